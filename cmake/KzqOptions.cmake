@@ -1,0 +1,10 @@
+# Compile flags shared by every target of the tree.
+add_library(kzq_options INTERFACE)
+target_compile_options(kzq_options INTERFACE -Wall -Wextra)
+if(KZQ_WERROR)
+  target_compile_options(kzq_options INTERFACE -Werror)
+endif()
+if(KZQ_SANITIZE)
+  target_compile_options(kzq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(kzq_options INTERFACE -fsanitize=address,undefined)
+endif()

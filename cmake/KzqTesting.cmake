@@ -1,0 +1,49 @@
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+# kzq_test_executable(<name>
+#     FOLDERS  <src folders whose real classes the tests link>
+#     DOUBLES  <class names: tests/support/doubles/<Class>.cpp stand in for them>
+#     SOURCES  <test sources>
+#     LABELS   <ctest labels: unit, scene, e2e>)
+# One executable per tests/ folder, so a folder's doubles never meet the real
+# classes they stand in for.
+function(kzq_test_executable name)
+  cmake_parse_arguments(T "" "" "FOLDERS;DOUBLES;SOURCES;LABELS" ${ARGN})
+  set(_objs)
+  foreach(f ${T_FOLDERS})
+    if(TARGET kzq_${f})
+      list(APPEND _objs $<TARGET_OBJECTS:kzq_${f}>)
+    endif()
+  endforeach()
+  set(_doubles)
+  foreach(d ${T_DOUBLES})
+    list(APPEND _doubles ${CMAKE_SOURCE_DIR}/tests/support/doubles/${d}.cpp)
+  endforeach()
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(${name} ${T_SOURCES} ${_objs} ${_doubles} ${_support})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    KZQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KZQ_TEST_CONTENT_DIR="${KZQ_CONTENT_DIR}"
+    KZQ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    KZQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE kzq_platform GTest::gtest GTest::gtest_main GTest::gmock)
+  add_dependencies(${name} kzq_content)
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kzq_e2e_script(<name> <script file> [extra kzq flags...])
+# Runs the real program headless on an input script.
+function(kzq_e2e_script name script)
+  add_test(NAME e2e_${name}
+    COMMAND kzq --headless --content ${KZQ_CONTENT_DIR} --data ${CMAKE_BINARY_DIR}/e2e_data/${name} --script ${script} ${ARGN}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e_${name} PROPERTIES LABELS e2e ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Command-line flags of the desktop program.
+struct Flags
+{
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool verbose = false;
+    bool showMissing = false;
+    int frames = -1;            // headless: frames to run, -1 = until the game ends
+    std::string dataDir;        // writable directory, "" = the XDG default
+    std::string contentDir;     // content root holding "Images", "" = next to the program
+    std::string script;         // input script to play
+    std::string screenshot;     // PNG written after the last frame
+    std::string error;          // set when the command line could not be read
+};
+
+Flags parseFlags(const std::vector<std::string>& args);
+const char* flagsHelp();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+
+// Version of the program, from the build.
+const char* versionString();
+
+} // namespace eng
