@@ -1,0 +1,267 @@
+#include "platform/files/FileUtils.h"
+
+#include "platform/files/AtomicFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string joinPath(const std::string& dir, const std::string& name)
+{
+    if (dir.empty())
+        return name;
+    if (dir.back() == '/')
+        return dir + name;
+    return dir + "/" + name;
+}
+
+// A content name never climbs out of its search path.
+bool climbsOut(const std::string& name)
+{
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string xdgWritablePath()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return joinPath(xdg, "kzq/");
+    const char* home = std::getenv("HOME");
+    std::string base = (home && home[0]) ? home : ".";
+    return joinPath(base, ".local/share/kzq/");
+}
+
+bool readWhole(const std::string& path, std::string& out)
+{
+    out.clear();
+    if (path.empty())
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+} // namespace
+
+std::string defaultContentRoot()
+{
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return "content";
+    std::string exe(buf, static_cast<size_t>(n));
+    size_t slash = exe.rfind('/');
+    return joinPath(slash == std::string::npos ? "." : exe.substr(0, slash), "content");
+}
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils()
+{
+    reset();
+}
+
+void FileUtils::reset()
+{
+    contentRoot_ = defaultContentRoot();
+    searchPaths_ = {"Images"};
+    writableOverride_.clear();
+    writablePath_.clear();
+}
+
+void FileUtils::setContentRoot(const std::string& root)
+{
+    contentRoot_ = root;
+}
+
+const std::string& FileUtils::getContentRoot() const
+{
+    return contentRoot_;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front)
+{
+    for (const std::string& p : searchPaths_)
+        if (p == path)
+            return;
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), path);
+    else
+        searchPaths_.push_back(path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    searchPaths_ = paths;
+}
+
+const std::vector<std::string>& FileUtils::getSearchPaths() const
+{
+    return searchPaths_;
+}
+
+std::string FileUtils::resolveSearchPath(const std::string& path) const
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    return joinPath(contentRoot_, path);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty())
+        return "";
+    if (name[0] == '/')
+        return isRegularFile(name) ? name : "";
+    if (climbsOut(name))
+        return "";
+    for (const std::string& p : searchPaths_) {
+        std::string full = joinPath(resolveSearchPath(p), name);
+        if (isRegularFile(full))
+            return full;
+    }
+    return "";
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
+    std::string out;
+    readWhole(fullPathForFilename(name), out);
+    return out;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const
+{
+    std::string s = getStringFromFile(name);
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    return !fullPathForFilename(name).empty();
+}
+
+long FileUtils::getFileSize(const std::string& name) const
+{
+    std::string full = fullPathForFilename(name);
+    struct stat st;
+    if (full.empty() || ::stat(full.c_str(), &st) != 0)
+        return -1;
+    return static_cast<long>(st.st_size);
+}
+
+void FileUtils::setWritablePath(const std::string& dir)
+{
+    writableOverride_ = dir;
+    writablePath_.clear();
+}
+
+std::string FileUtils::getWritablePath()
+{
+    if (writablePath_.empty()) {
+        std::string dir = writableOverride_.empty() ? xdgWritablePath() : writableOverride_;
+        if (dir.back() != '/')
+            dir += '/';
+        if (!createDirectories(dir))
+            std::fprintf(stderr, "kzq: cannot create the data directory %s\n", dir.c_str());
+        writablePath_ = dir;
+    }
+    return writablePath_;
+}
+
+std::string FileUtils::getStorageDirectory()
+{
+    return getWritablePath() + "storage";
+}
+
+bool FileUtils::createDirectories(const std::string& dir)
+{
+    if (dir.empty())
+        return false;
+    std::string path;
+    size_t start = 0;
+    while (start < dir.size()) {
+        size_t end = dir.find('/', start);
+        if (end == std::string::npos)
+            end = dir.size();
+        path = dir.substr(0, end);
+        if (!path.empty() && !isDirectory(path)) {
+            if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+                return false;
+        }
+        start = end + 1;
+    }
+    return isDirectory(dir);
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const void* data, size_t size,
+                                    const WriteFn& write)
+{
+    AtomicFile file(path);
+    if (!file.stream())
+        return false;
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        size_t chunk = size - done < 4096 ? size - done : 4096;
+        size_t n = write ? write(bytes + done, chunk, file.stream())
+                         : std::fwrite(bytes + done, 1, chunk, file.stream());
+        if (n != chunk)
+            return false;  // the temporary goes; the old file stays whole
+        done += chunk;
+    }
+    return file.commit();
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes)
+{
+    return writeFileAtomically(path, bytes.data(), bytes.size());
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    return writeFileAtomically(path, bytes.data(), bytes.size());
+}
+
+} // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Finds content through search paths below the content root, and owns the
+// writable directory where the player's files live.
+class FileUtils
+{
+public:
+    // Writes size bytes to the stream; returns how many were written.
+    using WriteFn = std::function<size_t(const void* data, size_t size, std::FILE* stream)>;
+
+    static FileUtils* getInstance();
+
+    // The folder that holds "Images". Relative search paths hang below it.
+    void setContentRoot(const std::string& root);
+    const std::string& getContentRoot() const;
+
+    // Search paths are tried in order; "Images" is there from the start.
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const;
+
+    // Full path of a content file, "" when no search path holds it.
+    std::string fullPathForFilename(const std::string& name) const;
+    // Whole-file reads; empty when absent or unreadable.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Length in bytes, -1 when absent.
+    long getFileSize(const std::string& name) const;
+
+    // --data DIR; "" goes back to the XDG default.
+    void setWritablePath(const std::string& dir);
+    // Created on first use; always ends with "/".
+    std::string getWritablePath();
+    // The host's storage directory inside the writable one, without a trailing "/".
+    // Only named here; the host creates it.
+    std::string getStorageDirectory();
+
+    // Writes the whole file to a temporary beside it, flushes, syncs and renames
+    // it over the old one, so a failure never leaves a half-written file.
+    bool writeFileAtomically(const std::string& path, const void* data, size_t size,
+                             const WriteFn& write = WriteFn());
+    bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+    // Creates a directory and its parents; true when it exists afterwards.
+    static bool createDirectories(const std::string& dir);
+
+    // Back to launch state: default content root, only "Images", XDG writable path.
+    void reset();
+
+private:
+    FileUtils();
+    std::string resolveSearchPath(const std::string& path) const;
+
+    std::string contentRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writableOverride_;
+    std::string writablePath_;  // resolved and created, "" until first use
+};
+
+// Where the content pack sits when no --content is given: "content" next to the program.
+std::string defaultContentRoot();
+
+} // namespace eng
