@@ -1,0 +1,1 @@
+kzq_fuzz_target(content_tables FOLDERS core)

@@ -1,0 +1,70 @@
+// Stage-map reader: the input is up to six file texts separated by NUL bytes,
+// in the order main, directions, area list, monsters, tiles, objects.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Content_Tables.h"
+#include "core/Map_File.h"
+#include "core/Map_State.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> part(Map_File::KIND_COUNT);
+    size_t k = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 && k + 1 < part.size())
+            ++k;
+        else
+            part[k] += static_cast<char>(data[i]);
+    }
+    static Content_Tables tables = [] {
+        Content_Tables t;
+        std::string m = "M\t2\r\nt\r\n3\ta\t1\t1\t5\t0\t0\t0\t2\t0\t0\t0\t0\t0\t1\r\n12\tb\t2\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+        t.Read_Monster(m.data(), m.size());
+        std::string tl = "T\t2\r\nt\r\n0\ta\t1\t1\r\n1\tb\t2\t2\r\n";
+        t.Read_Tile(tl.data(), tl.size());
+        std::string o = "O\t2\r\nt\r\nO\t101\t1\t1\ts\ta\tg\t1\t0\ti\t0\th\tb\t0\t0\t0\r\nt\r\n"
+                        "O\t102\t2\t2\ts\ta\tg\t2\t1\ti\t0\th\tb\t0\t0\t0\r\nt\r\nS\ts\t1\t0\t0\t0\r\n";
+        t.Read_Object(o.data(), o.size());
+        return t;
+    }();
+    Map_State state;
+    DATA_AREA holder;
+    auto read = [&part](const std::string& name, std::string& text) {
+        for (int i = 0; i < Map_File::KIND_COUNT; ++i)
+            if (name == Map_File::File_Name(1, static_cast<Map_File::Kind>(i))) {
+                text = part[static_cast<size_t>(i)];
+                return !text.empty() || i == 0;
+            }
+        return false;
+    };
+    if (state.Map_Load(0, holder, tables, read)) {
+        // whatever was kept must stay inside the area and the lists
+        for (int i = 0; i < holder.Count; ++i) {
+            const DATA_AREA_INFO& a = holder.Info[i];
+            if (a.Mask_Total > MAP_MASK_MAX || a.Monster_Total > MAP_MONSTER_MAX || a.Object_Total > MAP_OBJECT_MAX)
+                __builtin_trap();
+            for (int j = 0; j < a.Connect_Total; ++j)
+                if (a.Connect_To[j].Area >= holder.Count || a.Connect_To[j].y > 8 || a.Connect_To[j].x > 8)
+                    __builtin_trap();
+            for (uint8_t c : a.Main_Grid)
+                if (Map_File::Is_Bad_Main_Code(c))
+                    __builtin_trap();
+        }
+        // what was read writes out again and reads back
+        Map_Stage st;
+        st.Info = state.Get_MAP_INFO();
+        st.Area_Total = holder.Count;
+        for (int i = 0; i < holder.Count; ++i)
+            st.Area_ID[i] = state.Get_Area(i);
+        st.Area = std::move(holder.Info);
+        std::string main = Map_File::Write(st, Map_File::MAIN);
+        Map_Stage back;
+        if (!Map_File::Read_Main(main.data(), main.size(), back))
+            __builtin_trap();
+    }
+    state.Map_Load_Simple(0, tables, read);
+    return 0;
+}
