@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace eng {
+
+// The one wall clock of the program. Real in a window; virtual in headless
+// runs and tests, where it moves only when told (the director advances it by
+// each frame's dt), so runs repeat exactly.
+class Clock
+{
+public:
+    static Clock& instance();
+
+    double nowSeconds() const;
+    int64_t nowMillis() const;
+    void timeOfDay(long& sec, long& usec) const;
+    time_t wallTime() const;
+    // Broken-down local time at the settable zone offset.
+    std::tm localTime(time_t t) const;
+
+    void setVirtual(bool on);
+    bool isVirtual() const { return virtual_; }
+    // Moves the virtual clock forward; ignored on the real clock.
+    void advance(double dt);
+    // Sets the virtual clock (seconds since the epoch).
+    void setNow(double seconds);
+
+    void setTimeZoneOffsetSeconds(long offset) { zoneOffset_ = offset; }
+    long getTimeZoneOffsetSeconds() const { return zoneOffset_; }
+
+private:
+    Clock();
+
+    bool virtual_ = false;
+    double virtualNow_;
+    long zoneOffset_ = 0;
+};
+
+} // namespace eng

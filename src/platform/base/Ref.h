@@ -1,0 +1,38 @@
+#pragma once
+
+namespace eng {
+
+// Intrusive reference count. create() hands out an object that is owned by
+// the autorelease pool until the end of the frame; whoever keeps it retains it.
+class Ref
+{
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    // Deletes the object when the count reaches zero.
+    void release();
+    // Hands one reference to the current autorelease pool.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return refCount_; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int refCount_ = 1;
+};
+
+// Releases an object and clears the pointer.
+template <typename T>
+inline void safeRelease(T*& p)
+{
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
+}
+
+} // namespace eng

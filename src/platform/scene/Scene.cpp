@@ -1,0 +1,26 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/scene/Director.h"
+
+namespace eng {
+
+Scene* Scene::create()
+{
+    auto* s = new Scene();
+    if (s->init()) {
+        s->autorelease();
+        return s;
+    }
+    delete s;
+    return nullptr;
+}
+
+bool Scene::init()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return Node::init();
+}
+
+} // namespace eng
