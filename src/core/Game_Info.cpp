@@ -1,0 +1,145 @@
+#include "core/Game_Info.h"
+
+#include "core/_G.h"
+
+#include <cstdio>
+#include <cstring>
+
+Game_Info::Game_Info() = default;
+
+Game_Info::~Game_Info() = default;
+
+// ---- plain accessors with an index
+
+int Game_Info::Get_CR_Info(int i)
+{
+    if (i < 0 || i >= 4)
+        return 0;
+    return CR_Info[i];
+}
+
+void Game_Info::Set_CR_Info(int i, int v)
+{
+    if (i < 0 || i >= 4)
+        return;
+    CR_Info[i] = v;
+}
+
+// ---- accessors with logic
+
+int Game_Info::Get_Jewel()
+{
+    return Jewel ^ Mask_Jewel;
+}
+
+void Game_Info::Set_Jewel(int v)
+{
+    Jewel = v ^ Mask_Jewel;
+}
+
+int Game_Info::Get_Star()
+{
+    return Star ^ Mask_Star;
+}
+
+void Game_Info::Set_Star(int v)
+{
+    int cap = G.Edit.Box_Open_Star;
+    Star = (v > cap ? cap : v) ^ Mask_Star;
+}
+
+int Game_Info::Get_Heart()
+{
+    return Heart ^ Mask_Heart;
+}
+
+void Game_Info::Set_Heart(int v)
+{
+    Heart = v ^ Mask_Heart;
+}
+
+int Game_Info::Get_Key()
+{
+    return Key ^ Mask_Key;
+}
+
+void Game_Info::Set_Key(int v)
+{
+    Key = v ^ Mask_Key;
+}
+
+int Game_Info::Get_Item_Count(int i)
+{
+    if (i < 0 || i >= 7)
+        return 0;
+    return Item_Count[i] ^ Mask_Item;
+}
+
+void Game_Info::Set_Item_Count(int i, int v)
+{
+    if (i < 0 || i >= 7)
+        return;
+    Item_Count[i] = v ^ Mask_Item;
+}
+
+uint8_t Game_Info::Get_Stage_Star(uint16_t n)
+{
+    if (n >= 500)
+        return 0;
+    return Stage_Star[n];
+}
+
+void Game_Info::Set_Stage_Star(uint16_t n, uint8_t s)
+{
+    if (n >= 500)
+        return;
+    Stage_Star[n] = s;
+}
+
+int Game_Info::Get_Star_Total()
+{
+    int total = 0;
+    for (uint8_t s : Stage_Star)
+        total += s;
+    return total;
+}
+
+int Game_Info::Get_Story()
+{
+    int s = Stage_Select;
+    if (s >= 500 && s <= 599)
+        return 0;
+    if (s >= 600 && s <= 699)
+        return 1;
+    if (s >= 700 && s <= 799)
+        return 2;
+    if (s >= 800 && s <= 899)
+        return 3;
+    if ((s >= 400 && s <= 499) || (s >= 900 && s <= 999))
+        return 4;
+    return -1;
+}
+
+char* Game_Info::Get_My_Pic_File_Name(int i)
+{
+    if (i < 0)
+        i = My_Pic_Index;
+    if (i > 34)
+        return My_Pic_File_Name;
+    std::snprintf(My_Pic_File_Name, sizeof(My_Pic_File_Name), "p_%03d.png", i + 1);
+    return My_Pic_File_Name;
+}
+
+int Game_Info::Get_HA_Item_Appear(int a, int i)
+{
+    if (a < 0 || a >= 5 || i < 0 || i >= 7)
+        return 0;
+    return HA_Item_Appear[a][i];
+}
+
+void Game_Info::Set_HA_Item_Appear(int a, int i, int v)
+{
+    if (a < 0 || a >= 5 || i < 0 || i >= 7)
+        return;
+    HA_Item_Appear[a][i] = static_cast<uint8_t>(v);
+}

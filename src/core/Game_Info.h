@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "core/Social_Info.h"
+
+// Everything the game knows about the player, plus the content tables, the loaded
+// stage map and the costume catalogue. One instance lives in G for the whole run.
+//
+// The header is kept in sections (player record, content tables, stage map, costume
+// parts, social, progress flags) so each can grow on its own.
+class Game_Info {
+public:
+    Game_Info();
+    ~Game_Info();
+    Game_Info(const Game_Info&) = delete;
+    Game_Info& operator=(const Game_Info&) = delete;
+
+    // ==== player record: plain accessors ====
+    int Get_Stage() { return Stage; }
+    void Set_Stage(int v) { Stage = v; }
+    int Get_Stage_Select() { return Stage_Select; }
+    void Set_Stage_Select(int v) { Stage_Select = v; }
+    int Get_HA_Stage_Select() { return HA_Stage_Select; }
+    void Set_HA_Stage_Select(int v) { HA_Stage_Select = v; }
+    int Get_TM_Select() { return TM_Select; }
+    void Set_TM_Select(int v) { TM_Select = v; }
+    int Get_Level() { return Level; }
+    void Set_Level(int v) { Level = v; }
+    int Get_HA_Index() { return HA_Index; }
+    void Set_HA_Index(int v) { HA_Index = v; }
+    int Get_Age() { return Age; }
+    void Set_Age(int v) { Age = v; }
+    int Get_Review() { return Review; }
+    void Set_Review(int v) { Review = v; }
+    uint8_t Get_My_Pic_Index() { return My_Pic_Index; }
+    void Set_My_Pic_Index(uint8_t v) { My_Pic_Index = v; }
+    uint8_t Get_Star_Count() { return Star_Count; }
+    void Set_Star_Count(uint8_t v) { Star_Count = v; }
+    int Get_Gold_Count() { return Gold_Count; }
+    void Set_Gold_Count(int v) { Gold_Count = v; }
+    uint8_t Get_Last_Stage_Result() { return Last_Stage_Result; }
+    void Set_Last_Stage_Result(uint8_t v) { Last_Stage_Result = v; }
+    int Get_Save_Count() { return Save_Count; }
+    void Set_Save_Count(int v) { Save_Count = v; }
+    int Get_PO() { return PO; }
+    void Set_PO(int v) { PO = v; }
+    int Get_CR_Info(int i);
+    void Set_CR_Info(int i, int v);
+    uint8_t Get_Attendance_Once() { return Attendance_Once; }
+    void Set_Attendance_Once(int v) { Attendance_Once = static_cast<uint8_t>(v & 1); }
+    char* Get_My_Temp_Name() { return My_Temp_Name; }
+
+    // ==== player record: accessors with logic ====
+    int Get_Jewel();
+    void Set_Jewel(int v);
+    int Get_Star();
+    void Set_Star(int v);
+    int Get_Heart();
+    void Set_Heart(int v);
+    int Get_Key();
+    void Set_Key(int v);
+    int Get_Item_Count(int i);
+    void Set_Item_Count(int i, int v);
+    uint8_t Get_Stage_Star(uint16_t n);
+    void Set_Stage_Star(uint16_t n, uint8_t s);
+    int Get_Star_Total();
+    int Get_Story();
+    char* Get_My_Pic_File_Name(int i);
+    int Get_HA_Item_Appear(int a, int i);
+    void Set_HA_Item_Appear(int a, int i, int v);
+
+    // ==== player save files ====
+    bool Save(bool cloud, bool count);
+    void Load();
+    bool Save_Save_Count();
+    void Load_Save_Count();
+    bool Save_Age();
+    void Load_Age();
+    // The bytes of Game.txt as they would be written now, and the reader of them.
+    std::string Game_File_Bytes();
+    void Read_Game_File(const std::string& data);
+    static constexpr size_t Game_File_Size = 561;
+
+    // ==== player record: fields ====
+    // Gold, stars, hearts and keys are held XOR-ed with a byte of their own and the
+    // item counts with a shared one, in memory and in Game.txt alike. Never change them:
+    // old saves hold the masked form.
+    static constexpr int32_t Mask_Jewel = 0x5A;
+    static constexpr int32_t Mask_Star = 0x3C;
+    static constexpr int32_t Mask_Heart = 0x69;
+    static constexpr int32_t Mask_Key = 0x27;
+    static constexpr int32_t Mask_Item = 0x93;
+
+    int32_t Stage = 0;
+    int32_t Stage_Select = 0;
+    int32_t HA_Stage_Select = -1;
+    int32_t Jewel = 0 ^ Mask_Jewel;
+    int32_t Star = 0 ^ Mask_Star;
+    int32_t Heart = 0 ^ Mask_Heart;
+    int32_t Key = 0 ^ Mask_Key;
+    int32_t Level = 500;
+    int32_t TM_Select = -1;
+    int32_t Avata_Tiket[6] = {};
+    int32_t Attendance_Count = 0;
+    int32_t Attendance_Able = 0;
+    uint8_t Attendance_Once = 0;
+    int32_t Cloud_Attendance_Year = 0;
+    int32_t Cloud_Attendance_Yday = 0;
+    int32_t HA_Index = 0;
+    // ---- content: hidden-area backgrounds and records go here
+    uint8_t HA_Item[5][7] = {};
+    uint8_t HA_Item_Appear[5][7] = {};
+    int64_t Heart_Time = 0;
+    int32_t Review = 0;
+    uint8_t My_Pic_Index = 0;
+    char My_Pic_File_Name[64] = {};
+    char My_Temp_Name[64] = "Player12345";
+    int32_t Item_Count[7] = {Mask_Item, Mask_Item, Mask_Item, Mask_Item, Mask_Item, Mask_Item, Mask_Item};
+    uint8_t Last_Stage_Result = 0;
+    uint8_t Star_Count = 0;
+    uint8_t Stage_Star[500] = {};
+    int32_t Gold_Count = 0;
+    uint8_t Daily = 0;
+    uint8_t Event = 0;
+    uint8_t Shop_AD_Bonus = 0;
+    // ---- content: loaded stage-map header and content tables go here
+    uint8_t Booster[4] = {};
+    int32_t AD_Booster = -1;
+    uint8_t Random_Booster_CHK = 0;
+    int32_t Random_Booster = 0;
+    int32_t Random_Booster_Select = -1;
+    // ---- content: chapter backgrounds, costume parts, catalogue and pick tables go here
+
+    // ==== social ====
+    char FBID[128] = {};
+    char FBName[128] = {};
+    std::unique_ptr<Friend_Info[]> FRIEND_INFO;
+    int32_t FRIEND_INFO_Total = 0;
+    std::unique_ptr<Rank_Info[]> RANK_INFO_World;
+    int32_t RANK_INFO_World_Total = 0;
+    int32_t RANK_INFO_World_Extra = 0;
+    int32_t RANK_INFO_World_Once = 0;
+    std::unique_ptr<Rank_Info[]> RANK_INFO_Country;
+    int32_t RANK_INFO_Country_Total = 0;
+    int32_t RANK_INFO_Country_Extra = 0;
+    int32_t RANK_INFO_Country_Once = 0;
+    std::unique_ptr<Msg_Info[]> MSG;
+    int32_t MSG_Total = 0;
+    Msg_Mgr_Info MSG_Mgr[10] = {};
+    int32_t MSG_Mgr_Total = 0;
+
+    // ==== progress flags and counters ====
+    int32_t Save_Count = 0;
+    int32_t GP_Appear = 0;
+    int32_t GP_CHK = 0;
+    // ---- content: effect switches of the loaded map go here
+    int32_t Story[5] = {};
+    int32_t BTN_New[5] = {};
+    int32_t Target_New[14] = {};
+    int32_t Target_New_Sub[14] = {};
+    int32_t CR_Info[4] = {};
+    // ---- content: chapter reward table goes here
+    int32_t DR_Tutorial = 0;
+    int32_t DR_Tutorial_Step = 0;
+    int32_t PO = 0;
+    int32_t Heart_Free = 0;
+    char Nick_Name[128] = {};
+    int32_t Grand_Father_MSG = 0;
+    int32_t Free_Gold_FB = 0;
+    int32_t Free_Gold_Photo = 0;
+    int32_t Free_Gold_Share = 0;
+    int32_t Daily_Year = 0;
+    int32_t Daily_Month = 0;
+    char Gift[16] = {};
+    uint8_t Key_Cloud_Flag = 0;
+    int32_t CHK_Continue = 0;
+    int32_t Victory_Combo_Bonus = 1;
+    int32_t Special_Bonus = 0;
+    int32_t Age = -1;
+
+private:
+    void Alloc_Social();
+    void Host_Report_Stage();
+    void Send_Cloud_Full();
+
+public:
+    static constexpr int Friend_Max = 100;
+    static constexpr int Rank_Max = 105;
+    static constexpr int MSG_Max = 100;
+    static constexpr int MSG_Mgr_Max = 10;
+};

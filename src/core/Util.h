@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <cstdint>
+#include <string>
+
+// Small text, Base64, geometry and random helpers the screens share.
+
+std::string base64_encode(const unsigned char* bytes, unsigned int length);
+std::string base64_decode(const std::string& text);
+// printf into a 102400-byte buffer; longer output is cut.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Degrees from unit vector a to unit vector b, 0 up to 360, clockwise past 180.
+float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b);
+bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b1, const eng::Vec2& b2,
+                    eng::Vec2& out);
+void Vec2Reflection(const eng::Vec2& v, const eng::Vec2& n, eng::Vec2& out);
+bool Vec2PointCircle(const eng::Vec2& p, const eng::Vec2& c, float r);
+std::string removeSlash(const std::string& text);
+
+// A generator of its own, apart from the C library's rand().
+extern int64_t g_nSeed;
+int _rand();
+void get_system_time(uint64_t* out);
+void get_random(unsigned char out[14]);
+void M_Create_UUID(char* out);

@@ -1,0 +1,137 @@
+// Paths and the small files of G: LogIn.txt, Cloud.txt, id.txt and root_S.txt.
+#include "core/_G.h"
+#include "core/Save_Bytes.h"
+
+#include "platform/files/FileUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool Read_I32_File(const char* name, int32_t& v)
+{
+    std::string data;
+    if (!Read_Save_File(g_Get_File_Path(name), data))
+        return false;
+    Byte_Reader r(data);
+    r.Get_I32(v);
+    return true;
+}
+
+bool Write_I32_File(const char* name, int32_t v)
+{
+    Byte_Writer w;
+    w.Put_I32(v);
+    return Write_Save_File(g_Get_File_Path(name), w.Bytes());
+}
+
+} // namespace
+
+std::string g_Get_File_Path(const char* name)
+{
+    return eng::FileUtils::getInstance()->getWritablePath() + (name ? name : "");
+}
+
+std::string g_Get_Storage_Path(const char* name)
+{
+    return std::string(G.Storage_Dir) + (name ? name : "");
+}
+
+long g_Get_File_Length(const char* path)
+{
+    if (path == nullptr)
+        return -1;
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr)
+        return -1;
+    long n = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        n = std::ftell(f);
+    std::fclose(f);
+    return n;
+}
+
+void _G::Load_GooglePlay_LogIn()
+{
+    if (!Read_I32_File("LogIn.txt", GooglePlay_LogIn))
+        Save_GooglePlay_LogIn();
+}
+
+bool _G::Save_GooglePlay_LogIn()
+{
+    return Write_I32_File("LogIn.txt", GooglePlay_LogIn);
+}
+
+void _G::Set_GooglePlay_LogIn(int v)
+{
+    GooglePlay_LogIn = v;
+    Save_GooglePlay_LogIn();
+}
+
+int _G::Get_GooglePlay_LogIn()
+{
+    return GooglePlay_LogIn;
+}
+
+void _G::Set_GooglePlay_Auto_LogIn(int v)
+{
+    GooglePlay_Auto_LogIn = v;
+}
+
+int _G::Get_GooglePlay_Auto_LogIn()
+{
+    return GooglePlay_LogIn != 0 ? GooglePlay_Auto_LogIn : 1;
+}
+
+void _G::Google_Cloud_Date_Load()
+{
+    std::string data;
+    if (!Read_Save_File(g_Get_File_Path("Cloud.txt"), data)) {
+        Google_Cloud_Date_Save();
+        return;
+    }
+    Byte_Reader r(data);
+    char date[sizeof(Cloud_Date)] = {};
+    size_t n = std::min(data.size(), sizeof(date));
+    r.Get_Bytes(date, n);
+    std::memcpy(Cloud_Date, date, n);
+    Cloud_Date[sizeof(Cloud_Date) - 1] = '\0';
+}
+
+void _G::Google_Cloud_Date_Save()
+{
+    Byte_Writer w;
+    w.Put_Bytes(Cloud_Date, sizeof(Cloud_Date));
+    Write_Save_File(g_Get_File_Path("Cloud.txt"), w.Bytes());
+}
+
+void _G::Set_UUID(const char* text)
+{
+    std::memset(CS_ID, 0, sizeof(CS_ID));
+    std::snprintf(CS_ID, sizeof(CS_ID), "%s", text ? text : "");
+    Byte_Writer w;
+    w.Put_Bytes(CS_ID, 13);
+    Write_Save_File(g_Get_File_Path("id.txt"), w.Bytes());
+}
+
+char* _G::Get_UUID()
+{
+    std::string data;
+    if (!Read_Save_File(g_Get_File_Path("id.txt"), data))
+        return nullptr;
+    std::memset(CS_ID, 0, sizeof(CS_ID));
+    std::memcpy(CS_ID, data.data(), std::min<size_t>(data.size(), 13));
+    return CS_ID;
+}
+
+void _G::Load_AD()
+{
+    Read_I32_File("root_S.txt", AD_Value);
+}
+
+void _G::Save_AD()
+{
+    Write_I32_File("root_S.txt", AD_Value);
+}

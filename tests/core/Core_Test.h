@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/_G.h"
+
+#include "platform/files/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+// Every test gets a fresh writable directory and a G as it is at process start.
+class Core_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Dir = std::filesystem::path(KZQ_BINARY_DIR) / "test_core_data" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(Dir);
+        std::filesystem::create_directories(Dir);
+        eng::FileUtils::getInstance()->reset();
+        eng::FileUtils::getInstance()->setWritablePath(Dir.string());
+        Fresh_G();
+    }
+
+    void TearDown() override
+    {
+        eng::FileUtils::getInstance()->reset();
+        Fresh_G();
+    }
+
+    // G is one object for the whole process; tests rebuild it in place.
+    static void Fresh_G()
+    {
+        G.~_G();
+        new (&G) _G();
+        g_Tic_Time_Old = 0;
+    }
+
+    std::string Path(const std::string& name) const { return (Dir / name).string(); }
+
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    bool Exists(const std::string& name) const { return std::filesystem::exists(Dir / name); }
+
+    std::filesystem::path Dir;
+};
