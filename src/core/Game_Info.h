@@ -53,6 +53,7 @@ public:
     uint8_t Get_Attendance_Once() { return Attendance_Once; }
     void Set_Attendance_Once(int v) { Attendance_Once = static_cast<uint8_t>(v & 1); }
     char* Get_My_Temp_Name() { return My_Temp_Name; }
+    Msg_Mgr_Info* Get_MSG_Mgr() { return MSG_Mgr; }
 
     // ==== player record: accessors with logic ====
     int Get_Jewel();
@@ -80,6 +81,33 @@ public:
     void Load_Save_Count();
     bool Save_Age();
     void Load_Age();
+    bool Save_Gift(const char* code);
+    void Load_Gift();
+    bool Save_PO();
+    void Load_PO();
+    bool Save_Special_Bonus();
+    void Load_Special_Bonus();
+    bool Save_DR_Tutorial();
+    void Load_DR_Tutorial();
+    bool Save_Level();
+    void Load_Level();
+    bool Save_Free_Gold();
+    void Load_Free_Gold();
+    bool Save_GP_Appear();
+    void Load_GP_Appear();
+    bool Save_Random_Booster();
+    void Load_Random_Booster();
+    bool Save_Nick_Name();
+    void Load_Nick_Name();
+    bool Save_Story();
+    void Load_Story();
+    bool Save_BTN_New();
+    void Load_BTN_New();
+    bool Save_HA(bool send);
+    void Load_HA();
+    bool Save_HA_Item_Appear();
+    void Load_HA_Item_Appear();
+
     // The bytes of Game.txt as they would be written now, and the reader of them.
     std::string Game_File_Bytes();
     void Read_Game_File(const std::string& data);
@@ -182,10 +210,17 @@ public:
     int32_t Special_Bonus = 0;
     int32_t Age = -1;
 
+    // The save operations that hand a key-value batch to the cloud, one each.
+    enum class Cloud_Op {
+        Full, Heart, Key, Key_Only, Attendance, Gift, Special_Bonus, Level, HA, Daily, Random_Booster
+    };
+
 private:
     void Alloc_Social();
     void Host_Report_Stage();
-    void Send_Cloud_Full();
+    void Cloud_Send(Cloud_Op op);
+    // Makes a nick name when Nick.txt is missing.
+    void Make_Nick_Name();
 
 public:
     static constexpr int Friend_Max = 100;

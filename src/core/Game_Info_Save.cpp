@@ -6,6 +6,8 @@
 #include "core/_G.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -60,7 +62,7 @@ bool Game_Info::Save(bool cloud, bool count)
     if (cloud && count)
         Save_Save_Count();
     if (cloud)
-        Send_Cloud_Full();
+        Cloud_Send(Cloud_Op::Full);
     return true;
 }
 
@@ -134,6 +136,291 @@ void Game_Info::Load_Age()
     Age = 99;
 }
 
+// ---- Gift.txt: the code text, zero-terminated in 16 bytes
+
+bool Game_Info::Save_Gift(const char* code)
+{
+    std::memset(Gift, 0, sizeof(Gift));
+    std::snprintf(Gift, sizeof(Gift), "%s", code ? code : "");
+    Byte_Writer w;
+    w.Put_Bytes(Gift, sizeof(Gift));
+    bool ok = Save_File("Gift.txt", w);
+    Cloud_Send(Cloud_Op::Gift);
+    return ok;
+}
+
+void Game_Info::Load_Gift()
+{
+    std::string data;
+    if (!Load_File("Gift.txt", data))
+        return;
+    char code[sizeof(Gift)] = {};
+    std::memcpy(code, data.data(), std::min(data.size(), sizeof(code) - 1));
+    std::memcpy(Gift, code, sizeof(Gift));
+}
+
+// ---- one-word and two-word files
+
+bool Game_Info::Save_PO()
+{
+    Byte_Writer w;
+    w.Put_I32(PO);
+    return Save_File("PO.txt", w);
+}
+
+void Game_Info::Load_PO()
+{
+    std::string data;
+    if (Load_File("PO.txt", data))
+        Byte_Reader(data).Get_I32(PO);
+}
+
+bool Game_Info::Save_Special_Bonus()
+{
+    Byte_Writer w;
+    w.Put_I32(Special_Bonus);
+    bool ok = Save_File("Special_Bonus.txt", w);
+    Cloud_Send(Cloud_Op::Special_Bonus);
+    return ok;
+}
+
+void Game_Info::Load_Special_Bonus()
+{
+    std::string data;
+    Special_Bonus = 0;
+    if (Load_File("Special_Bonus.txt", data))
+        Byte_Reader(data).Get_I32(Special_Bonus);
+}
+
+bool Game_Info::Save_DR_Tutorial()
+{
+    Byte_Writer w;
+    w.Put_I32(DR_Tutorial);
+    w.Put_I32(DR_Tutorial_Step);
+    return Save_File("DR_TUTORIAL.txt", w);
+}
+
+void Game_Info::Load_DR_Tutorial()
+{
+    std::string data;
+    if (Load_File("DR_TUTORIAL.txt", data))
+        Byte_Reader(data).Get_I32(DR_Tutorial);
+    // the tutorial always starts its step over
+    DR_Tutorial_Step = 0;
+}
+
+bool Game_Info::Save_Level()
+{
+    Byte_Writer w;
+    w.Put_I32(Level);
+    w.Put_I32(TM_Select);
+    bool ok = Save_File("Level.txt", w);
+    Cloud_Send(Cloud_Op::Level);
+    return ok;
+}
+
+void Game_Info::Load_Level()
+{
+    std::string data;
+    if (!Load_File("Level.txt", data))
+        return;
+    Byte_Reader r(data);
+    r.Get_I32(Level) && r.Get_I32(TM_Select);
+}
+
+bool Game_Info::Save_Free_Gold()
+{
+    Byte_Writer w;
+    w.Put_I32(Free_Gold_FB);
+    w.Put_I32(Free_Gold_Photo);
+    w.Put_I32(Free_Gold_Share);
+    return Save_File("Free_Gold.txt", w);
+}
+
+void Game_Info::Load_Free_Gold()
+{
+    std::string data;
+    if (!Load_File("Free_Gold.txt", data))
+        return;
+    Byte_Reader r(data);
+    r.Get_I32(Free_Gold_FB) && r.Get_I32(Free_Gold_Photo) && r.Get_I32(Free_Gold_Share);
+}
+
+bool Game_Info::Save_GP_Appear()
+{
+    Byte_Writer w;
+    w.Put_I32(GP_Appear);
+    w.Put_I32(GP_CHK);
+    return Save_File("GP_Appear.txt", w);
+}
+
+void Game_Info::Load_GP_Appear()
+{
+    std::string data;
+    if (!Load_File("GP_Appear.txt", data))
+        return;
+    Byte_Reader r(data);
+    r.Get_I32(GP_Appear) && r.Get_I32(GP_CHK);
+}
+
+bool Game_Info::Save_Random_Booster()
+{
+    Byte_Writer w;
+    w.Put_I32(Random_Booster);
+    w.Put_I32(Random_Booster_CHK ? 1 : 0);
+    if (!Save_File("RB.txt", w))
+        return false;
+    Cloud_Send(Cloud_Op::Random_Booster);
+    return true;
+}
+
+void Game_Info::Load_Random_Booster()
+{
+    std::string data;
+    if (!Load_File("RB.txt", data))
+        return;
+    Byte_Reader r(data);
+    int32_t chk = Random_Booster_CHK;
+    r.Get_I32(Random_Booster) && r.Get_I32(chk);
+    Random_Booster_CHK = chk != 0 ? 1 : 0;
+}
+
+// ---- Nick.txt: a reserved word, then the name in 128 bytes
+
+bool Game_Info::Save_Nick_Name()
+{
+    Byte_Writer w;
+    w.Put_I32(0);
+    w.Put_Bytes(Nick_Name, sizeof(Nick_Name));
+    return Save_File("Nick.txt", w);
+}
+
+void Game_Info::Load_Nick_Name()
+{
+    std::string data;
+    if (!Load_File("Nick.txt", data)) {
+        Make_Nick_Name();
+        return;
+    }
+    Byte_Reader r(data);
+    char name[sizeof(Nick_Name)] = {};
+    if (r.Skip(4))
+        r.Get_Bytes(name, std::min(r.Left(), sizeof(name) - 1));
+    std::memcpy(Nick_Name, name, sizeof(Nick_Name));
+}
+
+// ---- versioned files: the savers always write version 1
+
+bool Game_Info::Save_Story()
+{
+    Byte_Writer w;
+    w.Put_I32(1);
+    for (int32_t f : Story)
+        w.Put_I32(f);
+    return Save_File("Story_Info.txt", w);
+}
+
+void Game_Info::Load_Story()
+{
+    std::string data;
+    if (!Load_File("Story_Info.txt", data))
+        return;
+    Byte_Reader r(data);
+    int32_t version = 0;
+    r.Get_I32(version);
+    int flags = version == 1 ? 5 : 4;
+    for (int k = 0; k < flags; ++k)
+        r.Get_I32(Story[k]);
+}
+
+bool Game_Info::Save_BTN_New()
+{
+    Byte_Writer w;
+    w.Put_I32(1);
+    for (int32_t f : BTN_New)
+        w.Put_I32(f);
+    for (int32_t f : CR_Info)
+        w.Put_I32(f);
+    for (int32_t f : Target_New)
+        w.Put_I32(f);
+    bool ok = Save_File("New_Info.txt", w);
+
+    Byte_Writer sub;
+    sub.Put_I32(0);
+    for (int32_t f : Target_New_Sub)
+        sub.Put_I32(f);
+    return Save_File("New_Sub_Info.txt", sub) && ok;
+}
+
+void Game_Info::Load_BTN_New()
+{
+    std::string data;
+    if (Load_File("New_Info.txt", data)) {
+        Byte_Reader r(data);
+        int32_t version = 0;
+        r.Get_I32(version);
+        int badges = version == 1 ? 5 : 4;
+        int states = version == 1 ? 4 : 3;
+        for (int k = 0; k < badges; ++k)
+            r.Get_I32(BTN_New[k]);
+        for (int k = 0; k < states; ++k)
+            r.Get_I32(CR_Info[k]);
+        for (int32_t& f : Target_New)
+            r.Get_I32(f);
+    }
+    if (Load_File("New_Sub_Info.txt", data)) {
+        Byte_Reader r(data);
+        r.Skip(4);
+        for (int32_t& f : Target_New_Sub)
+            r.Get_I32(f);
+    }
+}
+
+bool Game_Info::Save_HA(bool send)
+{
+    Byte_Writer w;
+    w.Put_I32(1);
+    w.Put_Bytes(HA_Item, sizeof(HA_Item));
+    if (!Save_File("HA.txt", w))
+        return false;
+    if (send)
+        Cloud_Send(Cloud_Op::HA);
+    return true;
+}
+
+void Game_Info::Load_HA()
+{
+    std::string data;
+    if (!Load_File("HA.txt", data))
+        return;
+    Byte_Reader r(data);
+    int32_t version = 0;
+    r.Get_I32(version);
+    int areas = version == 1 ? 5 : 4;
+    for (int a = 0; a < areas; ++a)
+        r.Get_Bytes(HA_Item[a], sizeof(HA_Item[a]));
+}
+
+// ---- HA_Item_Appear.txt: five groups of seven flags; a 7-byte file holds area 0
+
+bool Game_Info::Save_HA_Item_Appear()
+{
+    Byte_Writer w;
+    w.Put_Bytes(HA_Item_Appear, sizeof(HA_Item_Appear));
+    return Save_File("HA_Item_Appear.txt", w);
+}
+
+void Game_Info::Load_HA_Item_Appear()
+{
+    std::string data;
+    if (!Load_File("HA_Item_Appear.txt", data))
+        return;
+    Byte_Reader r(data);
+    int groups = data.size() == 7 ? 1 : 5;
+    for (int a = 0; a < groups; ++a)
+        r.Get_Bytes(HA_Item_Appear[a], sizeof(HA_Item_Appear[a]));
+}
+
 // ---- seams to the host and the cloud
 
 void Game_Info::Host_Report_Stage()
@@ -141,7 +428,13 @@ void Game_Info::Host_Report_Stage()
     // not built yet: the host bridge reports the stage through FB_Save_Count
 }
 
-void Game_Info::Send_Cloud_Full()
+void Game_Info::Cloud_Send(Cloud_Op op)
 {
-    // not built yet: the cloud issue sends the full batch here when the host is online
+    // not built yet: the cloud issue hands each operation's key-value batch to the host
+    (void)op;
+}
+
+void Game_Info::Make_Nick_Name()
+{
+    // not built yet: a new nick name comes with the progress flags
 }

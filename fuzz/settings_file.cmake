@@ -1,0 +1,1 @@
+kzq_fuzz_target(settings_file FOLDERS core)
