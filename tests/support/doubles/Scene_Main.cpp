@@ -1,0 +1,20 @@
+// Stands in for the lobby: records what the widgets ask of it.
+#include "lobby/Scene_Main.h"
+
+#include "support/doubles/Scene_Main_Calls.h"
+
+std::vector<bool> g_Scene_Main_Set_Run_Calls;
+
+Scene_Main::Scene_Main() = default;
+
+Scene_Main::~Scene_Main() = default;
+
+bool Scene_Main::init()
+{
+    return eng::Layer::init();
+}
+
+void Scene_Main::Set_Run(bool run)
+{
+    g_Scene_Main_Set_Run_Calls.push_back(run);
+}
