@@ -40,7 +40,6 @@ Content_Tables::Content_Tables()
     std::memset(HA, 0, sizeof(HA));
     for (HA_Info& a : HA)
         a.Stage_Count = 10;
-    std::memset(HA_Item_Found, 0, sizeof(HA_Item_Found));
     std::memset(CR_Reward, 0, sizeof(CR_Reward));
     Set_BG(BG_HA, "bg_lobby_0%d_in.jpg");
     Set_BG(BG_Chapter, "bg_lobby_0%d.jpg");
@@ -231,20 +230,6 @@ const HA_Info* Content_Tables::Get_HA_INFO(int a) const
     if (a < 0 || a > 4)
         return nullptr;
     return &HA[a];
-}
-
-void Content_Tables::Set_HA_Item(int a, int i, uint8_t v)
-{
-    if (a < 0 || a > 4 || i < 0 || i > 6)
-        return;
-    HA_Item_Found[a][i] = v;
-}
-
-uint8_t Content_Tables::Get_HA_Item(int a, int i) const
-{
-    if (a < 0 || a > 4 || i < 0 || i > 6)
-        return 255;
-    return HA_Item_Found[a][i];
 }
 
 const CR_Reward_Info* Content_Tables::Get_CR_REWARD_INFO(int i) const

@@ -26,8 +26,6 @@ public:
     int Get_Object_Total() const { return Object_Count; }
     const Object_Info* Get_OBJECT_INFO(int i) const;
     const HA_Info* Get_HA_INFO(int a) const;
-    void Set_HA_Item(int a, int i, uint8_t v);
-    uint8_t Get_HA_Item(int a, int i) const;
     const CR_Reward_Info* Get_CR_REWARD_INFO(int i) const;
 
     // Header counts as the files give them; 0 or less means an empty table.
@@ -38,7 +36,6 @@ public:
     int32_t Object_Count = 0;
     std::vector<Object_Info> Object;
     HA_Info HA[5];
-    uint8_t HA_Item_Found[5][7];
     CR_Reward_Info CR_Reward[3];
     BG_Info BG_HA[5];
     BG_Info BG_Chapter[5];

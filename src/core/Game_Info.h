@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Content_Tables.h"
+#include "core/Map_Info.h"
+#include "core/Map_State.h"
 #include "core/Social_Info.h"
 
 // Everything the game knows about the player, plus the content tables, the loaded
@@ -113,6 +116,56 @@ public:
     void Read_Game_File(const std::string& data);
     static constexpr size_t Game_File_Size = 561;
 
+    // ==== content tables ====
+    // Sets the chapter rewards and reads Monster.txt, Tile.txt, Object.txt and HA_Item.txt.
+    void Init_Game_Info();
+    const Monster_Info* Get_MONSTER_INFO(int id) { return Tables.Get_MONSTER_INFO(id); }
+    const Monster_Info* Get_MONSTER_Index(int i) { return Tables.Get_MONSTER_Index(i); }
+    int Get_Monster_Count_Total() { return Tables.Get_Monster_Count_Total(); }
+    int Get_Tile_Total() { return Tables.Get_Tile_Total(); }
+    // Null out of range, like the object getter.
+    const Tile_Info* Get_TILE_INFO(int i) { return Tables.Get_TILE_INFO(i); }
+    int Get_Object_Total() { return Tables.Get_Object_Total(); }
+    const Object_Info* Get_OBJECT_INFO(int i) { return Tables.Get_OBJECT_INFO(i); }
+    const HA_Info* Get_HA_INFO(int a) { return Tables.Get_HA_INFO(a); }
+    const BG_Info* Get_HA_BG_INFO();
+    void Set_HA_Item(int a, int i, uint8_t v);
+    uint8_t Get_HA_Item(int a, int i);
+    void Print_HA_Item(int a) { (void)a; }
+    const CR_Reward_Info* Get_CR_REWARD_INFO(int i) { return Tables.Get_CR_REWARD_INFO(i); }
+    const BG_Info* Get_BG_INFO(int mode);
+    const BG_Info* Get_BG_TM(int i);
+    void Set_BG_Index(int i) { Tables.BG_Index = i; }
+    int Get_BG_Index() { return Tables.BG_Index; }
+    void Add_BG_Index() { Tables.BG_Index = Tables.BG_Index >= 4 ? 0 : Tables.BG_Index + 1; }
+
+    // ==== loaded stage map ====
+    // False, with the holder and the loaded map untouched, when the main file of
+    // stage n is missing or refused; no board may be built from a failed load.
+    bool Map_Load(int n, DATA_AREA& holder);
+    int Map_Load_Simple(int n);
+    const MAP_INFO& Get_MAP_INFO() { return Map.Get_MAP_INFO(); }
+    bool CHK_Target(int type) { return Map.CHK_Target(type); }
+    bool Is_Map_Target_Object() { return Map.Is_Map_Target_Object(); }
+    uint8_t Get_Map_Target_Type(uint8_t i) { return Map.Get_Map_Target_Type(i); }
+    int32_t Get_Map_Target_Count(uint8_t i) { return Map.Get_Map_Target_Count(i); }
+    int32_t Get_Map_Target_Moves() { return Map.Get_Map_Target_Moves(); }
+    int32_t Get_Map_Target_Time() { return Map.Get_Map_Target_Time(); }
+    uint8_t Get_Map_Block_Kind_Count() { return Map.Get_Map_Block_Kind_Count(); }
+    int32_t Get_Map_Grade_Score(uint8_t i) { return Map.Get_Map_Grade_Score(i); }
+    int32_t Get_Area_Total() { return Map.Get_Area_Total(); }
+    int32_t Get_Area(int i) { return Map.Get_Area(i); }
+    int Find_Area(int number) { return Map.Find_Area(number); }
+    const int32_t* Map_Object_Index() { return Map.Map_Object_Index(); }
+    void Reset_Map_Tool() { Map.Reset_Map_Tool(); }
+    int32_t Get_IsEffect_Monster_Attack() { return Map.Get_IsEffect_Monster_Attack(); }
+    int32_t Get_IsEffect_Direction() { return Map.Get_IsEffect_Direction(); }
+    int32_t Get_IsEffect_Crown() { return Map.Get_IsEffect_Crown(); }
+    int32_t Get_IsEffect_Holygrail() { return Map.Get_IsEffect_Holygrail(); }
+    int32_t Get_IsEffect_Seed() { return Map.Get_IsEffect_Seed(); }
+    int32_t Get_IsEffect_Object() { return Map.Get_IsEffect_Object(); }
+    int32_t Get_IsEffect_Box() { return Map.Get_IsEffect_Box(); }
+
     // ==== player record: fields ====
     // Gold, stars, hearts and keys are held XOR-ed with a byte of their own and the
     // item counts with a shared one, in memory and in Game.txt alike. Never change them:
@@ -155,7 +208,11 @@ public:
     uint8_t Daily = 0;
     uint8_t Event = 0;
     uint8_t Shop_AD_Bonus = 0;
-    // ---- content: loaded stage-map header and content tables go here
+    // ---- content: loaded stage-map header and content tables
+    // Monster, tile, object and hidden-area tables, chapter rewards and both background sets.
+    Content_Tables Tables;
+    // The stage map read last: header, area list, goal objects, effect switches.
+    Map_State Map;
     uint8_t Booster[4] = {};
     int32_t AD_Booster = -1;
     uint8_t Random_Booster_CHK = 0;

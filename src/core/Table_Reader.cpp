@@ -1,29 +1,12 @@
 #include "core/Table_Reader.h"
 
+#include "core/_G.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// Stand-in for g_Get_Line until the global object's reader is in; same rule: a line ends at CR, a LF right after it is taken with it, a lone
-// CR is never consumed. A line longer than the buffer is cut and the rest of
-// it skipped, so the next call starts on the next line.
-void Get_Line(const char* buf, long size, long* pos, char* line, int line_size)
-{
-    std::memset(line, 0, static_cast<size_t>(line_size));
-    int n = 0;
-    while (*pos < size && buf[*pos] != '\r') {
-        if (n < line_size - 1)
-            line[n++] = buf[*pos];
-        ++*pos;
-    }
-    if (*pos + 1 < size && buf[*pos] == '\r' && buf[*pos + 1] == '\n')
-        *pos += 2;
-}
-
-} // namespace
 
 int32_t Table_Int(const char* text)
 {
@@ -45,7 +28,7 @@ Table_Reader::Table_Reader(const char* data, size_t size)
 bool Table_Reader::Next_Line()
 {
     long before = m_Pos;
-    Get_Line(m_Data, static_cast<long>(m_Size), &m_Pos, m_Line, LINE_SIZE);
+    g_Get_Line(m_Data, static_cast<long>(m_Size), m_Pos, m_Line, LINE_SIZE);
     Split();
     return m_Pos != before;
 }

@@ -210,14 +210,6 @@ TEST(ContentTables, HiddenAreasAndTheirFoundFlags)
     EXPECT_EQ(h->Item[6].Y, -6);
     EXPECT_EQ(t.Get_HA_INFO(5), nullptr);
     EXPECT_EQ(t.Get_HA_INFO(-1), nullptr);
-
-    t.Set_HA_Item(2, 6, 1);
-    t.Set_HA_Item(2, 7, 1);
-    t.Set_HA_Item(5, 0, 1);
-    EXPECT_EQ(t.Get_HA_Item(2, 6), 1);
-    EXPECT_EQ(t.Get_HA_Item(2, 5), 0);
-    EXPECT_EQ(t.Get_HA_Item(5, 0), 255);
-    EXPECT_EQ(t.Get_HA_Item(0, 7), 255);
 }
 
 TEST(ContentTables, FreshTablesAndFixedRecords)

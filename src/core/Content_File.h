@@ -1,0 +1,6 @@
+#pragma once
+// Reads a content file (tables, stage maps) whole, found through the
+// engine's search paths. False when no search path holds it or it cannot be read.
+#include <string>
+
+bool Content_File_Read(const std::string& name, std::string& text);

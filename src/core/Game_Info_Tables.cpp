@@ -1,0 +1,68 @@
+// Game_Info: the content tables (monsters, tiles, objects, hidden areas,
+// chapter rewards, backgrounds).
+#include "core/Game_Info.h"
+
+#include <string>
+
+#include "core/Content_File.h"
+
+void Game_Info::Init_Game_Info()
+{
+    Tables.Set_CR_Rewards();
+    std::string text;
+    // a file that cannot be read leaves its table empty
+    Content_File_Read("Monster.txt", text);
+    Tables.Read_Monster(text.data(), text.size());
+    Content_File_Read("Tile.txt", text);
+    Tables.Read_Tile(text.data(), text.size());
+    Content_File_Read("Object.txt", text);
+    Tables.Read_Object(text.data(), text.size());
+    if (Content_File_Read("HA_Item.txt", text))
+        Tables.Read_HA(text.data(), text.size());
+}
+
+const BG_Info* Game_Info::Get_HA_BG_INFO()
+{
+    int a = Get_HA_Index();
+    if (a < 0 || a > 4)
+        return nullptr;
+    return &Tables.BG_HA[a];
+}
+
+void Game_Info::Set_HA_Item(int a, int i, uint8_t v)
+{
+    if (a < 0 || a > 4 || i < 0 || i > 6)
+        return;
+    HA_Item[a][i] = v;
+}
+
+uint8_t Game_Info::Get_HA_Item(int a, int i)
+{
+    if (a < 0 || a > 4 || i < 0 || i > 6)
+        return 255;
+    return HA_Item[a][i];
+}
+
+const BG_Info* Game_Info::Get_BG_INFO(int mode)
+{
+    int s = Get_Stage_Select();
+    int index = Tables.BG_Index;
+    if (s < 500) {
+        index = s < 100 ? 0 : s / 100;
+        // outside a stage the previous chapter shows until its story has run
+        int c = s / 100;
+        if (mode == 1 && s == c * 100 && c >= 1 && c <= 4 && Story[c - 1] == 0)
+            index = c - 1;
+    }
+    if (index < 0 || index > 4)
+        index = 0;
+    Tables.BG_Index = index;
+    return &Tables.BG_Chapter[index];
+}
+
+const BG_Info* Game_Info::Get_BG_TM(int i)
+{
+    if (i < 0 || i > 4)
+        return nullptr;
+    return &Tables.BG_Chapter[i];
+}
