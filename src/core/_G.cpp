@@ -1,6 +1,8 @@
 #include "core/_G.h"
 
 #include "platform/base/Clock.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/View.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,6 +91,16 @@ eng::Size Calculation_Design_Size(float w, float h)
     if (c >= 720.f)
         return eng::Size(c, 1280.f);
     return eng::Size(720.f, 720.f * h / w);
+}
+
+void Calculation_Resolution(eng::Director* director, eng::View* view)
+{
+    if (director == nullptr || view == nullptr)
+        return;
+    eng::Size frame = view->getFrameSize();
+    eng::Size design = Calculation_Design_Size(frame.width, frame.height);
+    director->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    Set_Screen_Geometry(director->getWinSize());
 }
 
 void Set_Screen_Geometry(const eng::Size& visible)

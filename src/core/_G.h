@@ -12,7 +12,7 @@
 #include <string>
 
 class Scene_Stage;
-namespace eng { class Director; }
+namespace eng { class Director; class View; }
 
 // The one global object of the game: player data, texts, options, settings and the
 // words that screens and the host hand to each other.
@@ -173,7 +173,7 @@ extern _G G;
 // Clock reading of the previous time step, milliseconds; 0 before the first.
 extern int64_t g_Tic_Time_Old;
 
-void Calculation_Resolution(eng::Director* director);
+void Calculation_Resolution(eng::Director* director, eng::View* view);
 // Design size for a frame of w x h pixels: keeps the aspect, at least 720 x 1280.
 eng::Size Calculation_Design_Size(float w, float h);
 // Fills Win_Center, Win_Size, BG_Scale and Area_Origin from the visible size.
