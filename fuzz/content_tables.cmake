@@ -1,1 +1,1 @@
-kzq_fuzz_target(content_tables FOLDERS core)
+kzq_fuzz_target(content_tables FOLDERS core DOUBLES HelloWorld Scene_Stage)

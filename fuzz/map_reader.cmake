@@ -1,1 +1,1 @@
-kzq_fuzz_target(map_reader FOLDERS core)
+kzq_fuzz_target(map_reader FOLDERS core DOUBLES HelloWorld Scene_Stage)
