@@ -1,0 +1,305 @@
+#include "HttpTestServer.h"
+
+#include "platform/base/Ref.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using eng::HttpClient;
+using eng::HttpRequest;
+using eng::HttpResponse;
+
+namespace {
+
+struct Reply
+{
+    int calls = 0;
+    bool succeed = false;
+    long status = -1;
+    std::string body;
+    std::string tag;
+    std::thread::id thread;
+};
+
+// Stands in for a layer of a scene: says when it is gone.
+class Target : public eng::Ref
+{
+public:
+    explicit Target(bool* gone) : gone_(gone) {}
+    ~Target() override { *gone_ = true; }
+
+private:
+    bool* gone_;
+};
+
+class Owner : public eng::HttpRequestOwner
+{
+};
+
+HttpRequest* makeRequest(const std::string& url, Reply* reply, const std::string& tag = "")
+{
+    auto* r = new HttpRequest;
+    r->setRequestType(HttpRequest::Type::GET);
+    r->setUrl(url);
+    r->setTag(tag);
+    r->setResponseCallback([reply](HttpClient*, HttpResponse* res) {
+        ++reply->calls;
+        reply->succeed = res->isSucceed();
+        reply->status = res->getResponseCode();
+        reply->body.assign(res->body().begin(), res->body().end());
+        reply->tag = res->getHttpRequest()->getTag();
+        reply->thread = std::this_thread::get_id();
+    });
+    return r;
+}
+
+void sendAndDrop(HttpRequest* r)
+{
+    HttpClient::getInstance()->send(r);
+    r->release();
+}
+
+// Polls like the frame loop does, until nothing is pending, then a few frames more.
+void pollUntilIdle(double seconds = 10)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (HttpClient::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < end) {
+        HttpClient::getInstance()->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int i = 0; i < 5; ++i)
+        HttpClient::getInstance()->poll();
+}
+
+class HttpClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.setRoute("/ok", 200, "{\"goldBonusPercent\":20}");
+        server.setRoute("/missing", 404, "not here");
+        ASSERT_TRUE(server.start());
+    }
+    void TearDown() override
+    {
+        HttpClient::getInstance()->cancelAll();
+        HttpClient::getInstance()->setTimeouts(10, 30);
+        HttpClient::getInstance()->setCaFile("");
+    }
+
+    HttpTestServer server;
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, DefaultTimeoutsAreTenAndThirtySeconds)
+{
+    EXPECT_DOUBLE_EQ(HttpClient::getInstance()->getConnectTimeout(), 10.0);
+    EXPECT_DOUBLE_EQ(HttpClient::getInstance()->getTotalTimeout(), 30.0);
+}
+
+TEST_F(HttpClientTest, EachOutcomeCompletesOnceOnTheMainThreadWithItsStatus)
+{
+    HttpClient::getInstance()->setTimeouts(2, 0.5);
+    struct Case
+    {
+        std::string url;
+        bool succeed;
+        long status;
+        std::string body;
+    } cases[] = {
+        {server.url("/ok"), true, 200, "{\"goldBonusPercent\":20}"},
+        {server.url("/missing"), false, 404, "not here"},
+        {"http://127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/ok", false, 0, ""},
+        {server.url("/hang"), false, 0, ""},  // the total time-out ends it
+    };
+    std::vector<Reply> replies(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        sendAndDrop(makeRequest(cases[i].url, &replies[i], "tag" + std::to_string(i)));
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 4);
+    pollUntilIdle();
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].url);
+        EXPECT_EQ(replies[i].calls, 1);
+        EXPECT_EQ(replies[i].succeed, cases[i].succeed);
+        EXPECT_EQ(replies[i].status, cases[i].status);
+        EXPECT_EQ(replies[i].body, cases[i].body);
+        EXPECT_EQ(replies[i].tag, "tag" + std::to_string(i));
+        EXPECT_EQ(replies[i].thread, std::this_thread::get_id());
+    }
+}
+
+TEST_F(HttpClientTest, NothingCompletesBetweenPolls)
+{
+    Reply reply;
+    sendAndDrop(makeRequest(server.url("/ok"), &reply));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(reply.calls, 0);  // the server has answered by now, but only poll() delivers
+    pollUntilIdle();
+    EXPECT_EQ(reply.calls, 1);
+}
+
+TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
+{
+    Reply early, inFlight, plain;
+    {
+        Owner owner;  // gone before any frame polls
+        HttpRequest* r = makeRequest(server.url("/ok"), &early);
+        r->setOwner(&owner);
+        sendAndDrop(r);
+    }
+    {
+        Owner owner;
+        HttpRequest* r = makeRequest(server.url("/hang"), &inFlight);
+        r->setOwner(&owner);
+        sendAndDrop(r);
+        // let the transfer connect and send, then the owner goes
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.requestsSeen() < 1 && std::chrono::steady_clock::now() < end)
+            HttpClient::getInstance()->poll();
+        ASSERT_EQ(server.requestsSeen(), 1);
+    }
+    sendAndDrop(makeRequest(server.url("/ok"), &plain));
+    pollUntilIdle();
+    EXPECT_EQ(early.calls, 0);
+    EXPECT_EQ(inFlight.calls, 0);
+    EXPECT_EQ(plain.calls, 1);
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0);
+}
+
+TEST_F(HttpClientTest, CompletionMayCancelAnotherOwnersRequest)
+{
+    Reply first, second;
+    auto owner = std::make_unique<Owner>();
+    HttpRequest* a = makeRequest(server.url("/ok"), &first);
+    a->setResponseCallback([&](HttpClient*, HttpResponse*) {
+        ++first.calls;
+        owner.reset();  // a popup closed by the first reply
+    });
+    HttpRequest* b = makeRequest(server.url("/missing"), &second);
+    b->setOwner(owner.get());
+    sendAndDrop(a);
+    sendAndDrop(b);
+    pollUntilIdle();
+    EXPECT_EQ(first.calls, 1);
+    // either b finished first and called back once, or it was cancelled and never did
+    EXPECT_LE(second.calls, 1);
+    if (owner)
+        EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0);
+}
+
+TEST_F(HttpClientTest, NodeTargetIsKeptUntilItsReplyAfterItsSceneWentAway)
+{
+    bool gone = false;
+    bool aliveAtReply = false;
+    int calls = 0;
+    auto* layer = new Target(&gone);  // the scene's reference
+
+    auto* r = new HttpRequest;
+    r->setUrl(server.url("/ok"));
+    r->setResponseCallback(layer, [&](HttpClient*, HttpResponse* res) {
+        ++calls;
+        aliveAtReply = !gone && res->isSucceed();
+    });
+    sendAndDrop(r);
+    layer->release();  // the scene was replaced and released
+    EXPECT_FALSE(gone);
+
+    pollUntilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(aliveAtReply);
+    EXPECT_TRUE(gone);  // let go once the reply ran
+}
+
+TEST_F(HttpClientTest, CancelledNodeTargetIsReleasedWithoutACallBack)
+{
+    bool gone = false;
+    int calls = 0;
+    auto* layer = new Target(&gone);
+    auto* r = new HttpRequest;
+    r->setUrl(server.url("/hang"));
+    r->setResponseCallback(layer, [&](HttpClient*, HttpResponse*) { ++calls; });
+    HttpClient::getInstance()->send(r);
+    layer->release();
+    HttpClient::getInstance()->poll();
+    HttpClient::getInstance()->cancel(r);
+    r->release();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HttpClientTest, SchemesOtherThanHttpAreRefused)
+{
+    Reply reply;
+    sendAndDrop(makeRequest("file:///etc/passwd", &reply));
+    pollUntilIdle();
+    EXPECT_EQ(reply.calls, 1);
+    EXPECT_FALSE(reply.succeed);
+    EXPECT_EQ(reply.body, "");
+}
+
+class HttpsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempDir;
+        haveCert = HttpTestServer::makeCertificate(dir->file("cert.pem"), dir->file("key.pem"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(haveCert) << "the openssl command could not make a certificate";
+        server.useTls(dir->file("cert.pem"), dir->file("key.pem"));
+        server.setRoute("/ok", 200, "secure");
+        ASSERT_TRUE(server.start());
+    }
+    void TearDown() override
+    {
+        HttpClient::getInstance()->cancelAll();
+        HttpClient::getInstance()->setCaFile("");
+    }
+
+    static TempDir* dir;
+    static bool haveCert;
+    HttpTestServer server;
+};
+
+TempDir* HttpsTest::dir = nullptr;
+bool HttpsTest::haveCert = false;
+
+TEST_F(HttpsTest, TrustedCertificateGivesTheReply)
+{
+    HttpClient::getInstance()->setCaFile(dir->file("cert.pem"));
+    Reply reply;
+    sendAndDrop(makeRequest(server.url("/ok"), &reply));
+    pollUntilIdle();
+    EXPECT_EQ(reply.calls, 1);
+    EXPECT_TRUE(reply.succeed);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "secure");
+}
+
+TEST_F(HttpsTest, UntrustedCertificateFailsVerification)
+{
+    Reply reply;  // the system's certificates do not know ours
+    sendAndDrop(makeRequest(server.url("/ok"), &reply));
+    pollUntilIdle();
+    EXPECT_EQ(reply.calls, 1);
+    EXPECT_FALSE(reply.succeed);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_EQ(reply.body, "");
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A tiny HTTP/1.0 server on 127.0.0.1 for the client tests: plain, or TLS
+// with a certificate and key file. Routes answer with a fixed status and body;
+// "/hang" reads the request and never answers.
+class HttpTestServer
+{
+public:
+    HttpTestServer();
+    ~HttpTestServer();
+
+    // Before start().
+    void useTls(const std::string& certFile, const std::string& keyFile);
+    void setRoute(const std::string& path, int status, const std::string& body);
+    bool start();
+    void stop();
+
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+    int requestsSeen() const { return requests_.load(); }
+
+    // A port on 127.0.0.1 that nobody listens on.
+    static int closedPort();
+    // Writes a self-signed certificate for 127.0.0.1 and localhost with the openssl command.
+    static bool makeCertificate(const std::string& certFile, const std::string& keyFile);
+
+private:
+    struct Reply
+    {
+        int status;
+        std::string body;
+    };
+    void run();
+    void serve(int fd);
+
+    std::string certFile_, keyFile_;
+    std::map<std::string, Reply> routes_;
+    int listenFd_ = -1;
+    int wakeFds_[2] = {-1, -1};
+    int port_ = 0;
+    void* sslCtx_ = nullptr;
+    std::vector<int> held_;
+    std::vector<void*> heldSsl_;
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
