@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/host/HostValue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class LocalCloud;
+
+// The host activity of the desktop program: fills the method table with
+// desktop behaviour and answers through the game's entry points, a short
+// wait later, like a phone's host does.
+class DesktopHost
+{
+public:
+    struct Options
+    {
+        bool verbose = false;    // also print the log to stdout
+        bool eea = false;        // answer "checkingEEAUser" with true
+        bool consented = false;  // consent recorded: "CHKAgreed" says "YES", ReadyGDPR 2 at launch
+        bool cancelAds = false;  // rewarded ads end cancelled instead of granted
+        int waitFrames = 30;     // the "short wait" of ads, purchases and logins
+        std::string locale;      // "" = LC_ALL, LC_MESSAGES or LANG
+    };
+
+    static const char* const kActivityClass;
+    static const char* const kEntryPrefix;
+
+    explicit DesktopHost(const Options& options);
+    ~DesktopHost();
+
+    // Creates the storage directory (with "KZQ_Tool"), fills the method table,
+    // hooks into the host frame and posts the launch entries.
+    void start();
+    // The host's frame: answers that are due go to the entry queue.
+    void frame();
+
+    // The game's own toast band, when it has one; returns false when it showed nothing.
+    void setToastHandler(std::function<bool(const std::string&)> handler) { toast_ = std::move(handler); }
+
+    const std::string& storageDirectory() const { return storage_; }
+    std::string logPath() const;
+    // Device language and country as a phone's host reports them ("ko", "zh-rCN"; "kr").
+    static std::string languageFromLocale(const std::string& locale);
+    static std::string countryFromLocale(const std::string& locale);
+    static std::string environmentLocale();
+
+private:
+    struct Later
+    {
+        int frames;
+        std::string entry;
+        HostArgs args;
+    };
+
+    void registerMethods();
+    void postLaunchEntries();
+    void log(const std::string& what, const HostArgs& args);
+    void answerNow(const std::string& entry, const HostArgs& args = HostArgs());
+    void answerLater(const std::string& entry, const HostArgs& args = HostArgs());
+    void sendFriends();
+    void sendRanking(bool world);
+    void sendMessages(bool listToo);
+
+    Options options_;
+    std::string storage_;
+    std::string locale_;
+    std::unique_ptr<LocalCloud> cloud_;
+    std::vector<Later> later_;
+    std::function<bool(const std::string&)> toast_;
+};
+
+} // namespace eng

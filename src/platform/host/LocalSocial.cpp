@@ -1,0 +1,115 @@
+#include "platform/host/LocalSocial.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+
+// The game's tables hold this many rows; more would only be dropped there.
+const size_t kMaxFriends = 100, kMaxRanks = 105, kMaxMessages = 100;
+
+std::string readFile(const std::string& path)
+{
+    std::string out;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
+std::string text(const rapidjson::Value& o, const char* key)
+{
+    auto it = o.FindMember(key);
+    return it != o.MemberEnd() && it->value.IsString() ? it->value.GetString() : "";
+}
+
+int number(const rapidjson::Value& o, const char* key, int fallback = 0)
+{
+    auto it = o.FindMember(key);
+    return it != o.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : fallback;
+}
+
+std::vector<LocalSocial::Person> people(const rapidjson::Value& root, const char* key, size_t max)
+{
+    std::vector<LocalSocial::Person> out;
+    auto it = root.FindMember(key);
+    if (it == root.MemberEnd() || !it->value.IsArray())
+        return out;
+    for (const auto& e : it->value.GetArray()) {
+        if (!e.IsObject() || out.size() >= max)
+            continue;
+        LocalSocial::Person p;
+        p.name = text(e, "name");
+        p.id = text(e, "id");
+        p.country = text(e, "country");
+        p.stage = number(e, "stage");
+        p.score = number(e, "score");
+        p.type = number(e, "type", 3);
+        p.value = number(e, "value");
+        auto parts = e.FindMember("parts");
+        if (parts != e.MemberEnd() && parts->value.IsArray()) {
+            size_t k = 0;
+            for (const auto& v : parts->value.GetArray())
+                if (k < p.parts.size())
+                    p.parts[k++] = v.IsInt() ? v.GetInt() : 0;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+} // namespace
+
+LocalSocial LocalSocial::load(const std::string& path)
+{
+    LocalSocial s;
+    std::string bytes = readFile(path);
+    rapidjson::Document doc;
+    if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
+        return s;
+    auto me = doc.FindMember("me");
+    if (me != doc.MemberEnd() && me->value.IsObject()) {
+        s.myId = text(me->value, "id");
+        s.myName = text(me->value, "name");
+    }
+    s.friends = people(doc, "friends", kMaxFriends);
+    s.worldRanking = people(doc, "world", kMaxRanks);
+    s.countryRanking = people(doc, "country", kMaxRanks);
+    s.messages = people(doc, "messages", kMaxMessages);
+    return s;
+}
+
+std::string LocalSocial::defaultFileText()
+{
+    return "{\n"
+           "  \"me\": {\"id\": \"100000000000001\", \"name\": \"Desktop Player\"},\n"
+           "  \"friends\": [\n"
+           "    {\"name\": \"Mina\", \"id\": \"100000000000002\", \"stage\": 120003, \"parts\": [1, 1001, 2001, 0, 0, 0]},\n"
+           "    {\"name\": \"Joon\", \"id\": \"100000000000003\", \"stage\": 50002, \"parts\": [2, 1002, 2002, 3001, 0, 0]},\n"
+           "    {\"name\": \"Aiko\", \"id\": \"100000000000004\", \"stage\": 10001, \"parts\": [0, 0, 0, 0, 0, 5001]}\n"
+           "  ],\n"
+           "  \"world\": [\n"
+           "    {\"name\": \"Mina\", \"id\": \"100000000000002\", \"country\": \"kr\", \"score\": 1200003, \"parts\": [1, 1001, 2001, 0, 0, 0]},\n"
+           "    {\"name\": \"Aiko\", \"id\": \"100000000000004\", \"country\": \"jp\", \"score\": 800002, \"parts\": [0, 0, 0, 0, 0, 5001]},\n"
+           "    {\"name\": \"Joon\", \"id\": \"100000000000003\", \"country\": \"kr\", \"score\": 500002, \"parts\": [2, 1002, 2002, 3001, 0, 0]}\n"
+           "  ],\n"
+           "  \"country\": [\n"
+           "    {\"name\": \"Mina\", \"id\": \"100000000000002\", \"country\": \"kr\", \"score\": 1200003, \"parts\": [1, 1001, 2001, 0, 0, 0]},\n"
+           "    {\"name\": \"Joon\", \"id\": \"100000000000003\", \"country\": \"kr\", \"score\": 500002, \"parts\": [2, 1002, 2002, 3001, 0, 0]}\n"
+           "  ],\n"
+           "  \"messages\": [\n"
+           "    {\"name\": \"Mina\", \"id\": \"100000000000002\", \"type\": 3, \"value\": 12, \"parts\": [1, 1001, 2001, 0, 0, 0]},\n"
+           "    {\"name\": \"Joon\", \"id\": \"100000000000003\", \"type\": 2, \"value\": 5, \"parts\": [2, 1002, 2002, 3001, 0, 0]}\n"
+           "  ]\n"
+           "}\n";
+}
+
+} // namespace eng

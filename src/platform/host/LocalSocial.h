@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The desktop's stand-in for the social network: one JSON file in the storage
+// directory. A missing or malformed file, or a malformed entry, gives nothing.
+struct LocalSocial
+{
+    struct Person
+    {
+        std::string name;
+        std::string id;
+        std::string country;  // rankings
+        int stage = 0;        // friends: the host's score of the friend
+        int score = 0;        // rankings
+        int type = 3;         // messages: 2 heart request, 3 heart gift
+        int value = 0;        // messages: the sender's stage
+        std::array<int, 6> parts{{0, 0, 0, 0, 0, 0}};
+    };
+
+    std::string myId;
+    std::string myName;
+    std::vector<Person> friends;
+    std::vector<Person> worldRanking;
+    std::vector<Person> countryRanking;
+    std::vector<Person> messages;
+
+    static LocalSocial load(const std::string& path);
+    // The few entries a fresh storage directory starts with.
+    static std::string defaultFileText();
+};
+
+} // namespace eng

@@ -1,0 +1,314 @@
+#include "platform/files/FileUtils.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/HostEntries.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using eng::DesktopHost;
+using eng::HostArgs;
+using eng::HostBridge;
+using eng::HostEntries;
+using eng::HostMethodInfo;
+using eng::HostValue;
+
+namespace {
+
+const char* const C = "org/nerolan/lumo/AppActivity";
+const char* const kEntries[] = {"LanguageMy", "ContryMy", "StorageDirectory", "ItemPrice", "ReadyGDPR",
+                                "lumoOKtoGiveV4VCReward", "lumoRewardAdCanceled", "InterstitialAdClose",
+                                "InAppBillingResult", "MyfbID", "FaceBookAuth", "FaceBookLoad", "SetFriendInfo",
+                                "FriendList", "SetRankInfoWorld", "RankResultWorld", "SetRankInfoCountry",
+                                "RankResultCountry", "SetMessgeList", "MessageListResult", "MessageTotalResult",
+                                "ResetGDPR"};
+
+bool isDir(const std::string& p)
+{
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Records every entry the host fires, by its short name.
+class DesktopHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        eng::FileUtils::getInstance()->reset();
+        eng::FileUtils::getInstance()->setWritablePath(data.path());
+        for (const char* name : kEntries) {
+            std::string n = name;
+            HostEntries::instance().define(DesktopHost::kEntryPrefix + n, [this, n](const HostArgs& a) {
+                fired.push_back({n, a});
+                return HostValue();
+            });
+        }
+    }
+    void TearDown() override
+    {
+        host.reset();
+        HostEntries::instance().clearQueue();
+        for (const char* name : kEntries)
+            HostEntries::instance().undefine(DesktopHost::kEntryPrefix + std::string(name));
+        eng::FileUtils::getInstance()->reset();
+    }
+
+    void start(DesktopHost::Options o = DesktopHost::Options())
+    {
+        o.waitFrames = 3;
+        o.locale = o.locale.empty() ? "ko_KR.UTF-8" : o.locale;
+        host.reset(new DesktopHost(o));
+        host->start();
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            HostEntries::instance().runFrame();
+    }
+    HostValue call(const char* name, const char* sig, const HostArgs& args = HostArgs(), bool instance = false)
+    {
+        HostBridge& b = HostBridge::instance();
+        HostMethodInfo info;
+        if (instance) {
+            HostMethodInfo get;
+            if (!b.getStaticMethodInfo(get, C, "getActivity", "()Ljava/lang/Object;"))
+                return HostValue();
+            HostValue activity = b.callStatic(get);
+            b.deleteLocalRef(get);
+            if (!b.getMethodInfo(info, C, name, sig))
+                return HostValue();
+            HostValue v = b.callInstance(activity, info, args);
+            b.deleteLocalRef(info);
+            return v;
+        }
+        if (!b.getStaticMethodInfo(info, C, name, sig)) {
+            ADD_FAILURE() << "no host method " << name << sig;
+            return HostValue();
+        }
+        HostValue v = b.callStatic(info, args);
+        b.deleteLocalRef(info);
+        return v;
+    }
+    std::vector<std::pair<std::string, HostArgs>> firedNamed(const std::string& name) const
+    {
+        std::vector<std::pair<std::string, HostArgs>> out;
+        for (const auto& f : fired)
+            if (f.first == name)
+                out.push_back(f);
+        return out;
+    }
+
+    TempDir data;
+    std::unique_ptr<DesktopHost> host;
+    std::vector<std::pair<std::string, HostArgs>> fired;
+};
+
+} // namespace
+
+TEST_F(DesktopHostTest, LaunchCreatesTheStorageAndFiresWhatAPhoneFires)
+{
+    start();
+    EXPECT_TRUE(isDir(data.file("storage/KZQ_Tool")));
+    EXPECT_EQ(host->storageDirectory(), data.file("storage"));
+    frames(1);
+    ASSERT_GE(fired.size(), 14u);
+    EXPECT_EQ(fired[0].first, "LanguageMy");
+    EXPECT_EQ(fired[0].second, HostArgs{HostValue::String("ko")});
+    EXPECT_EQ(fired[1].second, HostArgs{HostValue::String("kr")});
+    EXPECT_EQ(fired[2].second, HostArgs{HostValue::String(data.file("storage"))});
+    auto prices = firedNamed("ItemPrice");
+    ASSERT_EQ(prices.size(), 11u);
+    for (int n = 0; n < 11; ++n) {
+        EXPECT_EQ(prices[size_t(n)].second[0], HostValue::Int(n));
+        EXPECT_FALSE(prices[size_t(n)].second[1].s.empty());
+    }
+    EXPECT_TRUE(firedNamed("ReadyGDPR").empty());
+}
+
+TEST_F(DesktopHostTest, LanguageAndCountryComeFromTheLocale)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* language;
+        const char* country;
+    } cases[] = {
+        {"ko_KR.UTF-8", "ko", "kr"}, {"ja_JP.UTF-8", "ja", "jp"}, {"zh_CN.UTF-8", "zh-rCN", "cn"},
+        {"zh_TW", "zh-rTW", "tw"},   {"en_US", "en", "us"},       {"C", "en", ""},
+        {"", "en", ""},              {"de", "de", ""},            {"fr_FR@euro", "fr", "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(DesktopHost::languageFromLocale(c.locale), c.language);
+        EXPECT_EQ(DesktopHost::countryFromLocale(c.locale), c.country);
+    }
+}
+
+TEST_F(DesktopHostTest, AdsAndPurchasesAnswerAfterAShortWait)
+{
+    start();
+    frames(1);
+    fired.clear();
+    EXPECT_EQ(call("IsOnline", "()Z"), HostValue::Boolean(true));
+    EXPECT_EQ(call("isRewardADReady", "()I"), HostValue::Int(1));
+    call("showRewardAD", "()V", {}, true);
+    call("showMediatedInters", "()V");
+    call("purchaseIAB", "(I)V", {HostValue::Int(4)});
+    frames(2);
+    EXPECT_TRUE(fired.empty());
+    frames(1);
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0].first, "lumoOKtoGiveV4VCReward");
+    EXPECT_EQ(fired[1].first, "InterstitialAdClose");
+    EXPECT_EQ(fired[1].second, HostArgs{HostValue::Int(1)});
+    EXPECT_EQ(fired[2].first, "InAppBillingResult");
+    EXPECT_EQ(fired[2].second, HostArgs{HostValue::Int(1)});
+}
+
+TEST_F(DesktopHostTest, FlagsDecideConsentEeaAndCancelledAds)
+{
+    DesktopHost::Options o;
+    o.eea = true;
+    o.consented = true;
+    o.cancelAds = true;
+    start(o);
+    frames(1);
+    ASSERT_EQ(firedNamed("ReadyGDPR").size(), 1u);
+    EXPECT_EQ(firedNamed("ReadyGDPR")[0].second, HostArgs{HostValue::Int(2)});
+    EXPECT_EQ(call("checkingEEAUser", "()Z", {}, true), HostValue::Boolean(true));
+    EXPECT_EQ(call("CHKAgreed", "()Ljava/lang/String;"), HostValue::String("YES"));
+    call("showRewardAD", "()V", {}, true);
+    frames(3);
+    EXPECT_EQ(firedNamed("lumoRewardAdCanceled").size(), 1u);
+    EXPECT_TRUE(firedNamed("lumoOKtoGiveV4VCReward").empty());
+}
+
+TEST_F(DesktopHostTest, SocialListsComeFromTheStorageFile)
+{
+    start();
+    frames(1);
+    call("getFriendSuggestFromDB", "(Ljava/lang/String;I)V", {HostValue::String("kr"), HostValue::Int(120000)});
+    call("getGlobalRankFromDB", "()V");
+    call("fbaseMsgGetList", "()V");
+    frames(3);
+    auto rows = firedNamed("SetFriendInfo");
+    auto done = firedNamed("FriendList");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].second, (HostArgs{HostValue::Int(10), HostValue::Int(static_cast<int>(rows.size()))}));
+    ASSERT_FALSE(rows.empty());
+    // row, stage, name, id, six parts
+    ASSERT_EQ(rows[0].second.size(), 10u);
+    EXPECT_EQ(rows[0].second[0], HostValue::Int(0));
+    EXPECT_EQ(rows[0].second[2].kind, eng::HostKind::String);
+    EXPECT_FALSE(firedNamed("SetRankInfoWorld").empty());
+    EXPECT_EQ(firedNamed("RankResultWorld")[0].second[0], HostValue::Int(10));
+    EXPECT_FALSE(firedNamed("SetMessgeList").empty());
+    EXPECT_EQ(firedNamed("MessageListResult")[0].second[0], HostValue::Int(10));
+}
+
+TEST_F(DesktopHostTest, MissingOrMalformedSocialFileMeansEmptyLists)
+{
+    for (const char* content : {"", "{ not json", "[1,2,3]", "{\"friends\": 5, \"world\": [1, \"x\", null]}",
+                                "{\"friends\": [{\"name\": 3, \"parts\": \"no\"}]}"}) {
+        SCOPED_TRACE(content);
+        start();
+        data.write("storage/Host_Social.json", content);
+        fired.clear();
+        call("getGlobalRankFromDB", "()V");
+        call("fbaseMsgGetTotal", "()V");
+        frames(3);
+        EXPECT_TRUE(firedNamed("SetRankInfoWorld").empty());
+        ASSERT_EQ(firedNamed("RankResultWorld").size(), 1u);
+        EXPECT_EQ(firedNamed("RankResultWorld")[0].second[1], HostValue::Int(0));
+        EXPECT_EQ(firedNamed("MessageTotalResult")[0].second, (HostArgs{HostValue::Int(10), HostValue::Int(0)}));
+    }
+    // an entry of the wrong shape is read with empty fields, never dropped into garbage
+    start();
+    data.write("storage/Host_Social.json", "{\"friends\": [{\"name\": 3, \"parts\": \"no\"}]}");
+    fired.clear();
+    call("getFriendSuggestFromDB", "(Ljava/lang/String;I)V", {HostValue::String("kr"), HostValue::Int(0)});
+    frames(3);
+    ASSERT_EQ(firedNamed("SetFriendInfo").size(), 1u);
+    EXPECT_EQ(firedNamed("SetFriendInfo")[0].second[2], HostValue::String(""));
+    ::unlink(data.file("storage/Host_Social.json").c_str());
+    fired.clear();
+    call("getFriendSuggestFromDB", "(Ljava/lang/String;I)V", {HostValue::String("kr"), HostValue::Int(0)});
+    frames(3);
+    EXPECT_TRUE(firedNamed("SetFriendInfo").empty());
+}
+
+TEST_F(DesktopHostTest, CloudBatchesAreKeptAndRestoredAtLogin)
+{
+    start();
+    auto str = [&](const char* k, const char* v) {
+        call("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", {HostValue::String(k), HostValue::String(v)});
+    };
+    auto num = [&](const char* k, int v) {
+        call("FBSave_Int", "(Ljava/lang/String;I)V", {HostValue::String(k), HostValue::Int(v)});
+    };
+    str("Clear", "NONE");
+    num("Gold", 1200);
+    str("Stage_Rank", "3210");
+    str("Send", "NONE");
+    str("Clear", "NONE");
+    num("Gold", 900);  // a later batch overwrites
+    str("Send", "NONE");
+    str("Clear", "NONE");
+    num("Heart", 5);  // never sent: not kept
+
+    // a new run reads the file back
+    host.reset();
+    start();
+    frames(1);
+    fired.clear();
+    call("initFacebook", "()V");
+    frames(3);
+    ASSERT_EQ(firedNamed("FaceBookAuth").size(), 1u);
+    EXPECT_EQ(firedNamed("FaceBookAuth")[0].second, HostArgs{HostValue::Int(1)});
+    auto loads = firedNamed("FaceBookLoad");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].second, (HostArgs{HostValue::String("Gold"), HostValue::String("900")}));
+    EXPECT_EQ(loads[1].second, (HostArgs{HostValue::String("Stage_Rank"), HostValue::String("3210")}));
+
+    // a broken cloud file restores nothing
+    data.write("storage/Host_Cloud.json", "{\"values\": [");
+    host.reset();
+    start();
+    fired.clear();
+    call("initFacebook", "()V");
+    frames(3);
+    EXPECT_TRUE(firedNamed("FaceBookLoad").empty());
+}
+
+TEST_F(DesktopHostTest, TextsAreMeasuredNativelyAndOtherRequestsAreLogged)
+{
+    start();
+    EXPECT_EQ(call("getUCLength", "(Ljava/lang/String;)I", {HostValue::String("안녕하세요")}), HostValue::Int(5));
+    EXPECT_EQ(call("getUCSubString", "(Ljava/lang/String;I)Ljava/lang/String;",
+                   {HostValue::String("안녕하세요"), HostValue::Int(2)}),
+              HostValue::String("안녕"));
+    EXPECT_EQ(call("getVersionStr", "()Ljava/lang/String;").kind, eng::HostKind::String);
+    call("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", {HostValue::String("WIN"), HostValue::Int(12)});
+    call("AlarmPush", "(Ljava/lang/String;II)V",
+         {HostValue::String("come back"), HostValue::Int(86400), HostValue::Int(0)});
+    call("ReviewView", "()V");
+    call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String("saved")});
+    std::string log = data.read("storage/Host_Log.txt");
+    EXPECT_NE(log.find("sendEventToFirebaseAnalytics(\"WIN\", 12)"), std::string::npos) << log;
+    EXPECT_NE(log.find("AlarmPush(\"come back\", 86400, 0)"), std::string::npos);
+    EXPECT_NE(log.find("ReviewView()"), std::string::npos);
+    EXPECT_NE(log.find("MessageShow(\"saved\")"), std::string::npos);
+
+    // with the game's toast band the message is shown, not logged
+    std::string shown;
+    host->setToastHandler([&](const std::string& t) {
+        shown = t;
+        return true;
+    });
+    call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String("toasted")});
+    EXPECT_EQ(shown, "toasted");
+    EXPECT_EQ(data.read("storage/Host_Log.txt").find("toasted"), std::string::npos);
+}
