@@ -1,6 +1,8 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostEntries.h"
 #include "platform/host/Utf8.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +205,51 @@ TEST(Utf8Test, LengthAndPrefixCountCodePoints)
         EXPECT_EQ(eng::utf8Length(c.text), c.length);
         EXPECT_EQ(eng::utf8Prefix(c.text, c.cut), c.prefix);
     }
+}
+
+namespace {
+
+class Ticker : public eng::Node
+{
+public:
+    explicit Ticker(std::vector<std::string>* log) : log_(log) {}
+    void update(float) override { log_->push_back("schedule"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+} // namespace
+
+TEST(HostEntriesTest, EntryFromAnotherThreadRunsInTheHostSlotOfTheNextFrame)
+{
+    ScriptedHost host;
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    HostEntries::attachToDirector();
+    std::vector<std::string> log;
+    std::thread::id ranOn;
+    d->addFrameHook(eng::FrameSlot::HTTP, [&](float) { log.push_back("http"); });
+    eng::Scene* scene = eng::Scene::create();
+    auto* ticker = new Ticker(&log);
+    ticker->init();
+    scene->addChild(ticker);
+    ticker->release();
+    ticker->scheduleUpdate();
+    d->runWithScene(scene);
+    d->mainLoopStep(1.f / 60);
+
+    HostEntries::instance().define("Java_org_nerolan_lumo_AppActivity_InterstitialAdClose", [&](const HostArgs& a) {
+        log.push_back("entry " + std::to_string(a[0].i));
+        ranOn = std::this_thread::get_id();
+        return HostValue();
+    });
+    std::thread other([&] { host.fire("InterstitialAdClose", {HostValue::Int(1)}); });
+    other.join();
+    log.clear();
+    d->mainLoopStep(1.f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"entry 1", "http", "schedule"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    HostEntries::instance().undefine("Java_org_nerolan_lumo_AppActivity_InterstitialAdClose");
+    d->reset();
 }

@@ -4,6 +4,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -302,4 +305,59 @@ TEST_F(HttpsTest, UntrustedCertificateFailsVerification)
     EXPECT_FALSE(reply.succeed);
     EXPECT_EQ(reply.status, 0);
     EXPECT_EQ(reply.body, "");
+}
+
+namespace {
+
+// A layer of the boot scene waiting for its configuration reply.
+class WaitingLayer : public eng::Layer
+{
+public:
+    explicit WaitingLayer(bool* gone) : gone_(gone) {}
+    ~WaitingLayer() override { *gone_ = true; }
+
+private:
+    bool* gone_;
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, ReplyReachesALayerWhoseSceneWasReplaced)
+{
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    eng::HttpClient::attachToDirector();
+
+    bool gone = false, aliveAtReply = false, sceneRunningAtReply = true;
+    int calls = 0;
+    eng::Scene* boot = eng::Scene::create();
+    auto* layer = new WaitingLayer(&gone);
+    layer->init();
+    boot->addChild(layer);
+    layer->release();
+    d->runWithScene(boot);
+    d->mainLoopStep(1.f / 60);
+
+    auto* r = new HttpRequest;
+    r->setUrl(server.url("/ok"));
+    r->setResponseCallback(layer, [&](HttpClient*, HttpResponse* res) {
+        ++calls;
+        aliveAtReply = !gone && res->isSucceed();
+        sceneRunningAtReply = layer->isRunning();
+    });
+    sendAndDrop(r);
+
+    // the boot hands over before the reply comes
+    d->replaceScene(eng::Scene::create());
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < end) {
+        d->mainLoopStep(1.f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(aliveAtReply);
+    EXPECT_FALSE(sceneRunningAtReply);
+    d->mainLoopStep(1.f / 60);
+    EXPECT_TRUE(gone);
+    d->reset();
 }

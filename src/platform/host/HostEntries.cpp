@@ -1,5 +1,7 @@
 #include "platform/host/HostEntries.h"
 
+#include "platform/scene/Director.h"
+
 namespace eng {
 
 HostEntries& HostEntries::instance()
@@ -63,6 +65,11 @@ size_t HostEntries::pendingCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return queue_.size();
+}
+
+int HostEntries::attachToDirector()
+{
+    return Director::getInstance()->addFrameHook(FrameSlot::HOST_ENTRIES, [](float) { instance().runFrame(); });
 }
 
 void HostEntries::clearQueue()

@@ -40,6 +40,9 @@ public:
     // Drops the queue and the host frame (tests, shutdown); definitions stay.
     void clearQueue();
 
+    // Registers runFrame() in the director's host slot (again after Director::reset).
+    static int attachToDirector();
+
 private:
     HostEntries() = default;
 

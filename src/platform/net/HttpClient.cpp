@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/scene/Director.h"
 
 #include <curl/curl.h>
 
@@ -206,6 +207,11 @@ void HttpClient::cancelAll()
 {
     while (!impl_->transfers.empty())
         impl_->take(impl_->transfers.size() - 1)->request->release();
+}
+
+int HttpClient::attachToDirector()
+{
+    return Director::getInstance()->addFrameHook(FrameSlot::HTTP, [](float) { HttpClient::getInstance()->poll(); });
 }
 
 int HttpClient::pendingCount() const

@@ -26,6 +26,9 @@ public:
     void cancelAll();
     int pendingCount() const;
 
+    // Registers poll() in the director's HTTP slot (again after Director::reset).
+    static int attachToDirector();
+
     // Certificates to trust instead of the system's ("" = the system's).
     // Verification itself cannot be turned off.
     void setCaFile(const std::string& path);
