@@ -2,9 +2,7 @@
 
 #include "platform/files/FileUtils.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
+#include "platform/host/HostJson.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "platform/host/LocalSocial.h"
 
-#include <rapidjson/document.h>
+#include "platform/host/HostJson.h"
 
 #include <cstdio>
 
