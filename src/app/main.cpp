@@ -1,9 +1,39 @@
 #include "app/Flags.h"
+#include "app/Script.h"
+#include "app/pending/PendingApp.h"
+#include "platform/app/MainLoop.h"
+#include "platform/app/Screenshot.h"
 #include "platform/base/Version.h"
+#include "platform/files/FileUtils.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+
+bool readScript(const std::string& path, std::vector<ScriptStep>& steps)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "kzq: cannot open script %s\n", path.c_str());
+        return false;
+    }
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        text.append(buf, n);
+    std::fclose(f);
+    std::string error;
+    if (!parseScript(text, path, steps, error)) {
+        std::fprintf(stderr, "kzq: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,7 +50,40 @@ int main(int argc, char** argv)
         std::printf("kzq %s\n", eng::versionString());
         return 0;
     }
-    // not built yet: the main loop and the first scene come with the platform core
-    std::fprintf(stderr, "kzq: the main loop is not built yet\n");
-    return 2;
+
+    std::unique_ptr<ScriptRunner> script;
+    if (!flags.script.empty()) {
+        std::vector<ScriptStep> steps;
+        if (!readScript(flags.script, steps))
+            return 2;
+        script = std::make_unique<ScriptRunner>(std::move(steps), flags.script);
+    }
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
+    files->setWritablePath(flags.dataDir);
+
+    eng::MainLoop loop;
+    eng::MainLoop::Options options;
+    options.headless = flags.headless;
+    options.maxFrames = flags.frames;
+    if (script)
+        loop.setFrameDriver([&script](unsigned) { return script->beforeFrame(); });
+    loop.setBeforeClose([&flags, &script]() {
+        int rc = script ? script->finish() : 0;
+        if (!flags.screenshot.empty()) {
+            std::string error;
+            if (eng::Screenshot::write(flags.screenshot, error)) {
+                std::printf("kzq: screenshot written to %s\n", flags.screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "kzq: screenshot %s failed: %s\n", flags.screenshot.c_str(), error.c_str());
+                rc = 1;
+            }
+        }
+        return rc;
+    });
+
+    // The game's delegate takes this place once the game is built.
+    PendingApp app;
+    return loop.run(app, options);
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Scene;
+}
+
+// An input script for headless runs: one step a line.
+//   touch down X Y | touch move X Y | touch up X Y   (design units)
+//   tap X Y                down, one frame, up
+//   back                   the back key (code 6)
+//   wait N [frames]        let N frames run
+//   wait S s               let S seconds of frames run
+//   screenshot FILE        write the frame as PNG
+//   expect scene NAME      the running scene, or a layer directly in it, is NAME
+//   expect text TEXT       some visible node shows TEXT (quotes optional)
+//   expect no text TEXT    no visible node shows TEXT
+// Blank lines and lines starting with '#' are skipped.
+struct ScriptStep
+{
+    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACK, WAIT_FRAMES, WAIT_SECONDS, SCREENSHOT,
+                      EXPECT_SCENE, EXPECT_TEXT, EXPECT_NO_TEXT };
+    Kind kind;
+    int line = 0;
+    float x = 0.f, y = 0.f;
+    double amount = 0.0;
+    std::string text;
+};
+
+// Reads a whole script; on the first line it cannot read, returns false with
+// error naming the file and the line.
+bool parseScript(const std::string& source, const std::string& fileName, std::vector<ScriptStep>& out,
+                 std::string& error);
+
+// Texts that visible nodes of the scene show, in draw order.
+std::vector<std::string> visibleTexts(eng::Scene* scene);
+// Names the scene answers to: its own name and class, and those of its direct children.
+std::vector<std::string> sceneNames(eng::Scene* scene);
+
+// Plays a script through the main loop's frame driver.
+class ScriptRunner
+{
+public:
+    ScriptRunner(std::vector<ScriptStep> steps, std::string fileName);
+
+    // Before every frame: runs the steps due now; false when the run should stop.
+    bool beforeFrame();
+    // After the run: 0 when every step ran and held, else 1 with a message on stderr.
+    int finish();
+    bool failed() const { return failed_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    void fail(const ScriptStep& s, const std::string& why);
+    bool runStep(const ScriptStep& s);
+
+    std::vector<ScriptStep> steps_;
+    std::string fileName_;
+    size_t next_ = 0;
+    long waitFrames_ = 0;
+    bool inputQueued_ = false;
+    bool failed_ = false;
+    bool done_ = false;
+    std::string failure_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/app/Application.h"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+// Runs the application: a window (SDL2; the mouse is the one finger, Escape
+// and Backspace are the back key, minimising or losing focus sends the app
+// to the background) on the real clock, or headless: no window, the virtual
+// clock, a fixed dt of the animation interval each frame, as fast as the CPU
+// goes.
+class MainLoop
+{
+public:
+    struct Options
+    {
+        bool headless = false;
+        int maxFrames = -1; // -1: until the director ends
+        int width = 720;    // frame size in pixels
+        int height = 1280;
+        std::string title = "KZQ";
+    };
+
+    // Opens the drawing surface for the options (the renderer sets this; it
+    // may make the window itself). Without one a window is a plain SDL
+    // window and headless has no surface.
+    using SurfaceOpener = std::function<bool(const Options&, const GLContextAttrs&, std::string& error)>;
+    using SurfaceCloser = std::function<void()>;
+    static void setSurface(SurfaceOpener open, SurfaceCloser close);
+
+    // Runs before every frame with the number of frames done; false stops
+    // the run (the script runner drives the program through it).
+    using FrameDriver = std::function<bool(unsigned framesDone)>;
+    void setFrameDriver(FrameDriver driver) { driver_ = std::move(driver); }
+    // Runs once after the last frame, while the surface still exists; its
+    // result becomes the exit code when non-zero.
+    void setBeforeClose(std::function<int()> fn) { beforeClose_ = std::move(fn); }
+
+    // 0 on a normal end; non-zero with a line on stderr otherwise.
+    int run(Application& app, const Options& options);
+
+private:
+    int runHeadless(Application& app, const Options& options);
+    int runWindow(Application& app, const Options& options);
+    bool keepGoing(const Options& options, unsigned frames);
+
+    FrameDriver driver_;
+    std::function<int()> beforeClose_;
+};
+
+} // namespace eng
