@@ -199,14 +199,18 @@ std::vector<std::string> sceneNames(eng::Scene* scene)
     if (!scene)
         return out;
     eng::Scene* s = shownScene(scene);
-    if (!s->getName().empty())
-        out.push_back(s->getName());
-    out.push_back(demangle(typeid(*s)));
-    for (eng::Node* c : s->getChildren()) {
-        if (!c->getName().empty())
-            out.push_back(c->getName());
-        out.push_back(demangle(typeid(*c)));
-    }
+    auto add = [&out](const eng::Node* n) {
+        if (!n->getName().empty())
+            out.push_back(n->getName());
+        std::string type = demangle(typeid(*n));
+        out.push_back(type);
+        size_t cut = type.rfind("::");
+        if (cut != std::string::npos)
+            out.push_back(type.substr(cut + 2));
+    };
+    add(s);
+    for (eng::Node* c : s->getChildren())
+        add(c);
     return out;
 }
 

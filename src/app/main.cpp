@@ -1,6 +1,6 @@
 #include "app/Flags.h"
 #include "app/Script.h"
-#include "app/pending/PendingApp.h"
+#include "core/AppDelegate.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
 #include "platform/base/Version.h"
@@ -83,7 +83,6 @@ int main(int argc, char** argv)
         return rc;
     });
 
-    // The game's delegate takes this place once the game is built.
-    PendingApp app;
+    AppDelegate app;
     return loop.run(app, options);
 }

@@ -1,0 +1,116 @@
+#include "app/Script.h"
+
+#include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+using Kind = ScriptStep::Kind;
+
+TEST(ScriptTest, ReadsEveryStep)
+{
+    const char* src = "# comment\r\n"
+                      "\n"
+                      "touch down 10 20.5\n"
+                      "touch move -1 2\n"
+                      "touch up 3 4\n"
+                      "tap 5 6\n"
+                      "back\n"
+                      "wait 3\n"
+                      "wait 4 frames\n"
+                      "wait 0.25 s\n"
+                      "wait 2s\n"
+                      "screenshot out.png\n"
+                      "expect scene Scene_Main\n"
+                      "expect text \"Play  now\"\r\n"
+                      "expect no text Game over\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript(src, "s.txt", steps, error)) << error;
+    std::vector<Kind> kinds;
+    for (const auto& s : steps)
+        kinds.push_back(s.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
+                                        Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::WAIT_FRAMES,
+                                        Kind::WAIT_FRAMES, Kind::WAIT_SECONDS, Kind::WAIT_SECONDS,
+                                        Kind::SCREENSHOT, Kind::EXPECT_SCENE, Kind::EXPECT_TEXT,
+                                        Kind::EXPECT_NO_TEXT}));
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
+    EXPECT_EQ(steps[8].amount, 4.0);
+    EXPECT_EQ(steps[9].amount, 0.25);
+    EXPECT_EQ(steps[10].amount, 2.0);
+    EXPECT_EQ(steps[11].text, "out.png");
+    EXPECT_EQ(steps[13].text, "Play  now");
+    EXPECT_EQ(steps[14].text, "Game over");
+}
+
+TEST(ScriptTest, AnUnreadableLineIsNamed)
+{
+    const char* bad[] = {
+        "touch 1 2",       "touch down 1",      "touch down x 2", "tap 1 2 3",    "back now",
+        "wait",            "wait -1",           "wait 1.5",       "wait 2 hours", "wait 1 2 3",
+        "screenshot",      "expect scene",      "expect text",    "expect scene a b",
+        "expect no text",  "jump 1 2",          "wait nan s",
+    };
+    for (const char* line : bad) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        std::string src = std::string("wait 1\n# fine\n") + line + "\nwait 1\n";
+        EXPECT_FALSE(parseScript(src, "t.txt", steps, error)) << line;
+        EXPECT_EQ(error.rfind(std::string("t.txt:3: cannot read \"") + line + "\"", 0), 0u) << error;
+    }
+}
+
+namespace {
+
+class Shown : public eng::Node
+{
+public:
+    explicit Shown(std::string t) : text_(std::move(t)) {}
+    std::string getVisibleText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+class Scene_Test : public eng::Layer
+{
+};
+
+} // namespace
+
+TEST(ScriptTest, SceneNamesAndVisibleTexts)
+{
+    eng::Scene* s = eng::Scene::create();
+    s->retain();
+    auto* layer = new Scene_Test();
+    layer->init();
+    s->addChild(layer);
+    layer->release();
+    auto* a = new Shown("Stage 12");
+    auto* b = new Shown("hidden");
+    auto* c = new Shown("under hidden");
+    layer->addChild(a);
+    layer->addChild(b);
+    b->addChild(c);
+    a->release();
+    b->release();
+    c->release();
+    b->setVisible(false);
+
+    std::vector<std::string> names = sceneNames(s);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Scene"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Scene_Test"), names.end());
+    EXPECT_EQ(visibleTexts(s), std::vector<std::string>{"Stage 12"});
+    s->setName("Lobby");
+    EXPECT_EQ(sceneNames(s).front(), "Lobby");
+    s->release();
+    eng::Director::getInstance()->reset();
+}
