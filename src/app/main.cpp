@@ -5,6 +5,8 @@
 #include "platform/app/Screenshot.h"
 #include "platform/base/Version.h"
 #include "platform/files/FileUtils.h"
+#include "platform/host/HostEntries.h"
+#include "platform/net/HttpClient.h"
 
 #include <cstdio>
 #include <memory>
@@ -62,6 +64,10 @@ int main(int argc, char** argv)
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
     files->setWritablePath(flags.dataDir);
+
+    // Host calls and finished requests reach the game at the start of each frame.
+    eng::HostEntries::attachToDirector();
+    eng::HttpClient::attachToDirector();
 
     eng::MainLoop loop;
     eng::MainLoop::Options options;
