@@ -139,6 +139,15 @@ public:
     int Get_BG_Index() { return Tables.BG_Index; }
     void Add_BG_Index() { Tables.BG_Index = Tables.BG_Index >= 4 ? 0 : Tables.BG_Index + 1; }
 
+    // ==== costume parts: the six worn ones ====
+    // Kinds 0 hat, 1 shirt, 2 pants, 3 glasses, 4 beard, 5 suit; 0 means none worn.
+    void Set_My_Part(int kind, int id)
+    {
+        if (kind >= 0 && kind < 6)
+            My_Part[kind] = id;
+    }
+    int Get_My_Part(int kind) { return kind >= 0 && kind < 6 ? My_Part[kind] : 0; }
+
     // ==== loaded stage map ====
     // False, with the holder and the loaded map untouched, when the main file of
     // stage n is missing or refused; no board may be built from a failed load.
@@ -219,6 +228,7 @@ public:
     int32_t Random_Booster = 0;
     int32_t Random_Booster_Select = -1;
     // ---- content: chapter backgrounds, costume parts, catalogue and pick tables go here
+    int32_t My_Part[6] = {};
 
     // ==== social ====
     char FBID[128] = {};

@@ -2,6 +2,7 @@
 // each written whole through a temporary file so a crash never leaves half a save.
 #include "core/Game_Info.h"
 
+#include "core/JNI_Bridge.h"
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
 
@@ -425,7 +426,8 @@ void Game_Info::Load_HA_Item_Appear()
 
 void Game_Info::Host_Report_Stage()
 {
-    // not built yet: the host bridge reports the stage through FB_Save_Count
+    // the progress, not the save counter
+    FB_Save_Count(Stage);
 }
 
 void Game_Info::Cloud_Send(Cloud_Op op)
