@@ -1,0 +1,1 @@
+kzq_fuzz_target(save_files FOLDERS core DOUBLES HelloWorld Scene_Stage)

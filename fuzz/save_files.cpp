@@ -1,0 +1,76 @@
+// The player save-file loaders on arbitrary bytes: the first byte picks the file,
+// the rest is its content.
+#include "core/_G.h"
+
+#include "platform/files/FileUtils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Loader {
+    const char* file;
+    void (*load)();
+};
+
+const Loader Loaders[] = {
+    {"Game.txt", [] { G.Info.Load(); }},
+    {"Save_Count.txt", [] { G.Info.Load_Save_Count(); }},
+    {"Gift.txt", [] { G.Info.Load_Gift(); }},
+    {"PO.txt", [] { G.Info.Load_PO(); }},
+    {"Special_Bonus.txt", [] { G.Info.Load_Special_Bonus(); }},
+    {"DR_TUTORIAL.txt", [] { G.Info.Load_DR_Tutorial(); }},
+    {"Level.txt", [] { G.Info.Load_Level(); }},
+    {"Free_Gold.txt", [] { G.Info.Load_Free_Gold(); }},
+    {"GP_Appear.txt", [] { G.Info.Load_GP_Appear(); }},
+    {"RB.txt", [] { G.Info.Load_Random_Booster(); }},
+    {"Nick.txt", [] { G.Info.Load_Nick_Name(); }},
+    {"Story_Info.txt", [] { G.Info.Load_Story(); }},
+    {"New_Info.txt", [] { G.Info.Load_BTN_New(); }},
+    {"New_Sub_Info.txt", [] { G.Info.Load_BTN_New(); }},
+    {"HA.txt", [] { G.Info.Load_HA(); }},
+    {"HA_Item_Appear.txt", [] { G.Info.Load_HA_Item_Appear(); }},
+    {"Option.txt", [] { G.Option.Load(); }},
+    {"Cloud.txt", [] { G.Google_Cloud_Date_Load(); }},
+    {"id.txt", [] { G.Get_UUID(); }},
+    {"LogIn.txt", [] { G.Init_Define(); }},
+};
+
+const std::string& Data_Dir()
+{
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/kzq_fuzz_saves_XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        std::string s = d ? d : "/tmp";
+        eng::FileUtils::getInstance()->setWritablePath(s);
+        return s;
+    }();
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    Data_Dir();
+    const Loader& l = Loaders[data[0] % (sizeof(Loaders) / sizeof(Loaders[0]))];
+    std::string path = g_Get_File_Path(l.file);
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data + 1, 1, size - 1, f);
+        std::fclose(f);
+    }
+    l.load();
+    std::remove(path.c_str());
+    // what was read must write back whole
+    std::string bytes = G.Info.Game_File_Bytes();
+    if (bytes.size() != Game_Info::Game_File_Size)
+        std::abort();
+    return 0;
+}
