@@ -10,6 +10,12 @@
 #include "core/Map_State.h"
 #include "core/Social_Info.h"
 
+// The dress-room tutorial, read and changed in place by the dress room.
+struct DR_TUTORIAL_INFO {
+    int32_t Done = 0;
+    int32_t Step = 0;
+};
+
 // Everything the game knows about the player, plus the content tables, the loaded
 // stage map and the costume catalogue. One instance lives in G for the whole run.
 //
@@ -110,6 +116,126 @@ public:
     void Load_HA();
     bool Save_HA_Item_Appear();
     void Load_HA_Item_Appear();
+
+    // ==== hearts and keys ====
+    void Init_Heart();
+    void Load_Heart_Time();
+    bool Save_Heart_Time();
+    void Increase_Heart();
+    void Decrease_Heart();
+    // Refills and writes the time to the next heart as "mm:ss"; true when a heart came.
+    bool Process_Heart(char* buffer, size_t size = 16);
+    int Time_Heart();
+    void Load_Key_Time();
+    bool Save_Key_Time();
+    void Decrease_Key();
+    void Save_Key_Cloud();
+    void Load_Heart_Free();
+    int Get_Heart_Free() { return Heart_Free; }
+    bool Save_Heart_Free();
+
+    // ==== day-stamped offers ====
+    void Load_Attendance();
+    bool Save_Attendance(bool send);
+    int Get_Attendance_Count() { return Attendance_Count; }
+    void Set_Attendance_Count(int v) { Attendance_Count = v; }
+    int Get_Attendance_Able() { return Attendance_Able; }
+    void Set_Attendance_Able(int v) { Attendance_Able = v; }
+    int Get_Daily_Jewel();
+    bool Get_Daily() { return Daily == 1; }
+    void CHK_Daily();
+    void Set_Daily(int year, int month, int day);
+    int Get_Shot_AD_Bonus_Once();
+    void Get_Shot_AD_Bonus_Complete();
+    int Get_Event_Alarm();
+    bool Get_Event();
+    void Load_CHK_Continue();
+    bool Save_CHK_Continue();
+    int Get_CHK_Continue() { return CHK_Continue; }
+    void Set_CHK_Continue(int v) { CHK_Continue = v; }
+    // Gold a continue costs now: 80 % (fraction dropped) in state 1, else the full price.
+    int Get_Continue_Gold();
+
+    // ==== progress flags, badges and small counters ====
+    int Get_Story(int i);
+    void Set_Story(int i, int v);
+    int Get_BTN_New(int i);
+    void Set_BTN_New(int i, int v);
+    void Add_Target_New(int kind);
+    bool CHK_Target_New(int kind);
+    void Set_Target_New(int i, int kind);
+    int Get_Target_New(int i);
+    DR_TUTORIAL_INFO* Get_DR_TUTORIAL() { return &DR_TUTORIAL; }
+    int Get_GP_Appear() { return GP_Appear; }
+    void Set_GP_Appear(int v) { GP_Appear = v; }
+    int Get_GP_CHK() { return GP_CHK; }
+    void Set_GP_CHK(int v) { GP_CHK = v; }
+    int Get_Free_Gold_FB() { return Free_Gold_FB; }
+    void Set_Free_Gold_FB(int v) { Free_Gold_FB = v; }
+    int Get_Free_Gold_Share() { return Free_Gold_Share; }
+    void Set_Free_Gold_Share(int v) { Free_Gold_Share = v; }
+    int Get_Free_Gold_Photo() { return Free_Gold_Photo; }
+    void Set_Free_Gold_Photo(int v) { Free_Gold_Photo = v < 0 ? 0 : v; }
+    char* Get_GIFT_INFO() { return Gift; }
+    bool Is_Gift(const char* code);
+    bool CHK_Once();
+    bool CHK_Only();
+    char* Get_Nick_Name() { return Nick_Name; }
+    void Set_Nick_Name(const char* name);
+    void Set_Booster(bool rocket, bool bomb, bool color_bomb, bool five_moves);
+    int Get_Booster(int i);
+    bool IsBooster();
+    void Set_AD_Booster(int v) { AD_Booster = v; }
+    int Get_AD_Booster() { return AD_Booster; }
+    void Set_Random_Booster_CHK(bool v) { Random_Booster_CHK = v ? 1 : 0; }
+    bool Get_Random_Booster_CHK() { return Random_Booster_CHK != 0; }
+    void Set_Random_Booster(int v) { Random_Booster = v; }
+    int Get_Random_Booster() { return Random_Booster; }
+    void Set_Random_Booster_Select(int v) { Random_Booster_Select = v; }
+    int Get_Random_Booster_Select() { return Random_Booster_Select; }
+    void Set_Victory_Combo_Bonus(int v) { Victory_Combo_Bonus = v > 5 ? 5 : v; }
+    int Get_Victory_Combo_Bonus() { return Victory_Combo_Bonus; }
+    // The frame name of the streak's gold icon, null outside 2-5.
+    const char* Get_VCB_Frame_Name();
+    void Set_Special_Bonus(int v) { Special_Bonus = v; }
+    int Get_Special_Bonus() { return Special_Bonus; }
+
+    // ==== social records and local messages ====
+    void Set_FBID(const char* text);
+    void Set_FBName(const char* text);
+    char* Get_FBID() { return FBID; }
+    char* Get_FBName() { return FBName; }
+    Friend_Info* Get_FRIEND_INFO() { return FRIEND_INFO.get(); }
+    int Get_FRIEND_INFO_Total() { return FRIEND_INFO_Total; }
+    void Set_FRIEND_INFO_Total(int v);
+    Rank_Info* Get_RANK_INFO_World() { return RANK_INFO_World.get(); }
+    int Get_RANK_INFO_World_Total() { return RANK_INFO_World_Total; }
+    void Set_RANK_INFO_World_Total(int v);
+    int Get_RANK_INFO_World_Extra() { return RANK_INFO_World_Extra; }
+    void Set_RANK_INFO_World_Extra(int v) { RANK_INFO_World_Extra = v; }
+    int Get_RANK_INFO_World_Once() { return RANK_INFO_World_Once; }
+    void Set_RANK_INFO_World_Once(int v) { RANK_INFO_World_Once = v; }
+    Rank_Info* Get_RANK_INFO_Country() { return RANK_INFO_Country.get(); }
+    int Get_RANK_INFO_Country_Total() { return RANK_INFO_Country_Total; }
+    void Set_RANK_INFO_Country_Total(int v);
+    int Get_RANK_INFO_Country_Extra() { return RANK_INFO_Country_Extra; }
+    void Set_RANK_INFO_Country_Extra(int v) { RANK_INFO_Country_Extra = v; }
+    int Get_RANK_INFO_Country_Once() { return RANK_INFO_Country_Once; }
+    void Set_RANK_INFO_Country_Once(int v) { RANK_INFO_Country_Once = v; }
+    Msg_Info* Get_MSG() { return MSG.get(); }
+    int Get_MSG_Total() { return MSG_Total; }
+    void Set_MSG_Total(int v);
+    void Add_MSG(const Msg_Mgr_Info* m);
+    bool CHK_MSG(const char* id);
+    int Get_MSG_Mgr_Total(bool due_only);
+    void Set_MSG_Mgr_Total(int v);
+    bool Save_MSG_Mgr();
+    void Load_MSG_Mgr();
+    bool Save_Rank_World();
+    bool Save_Rank_Country();
+    void Load_Rank();
+    void Set_Grand_Father_MSG(int v) { Grand_Father_MSG = v; }
+    int Get_Grand_Father_MSG();
 
     // The bytes of Game.txt as they would be written now, and the reader of them.
     std::string Game_File_Bytes();
@@ -259,8 +385,7 @@ public:
     int32_t Target_New_Sub[14] = {};
     int32_t CR_Info[4] = {};
     // ---- content: chapter reward table goes here
-    int32_t DR_Tutorial = 0;
-    int32_t DR_Tutorial_Step = 0;
+    DR_TUTORIAL_INFO DR_TUTORIAL;
     int32_t PO = 0;
     int32_t Heart_Free = 0;
     char Nick_Name[128] = {};
@@ -286,6 +411,9 @@ private:
     void Alloc_Social();
     void Host_Report_Stage();
     void Cloud_Send(Cloud_Op op);
+    int32_t* Target_Table(int kind);
+    bool Save_Rank(const char* name, const Rank_Info* rows, int32_t total, int32_t extra);
+    void Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once);
     // Makes a nick name when Nick.txt is missing.
     void Make_Nick_Name();
 

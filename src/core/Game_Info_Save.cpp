@@ -14,12 +14,12 @@ namespace {
 
 bool Load_File(const char* name, std::string& data)
 {
-    return Read_Save_File(g_Get_File_Path(name), data);
+    return Load_Player_File(name, data);
 }
 
 bool Save_File(const char* name, const Byte_Writer& w)
 {
-    return Write_Save_File(g_Get_File_Path(name), w.Bytes());
+    return Save_Player_File(name, w);
 }
 
 } // namespace
@@ -196,8 +196,8 @@ void Game_Info::Load_Special_Bonus()
 bool Game_Info::Save_DR_Tutorial()
 {
     Byte_Writer w;
-    w.Put_I32(DR_Tutorial);
-    w.Put_I32(DR_Tutorial_Step);
+    w.Put_I32(DR_TUTORIAL.Done);
+    w.Put_I32(DR_TUTORIAL.Step);
     return Save_File("DR_TUTORIAL.txt", w);
 }
 
@@ -205,9 +205,9 @@ void Game_Info::Load_DR_Tutorial()
 {
     std::string data;
     if (Load_File("DR_TUTORIAL.txt", data))
-        Byte_Reader(data).Get_I32(DR_Tutorial);
+        Byte_Reader(data).Get_I32(DR_TUTORIAL.Done);
     // the tutorial always starts its step over
-    DR_Tutorial_Step = 0;
+    DR_TUTORIAL.Step = 0;
 }
 
 bool Game_Info::Save_Level()
@@ -436,7 +436,3 @@ void Game_Info::Cloud_Send(Cloud_Op op)
     (void)op;
 }
 
-void Game_Info::Make_Nick_Name()
-{
-    // not built yet: a new nick name comes with the progress flags
-}
