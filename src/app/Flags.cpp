@@ -36,6 +36,9 @@ Flags parseFlags(const std::vector<std::string>& args)
         else if (a == "--headless") f.headless = true;
         else if (a == "--verbose") f.verbose = true;
         else if (a == "--show-missing") f.showMissing = true;
+        else if (a == "--eea") f.eea = true;
+        else if (a == "--consented") f.consented = true;
+        else if (a == "--cancel-ads") f.cancelAds = true;
         else if (a == "--data") { if (!value(f.dataDir)) break; }
         else if (a == "--content") { if (!value(f.contentDir)) break; }
         else if (a == "--script") { if (!value(f.script)) break; }
@@ -64,5 +67,8 @@ const char* flagsHelp()
            "  --data DIR          writable directory (default $XDG_DATA_HOME/kzq/ or ~/.local/share/kzq/)\n"
            "  --content DIR       content root holding Images/ (default: content/ next to the program)\n"
            "  --show-missing      draw missing sprite frames as magenta boxes\n"
-           "  --verbose           print host calls and other log lines\n";
+           "  --verbose           print host calls and other log lines\n"
+           "  --eea               the desktop host reports a player in the EEA\n"
+           "  --consented         the desktop host reports consent already given\n"
+           "  --cancel-ads        rewarded ads of the desktop host end cancelled\n";
 }

@@ -11,6 +11,9 @@ struct Flags
     bool headless = false;
     bool verbose = false;
     bool showMissing = false;
+    bool eea = false;           // desktop host: the player is in the EEA
+    bool consented = false;     // desktop host: consent already recorded
+    bool cancelAds = false;     // desktop host: rewarded ads end cancelled
     int frames = -1;            // headless: frames to run, -1 = until the game ends
     std::string dataDir;        // writable directory, "" = the XDG default
     std::string contentDir;     // content root holding "Images", "" = next to the program

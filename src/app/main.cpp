@@ -5,7 +5,11 @@
 #include "platform/app/Screenshot.h"
 #include "platform/base/Version.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/MessageBox.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/host/HostEntries.h"
+#include "platform/media/AudioEngine.h"
+#include "platform/media/MixerAudioDevice.h"
 #include "platform/net/HttpClient.h"
 
 #include <cstdio>
@@ -69,6 +73,19 @@ int main(int argc, char** argv)
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
 
+    // In a window: real dialogs and the sound card; headless both are recorded.
+    eng::setMessageBoxWindowed(!flags.headless);
+    if (!flags.headless)
+        eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::MixerAudioDevice>());
+
+    eng::DesktopHost::Options hostOptions;
+    hostOptions.verbose = flags.verbose;
+    hostOptions.eea = flags.eea;
+    hostOptions.consented = flags.consented;
+    hostOptions.cancelAds = flags.cancelAds;
+    eng::DesktopHost host(hostOptions);
+    host.start();
+
     eng::MainLoop loop;
     eng::MainLoop::Options options;
     options.headless = flags.headless;
@@ -90,5 +107,9 @@ int main(int argc, char** argv)
     });
 
     AppDelegate app;
-    return loop.run(app, options);
+    int rc = loop.run(app, options);
+    // close the sound card while SDL is still there; requests still out are dropped
+    eng::AudioEngine::getInstance()->setDevice(nullptr);
+    eng::HttpClient::getInstance()->cancelAll();
+    return rc;
 }

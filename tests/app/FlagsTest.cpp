@@ -32,3 +32,16 @@ TEST(Flags, RefusesWhatItCannotRead)
         EXPECT_NE(f.error.find(c.why), std::string::npos) << c.args[0] << ": " << f.error;
     }
 }
+
+TEST(Flags, DesktopHostAnswers)
+{
+    Flags none = parseFlags({});
+    EXPECT_FALSE(none.eea);
+    EXPECT_FALSE(none.consented);
+    EXPECT_FALSE(none.cancelAds);
+    Flags f = parseFlags({"--eea", "--consented", "--cancel-ads"});
+    EXPECT_TRUE(f.error.empty());
+    EXPECT_TRUE(f.eea);
+    EXPECT_TRUE(f.consented);
+    EXPECT_TRUE(f.cancelAds);
+}
