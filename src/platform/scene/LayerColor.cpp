@@ -1,5 +1,6 @@
 #include "platform/scene/LayerColor.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 
 namespace eng {
@@ -78,9 +79,10 @@ Color4B LayerColor::getDisplayedColor4B() const
     return Color4B(getDisplayedColor(), getDisplayedOpacity());
 }
 
-void LayerColor::draw(Renderer&, const AffineTransform&, uint32_t)
+void LayerColor::draw(Renderer& renderer, const AffineTransform& transform, uint32_t)
 {
-    // not built yet: the renderer fills the rectangle (0, 0, content size) with getDisplayedColor4B()
+    renderer.addSolidRect(transform, Rect(Vec2::ZERO, getContentSize()), getDisplayedColor4B(), blend_,
+                          getGlobalZOrder());
 }
 
 } // namespace eng

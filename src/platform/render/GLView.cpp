@@ -1,0 +1,90 @@
+#include "platform/render/GLView.h"
+
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+std::unique_ptr<GLView> GLView::create(const Options& options, std::string& error)
+{
+    if (options.headless && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    std::unique_ptr<GLView> v(new GLView());
+    v->width_ = options.width;
+    v->height_ = options.height;
+    v->headless_ = options.headless;
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!v->window_) {
+        error = std::string("window: ") + SDL_GetError();
+        return nullptr;
+    }
+    v->context_ = SDL_GL_CreateContext(v->window_);
+    if (!v->context_) {
+        error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(v->window_, v->context_);
+    SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    Renderer& r = Renderer::getInstance();
+    if (!r.initGL(error))
+        return nullptr;
+    r.setFrameSize(options.width, options.height);
+    GLView* self = v.get();
+    r.setPresentHook([self] { self->present(); });
+    return v;
+}
+
+GLView::~GLView()
+{
+    Renderer& r = Renderer::getInstance();
+    if (context_) {
+        r.setPresentHook(nullptr);
+        r.shutdownGL();
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_)
+        SDL_DestroyWindow(window_);
+}
+
+void GLView::present()
+{
+    if (headless_)
+        return; // the frame stays in the frame target for screenshots
+    int dw = width_, dh = height_;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
+    SDL_GL_SwapWindow(window_);
+}
+
+std::string GLView::describe() const
+{
+    const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(v ? v : "?") + " on " + (r ? r : "?");
+}
+
+} // namespace eng

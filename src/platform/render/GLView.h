@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+// The drawing surface: an SDL2 window with an OpenGL 3.3 core context
+// (RGBA 8, depth 24, stencil 8). Headless it is a hidden window of SDL's
+// offscreen driver on Mesa's software rasteriser, so no display is needed.
+// Creating it puts the renderer on GL; destroying it puts it back on null.
+class GLView
+{
+public:
+    struct Options
+    {
+        int width = 720;
+        int height = 1280;
+        bool headless = false;
+        std::string title = "KZQ";
+    };
+
+    // nullptr with error set when no GL 3.3 context can be had.
+    static std::unique_ptr<GLView> create(const Options& options, std::string& error);
+    ~GLView();
+
+    int getFrameWidth() const { return width_; }
+    int getFrameHeight() const { return height_; }
+    bool isHeadless() const { return headless_; }
+    SDL_Window* window() const { return window_; }
+    // The GL version string, for the log.
+    std::string describe() const;
+
+private:
+    GLView() = default;
+    void present();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool headless_ = false;
+};
+
+} // namespace eng

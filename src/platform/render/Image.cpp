@@ -1,0 +1,155 @@
+#include "platform/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+void initImageLib()
+{
+    static bool done = false;
+    if (!done) {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        done = true;
+    }
+}
+
+} // namespace
+
+bool Image::initWithImageData(const uint8_t* data, size_t size)
+{
+    pixels_.clear();
+    width_ = height_ = 0;
+    error_.clear();
+    if (!data || size == 0 || size > 0x7fffffff) {
+        error_ = "no image data";
+        return false;
+    }
+    initImageLib();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+        error_ = std::string("not a picture: ") + IMG_GetError();
+        return false;
+    }
+    bool ok = fromSurface(s);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    pixels_.clear();
+    width_ = height_ = 0;
+    error_.clear();
+    initImageLib();
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        error_ = "cannot read \"" + path + "\": " + IMG_GetError();
+        return false;
+    }
+    bool ok = fromSurface(s);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
+{
+    error_.clear();
+    if (!rgba || width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        error_ = "bad raw image size";
+        pixels_.clear();
+        width_ = height_ = 0;
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return true;
+}
+
+bool Image::fromSurface(void* surface)
+{
+    SDL_Surface* src = static_cast<SDL_Surface*>(surface);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0); // bytes R,G,B,A
+    if (!s) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    width_ = s->w;
+    height_ = s->h;
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(width_) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path, bool withAlpha) const
+{
+    if (pixels_.empty())
+        return false;
+    initImageLib();
+    SDL_Surface* s = nullptr;
+    if (withAlpha) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s)
+            return false;
+        SDL_LockSurface(s);
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &pixels_[static_cast<size_t>(y) * width_ * 4],
+                        static_cast<size_t>(width_) * 4);
+    } else {
+        s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
+        if (!s)
+            return false;
+        SDL_LockSurface(s);
+        for (int y = 0; y < height_; ++y) {
+            uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+            const uint8_t* in = &pixels_[static_cast<size_t>(y) * width_ * 4];
+            for (int x = 0; x < width_; ++x) {
+                row[x * 3] = in[x * 4];
+                row[x * 3 + 1] = in[x * 4 + 1];
+                row[x * 3 + 2] = in[x * 4 + 2];
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return rc == 0;
+}
+
+uint32_t Image::pixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+void Image::flipVertical()
+{
+    size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = &pixels_[y * row];
+        uint8_t* b = &pixels_[(height_ - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A decoded picture: RGBA, 8 bits a channel, rows top first, straight
+// (not premultiplied) alpha.
+class Image : public Ref
+{
+public:
+    Image() = default;
+
+    // PNG or JPEG (whatever SDL2_image reads) from bytes in memory. On failure
+    // the image stays empty and getError() says why.
+    bool initWithImageData(const uint8_t* data, size_t size);
+    bool initWithImageFile(const std::string& path);
+    // Takes RGBA pixels as they are.
+    bool initWithRawData(const uint8_t* rgba, int width, int height);
+
+    // PNG; without alpha every pixel is written opaque (RGB only).
+    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    bool isEmpty() const { return pixels_.empty(); }
+    const uint8_t* getData() const { return pixels_.data(); }
+    uint8_t* getData() { return pixels_.data(); }
+    size_t getDataLen() const { return pixels_.size(); }
+    const std::string& getError() const { return error_; }
+
+    // Pixel at (x, y), y counted from the top; (0,0,0,0) outside.
+    uint32_t pixelAt(int x, int y) const;
+    void flipVertical();
+
+private:
+    bool fromSurface(void* sdlSurface);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::string error_;
+};
+
+} // namespace eng

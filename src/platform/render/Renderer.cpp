@@ -1,0 +1,614 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// The body compiles as GLSL 3.30 core and as GLSL ES 3.00; the version line
+// is chosen at run time.
+const char* kVertexShader = R"(
+in vec2 a_position;
+in vec4 a_color;
+in vec2 a_texCoord;
+uniform vec4 u_proj;
+out vec4 v_color;
+out vec2 v_texCoord;
+void main()
+{
+    gl_Position = vec4(a_position * u_proj.xy + u_proj.zw, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+in vec4 v_color;
+in vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_alphaTest;
+out vec4 fragColor;
+void main()
+{
+    vec4 c = texture(u_texture, v_texCoord) * v_color;
+    if (u_alphaTest < 1.0 && c.a <= u_alphaTest)
+        discard;
+    fragColor = c;
+}
+)";
+
+GLuint compile(GLenum type, const char* body, const char* version, std::string& error)
+{
+    GLuint s = glCreateShader(type);
+    const char* parts[2] = {version, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+} // namespace
+
+struct Renderer::GL
+{
+    GLuint program = 0;
+    GLint uProj = -1, uTexture = -1, uAlphaTest = -1;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+    int fboW = 0, fboH = 0;
+};
+
+// What one frame (or target) turns into once sorted.
+struct Op
+{
+    bool draw = true;
+    const Texture2D* texture = nullptr;
+    BlendFunc blend;
+    float alpha = 1.f;
+    uint32_t iStart = 0, iCount = 0;
+    const std::function<void()>* custom = nullptr;
+};
+
+Renderer& Renderer::getInstance()
+{
+    static Renderer r;
+    return r;
+}
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer()
+{
+    // the white texture may outlive GL; it is never freed through GL here
+    gl_.reset();
+}
+
+bool Renderer::initGL(std::string& error)
+{
+    if (gl_)
+        return true;
+    const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+    if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
+        error = "OpenGL 3.3 core (or GLES 3.0) is needed, got " + std::to_string(epoxy_gl_version());
+        return false;
+    }
+    auto gl = std::make_unique<GL>();
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, version, error);
+    if (!vs)
+        return false;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, version, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    gl->program = glCreateProgram();
+    glAttachShader(gl->program, vs);
+    glAttachShader(gl->program, fs);
+    glBindAttribLocation(gl->program, 0, "a_position");
+    glBindAttribLocation(gl->program, 1, "a_color");
+    glBindAttribLocation(gl->program, 2, "a_texCoord");
+    glLinkProgram(gl->program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(gl->program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetProgramInfoLog(gl->program, sizeof log - 1, nullptr, log);
+        error = std::string("shader link: ") + log;
+        glDeleteProgram(gl->program);
+        return false;
+    }
+    gl->uProj = glGetUniformLocation(gl->program, "u_proj");
+    gl->uTexture = glGetUniformLocation(gl->program, "u_texture");
+    gl->uAlphaTest = glGetUniformLocation(gl->program, "u_alphaTest");
+
+    glGenVertexArrays(1, &gl->vao);
+    glBindVertexArray(gl->vao);
+    glGenBuffers(1, &gl->vbo);
+    glGenBuffers(1, &gl->ebo);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ebo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, u)));
+
+    gl_ = std::move(gl);
+    if (white_) {
+        white_->release();
+        white_ = nullptr;
+    }
+    white_ = new Texture2D();
+    const uint8_t px[4] = {255, 255, 255, 255};
+    white_->initWithData(px, 1, 1);
+    updateViewport();
+    return true;
+}
+
+void Renderer::shutdownGL()
+{
+    if (!gl_)
+        return;
+    if (white_) {
+        white_->release();
+        white_ = nullptr;
+    }
+    glDeleteProgram(gl_->program);
+    glDeleteBuffers(1, &gl_->vbo);
+    glDeleteBuffers(1, &gl_->ebo);
+    glDeleteVertexArrays(1, &gl_->vao);
+    if (gl_->frameFbo) {
+        glDeleteFramebuffers(1, &gl_->frameFbo);
+        glDeleteTextures(1, &gl_->frameColor);
+        glDeleteRenderbuffers(1, &gl_->frameDepth);
+    }
+    gl_.reset();
+}
+
+unsigned int Renderer::frameFramebuffer() const
+{
+    return gl_ ? gl_->frameFbo : 0;
+}
+
+void Renderer::setFrameSize(int width, int height)
+{
+    fixedViewport_ = false;
+    frameW_ = std::max(1, width);
+    frameH_ = std::max(1, height);
+    updateViewport();
+}
+
+void Renderer::setDesignResolutionSize(float width, float height)
+{
+    if (width <= 0.f || height <= 0.f)
+        return;
+    design_ = Size(width, height);
+    fixedViewport_ = false;
+    updateViewport();
+}
+
+void Renderer::setGeometry(const Size& frame, const Size& design, const Rect& viewport)
+{
+    if (design.width <= 0.f || design.height <= 0.f)
+        return;
+    frameW_ = std::max(1, int(frame.width + 0.5f));
+    frameH_ = std::max(1, int(frame.height + 0.5f));
+    design_ = design;
+    fixedViewport_ = true;
+    viewport_ = viewport;
+    scale_ = viewport.size.width / design.width;
+    updateViewport();
+}
+
+void Renderer::updateViewport()
+{
+    if (!fixedViewport_) {
+        scale_ = std::min(frameW_ / design_.width, frameH_ / design_.height);
+        float vw = design_.width * scale_, vh = design_.height * scale_;
+        viewport_ = Rect((frameW_ - vw) * 0.5f, (frameH_ - vh) * 0.5f, vw, vh);
+    }
+    if (!gl_ || (gl_->fboW == frameW_ && gl_->fboH == frameH_))
+        return;
+    // The frame is drawn into our own target (colour, depth 24, stencil 8) so
+    // the window and the headless surface behave the same and screenshots
+    // read one place.
+    if (gl_->frameFbo) {
+        glDeleteFramebuffers(1, &gl_->frameFbo);
+        glDeleteTextures(1, &gl_->frameColor);
+        glDeleteRenderbuffers(1, &gl_->frameDepth);
+    }
+    glGenTextures(1, &gl_->frameColor);
+    glBindTexture(GL_TEXTURE_2D, gl_->frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameW_, frameH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenRenderbuffers(1, &gl_->frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, gl_->frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameW_, frameH_);
+    glGenFramebuffers(1, &gl_->frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl_->frameColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gl_->frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        std::fprintf(stderr, "render: the frame target is incomplete\n");
+    gl_->fboW = frameW_;
+    gl_->fboH = frameH_;
+}
+
+Vec2 Renderer::frameToDesign(float px, float py) const
+{
+    float yUp = frameH_ - py;
+    return Vec2((px - viewport_.origin.x) / scale_, (yUp - viewport_.origin.y) / scale_);
+}
+
+void Renderer::beginFrame(const Color4B& clear)
+{
+    queues_.assign(1, Queue());
+    targets_.clear();
+    alphaThreshold_ = 1.f;
+    inFrame_ = true;
+    if (!gl_)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
+    glViewport(0, 0, frameW_, frameH_);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::endFrame()
+{
+    // a target left open by a faulty caller must not swallow the frame
+    while (queues_.size() > 1)
+        endTarget();
+    int vx = int(viewport_.origin.x + 0.5f), vy = int(viewport_.origin.y + 0.5f);
+    int vw = int(viewport_.size.width + 0.5f), vh = int(viewport_.size.height + 0.5f);
+    if (gl_)
+        glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
+    flushQueue(queues_.back(), design_.width, design_.height, vx, vy, vw, vh);
+    queues_.assign(1, Queue());
+    inFrame_ = false;
+    if (gl_ && present_)
+        present_();
+}
+
+void Renderer::addTriangles(const V2F_C4B_T2F* verts, size_t vertCount, const uint16_t* indices, size_t indexCount,
+                            const Texture2D* texture, const BlendFunc& blend, float globalZ)
+{
+    if (!verts || !indices || vertCount == 0 || indexCount == 0)
+        return;
+    Queue& q = queues_.back();
+    Command c;
+    c.kind = Command::TRIS;
+    c.z = globalZ;
+    c.texture = texture;
+    c.blend = blend;
+    c.alpha = alphaThreshold_;
+    c.vStart = uint32_t(q.verts.size());
+    c.vCount = uint32_t(vertCount);
+    c.iStart = uint32_t(q.indices.size());
+    c.iCount = uint32_t(indexCount);
+    q.verts.insert(q.verts.end(), verts, verts + vertCount);
+    q.indices.insert(q.indices.end(), indices, indices + indexCount);
+    q.groups[q.open.back()].push_back(c);
+}
+
+void Renderer::addQuad(const V2F_C4B_T2F quad[4], const Texture2D* texture, const BlendFunc& blend, float globalZ)
+{
+    // corners: bottom left, bottom right, top left, top right
+    static const uint16_t kIdx[6] = {0, 1, 2, 2, 1, 3};
+    addTriangles(quad, 4, kIdx, 6, texture, blend, globalZ);
+}
+
+void Renderer::addSolidRect(const AffineTransform& t, const Rect& rect, const Color4B& color, const BlendFunc& blend,
+                            float globalZ)
+{
+    if (rect.size.width <= 0.f || rect.size.height <= 0.f || color.a == 0)
+        return;
+    uint8_t r = color.r, g = color.g, b = color.b;
+    if (blend.src == GL_ONE) {
+        r = uint8_t(r * color.a / 255);
+        g = uint8_t(g * color.a / 255);
+        b = uint8_t(b * color.a / 255);
+    }
+    const Vec2 p[4] = {t.apply(Vec2(rect.getMinX(), rect.getMinY())), t.apply(Vec2(rect.getMaxX(), rect.getMinY())),
+                       t.apply(Vec2(rect.getMinX(), rect.getMaxY())), t.apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
+    V2F_C4B_T2F q[4];
+    for (int i = 0; i < 4; ++i)
+        q[i] = V2F_C4B_T2F{p[i].x, p[i].y, r, g, b, color.a, 0.5f, 0.5f};
+    addQuad(q, nullptr, blend, globalZ);
+}
+
+void Renderer::addCustom(std::function<void()> fn, float globalZ)
+{
+    Queue& q = queues_.back();
+    Command c;
+    c.kind = Command::CUSTOM;
+    c.z = globalZ;
+    c.index = int(q.customs.size());
+    q.customs.push_back(std::move(fn));
+    q.groups[q.open.back()].push_back(c);
+}
+
+void Renderer::pushGroup(float globalZ, bool sorted)
+{
+    Queue& q = queues_.back();
+    Command c;
+    c.kind = Command::GROUP;
+    c.z = globalZ;
+    c.index = int(q.groups.size());
+    q.groups[q.open.back()].push_back(c);
+    q.groups.emplace_back();
+    q.sorted.push_back(sorted);
+    q.open.push_back(c.index);
+}
+
+void Renderer::popGroup()
+{
+    Queue& q = queues_.back();
+    if (q.open.size() > 1)
+        q.open.pop_back();
+}
+
+void Renderer::appendGroup(Queue& q, int group, std::vector<Op>& ops, std::vector<V2F_C4B_T2F>& outV,
+                           std::vector<uint32_t>& outI)
+{
+    std::vector<Command>& cmds = q.groups[group];
+    if (q.sorted[group])
+        std::stable_sort(cmds.begin(), cmds.end(), [](const Command& a, const Command& b) { return a.z < b.z; });
+    for (const Command& c : cmds) {
+        if (c.kind == Command::GROUP) {
+            appendGroup(q, c.index, ops, outV, outI);
+            continue;
+        }
+        if (c.kind == Command::CUSTOM) {
+            Op op;
+            op.draw = false;
+            op.custom = &q.customs[c.index];
+            ops.push_back(op);
+            continue;
+        }
+        const Texture2D* tex = c.texture ? c.texture : white_;
+        uint32_t base = uint32_t(outV.size());
+        outV.insert(outV.end(), q.verts.begin() + c.vStart, q.verts.begin() + c.vStart + c.vCount);
+        Op* last = ops.empty() ? nullptr : &ops.back();
+        if (!(last && last->draw && last->texture == tex && last->blend == c.blend && last->alpha == c.alpha)) {
+            Op op;
+            op.texture = tex;
+            op.blend = c.blend;
+            op.alpha = c.alpha;
+            op.iStart = uint32_t(outI.size());
+            ops.push_back(op);
+            last = &ops.back();
+        }
+        for (uint32_t i = 0; i < c.iCount; ++i)
+            outI.push_back(base + q.indices[c.iStart + i]);
+        last->iCount += c.iCount;
+    }
+}
+
+void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh)
+{
+    std::vector<Op> ops;
+    std::vector<V2F_C4B_T2F> verts;
+    std::vector<uint32_t> indices;
+    verts.reserve(q.verts.size());
+    indices.reserve(q.indices.size());
+    appendGroup(q, 0, ops, verts, indices);
+    int calls = 0;
+    for (const Op& op : ops)
+        if (op.draw)
+            ++calls;
+    lastDrawCalls_ = calls;
+    lastCommands_ = 0;
+    for (const auto& g : q.groups)
+        lastCommands_ += int(g.size());
+    if (!gl_)
+        return;
+
+    glViewport(vx, vy, vw, vh);
+    glUseProgram(gl_->program);
+    glUniform4f(gl_->uProj, 2.f / projW, 2.f / projH, -1.f, -1.f);
+    glUniform1i(gl_->uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(gl_->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(V2F_C4B_T2F)), verts.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    int savedDepth = stencilDepth_;
+    for (const Op& op : ops) {
+        if (!op.draw) {
+            (*op.custom)();
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, op.texture ? op.texture->getName() : 0);
+        glBlendFuncSeparate(op.blend.src, op.blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1f(gl_->uAlphaTest, op.alpha);
+        glDrawElements(GL_TRIANGLES, GLsizei(op.iCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uintptr_t(op.iStart) * sizeof(uint32_t)));
+    }
+    // clipping nodes close their layers; a broken tree must not leak one
+    if (stencilDepth_ != savedDepth) {
+        stencilDepth_ = savedDepth;
+    }
+    if (stencilDepth_ == 0)
+        glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::beginTarget(unsigned int framebuffer, int width, int height, const Color4B* clear)
+{
+    targets_.push_back(Target{framebuffer, width, height});
+    queues_.emplace_back();
+    if (!gl_ || !clear)
+        return;
+    GLint prev = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(clear->r / 255.f, clear->g / 255.f, clear->b / 255.f, clear->a / 255.f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+}
+
+void Renderer::endTarget()
+{
+    if (targets_.empty() || queues_.size() < 2)
+        return;
+    Target t = targets_.back();
+    targets_.pop_back();
+    Queue q = std::move(queues_.back());
+    queues_.pop_back();
+    int savedCalls = lastDrawCalls_, savedCommands = lastCommands_;
+    int savedDepth = stencilDepth_;
+    stencilDepth_ = 0;
+    GLint prev = 0;
+    if (gl_) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glDisable(GL_STENCIL_TEST);
+    }
+    flushQueue(q, float(t.w), float(t.h), 0, 0, t.w, t.h);
+    stencilDepth_ = savedDepth;
+    if (gl_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+        if (stencilDepth_ > 0)
+            glEnable(GL_STENCIL_TEST);
+    }
+    // the frame's figures stay those of the frame
+    if (inFrame_) {
+        lastDrawCalls_ = savedCalls;
+        lastCommands_ = savedCommands;
+    }
+}
+
+void Renderer::stencilBeginLayer(bool inverted)
+{
+    int layer = stencilDepth_++;
+    if (!gl_)
+        return;
+    if (layer >= 8) {
+        static bool told = false;
+        if (!told) {
+            std::fprintf(stderr, "render: more than 8 nested clipping nodes; the inner ones do not clip\n");
+            told = true;
+        }
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE); // the stencil itself must still not show
+        return;
+    }
+    GLuint bit = 1u << layer;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(inverted ? 0xff : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_NEVER, GLint(bit), bit);
+    glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::stencilAfterStencil()
+{
+    if (!gl_)
+        return;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    int layers = std::min(stencilDepth_, 8);
+    GLuint mask = (1u << layers) - 1u;
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, GLint(mask), mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::stencilEndLayer()
+{
+    if (stencilDepth_ > 0)
+        --stencilDepth_;
+    if (!gl_)
+        return;
+    int layers = std::min(stencilDepth_, 8);
+    if (layers == 0) {
+        glDisable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        return;
+    }
+    GLuint mask = (1u << layers) - 1u;
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, GLint(mask), mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+bool Renderer::readFramebuffer(unsigned int fbo, int width, int height, Image& out)
+{
+    if (!gl_ || width <= 0 || height <= 0)
+        return false;
+    GLint prev = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    std::vector<uint8_t> px(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+    // stored premultiplied; pictures on disk are straight alpha
+    for (size_t i = 0; i < px.size(); i += 4) {
+        unsigned a = px[i + 3];
+        if (a == 255 || a == 0)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            px[i + k] = uint8_t(std::min(255u, (px[i + k] * 255u + a / 2) / a));
+    }
+    out.initWithRawData(px.data(), width, height);
+    out.flipVertical();
+    return true;
+}
+
+bool Renderer::readFrame(Image& out, bool withAlpha)
+{
+    if (!gl_)
+        return false;
+    if (!readFramebuffer(gl_->frameFbo, frameW_, frameH_, out))
+        return false;
+    if (!withAlpha) {
+        uint8_t* p = out.getData();
+        for (size_t i = 3; i < out.getDataLen(); i += 4)
+            p[i] = 255;
+    }
+    return true;
+}
+
+bool Renderer::saveScreenshot(const std::string& path)
+{
+    Image img;
+    if (!readFrame(img, false))
+        return false;
+    return img.saveToFile(path, false);
+}
+
+} // namespace eng

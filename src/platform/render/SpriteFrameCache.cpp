@@ -1,0 +1,274 @@
+#include "platform/render/SpriteFrameCache.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/Plist.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+struct ParsedFrame
+{
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size original;
+    std::vector<std::string> aliases;
+};
+
+bool readRect(const PlistValue* v, Rect& out)
+{
+    float n[4];
+    if (!v || !parsePlistNumbers(v->asString(), n, 4) || n[2] < 0 || n[3] < 0)
+        return false;
+    out = Rect(n[0], n[1], n[2], n[3]);
+    return true;
+}
+
+bool readPair(const PlistValue* v, float& a, float& b)
+{
+    float n[2];
+    if (!v || !parsePlistNumbers(v->asString(), n, 2))
+        return false;
+    a = n[0];
+    b = n[1];
+    return true;
+}
+
+// One frame of format 0-2 ("frame", "offset", "rotated", "sourceSize") or 3
+// ("textureRect", "spriteOffset", "textureRotated", "spriteSourceSize").
+bool readFrame(int format, const std::string& name, const PlistValue& d, ParsedFrame& f, std::string& error)
+{
+    f.name = name;
+    bool ok = true;
+    if (format == 3) {
+        ok = readRect(d.find("textureRect"), f.rect) && readPair(d.find("spriteOffset"), f.offset.x, f.offset.y) &&
+             readPair(d.find("spriteSourceSize"), f.original.width, f.original.height);
+        if (const PlistValue* r = d.find("textureRotated"))
+            f.rotated = r->asBool();
+        if (const PlistValue* a = d.find("aliases"))
+            for (const PlistValue& s : a->array)
+                if (s.type == PlistValue::STRING && !s.text.empty())
+                    f.aliases.push_back(s.text);
+    } else if (format == 0) {
+        f.rect = Rect(float(d.find("x") ? d.find("x")->asNumber() : 0), float(d.find("y") ? d.find("y")->asNumber() : 0),
+                      float(d.find("width") ? d.find("width")->asNumber() : -1),
+                      float(d.find("height") ? d.find("height")->asNumber() : -1));
+        f.offset = Vec2(float(d.find("offsetX") ? d.find("offsetX")->asNumber() : 0),
+                        float(d.find("offsetY") ? d.find("offsetY")->asNumber() : 0));
+        f.original = Size(float(d.find("originalWidth") ? d.find("originalWidth")->asNumber() : f.rect.size.width),
+                          float(d.find("originalHeight") ? d.find("originalHeight")->asNumber() : f.rect.size.height));
+        ok = f.rect.size.width >= 0 && f.rect.size.height >= 0;
+    } else {
+        ok = readRect(d.find("frame"), f.rect) && readPair(d.find("offset"), f.offset.x, f.offset.y) &&
+             readPair(d.find("sourceSize"), f.original.width, f.original.height);
+        if (const PlistValue* r = d.find("rotated"))
+            f.rotated = r->asBool();
+    }
+    if (!ok)
+        error = "frame \"" + name + "\" is malformed";
+    else if (f.original.width < 0 || f.original.height < 0)
+        error = "frame \"" + name + "\" has a negative size", ok = false;
+    // packers write sizes in whole pixels; abs keeps odd negative originals sane
+    f.original.width = std::max(f.original.width, 0.f);
+    f.original.height = std::max(f.original.height, 0.f);
+    return ok;
+}
+
+bool readFile(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string dirOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+SpriteFrameCache& SpriteFrameCache::getInstance()
+{
+    static SpriteFrameCache c;
+    return c;
+}
+
+// Frames hold textures, so what textures need is made first.
+SpriteFrameCache::SpriteFrameCache()
+{
+    TextureCache::getInstance();
+}
+
+SpriteFrameCache::~SpriteFrameCache()
+{
+    removeSpriteFrames();
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
+{
+    return addSpriteFramesWithFile(plist, "");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile)
+{
+    if (isSpriteFramesWithFileLoaded(plist))
+        return true;
+    std::string path = TextureCache::getInstance().fullPath(plist);
+    std::string bytes;
+    if (path.empty() || !readFile(path, bytes)) {
+        std::fprintf(stderr, "sprite sheet \"%s\": file not found\n", plist.c_str());
+        return false;
+    }
+    return addSpriteFramesWithData(bytes.data(), bytes.size(), dirOf(path), textureFile, plist);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithData(const char* data, size_t size, const std::string& dir,
+                                               const std::string& textureFile, const std::string& sheetName)
+{
+    auto fail = [&](const std::string& why) {
+        std::fprintf(stderr, "sprite sheet \"%s\": %s; no frames loaded\n", sheetName.c_str(), why.c_str());
+        return false;
+    };
+    PlistValue root;
+    std::string error;
+    if (!parsePlist(data, size, root, error))
+        return fail(error);
+    const PlistValue* frames = root.find("frames");
+    if (!frames || !frames->isDict())
+        return fail("no \"frames\" dictionary");
+    const PlistValue* meta = root.find("metadata");
+    int format = 0;
+    if (meta && meta->find("format"))
+        format = int(meta->find("format")->asNumber(-1));
+    if (format < 0 || format > 3)
+        return fail("format " + std::to_string(format) + " is not read");
+
+    std::vector<ParsedFrame> parsed;
+    for (const auto& kv : frames->dict) {
+        if (!kv.second.isDict())
+            return fail("frame \"" + kv.first + "\" is not a dictionary");
+        ParsedFrame f;
+        if (!readFrame(format, kv.first, kv.second, f, error))
+            return fail(error);
+        parsed.push_back(std::move(f));
+    }
+
+    std::string texName = textureFile;
+    if (texName.empty() && meta) {
+        if (const PlistValue* t = meta->find("realTextureFileName"))
+            texName = t->asString();
+        if (texName.empty())
+            if (const PlistValue* t = meta->find("textureFileName"))
+                texName = t->asString();
+    }
+    if (texName.empty()) {
+        // packers that omit it mean the picture beside the plist
+        texName = sheetName;
+        size_t dot = texName.find_last_of('.');
+        if (dot != std::string::npos)
+            texName = texName.substr(0, dot);
+        size_t slash = texName.find_last_of('/');
+        if (slash != std::string::npos)
+            texName = texName.substr(slash + 1);
+        texName += ".png";
+    }
+    TextureCache& tc = TextureCache::getInstance();
+    Texture2D* tex = nullptr;
+    if (texName.find('/') != 0 && !dir.empty())
+        tex = tc.addImage(dir + texName);
+    if (!tex)
+        tex = tc.addImage(texName);
+    if (!tex)
+        return fail("texture \"" + texName + "\" not found or not a picture");
+
+    // a frame reaching outside its texture would sample its neighbours or garbage
+    for (const ParsedFrame& f : parsed) {
+        float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+        float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+        if (f.rect.origin.x < 0 || f.rect.origin.y < 0 || f.rect.origin.x + w > tex->getPixelsWide() + 0.5f ||
+            f.rect.origin.y + h > tex->getPixelsHigh() + 0.5f)
+            return fail("frame \"" + f.name + "\" lies outside its texture");
+    }
+
+    std::vector<std::string>& names = sheets_[sheetName];
+    for (const ParsedFrame& f : parsed) {
+        SpriteFrame* frame = SpriteFrame::create(tex, f.rect, f.rotated, f.offset, f.original);
+        addSpriteFrame(frame, f.name);
+        names.push_back(f.name);
+        for (const std::string& a : f.aliases) {
+            addSpriteFrame(frame, a);
+            names.push_back(a);
+        }
+    }
+    return true;
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
+{
+    return sheets_.count(plist) != 0;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
+{
+    if (!frame)
+        return;
+    frame->retain();
+    auto it = frames_.find(name);
+    if (it != frames_.end()) {
+        it->second->release();
+        it->second = frame;
+    } else {
+        frames_[name] = frame;
+    }
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+{
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    auto it = frames_.find(name);
+    if (it == frames_.end())
+        return;
+    it->second->release();
+    frames_.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+{
+    auto it = sheets_.find(plist);
+    if (it == sheets_.end())
+        return;
+    for (const std::string& n : it->second)
+        removeSpriteFrameByName(n);
+    sheets_.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFrames()
+{
+    for (auto& kv : frames_)
+        kv.second->release();
+    frames_.clear();
+    sheets_.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,96 @@
+#include "platform/render/Texture2D.h"
+
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace eng {
+
+Texture2D::Texture2D() = default;
+
+Texture2D::~Texture2D()
+{
+    if (name_ && Renderer::getInstance().isGL()) {
+        GLuint n = name_;
+        glDeleteTextures(1, &n);
+    }
+}
+
+bool Texture2D::initWithImage(const Image& image)
+{
+    if (image.isEmpty())
+        return false;
+    return initWithData(image.getData(), image.getWidth(), image.getHeight());
+}
+
+bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
+    std::vector<uint8_t> pre(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pre.size(); i += 4) {
+        unsigned a = pre[i + 3];
+        if (a == 255)
+            continue;
+        pre[i] = uint8_t((pre[i] * a + 127) / 255);
+        pre[i + 1] = uint8_t((pre[i + 1] * a + 127) / 255);
+        pre[i + 2] = uint8_t((pre[i + 2] * a + 127) / 255);
+    }
+    premultiplied_ = true;
+    return upload(pre.data(), width, height);
+}
+
+bool Texture2D::initEmpty(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    premultiplied_ = true;
+    return upload(nullptr, width, height);
+}
+
+bool Texture2D::upload(const uint8_t* data, int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    if (!Renderer::getInstance().isGL())
+        return true;
+    if (!name_) {
+        GLuint n = 0;
+        glGenTextures(1, &n);
+        name_ = n;
+    }
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    applyFilter();
+    return true;
+}
+
+void Texture2D::setAntiAliasTexParameters()
+{
+    linear_ = true;
+    applyFilter();
+}
+
+void Texture2D::setAliasTexParameters()
+{
+    linear_ = false;
+    applyFilter();
+}
+
+void Texture2D::applyFilter()
+{
+    if (!name_ || !Renderer::getInstance().isGL())
+        return;
+    GLint f = linear_ ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+} // namespace eng

@@ -1,0 +1,106 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+
+namespace eng {
+
+TextureCache& TextureCache::getInstance()
+{
+    static TextureCache c;
+    return c;
+}
+
+// The renderer must outlive the textures at exit, so it is made first.
+TextureCache::TextureCache()
+{
+    Renderer::getInstance();
+}
+
+TextureCache::~TextureCache()
+{
+    // process exit: GL may be gone, the textures only give their names back
+    removeAllTextures();
+}
+
+std::string TextureCache::fullPath(const std::string& file) const
+{
+    return FileUtils::getInstance()->fullPathForFilename(file);
+}
+
+Texture2D* TextureCache::addImage(const std::string& file)
+{
+    std::string path = fullPath(file);
+    if (path.empty())
+        return nullptr;
+    auto it = textures_.find(path);
+    if (it != textures_.end())
+        return it->second;
+    Image img;
+    if (!img.initWithImageFile(path))
+        return nullptr;
+    Texture2D* t = new Texture2D();
+    if (!t->initWithImage(img)) {
+        t->release();
+        return nullptr;
+    }
+    textures_[path] = t;
+    return t;
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
+{
+    auto it = textures_.find(key);
+    if (it != textures_.end())
+        return it->second;
+    Texture2D* t = new Texture2D();
+    if (!t->initWithImage(image)) {
+        t->release();
+        return nullptr;
+    }
+    textures_[key] = t;
+    return t;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& file) const
+{
+    auto it = textures_.find(file);
+    if (it != textures_.end())
+        return it->second;
+    std::string path = fullPath(file);
+    it = textures_.find(path);
+    return it != textures_.end() ? it->second : nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            it->second->release();
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& file)
+{
+    auto it = textures_.find(file);
+    if (it == textures_.end())
+        it = textures_.find(fullPath(file));
+    if (it == textures_.end())
+        return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeAllTextures()
+{
+    for (auto& kv : textures_)
+        kv.second->release();
+    textures_.clear();
+}
+
+} // namespace eng
