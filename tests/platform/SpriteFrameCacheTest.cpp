@@ -1,3 +1,4 @@
+#include "platform/base/AutoreleasePool.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -79,7 +80,11 @@ protected:
         ASSERT_TRUE(writeSolidPng(dir.file("sheet.png"), 16, 16, 0xff0000ff));
         ASSERT_TRUE(writeSolidPng(dir.file("sheet3.png"), 16, 16, 0x00ff00ff));
     }
-    void TearDown() override { SpriteFrameCache::getInstance().removeSpriteFrames(); }
+    void TearDown() override
+    {
+        SpriteFrameCache::getInstance().removeSpriteFrames();
+        AutoreleasePool::instance().drain();
+    }
 
     TempDir dir;
 };

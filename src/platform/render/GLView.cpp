@@ -7,6 +7,13 @@
 
 #include <cstdlib>
 
+// Mesa's software driver keeps a few allocations until the process ends;
+// leak checking (sanitizer builds only) is told so here.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
+
 namespace eng {
 
 std::unique_ptr<GLView> GLView::create(const Options& options, std::string& error)
