@@ -11,6 +11,7 @@
 #include "platform/media/AudioEngine.h"
 #include "platform/media/MixerAudioDevice.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/RenderSetup.h"
 
 #include <cstdio>
 #include <memory>
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
     // Host calls and finished requests reach the game at the start of each frame.
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
+    // The GL surface (window or headless), the scene's drawing and screenshots.
+    eng::installRenderer(flags.showMissing);
 
     // In a window: real dialogs and the sound card; headless both are recorded.
     eng::setMessageBoxWindowed(!flags.headless);

@@ -31,8 +31,8 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     std::unique_ptr<GLView> v(new GLView());
@@ -40,8 +40,9 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     v->height_ = options.height;
     v->headless_ = options.headless;
     Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    int ww = options.windowWidth > 0 ? options.windowWidth : options.width;
+    int wh = options.windowHeight > 0 ? options.windowHeight : options.height;
+    v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!v->window_) {
         error = std::string("window: ") + SDL_GetError();
         return nullptr;
@@ -82,7 +83,8 @@ void GLView::present()
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    Size frame = Renderer::getInstance().getFrameSize();
+    glBlitFramebuffer(0, 0, int(frame.width), int(frame.height), 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
     SDL_GL_SwapWindow(window_);
 }

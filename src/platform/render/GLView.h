@@ -16,8 +16,12 @@ class GLView
 public:
     struct Options
     {
-        int width = 720;
+        int width = 720;  // the frame, in pixels
         int height = 1280;
+        int windowWidth = 0; // 0 = the frame's size
+        int windowHeight = 0;
+        int depthBits = 24;
+        int stencilBits = 8;
         bool headless = false;
         std::string title = "KZQ";
     };

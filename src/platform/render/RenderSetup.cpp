@@ -1,0 +1,71 @@
+#include "platform/render/RenderSetup.h"
+
+#include "platform/app/MainLoop.h"
+#include "platform/app/Screenshot.h"
+#include "platform/render/GLView.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawing.h"
+#include "platform/scene/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<GLView>& surface()
+{
+    static std::unique_ptr<GLView> v;
+    return v;
+}
+
+} // namespace
+
+void installRenderer(bool showMissing)
+{
+    Renderer::getInstance().setShowMissing(showMissing);
+    MainLoop::setSurface(
+        [](const MainLoop::Options& o, const GLContextAttrs& attrs, std::string& error) {
+            GLView::Options vo;
+            vo.width = o.width;
+            vo.height = o.height;
+            vo.headless = o.headless;
+            vo.title = o.title;
+            vo.depthBits = attrs.depthBits;
+            vo.stencilBits = attrs.stencilBits;
+            if (!o.headless) {
+                // a design-sized window, shrunk to fit the screen; the frame keeps its size
+                SDL_DisplayMode dm;
+                if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+                    float s = std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
+                    vo.windowWidth = int(float(o.width) * s);
+                    vo.windowHeight = int(float(o.height) * s);
+                }
+            }
+            surface() = GLView::create(vo, error);
+            if (!surface())
+                return false;
+            attachRenderer(Director::getInstance());
+            return true;
+        },
+        [] {
+            detachRenderer(Director::getInstance());
+            surface().reset();
+        });
+    Screenshot::setWriter([](const std::string& path, std::string& error) {
+        if (!Renderer::getInstance().isGL()) {
+            error = "no frame was drawn";
+            return false;
+        }
+        if (!Renderer::getInstance().saveScreenshot(path)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    });
+}
+
+} // namespace eng
