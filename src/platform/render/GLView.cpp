@@ -16,8 +16,22 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace eng {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KZQ_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KZQ_LEAK_CHECKED 1
+#endif
+
 std::unique_ptr<GLView> GLView::create(const Options& options, std::string& error)
 {
+#ifdef KZQ_LEAK_CHECKED
+    // the leak checker stops every thread at exit and trips over llvmpipe's
+    // rasteriser threads now and then; sanitizer builds rasterise on one thread
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     if (options.headless && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -16,9 +16,9 @@ namespace eng {
 
 namespace {
 
-std::unique_ptr<GLView>& surface()
+GLView*& surface()
 {
-    static std::unique_ptr<GLView> v;
+    static GLView* v = nullptr;
     return v;
 }
 
@@ -45,7 +45,11 @@ void installRenderer(bool showMissing)
                     vo.windowHeight = int(float(o.height) * s);
                 }
             }
-            surface() = GLView::create(vo, error);
+            if (surface()) {
+                attachRenderer(Director::getInstance());
+                return true;
+            }
+            surface() = GLView::create(vo, error).release();
             if (!surface())
                 return false;
             attachRenderer(Director::getInstance());
@@ -53,7 +57,9 @@ void installRenderer(bool showMissing)
         },
         [] {
             detachRenderer(Director::getInstance());
-            surface().reset();
+            // the context goes with the process: closing it unloads Mesa's
+            // driver, whose last allocations then cannot be told from ours
+            // (so the view is kept, and reused if the loop runs again)
         });
     Screenshot::setWriter([](const std::string& path, std::string& error) {
         if (!Renderer::getInstance().isGL()) {
