@@ -2,6 +2,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostEntries.h"
+#include "platform/host/HostToast.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -304,11 +305,34 @@ TEST_F(DesktopHostTest, TextsAreMeasuredNativelyAndOtherRequestsAreLogged)
 
     // with the game's toast band the message is shown, not logged
     std::string shown;
-    host->setToastHandler([&](const std::string& t) {
+    eng::setHostToastHandler([&](const std::string& t) {
         shown = t;
         return true;
     });
     call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String("toasted")});
     EXPECT_EQ(shown, "toasted");
     EXPECT_EQ(data.read("storage/Host_Log.txt").find("toasted"), std::string::npos);
+    eng::setHostToastHandler(nullptr);
+}
+
+TEST_F(DesktopHostTest, ARemovedMessageIsGoneFromTheNextList)
+{
+    start();
+    data.write("storage/Host_Social.json",
+               "{\"messages\": [{\"name\": \"A\", \"id\": \"1\", \"type\": 2, \"value\": 4},"
+               " {\"name\": \"A\", \"id\": \"1\", \"type\": 3, \"value\": 4},"
+               " {\"name\": \"B\", \"id\": \"2\", \"type\": 3, \"value\": 9}]}");
+    call("fbaseMsgRemove", "(Ljava/lang/String;I)V", {HostValue::String("1"), HostValue::Int(3)});
+    call("fbaseMsgRemove", "(Ljava/lang/String;I)V", {HostValue::String("7"), HostValue::Int(3)});
+    fired.clear();
+    call("fbaseMsgGetList", "()V");
+    frames(3);
+    auto rows = firedNamed("SetMessgeList");
+    ASSERT_EQ(rows.size(), 2u);
+    // index, value, type, id, name, parts
+    EXPECT_EQ(rows[0].second[2], HostValue::Int(2));
+    EXPECT_EQ(rows[0].second[3], HostValue::String("1"));
+    EXPECT_EQ(rows[1].second[3], HostValue::String("2"));
+    EXPECT_EQ(rows[1].second[0], HostValue::Int(1));
+    EXPECT_EQ(firedNamed("MessageListResult")[0].second, (HostArgs{HostValue::Int(10), HostValue::Int(2)}));
 }

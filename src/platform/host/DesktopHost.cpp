@@ -3,6 +3,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostEntries.h"
+#include "platform/host/HostToast.h"
 #include "platform/host/LocalCloud.h"
 #include "platform/host/LocalSocial.h"
 #include "platform/host/Utf8.h"
@@ -237,7 +238,11 @@ void DesktopHost::registerMethods()
     b.addStaticMethod(C, "GDPRAge", "(I)V", logged("GDPRAge"));
     b.addStaticMethod(C, "sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", logged("sendEventToFirebaseAnalytics"));
     b.addStaticMethod(C, "AlarmPush", "(Ljava/lang/String;II)V", logged("AlarmPush"));
-    b.addStaticMethod(C, "fbaseMsgRemove", "(Ljava/lang/String;I)V", logged("fbaseMsgRemove"));
+    b.addStaticMethod(C, "fbaseMsgRemove", "(Ljava/lang/String;I)V", [this](const HostArgs& a) {
+        log("fbaseMsgRemove", a);
+        LocalSocial::removeMessage(storage_ + kSocialFile, a[0].s, a[1].i);
+        return HostValue();
+    });
     for (const char* name : {"fbaseMsgSendHeart", "fbaseMsgSendRequest", "fbaseMsgReplyRequest"})
         b.addStaticMethod(C, name, "(Ljava/lang/String;IIIIIII)V", logged(name));
     b.addStaticMethod(C, "setConfigJSONOnJAVA", "(Ljava/lang/String;)V", [this](const HostArgs& a) {
@@ -252,7 +257,8 @@ void DesktopHost::registerMethods()
                         logged("ThirdPratyInitializingAndSetConsentStatus"));
 
     b.addStaticMethod(C, "MessageShow", "(Ljava/lang/String;)V", [this](const HostArgs& a) {
-        if (!toast_ || !toast_(a[0].s))
+        // the game's toast band when it has one (see HostToast.h), else the log
+        if (!showHostToast(a[0].s))
             log("MessageShow", a);
         return HostValue();
     });

@@ -39,9 +39,6 @@ public:
     // The host's frame: answers that are due go to the entry queue.
     void frame();
 
-    // The game's own toast band, when it has one; returns false when it showed nothing.
-    void setToastHandler(std::function<bool(const std::string&)> handler) { toast_ = std::move(handler); }
-
     const std::string& storageDirectory() const { return storage_; }
     std::string logPath() const;
     // Device language and country as a phone's host reports them ("ko", "zh-rCN"; "kr").
@@ -71,7 +68,6 @@ private:
     std::string locale_;
     std::unique_ptr<LocalCloud> cloud_;
     std::vector<Later> later_;
-    std::function<bool(const std::string&)> toast_;
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "platform/host/LocalSocial.h"
 
+#include "platform/files/FileUtils.h"
 #include "platform/host/HostJson.h"
 
 #include <cstdio>
@@ -85,6 +86,28 @@ LocalSocial LocalSocial::load(const std::string& path)
     s.countryRanking = people(doc, "country", kMaxRanks);
     s.messages = people(doc, "messages", kMaxMessages);
     return s;
+}
+
+bool LocalSocial::removeMessage(const std::string& path, const std::string& id, int type)
+{
+    std::string bytes = readFile(path);
+    rapidjson::Document doc;
+    if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
+        return false;
+    auto list = doc.FindMember("messages");
+    if (list == doc.MemberEnd() || !list->value.IsArray())
+        return false;
+    auto& messages = list->value;
+    for (auto it = messages.Begin(); it != messages.End(); ++it) {
+        if (it->IsObject() && text(*it, "id") == id && number(*it, "type", 3) == type) {
+            messages.Erase(it);
+            rapidjson::StringBuffer out;
+            rapidjson::PrettyWriter<rapidjson::StringBuffer> w(out);
+            doc.Accept(w);
+            return FileUtils::getInstance()->writeFileAtomically(path, std::string(out.GetString(), out.GetSize()));
+        }
+    }
+    return false;
 }
 
 std::string LocalSocial::defaultFileText()

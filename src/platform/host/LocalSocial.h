@@ -30,6 +30,9 @@ struct LocalSocial
     std::vector<Person> messages;
 
     static LocalSocial load(const std::string& path);
+    // Deletes the first message of that sender and type from the file; false
+    // when there was none (or the file could not be read or written).
+    static bool removeMessage(const std::string& path, const std::string& id, int type);
     // The few entries a fresh storage directory starts with.
     static std::string defaultFileText();
 };
