@@ -4,6 +4,8 @@
 #include "platform/host/HostBridge.h"
 #include "support/ScriptedHost.h"
 
+#include <functional>
+
 using eng::HostArgs;
 using eng::HostValue;
 
@@ -265,4 +267,90 @@ TEST_F(JNI_BridgeTest, SpecifiedEmptyFunctionsCallNothing)
     Share_ScreenShot();
     ApplovinIsReadyJNI();
     EXPECT_TRUE(Host.lookups().empty());
+}
+
+TEST_F(JNI_BridgeTest, EachFunctionCallsItsHostMethodWithItsSignatureAndShape)
+{
+    enum Shape { Static, Instance, Online_First };
+    struct Case {
+        std::function<void()> call;
+        const char* method;
+        const char* sig;
+        Shape shape;
+    };
+    const char* const T = "(Ljava/lang/String;)V";
+    const char* const Card = "(Ljava/lang/String;IIIIIII)V";
+    const Case cases[] = {
+        {[] { Call_Term_Home(); }, "TermPageView", "()V", Static},
+        {[] { Call_Google_Home(); }, "CallGoogleHome", "()V", Static},
+        {[] { Call_Shop_View(); }, "CallShopView", "()V", Static},
+        {[] { Fan_Page_View(); }, "FanPageView", "()V", Static},
+        {[] { Share_View(); }, "ShareView", "()V", Static},
+        {[] { Review_View(); }, "ReviewView", "()V", Static},
+        {[] { Toast("t"); }, "MessageShow", T, Static},
+        {[] { Age(18); }, "GDPRAge", "(I)V", Static},
+        {[] { ResetGDPRJNI(); }, "ResetGDPR", "()V", Instance},
+        {[] { checkingEEAUserJNI(); }, "checkingEEAUser", "()Z", Instance},
+        {[] { ThirdPratyInitializingAndSetConsentStatusJNI(); }, "ThirdPratyInitializingAndSetConsentStatus", "()V",
+         Instance},
+        {[] { ShowAgreed(); }, "ShowAgreed", "()V", Static},
+        {[] { CHKAgreed(); }, "CHKAgreed", "()Ljava/lang/String;", Static},
+        {[] { sendEventToFirebaseAnalyticsJNI("TRY", 1); }, "sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V",
+         Static},
+        {[] { GA_SendEventJNI("a", "b", "c"); }, "sendEvent",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", Instance},
+        {[] { GA_Stage_Clear("s"); }, "Send_Stage_Clear", T, Instance},
+        {[] { GA_Stage_Over("s"); }, "Send_Stage_Over", T, Instance},
+        {[] { GA_Multi("s"); }, "Send_Multi", T, Instance},
+        {[] { ShowADMob_Full(); }, "showMediatedInters", "()V", Online_First},
+        {[] { ShowAD_QN("q"); }, "QN_AD_ad", T, Online_First},
+        {[] { Open_Page("p"); }, "Open_Page", T, Online_First},
+        {[] { isRewardADReadyJNI(); }, "isRewardADReady", "()I", Static},
+        {[] { showRewardADJNI(); }, "showRewardAD", "()V", Instance},
+        {[] { FB_Init(); }, "initFacebook", "()V", Static},
+        {[] { FB_LogOut(); }, "FacebookLogOut", "()V", Static},
+        {[] { FB_Save_Count(3); }, "ClientSaveCount", "(I)V", Static},
+        {[] { FB_Save_Data("k", "v"); }, "FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", Static},
+        {[] { FB_Save_Data("k", 1); }, "FBSave_Int", "(Ljava/lang/String;I)V", Static},
+        {[] { FB_Save_Data("k", 1.0f); }, "FBSave_Float", "(Ljava/lang/String;F)V", Static},
+        {[] { FB_Get_Message_Total(); }, "fbaseMsgGetTotal", "()V", Online_First},
+        {[] { FB_Get_Message_List(); }, "fbaseMsgGetList", "()V", Online_First},
+        {[] { FB_Get_Friend_Heart_Heart("f"); }, "fbaseMsgSendHeart", Card, Online_First},
+        {[] { FB_Get_Friend_Heart_Request("f"); }, "fbaseMsgSendRequest", Card, Online_First},
+        {[] { FB_Get_Friend_Heart_Reply_Request("f"); }, "fbaseMsgReplyRequest", Card, Static},
+        {[] { FB_Get_Friend_Heart_Msg_Remove("m", 3); }, "fbaseMsgRemove", "(Ljava/lang/String;I)V", Static},
+        {[] { FB_Get_Friend_List(1, "kr"); }, "getFriendSuggestFromDB", "(Ljava/lang/String;I)V", Static},
+        {[] { FB_Get_Rank_World_List(); }, "getGlobalRankFromDB", "()V", Static},
+        {[] { FB_Get_Rank_Country_List("kr"); }, "getCountryRankFromDB", T, Static},
+        {[] { Contry_is_KR(); }, "GetContry", "()Ljava/lang/String;", Static},
+        {[] { InAppBuyItem(2); }, "purchaseIAB", "(I)V", Static},
+        {[] { AlarmPush("a", 1, 0); }, "AlarmPush", "(Ljava/lang/String;II)V", Static},
+        {[] { HeartAlarmPush("h"); }, "HeartAlarmPush", T, Static},
+        {[] { HeartAlarmPush_Second(9); }, "HeartAlarmPush_Second", "(I)V", Instance},
+        {[] { getUCLengthJNI("x"); }, "getUCLength", "(Ljava/lang/String;)I", Static},
+        {[] { getUCSubStringJNI("x", 1); }, "getUCSubString", "(Ljava/lang/String;I)Ljava/lang/String;", Static},
+        {[] { setConfigJSONOnJAVAJNI("{}"); }, "setConfigJSONOnJAVA", T, Static},
+        {[] { getVersionStrJNI(); }, "getVersionStr", "()Ljava/lang/String;", Static},
+    };
+    Host.answer("IsOnline", "()Z", HostValue::Boolean(true));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        eng::HostSignature sig = eng::HostSignature::parse(c.sig);
+        HostValue result;
+        result.kind = sig.result;
+        Host.answer(c.method, c.sig, result, c.shape != Instance);
+        Host.clearRecords();
+        c.call();
+        std::vector<std::string> expected;
+        if (c.shape == Online_First)
+            expected.push_back("IsOnline");
+        if (c.shape == Instance)
+            expected.push_back("getActivity");
+        expected.push_back(c.method);
+        std::vector<std::string> got;
+        for (const auto& call : Host.calls())
+            got.push_back(call.name);
+        EXPECT_EQ(got, expected) << Host.transcript();
+        Host.remove(c.method, c.sig);
+    }
 }
