@@ -4,33 +4,33 @@
 // block states, board states and goal types. Stored as unsigned bytes.
 #include <cstdint>
 
-// ---- main layer of a map (what a cell holds when the board is built) ----
-constexpr uint8_t MAP_EMPTY = 0;             // filled with a random colour
-constexpr uint8_t MAP_COLOR_FIRST = 1;       // 1-6 plain blocks
-constexpr uint8_t MAP_COLOR_LAST = 6;
-constexpr uint8_t MAP_METAL_FIRST = 10;      // 10-19 metal, life code - 9
-constexpr uint8_t MAP_METAL_LAST = 19;
-constexpr uint8_t MAP_HOLYGRAIL = 30;
-constexpr uint8_t MAP_ROCKET_COL_FIRST = 50; // 50-59 colour code - 49, special 1
-constexpr uint8_t MAP_ROCKET_COL_LAST = 59;
-constexpr uint8_t MAP_ROCKET_ROW_FIRST = 60; // 60-69 colour code - 59, special 2
-constexpr uint8_t MAP_ROCKET_ROW_LAST = 69;
-constexpr uint8_t MAP_BOMB_FIRST = 70;       // 70-79 colour code - 69, special 3
-constexpr uint8_t MAP_BOMB_LAST = 79;
-constexpr uint8_t MAP_COLOR_BOMB = 80;       // special 5 on a random colour
-constexpr uint8_t MAP_ROCK_FIRST = 90;       // 90-94 petrified, life code - 89
-constexpr uint8_t MAP_ROCK_LAST = 94;
-constexpr uint8_t MAP_CROWN = 100;
-constexpr uint8_t MAP_OBJECT_FIRST = 101;    // 101-109 cells of a map object
-constexpr uint8_t MAP_OBJECT_LAST = 109;
-constexpr uint8_t MAP_STONE_FIRST = 140;     // 140-142 stone, life code - 139
-constexpr uint8_t MAP_STONE_LAST = 142;
-constexpr uint8_t MAP_MOVE_ONE = 145;
-constexpr uint8_t MAP_MOVE_THREE = 146;
-constexpr uint8_t MAP_TIMEBOMB_FIRST = 150;  // 150-209: colour by decade, count by unit
-constexpr uint8_t MAP_TIMEBOMB_LAST = 209;
-constexpr uint8_t MAP_MONSTER = 220;
-constexpr uint8_t MAP_SEED = 230;            // ice-box treasure
+// ---- main layer of a map, CELL_ codes (what a cell holds when the board is built) ----
+constexpr uint8_t CELL_EMPTY = 0;             // filled with a random colour
+constexpr uint8_t CELL_COLOR_FIRST = 1;       // 1-6 plain blocks
+constexpr uint8_t CELL_COLOR_LAST = 6;
+constexpr uint8_t CELL_METAL_FIRST = 10;      // 10-19 metal, life code - 9
+constexpr uint8_t CELL_METAL_LAST = 19;
+constexpr uint8_t CELL_HOLYGRAIL = 30;
+constexpr uint8_t CELL_ROCKET_COL_FIRST = 50; // 50-59 colour code - 49, special 1
+constexpr uint8_t CELL_ROCKET_COL_LAST = 59;
+constexpr uint8_t CELL_ROCKET_ROW_FIRST = 60; // 60-69 colour code - 59, special 2
+constexpr uint8_t CELL_ROCKET_ROW_LAST = 69;
+constexpr uint8_t CELL_BOMB_FIRST = 70;       // 70-79 colour code - 69, special 3
+constexpr uint8_t CELL_BOMB_LAST = 79;
+constexpr uint8_t CELL_COLOR_BOMB = 80;       // special 5 on a random colour
+constexpr uint8_t CELL_ROCK_FIRST = 90;       // 90-94 petrified, life code - 89
+constexpr uint8_t CELL_ROCK_LAST = 94;
+constexpr uint8_t CELL_CROWN = 100;
+constexpr uint8_t CELL_OBJECT_FIRST = 101;    // 101-109 cells of a map object
+constexpr uint8_t CELL_OBJECT_LAST = 109;
+constexpr uint8_t CELL_STONE_FIRST = 140;     // 140-142 stone, life code - 139
+constexpr uint8_t CELL_STONE_LAST = 142;
+constexpr uint8_t CELL_MOVE_ONE = 145;
+constexpr uint8_t CELL_MOVE_THREE = 146;
+constexpr uint8_t CELL_TIMEBOMB_FIRST = 150;  // 150-209: colour by decade, count by unit
+constexpr uint8_t CELL_TIMEBOMB_LAST = 209;
+constexpr uint8_t CELL_MONSTER = 220;
+constexpr uint8_t CELL_SEED = 230;            // ice-box treasure
 
 // ---- top layer ----
 constexpr uint8_t TOP_NONE = 0;

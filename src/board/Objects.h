@@ -1,0 +1,65 @@
+#pragma once
+// A multi-cell goal obstacle drawn as one skeletal animation over its cells.
+#include <cstdint>
+#include <memory>
+
+#include "platform/scene/Layer.h"
+
+namespace eng {
+class Node;
+class SkeletonAnimation;
+}
+
+struct Object_Info;
+class Area;
+class Scene_Stage;
+class Slot;
+
+class Objects : public eng::Layer {
+public:
+    struct Cell {
+        int32_t Row;
+        int32_t Col;
+    };
+
+    Objects();
+    ~Objects() override;
+
+    void Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, const Object_Info* info);
+    void Set_Block(Slot* slot);
+    bool Set_Block(int row, int col);
+    void Object_Hit();
+    bool Object_CHK(int row, int col) const;
+    const Cell* Get_OBJECT_BLOCK_INFO(int i) const;
+    int32_t Get_OBJECT_BLOCK_INFO_Count_Max() const { return m_Cell_Count; }
+    void Block_Hide();
+    void Set_Position(float x, float y);
+    float Get_Pos_X() const;
+    float Get_Pos_Y() const;
+    void Set_Visible(bool on);
+    bool Get_Visible() const;
+    void Callback_Object_Die_End(eng::Node* node);
+    void Process(float) {}
+    const Object_Info* Get_OBJECT_INFO() const { return m_Info; }
+    int32_t Get_State() const { return m_State; }
+    void Set_State(int32_t s) { m_State = s; }
+    int32_t Get_HP() const { return m_HP; }
+    void Set_HP(int32_t hp) { m_HP = hp; }
+    int32_t Get_ID() const { return m_ID; }
+    int32_t Get_Block_Row() const { return m_Block_Row; }
+    int32_t Get_Block_Col() const { return m_Block_Col; }
+
+protected:
+    Scene_Stage* m_Scene = nullptr;
+    const Object_Info* m_Info = nullptr;
+    int32_t m_State = 0;
+    eng::Node* m_Parent = nullptr;
+    Area* m_Area = nullptr;
+    eng::SkeletonAnimation* m_Skeleton = nullptr;
+    int32_t m_ID = 0;
+    int32_t m_HP = 0;
+    int32_t m_Block_Row = 0;
+    int32_t m_Block_Col = 0;
+    std::unique_ptr<Cell[]> m_Cell;
+    int32_t m_Cell_Count = 0;
+};
