@@ -7,9 +7,6 @@
 #include "board/Stage.h"
 #include "core/Map_Info.h"
 
-Area::Area() = default;
-
-Area::~Area() = default;
 
 void Area::Init_Area(Stage* stage, eng::Node* main_node, int32_t index, Slot_Mgr* mgr, const DATA_AREA_INFO* info,
                      float x0, float y0, eng::Node* temp_node)

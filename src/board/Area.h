@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/Monster.h"
+#include "board/Objects.h"
+#include "board/Slot.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
@@ -20,8 +23,8 @@ class Stage;
 
 class Area : public eng::Layer {
 public:
-    Area();
-    ~Area() override;
+    Area() = default;
+    ~Area() override = default;
 
     void Init_Area(Stage* stage, eng::Node* main_node, int32_t index, Slot_Mgr* mgr, const DATA_AREA_INFO* info,
                    float x0, float y0, eng::Node* temp_node);

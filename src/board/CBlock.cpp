@@ -3,10 +3,6 @@
 #include "board/Slot.h"
 #include "board/Stage.h"
 
-CBlock::CBlock() = default;
-
-CBlock::~CBlock() = default;
-
 
 void CBlock::Init_Block(Stage* stage, eng::Node* main_layer)
 {

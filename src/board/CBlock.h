@@ -23,8 +23,8 @@ class CBlock : public eng::Layer {
 public:
     static constexpr int HIT_LIST = 8;
 
-    CBlock();
-    ~CBlock() override;
+    CBlock() = default;
+    ~CBlock() override = default;
 
     // ---- life cycle and placement ----
     void Init_Block(Stage* stage, eng::Node* main_layer);

@@ -1,7 +1,5 @@
 #include "board/ICE.h"
 
-ICE::~ICE() = default;
-
 void ICE::Init_ICE(Stage* stage, eng::Node* node)
 {
     // not built yet: the live-slate picture comes with the cell layers

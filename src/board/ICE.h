@@ -15,7 +15,7 @@ class Stage;
 
 class ICE : public eng::Layer {
 public:
-    ~ICE() override;
+    ~ICE() override = default;
 
     void Init_ICE(Stage* stage, eng::Node* node);
     void Set_Slot(Slot* slot);

@@ -2,9 +2,6 @@
 
 #include "board/Slot.h"
 
-Monster::Monster() = default;
-
-Monster::~Monster() = default;
 
 void Monster::Init_Monster(eng::Node* parent, Area* area, const Monster_Info* info)
 {

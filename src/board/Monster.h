@@ -23,8 +23,8 @@ public:
         int32_t Col;
     };
 
-    Monster();
-    ~Monster() override;
+    Monster() = default;
+    ~Monster() override = default;
 
     void Init_Monster(eng::Node* parent, Area* area, const Monster_Info* info);
     void Set_ID(int32_t id);

@@ -2,9 +2,6 @@
 
 #include "board/Slot.h"
 
-Objects::Objects() = default;
-
-Objects::~Objects() = default;
 
 void Objects::Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, const Object_Info* info)
 {

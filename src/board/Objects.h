@@ -22,8 +22,8 @@ public:
         int32_t Col;
     };
 
-    Objects();
-    ~Objects() override;
+    Objects() = default;
+    ~Objects() override = default;
 
     void Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, const Object_Info* info);
     void Set_Block(Slot* slot);

@@ -4,8 +4,6 @@
 #include "board/CBlock.h"
 #include "board/Stage.h"
 
-Slot::Slot() = default;
-
 void Slot::Init_Slot(Area* area, eng::Node* main_node, eng::Node* temp_node)
 {
     // not built yet: the cell sprite comes with the board cells

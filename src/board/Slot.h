@@ -20,7 +20,7 @@ class JAM;
 
 class Slot {
 public:
-    Slot();
+    Slot() = default;
 
     void Init_Slot(Area* area, eng::Node* main_node, eng::Node* temp_node);
 

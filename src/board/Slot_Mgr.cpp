@@ -4,15 +4,6 @@
 #include "board/JAM.h"
 #include "board/SLATE.h"
 
-Slot_Mgr::Slot_Mgr() = default;
-
-Slot_Mgr::~Slot_Mgr()
-{
-    if (m_Ice_Pool)
-        for (int i = 0; i < ICE_POOL; ++i)
-            delete m_Ice_Pool[i];
-}
-
 void Slot_Mgr::Init_Slot_Mgr_Slate(Stage* stage, eng::Node* node, int32_t n)
 {
     // not built yet: the slate array comes with the cell layers

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-class ICE;
-class JAM;
-class SLATE;
+#include "board/ICE.h"
+#include "board/JAM.h"
+#include "board/SLATE.h"
+
 class Slot;
 class Stage;
 
@@ -18,8 +19,13 @@ class Slot_Mgr {
 public:
     static constexpr int ICE_POOL = 128;
 
-    Slot_Mgr();
-    ~Slot_Mgr();
+    Slot_Mgr() = default;
+    ~Slot_Mgr()
+    {
+        if (m_Ice_Pool)
+            for (int i = 0; i < ICE_POOL; ++i)
+                delete m_Ice_Pool[i];
+    }
     Slot_Mgr(const Slot_Mgr&) = delete;
     Slot_Mgr& operator=(const Slot_Mgr&) = delete;
 

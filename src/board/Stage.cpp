@@ -6,10 +6,6 @@
 #include "core/_G.h"
 #include "stage/Scene_Stage.h"
 
-Stage::Stage() = default;
-
-Stage::~Stage() = default;
-
 bool Stage::Load()
 {
     Game_Info& info = G.Info;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/Area.h"
 #include "board/Board_Codes.h"
+#include "board/CBlock.h"
 #include "board/Slot_Mgr.h"
 #include "core/Map_Info.h"
 #include "platform/base/Types.h"
@@ -30,8 +32,9 @@ public:
     static constexpr int SLOT_EXCEPTION_MAX = 128;
     static constexpr int HINT_MAX = 10;
 
-    Stage();
-    ~Stage() override;
+    // Inline: the stage scene holds the board by value, and its doubles link without it.
+    Stage() = default;
+    ~Stage() override = default;
 
     // ---- object and set-up ----
     void Init_Stage(Scene_Stage* scene);

@@ -24,8 +24,9 @@ class Slot;
 
 class Scene_Stage : public eng::Layer {
 public:
-    Scene_Stage();
-    ~Scene_Stage() override;
+    // Inline, so a placeholder or double of the scene links without the board.
+    Scene_Stage() = default;
+    ~Scene_Stage() override = default;
 
     void Background();
     Stage* Get_Stage() { return &m_Stage; }

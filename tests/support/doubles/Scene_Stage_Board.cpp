@@ -49,14 +49,6 @@ std::vector<std::string> Scene_Stage_Double::Calls(const std::string& prefix) co
     return out;
 }
 
-Scene_Stage::Scene_Stage()
-{
-    for (int i = 0; i < 3; ++i)
-        g_Scene_Stage.Target[i].Set_Type(G.Info.Get_Map_Target_Type(static_cast<uint8_t>(i)));
-}
-
-Scene_Stage::~Scene_Stage() = default;
-
 int32_t Scene_Stage::Get_Moves()
 {
     return g_Scene_Stage.Moves;
@@ -113,6 +105,8 @@ void Scene_Stage::Set_Target_Count(int32_t amount, uint8_t kind)
     Game_Info& info = G.Info;
     Scene_Stage_Double& d = g_Scene_Stage;
     uint8_t goal0 = info.Get_Map_Target_Type(0);
+    for (int i = 0; i < 3; ++i)
+        d.Target[i].Set_Type(info.Get_Map_Target_Type(static_cast<uint8_t>(i)));
     auto count_kind = [&](uint8_t k) {
         for (int i = 0; i < 3; ++i)
             if (info.Get_Map_Target_Type(static_cast<uint8_t>(i)) == k && k != 0) {
