@@ -3,138 +3,223 @@
 #include "platform/action/Action.h"
 #include "platform/scene/Node.h"
 
+#include <algorithm>
+
 namespace eng {
 
-ActionManager::~ActionManager()
-{
-    removeAllActions();
-}
+ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target)
         return;
-    action->retain();
-    target->retain();
-    _entries.push_back({target, action, paused});
+    Element* element = find(target);
+    if (!element) {
+        element = new Element();
+        element->target = target;
+        element->paused = paused;
+        target->retain();
+        _elements.push_back(element);
+        _byTarget[target] = element;
+    }
+    // Running an action that is already running restarts it in one slot.
+    auto& list = element->actions;
+    if (std::find(list.begin(), list.end(), action) == list.end()) {
+        action->retain();
+        list.push_back(action);
+    }
     action->startWithTarget(target);
-}
-
-void ActionManager::removeAt(size_t i)
-{
-    Entry e = _entries[i];
-    if (!e.action)
-        return;
-    _entries[i].action = nullptr;
-    e.action->stop();
-    e.action->release();
-    e.target->release();
 }
 
 void ActionManager::removeAllActions()
 {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        removeAt(i);
-    _entries.clear();
+    // Copy first: stopping may release a target whose destructor calls back.
+    std::vector<Node*> targets;
+    for (Element* e : _elements)
+        targets.push_back(e->target);
+    for (Node* t : targets)
+        removeAllActionsFromTarget(t);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].action && _entries[i].target == target)
-            removeAt(i);
+    Element* element = find(target);
+    if (!element)
+        return;
+    for (size_t i = 0; i < element->actions.size(); ++i)
+        detach(element, i);
+    if (!_updating)
+        compact();
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].action == action) {
-            removeAt(i);
-            return;
-        }
+    if (!action)
+        return;
+    Node* target = action->getOriginalTarget();
+    Element* element = find(target);
+    if (!element)
+        return;
+    auto& list = element->actions;
+    auto it = std::find(list.begin(), list.end(), action);
+    if (it == list.end())
+        return;
+    detach(element, static_cast<size_t>(it - list.begin()));
+    if (!_updating)
+        compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].action && _entries[i].target == target && _entries[i].action->getTag() == tag) {
-            removeAt(i);
-            return;
+    Element* element = find(target);
+    if (!element || tag == Action::INVALID_TAG)
+        return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        Action* a = element->actions[i];
+        if (a && a->getTag() == tag) {
+            detach(element, i);
+            break;
         }
+    }
+    if (!_updating)
+        compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].action && _entries[i].target == target && _entries[i].action->getTag() == tag)
-            removeAt(i);
+    Element* element = find(target);
+    if (!element || tag == Action::INVALID_TAG)
+        return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        Action* a = element->actions[i];
+        if (a && a->getTag() == tag)
+            detach(element, i);
+    }
+    if (!_updating)
+        compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    for (const Entry& e : _entries)
-        if (e.action && e.target == target && e.action->getTag() == tag)
-            return e.action;
+    Element* element = find(target);
+    if (!element || tag == Action::INVALID_TAG)
+        return nullptr;
+    for (Action* a : element->actions)
+        if (a && a->getTag() == tag)
+            return a;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
-    size_t n = 0;
-    for (const Entry& e : _entries)
-        if (e.action && e.target == target)
-            ++n;
-    return n;
+    Element* element = find(target);
+    if (!element)
+        return 0;
+    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                             [](Action* a) { return a != nullptr; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const
 {
     size_t n = 0;
-    for (const Entry& e : _entries)
-        if (e.action)
-            ++n;
+    for (Element* e : _elements)
+        n += getNumberOfRunningActionsInTarget(e->target);
     return n;
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
-    for (Entry& e : _entries)
-        if (e.target == target)
-            e.paused = true;
+    if (Element* element = find(target))
+        element->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    for (Entry& e : _entries)
-        if (e.target == target)
-            e.paused = false;
+    if (Element* element = find(target))
+        element->paused = false;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const
 {
-    for (const Entry& e : _entries)
-        if (e.action && e.target == target)
-            return e.paused;
-    return false;
+    Element* element = find(target);
+    return element && element->paused;
 }
 
 void ActionManager::update(float dt)
 {
-    // Actions added during the step start moving next frame.
-    size_t count = _entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!_entries[i].action || _entries[i].paused)
+    if (_updating)
+        return;
+    _updating = true;
+    // Only what ran before this frame moves this frame; later additions land
+    // past these bounds.
+    const size_t elementCount = _elements.size();
+    for (size_t i = 0; i < elementCount; ++i) {
+        Element* element = _elements[i];
+        if (element->paused)
             continue;
-        Action* a = _entries[i].action;
-        a->step(dt);
-        if (_entries[i].action == a && a->isDone())
-            removeAt(i);
+        const size_t actionCount = element->actions.size();
+        for (size_t j = 0; j < actionCount; ++j) {
+            Action* action = element->actions[j];
+            if (!action)
+                continue;
+            // Held across the step: a call-back may stop this very action.
+            action->retain();
+            action->step(dt);
+            if (element->actions[j] == action && action->isDone())
+                detach(element, j);
+            action->release();
+        }
     }
-    size_t w = 0;
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].action)
-            _entries[w++] = _entries[i];
-    _entries.resize(w);
+    _updating = false;
+    compact();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const
+{
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+// Takes the action out of its slot, leaving a hole compact() closes later.
+void ActionManager::detach(Element* element, size_t index)
+{
+    Action* action = element->actions[index];
+    if (!action)
+        return;
+    element->actions[index] = nullptr;
+    element->holes = true;
+    _holes = true;
+    action->stop();
+    action->release();
+}
+
+// Closes the holes left by actions that ended or were stopped, and lets go
+// of targets with nothing left to run.
+void ActionManager::compact()
+{
+    if (!_holes)
+        return;
+    _holes = false;
+    std::vector<Node*> freed;
+    size_t kept = 0;
+    for (Element* e : _elements) {
+        if (e->holes) {
+            e->holes = false;
+            auto& list = e->actions;
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            if (list.empty()) {
+                _byTarget.erase(e->target);
+                freed.push_back(e->target);
+                delete e;
+                continue;
+            }
+        }
+        _elements[kept++] = e;
+    }
+    _elements.resize(kept);
+    // Released last: a target freed here may call back into us.
+    for (Node* t : freed)
+        t->release();
 }
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -9,15 +10,19 @@ class Action;
 class Node;
 
 // Steps every running action once per frame, before the per-node schedules.
-// A target is retained while it has actions.
-class ActionManager
-{
+// A target is retained while it has actions; actions may be added, stopped
+// or finish from inside another action's call-back. Targets are stepped in
+// the order they first got an action, and a target's actions in the order
+// they were run, so headless runs repeat exactly.
+class ActionManager {
 public:
     ActionManager() = default;
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
+    // Starts the action on the target; an action added while the manager is
+    // stepping first moves on the next frame.
     void addAction(Action* action, Node* target, bool paused);
 
     void removeAllActions();
@@ -37,15 +42,21 @@ public:
     void update(float dt);
 
 private:
-    struct Entry
-    {
-        Node* target;
-        Action* action;
-        bool paused;
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Action*> actions;   // null where an action left mid-frame
+        bool paused = false;
+        bool holes = false;
     };
-    void removeAt(size_t i);
 
-    std::vector<Entry> _entries; // in the order run; null action = removed mid-frame
+    Element* find(const Node* target) const;
+    void detach(Element* element, size_t index);
+    void compact();
+
+    std::vector<Element*> _elements;
+    std::unordered_map<const Node*, Element*> _byTarget;
+    bool _updating = false;
+    bool _holes = false;   // some element has null slots to close
 };
 
 } // namespace eng
