@@ -145,8 +145,9 @@ TEST_F(ActionTest, OneSecondAtSixtyFramesEndsOnFrameSixty)
     int calls = 0;
     int callFrame = 0;
     int frame = 0;
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(0, 0)), DelayTime::create(0.5f),
-                                     CallFunc::create([&] { ++calls; callFrame = frame; }), nullptr));
+    std::vector<FiniteTimeAction*> steps = {MoveTo::create(0.5f, Vec2(0, 0)), DelayTime::create(0.5f),
+                                            CallFunc::create([&] { ++calls; callFrame = frame; })};
+    node->runAction(Sequence::create(steps));
     for (frame = 1; frame <= 120; ++frame)
         manager()->update(kFrame);
     EXPECT_EQ(calls, 1);
