@@ -4,6 +4,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
+#include "platform/scene/MenuItemImage.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,19 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledImage)
     EXPECT_TRUE(plain->getNormalImage()->isVisible());
     plain->activate();
     EXPECT_EQ(plain->getContentSize(), Size(100, 100));
+}
+
+TEST_F(MenuTest, ImageItemMakesSpritesOfTheNamedPicturesOnly)
+{
+    int calls = 0;
+    auto* item = MenuItemImage::create("no_such_button.png", "", [&](Ref*) { ++calls; });
+    ASSERT_NE(item->getNormalImage(), nullptr);
+    EXPECT_EQ(item->getSelectedImage(), nullptr);
+    EXPECT_EQ(item->getDisabledImage(), nullptr);
+    item->selected();
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    item->activate();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MenuTest, OpacityCascadesToItemsAndTheirImages)

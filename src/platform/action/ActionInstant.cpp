@@ -1,5 +1,6 @@
 #include "platform/action/ActionInstant.h"
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 
 namespace eng {
@@ -33,6 +34,32 @@ Place* Place::create(const Vec2& position)
 }
 
 void Place::execute() { _target->setPosition(_position); }
+
+FlipX* FlipX::create(bool flipped)
+{
+    auto* a = new FlipX();
+    a->_flipped = flipped;
+    return made(a);
+}
+
+void FlipX::execute()
+{
+    if (auto* sprite = dynamic_cast<Sprite*>(_target))
+        sprite->setFlippedX(_flipped);
+}
+
+FlipY* FlipY::create(bool flipped)
+{
+    auto* a = new FlipY();
+    a->_flipped = flipped;
+    return made(a);
+}
+
+void FlipY::execute()
+{
+    if (auto* sprite = dynamic_cast<Sprite*>(_target))
+        sprite->setFlippedY(_flipped);
+}
 
 RemoveSelf* RemoveSelf::create(bool cleanup)
 {

@@ -42,6 +42,29 @@ private:
     Vec2 _position;
 };
 
+// Mirror a sprite (other nodes are left alone).
+class FlipX : public ActionInstant {
+public:
+    static FlipX* create(bool flipped);
+
+protected:
+    void execute() override;
+
+private:
+    bool _flipped = false;
+};
+
+class FlipY : public ActionInstant {
+public:
+    static FlipY* create(bool flipped);
+
+protected:
+    void execute() override;
+
+private:
+    bool _flipped = false;
+};
+
 // Takes the node out of its parent; the action manager keeps it alive until
 // the running sequence lets go of it.
 class RemoveSelf : public ActionInstant {
