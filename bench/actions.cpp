@@ -15,8 +15,6 @@ using namespace eng;
 
 namespace {
 
-const int kActions = 10000;
-
 ActionInterval* loopFor(int i, int* calls)
 {
     switch (i % 4) {
@@ -42,7 +40,8 @@ void BM_ActionFrame(benchmark::State& state)
     root->retain();
     root->onEnter();
     int calls = 0;
-    for (int i = 0; i < kActions; ++i) {
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
         Node* n = Node::create();
         root->addChild(n);
         n->runAction(RepeatForever::create(loopFor(i, &calls)));
@@ -59,5 +58,6 @@ void BM_ActionFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ActionFrame)->Unit(benchmark::kMicrosecond);
+// 10,000 is the figure asked for; 1,000 shows what fits the caches.
+BENCHMARK(BM_ActionFrame)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
