@@ -39,6 +39,16 @@ const Loader Loaders[] = {
     {"Cloud.txt", [] { G.Google_Cloud_Date_Load(); }},
     {"id.txt", [] { G.Get_UUID(); }},
     {"LogIn.txt", [] { G.Init_Define(); }},
+    {"DBT.txt", [] { G.Info.Load_Heart_Time(); }},
+    {"KEY.txt", [] { G.Info.Load_Key_Time(); }},
+    {"HEART.txt", [] { G.Info.Load_Heart_Free(); }},
+    {"Attandance.txt", [] { G.Info.Load_Attendance(); }},
+    {"Bonus.txt", [] { G.Info.Get_Daily_Jewel(); }},
+    {"Event.txt", [] { G.Info.Get_Event_Alarm(); }},
+    {"CHK_Continue.txt", [] { G.Info.Load_CHK_Continue(); }},
+    {"Msg.txt", [] { G.Info.Load_MSG_Mgr(); }},
+    {"Rank_World.txt", [] { G.Info.Load_Rank(); }},
+    {"Rank_Country.txt", [] { G.Info.Load_Rank(); }},
 };
 
 const std::string& Data_Dir()
@@ -68,7 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     l.load();
     std::remove(path.c_str());
-    // what was read must write back whole
+    // what was read must stay inside its tables and write back whole
+    char text[16];
+    G.Info.Process_Heart(text, sizeof(text));
+    G.Info.Get_MSG_Mgr_Total(false);
+    if (G.Info.MSG_Mgr_Total > Game_Info::MSG_Mgr_Max || G.Info.Get_RANK_INFO_World_Total() > Game_Info::Rank_Max)
+        std::abort();
     std::string bytes = G.Info.Game_File_Bytes();
     if (bytes.size() != Game_Info::Game_File_Size)
         std::abort();
