@@ -1,0 +1,1 @@
+kzq_fuzz_target(text_tables FOLDERS core DOUBLES HelloWorld Scene_Stage)
