@@ -12,6 +12,7 @@
 #include "platform/media/MixerAudioDevice.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderSetup.h"
+#include "platform/text/FontSet.h"
 
 #include <cstdio>
 #include <memory>
@@ -56,6 +57,13 @@ int main(int argc, char** argv)
     if (flags.version) {
         std::printf("kzq %s\n", eng::versionString());
         return 0;
+    }
+
+    // Every text is drawn in the system fonts; without them say so now, not at the first label.
+    std::string fontError;
+    if (!eng::FontSet::getInstance().check(fontError)) {
+        std::fprintf(stderr, "kzq: %s\n", fontError.c_str());
+        return 1;
     }
 
     std::unique_ptr<ScriptRunner> script;

@@ -1,0 +1,277 @@
+#include "platform/action/ActionInstant.h"
+#include "platform/action/ActionInterval.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/Image.h"
+#include "platform/text/FontSet.h"
+#include "platform/text/Label.h"
+#include "platform/text/TextLayout.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+using namespace eng;
+
+namespace {
+
+class LabelTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+
+    static int lineSkip(int px) { return TTF_FontLineSkip(FontSet::getInstance().font(FontSet::MAIN, px, false)); }
+
+    // Rows and columns that hold any ink.
+    static void inkBox(const Image& img, int& x0, int& y0, int& x1, int& y1)
+    {
+        x0 = y0 = 1 << 30;
+        x1 = y1 = -1;
+        for (int y = 0; y < img.getHeight(); ++y)
+            for (int x = 0; x < img.getWidth(); ++x)
+                if ((img.pixelAt(x, y) & 0xff) > 64) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+    }
+};
+
+} // namespace
+
+TEST_F(LabelTest, SizeAndLineCountAreTheSameEveryTime)
+{
+    Label* a = Label::createWithSystemFont("Stage 12 clear!", "Arial", 30);
+    Label* b = Label::createWithSystemFont("Stage 12 clear!", "Arial", 30);
+    ASSERT_GT(a->getContentSize().width, 0.f);
+    EXPECT_EQ(a->getContentSize(), b->getContentSize());
+    EXPECT_EQ(a->getStringNumLines(), 1);
+    EXPECT_EQ(a->getContentSize().height, float(lineSkip(30)));
+    Size first = a->getContentSize();
+    a->setString("something else entirely");
+    a->setString("Stage 12 clear!");
+    EXPECT_EQ(a->getContentSize(), first);
+    // no font name means the same system font
+    EXPECT_EQ(Label::createWithSystemFont("Stage 12 clear!", "", 30)->getContentSize(), first);
+    EXPECT_EQ(Label::createWithSystemFont("", "Arial", 30)->getContentSize(), Size(0, 0));
+    EXPECT_EQ(Label::createWithSystemFont("", "Arial", 30)->getStringNumLines(), 0);
+}
+
+TEST_F(LabelTest, EveryScriptDrawsGlyphsNotBoxes)
+{
+    TextStyle st;
+    st.pixelSize = 32;
+    // a code point no font has: what a missing glyph looks like
+    Image box;
+    Size boxSize;
+    renderText("\xF4\x8F\xBF\xBD", st, box, boxSize); // U+10FFFD
+    ASSERT_FALSE(box.isEmpty());
+    ASSERT_FALSE(FontSet::getInstance().hasGlyph(0x10FFFD));
+
+    const char* samples[] = {
+        "안녕하세요 친구",        // Korean
+        "こんにちは世界カタカナ", // Japanese: kana and kanji
+        "สวัสดีครับ ภาษาไทย",     // Thai
+        "Tiếng Việt có dấu ơ ư đ", // Vietnamese
+        "Ça va? Größe ñ",         // Latin with accents
+    };
+    for (const char* s : samples) {
+        for (uint32_t cp : decodeUtf8(s)) {
+            if (cp == ' ')
+                continue;
+            EXPECT_TRUE(FontSet::getInstance().hasGlyph(cp)) << s << ": U+" << std::hex << cp;
+            std::string one;
+            for (uint32_t c : {cp}) {
+                // back to UTF-8 for one character
+                if (c < 0x80) one += char(c);
+                else if (c < 0x800) { one += char(0xC0 | (c >> 6)); one += char(0x80 | (c & 0x3F)); }
+                else { one += char(0xE0 | (c >> 12)); one += char(0x80 | ((c >> 6) & 0x3F)); one += char(0x80 | (c & 0x3F)); }
+            }
+            // Thai marks stand on a base letter
+            if ((cp >= 0x0E31 && cp <= 0x0E3A && cp != 0x0E32 && cp != 0x0E33) || (cp >= 0x0E47 && cp <= 0x0E4E))
+                one = "\xE0\xB8\x81" + one;
+            Image img;
+            Size size;
+            renderText(one, st, img, size);
+            ASSERT_FALSE(img.isEmpty()) << s;
+            bool same = img.getWidth() == box.getWidth() && img.getHeight() == box.getHeight() &&
+                        std::equal(img.getData(), img.getData() + img.getDataLen(), box.getData());
+            EXPECT_FALSE(same) << s << ": U+" << std::hex << cp << " draws the missing-glyph box";
+            int x0, y0, x1, y1;
+            inkBox(img, x0, y0, x1, y1);
+            EXPECT_GE(x1, x0) << s << ": U+" << std::hex << cp << " draws nothing";
+        }
+    }
+}
+
+TEST_F(LabelTest, WrapsAtTheWidthBetweenWordsOrCharacters)
+{
+    Label* one = Label::createWithSystemFont("one two three four five six", "Arial", 24);
+    ASSERT_EQ(one->getStringNumLines(), 1);
+    float full = one->getContentSize().width;
+
+    Label* w = Label::createWithSystemFont("one two three four five six", "Arial", 24, Size(full / 2.5f, 0));
+    EXPECT_GE(w->getStringNumLines(), 3);
+    EXPECT_EQ(w->getContentSize().width, std::round(full / 2.5f));
+    EXPECT_EQ(w->getContentSize().height, float(w->getStringNumLines() * lineSkip(24)));
+
+    // no spaces: broken between characters, in Latin, Thai and Japanese alike
+    const char* unbroken[] = {"abcdefghijklmnopqrstuvwxyzabcdefghij", "ภาษาไทยไม่มีช่องว่างระหว่างคำเลย",
+                              "日本語の文章には空白がありません"};
+    for (const char* s : unbroken) {
+        Label* l = Label::createWithSystemFont(s, "Arial", 24, Size(120, 0));
+        EXPECT_GE(l->getStringNumLines(), 2) << s;
+        TextStyle st;
+        st.pixelSize = 24;
+        st.boxWidth = 120;
+        Image img;
+        Size size;
+        renderText(s, st, img, size);
+        int x0, y0, x1, y1;
+        inkBox(img, x0, y0, x1, y1);
+        EXPECT_LT(x1, 120) << s << " spills out of its box";
+    }
+
+    // explicit breaks, and a fixed box height
+    Label* lines = Label::createWithSystemFont("a\nb\n\nd", "Arial", 20);
+    EXPECT_EQ(lines->getStringNumLines(), 4);
+    EXPECT_EQ(lines->getContentSize().height, float(4 * lineSkip(20)));
+    lines->setDimensions(0, 300);
+    EXPECT_EQ(lines->getContentSize().height, 300.f);
+}
+
+TEST_F(LabelTest, OutlineAddsItsThicknessOnEverySide)
+{
+    Label* plain = Label::createWithSystemFont("Outlined", "Arial", 28);
+    Label* outlined = Label::createWithSystemFont("Outlined", "Arial", 28);
+    outlined->enableOutline(Color4B(0, 0, 0, 205), 4);
+    EXPECT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 8);
+    EXPECT_EQ(outlined->getContentSize().height, plain->getContentSize().height + 8);
+    EXPECT_EQ(outlined->getOutlineSize(), 4);
+
+    // the outline shows in its colour around the text
+    TextStyle st;
+    st.pixelSize = 28;
+    st.outline = 4;
+    st.textColor = Color4B(255, 255, 0, 255);
+    st.outlineColor = Color4B(255, 0, 0, 255);
+    Image img;
+    Size size;
+    renderText("I", st, img, size);
+    int reds = 0, yellows = 0;
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x) {
+            uint32_t p = img.pixelAt(x, y);
+            if ((p & 0xff) == 255 && (p >> 8 & 0xff) == 0 && (p >> 16 & 0xff) == 0)
+                ++reds;
+            if ((p & 0xff) == 255 && (p >> 16 & 0xff) == 255 && (p >> 24) == 255)
+                ++yellows;
+        }
+    EXPECT_GT(reds, 0);
+    EXPECT_GT(yellows, 0);
+}
+
+TEST_F(LabelTest, AlignmentColourBoldAndUnderline)
+{
+    TextStyle st;
+    st.pixelSize = 20;
+    st.boxWidth = 300;
+    st.boxHeight = 100;
+    st.textColor = Color4B(10, 200, 90, 255);
+    Image img;
+    Size size;
+    int x0, y0, x1, y1;
+    struct Case { int h, v; bool right, bottom; };
+    for (Case c : {Case{0, 0, false, false}, Case{2, 2, true, true}}) {
+        st.hAlign = c.h;
+        st.vAlign = c.v;
+        Image i;
+        renderText("Hi", st, i, size);
+        inkBox(i, x0, y0, x1, y1);
+        EXPECT_EQ(c.right, x0 > 250) << "h " << c.h << ": " << x0;
+        EXPECT_EQ(c.bottom, y0 > 60) << "v " << c.v << ": " << y0;
+    }
+    st.hAlign = 1;
+    st.vAlign = 1;
+    renderText("Hi", st, img, size);
+    inkBox(img, x0, y0, x1, y1);
+    EXPECT_NEAR((x0 + x1) / 2.0, 150.0, 6.0);
+    EXPECT_NEAR((y0 + y1) / 2.0, 50.0, 12.0);
+    // the solid strokes carry the text colour
+    bool found = false;
+    for (int y = 0; y < img.getHeight() && !found; ++y)
+        for (int x = 0; x < img.getWidth() && !found; ++x)
+            found = img.pixelAt(x, y) == 0x0ac85aff;
+    EXPECT_TRUE(found);
+
+    Label* regular = Label::createWithSystemFont("Bold words", "Arial", 24);
+    Label* bold = Label::createWithSystemFont("Bold words", "Arial", 24);
+    bold->enableBold();
+    EXPECT_GT(bold->getContentSize().width, regular->getContentSize().width);
+
+    TextStyle u;
+    u.pixelSize = 24;
+    Image plain, under;
+    renderText("acme", u, plain, size);
+    u.underline = true;
+    renderText("acme", u, under, size);
+    int py0, py1, uy0, uy1;
+    inkBox(plain, x0, py0, x1, py1);
+    inkBox(under, x0, uy0, x1, uy1);
+    EXPECT_GT(uy1, py1); // the bar lies below the letters
+}
+
+TEST_F(LabelTest, SetStringRedrawsOnlyOnChangeAndShowsItsText)
+{
+    Label* l = Label::createWithSystemFont("Score", "Arial", 22);
+    int n = l->getRenderCount();
+    l->setString("Score");
+    l->setTextColor(Color4B::WHITE);
+    l->setDimensions(0, 0);
+    l->setAlignment(TextHAlignment::LEFT, TextVAlignment::TOP);
+    EXPECT_EQ(l->getRenderCount(), n);
+    l->setString("Score 10");
+    EXPECT_EQ(l->getRenderCount(), n + 1);
+    l->setTextColor(Color4B::RED);
+    EXPECT_EQ(l->getRenderCount(), n + 2);
+    EXPECT_EQ(l->getVisibleText(), "Score 10");
+    EXPECT_EQ(l->getStringLength(), 8);
+    l->setBlendFunc(BlendFunc::ADDITIVE);
+    EXPECT_EQ(l->getBlendFunc(), BlendFunc::ADDITIVE);
+}
+
+TEST_F(LabelTest, MissingFontFilesAreAClearError)
+{
+    FontSet& fs = FontSet::getInstance();
+    std::string root = fs.getFontRoot();
+    std::string error;
+    EXPECT_TRUE(fs.check(error)) << error;
+    fs.setFontRoot("/no/such/fonts");
+    EXPECT_FALSE(fs.check(error));
+    EXPECT_NE(error.find("/no/such/fonts/opentype/noto/NotoSansCJK-Regular.ttc"), std::string::npos) << error;
+    // labels made anyway stay empty instead of failing
+    Label* l = Label::createWithSystemFont("text", "Arial", 20);
+    EXPECT_NE(l, nullptr);
+    fs.setFontRoot(root);
+    EXPECT_TRUE(fs.check(error)) << error;
+}
+
+TEST_F(LabelTest, ColourChangesFromAnActionSequence)
+{
+    Director* d = Director::getInstance();
+    d->reset();
+    Scene* scene = Scene::create();
+    Label* l = Label::createWithSystemFont("Tinted", "Arial", 20);
+    scene->addChild(l);
+    d->runWithScene(scene);
+    d->mainLoopStep(1.f / 60.f);
+    l->runAction(Sequence::create(TintTo::create(0.5f, 255, 0, 0),
+                                  CallFunc::create([l] { l->setTextColor(Color4B(0, 0, 255, 255)); }), nullptr));
+    for (int i = 0; i < 45; ++i)
+        d->mainLoopStep(1.f / 60.f);
+    EXPECT_EQ(l->getColor(), Color3B(255, 0, 0));
+    EXPECT_EQ(l->getTextColor(), Color4B(0, 0, 255, 255));
+    d->reset();
+}
