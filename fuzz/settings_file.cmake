@@ -1,1 +1,1 @@
-kzq_fuzz_target(settings_file FOLDERS core DOUBLES HelloWorld Scene_Stage)
+kzq_fuzz_target(settings_file FOLDERS core DOUBLES HelloWorld Scene_Stage Scene_Main)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Menu.h"
+
+// The game's button menu: a pressed button grows by 0.1, shrinks back when
+// the finger lifts and only then runs its handler; while a press is in
+// progress the menu takes no other.
+class Ex_Menu : public eng::Menu {
+public:
+    // Ex_Menu::create(a, b, nullptr): the list ends at the first null.
+    template <typename... I>
+    static Ex_Menu* create(eng::MenuItem* first, I... rest)
+    {
+        return createWithArray(std::vector<eng::MenuItem*>{first, Item(rest)...});
+    }
+    static Ex_Menu* create() { return createWithArray(std::vector<eng::MenuItem*>()); }
+    static Ex_Menu* createWithItems(eng::MenuItem* first, va_list args);
+    static Ex_Menu* createWithArray(const std::vector<eng::MenuItem*>& items);
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+    void onExit() override;
+
+    // End of the release animation: the handler runs now.
+    void TouchBegan_End();
+
+    bool Is_Busy() const { return Busy != 0; }
+    eng::MenuItem* Get_Pressed_Item() const { return Pressed_Item; }
+
+    Ex_Menu() = default;
+    ~Ex_Menu() override;
+
+private:
+    static eng::MenuItem* Item(eng::MenuItem* item) { return item; }
+    static eng::MenuItem* Item(std::nullptr_t) { return nullptr; }
+    void Cancel_Press();
+
+    float Scale_X = 1;
+    float Scale_Y = 1;
+    eng::MenuItem* Pressed_Item = nullptr;
+    int32_t Busy = 0;
+};
