@@ -298,6 +298,20 @@ TEST_F(ActionTest, RunningActionKeepsItsTargetAlive)
     EXPECT_EQ(root->getChildrenCount(), 1u);
 }
 
+TEST_F(ActionTest, RunningAnActionOnAnotherNodeMovesIt)
+{
+    Node* other = Node::create();
+    root->addChild(other);
+    Action* move = MoveBy::create(0.5f, Vec2(10, 0));
+    node->runAction(move);
+    AutoreleasePool::instance().drain(); // the old node's list is its only owner
+    frames(3);
+    other->runAction(move);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(runUntilIdle(other), 30);
+    EXPECT_EQ(other->getPosition(), Vec2(10, 0));
+}
+
 TEST_F(ActionTest, SpeedScalesTime)
 {
     node->runAction(Speed::create(MoveTo::create(1.0f, Vec2(60, 0)), 2.0f));

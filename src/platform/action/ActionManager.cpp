@@ -13,6 +13,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target)
         return;
+    // One action runs on one node: running it on another moves it there.
+    // Held here: the old node may have been its only owner.
+    action->retain();
+    Node* previous = action->getOriginalTarget();
+    if (previous && previous != target)
+        removeAction(action);
     Element* element = find(target);
     if (!element) {
         element = new Element();
@@ -29,6 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         list.push_back(action);
     }
     action->startWithTarget(target);
+    action->release();
 }
 
 void ActionManager::removeAllActions()
