@@ -316,6 +316,19 @@ TEST_F(MenuTest, LabelItemSwellsWhileHeldAndGreysWhenDisabled)
     EXPECT_EQ(text->getColor(), Color3B::WHITE);
 }
 
+TEST_F(MenuTest, ItemsRemovedMidTouchAreForgotten)
+{
+    director()->queueTouch(Director::TouchPhase::BEGAN, Vec2(200, 200));
+    frame();
+    ASSERT_EQ(menu->getSelectedItem(), a);
+    menu->removeAllChildren();
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    director()->queueTouch(Director::TouchPhase::ENDED, Vec2(200, 200));
+    frame();
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(menu->getState(), Menu::State::WAITING);
+}
+
 TEST_F(MenuTest, HandlerMayRemoveItsOwnMenu)
 {
     Menu* held = menu;

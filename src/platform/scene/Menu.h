@@ -39,6 +39,7 @@ public:
     virtual bool initWithArray(const std::vector<MenuItem*>& items);
 
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     void onExit() override;
 
     void setEnabled(bool enabled) { _enabled = enabled; }
