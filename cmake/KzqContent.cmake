@@ -11,3 +11,6 @@ add_custom_command(OUTPUT ${_stamp}
   DEPENDS ${KZQ_CONTENT_TEXT}
   COMMENT "Copying text content")
 add_custom_target(kzq_content ALL DEPENDS ${_stamp})
+
+# The placeholder art: tools/artgen writes it into the content folder.
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/artgen ${CMAKE_BINARY_DIR}/tools/artgen)

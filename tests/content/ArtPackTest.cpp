@@ -1,0 +1,271 @@
+// Every asset the art manifest lists is in the built content pack and loads
+// through the platform layer the way the game loads it.
+#include "artgen/Manifest.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/files/FileUtils.h"
+#include "platform/media/AudioEngine.h"
+#include "platform/media/MixerAudioDevice.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawing.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "support/HeadlessGL.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace eng;
+
+namespace {
+
+std::vector<artgen::Entry> manifest()
+{
+    std::ifstream in(KZQ_ART_MANIFEST, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<artgen::Entry> entries;
+    std::string error;
+    EXPECT_TRUE(artgen::readManifest(text.str(), entries, error)) << error;
+    return entries;
+}
+
+std::vector<std::string> split(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    std::string part;
+    while (std::getline(ss, part, ','))
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+class ArtPack : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        entries = manifest();
+        ASSERT_FALSE(entries.empty());
+    }
+    void TearDown() override
+    {
+        Director::getInstance()->reset();
+        SpriteFrameCache::getInstance().removeSpriteFrames();
+        SkeletonAnimation::purgeCache();
+        TextureCache::getInstance().removeAllTextures();
+        FileUtils::getInstance()->reset();
+        AutoreleasePool::instance().drain();
+    }
+    void loadSheets()
+    {
+        std::set<std::string> sheets;
+        for (const artgen::Entry& e : entries)
+            if (e.kind == "frame") sheets.insert(e.sheet);
+        for (const std::string& s : sheets)
+            ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
+    }
+
+    std::vector<artgen::Entry> entries;
+};
+
+// The block pictures of the board, as the code names them.
+bool isBlockFrame(const artgen::Entry& e)
+{
+    return e.kind == "frame" && e.name.rfind("block_", 0) == 0;
+}
+
+} // namespace
+
+TEST_F(ArtPack, EveryFrameIsInItsSheetWithItsSize)
+{
+    loadSheets();
+    int frames = 0;
+    for (const artgen::Entry& e : entries) {
+        if (e.kind != "frame") continue;
+        ++frames;
+        SpriteFrame* f = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name);
+        ASSERT_TRUE(f) << e.name << " (" << e.sheet << ")";
+        EXPECT_EQ(f->getOriginalSize(), Size(float(e.width), float(e.height))) << e.name;
+        EXPECT_EQ(f->getRect().size, Size(float(e.width), float(e.height))) << e.name;
+    }
+    EXPECT_GT(frames, 100);
+    EXPECT_FALSE(SpriteFrameCache::getInstance().getSpriteFrameByName("block_nothing.png"));
+}
+
+TEST_F(ArtPack, PicturesHaveTheirSizes)
+{
+    for (const artgen::Entry& e : entries) {
+        if (e.kind != "picture" && e.kind != "charmap") continue;
+        std::string path = FileUtils::getInstance()->fullPathForFilename(e.name);
+        ASSERT_FALSE(path.empty()) << e.name;
+        Image img;
+        ASSERT_TRUE(img.initWithImageFile(path)) << e.name << ": " << img.getError();
+        int w = e.kind == "charmap" ? e.width * int(e.look.caption.size()) : e.width;
+        EXPECT_EQ(img.getWidth(), w) << e.name;
+        EXPECT_EQ(img.getHeight(), e.height) << e.name;
+    }
+}
+
+TEST_F(ArtPack, BlockFramesArePairwiseDistinct)
+{
+    loadSheets();
+    // pixels of each block frame, read back from its sheet's picture
+    std::map<std::string, Image> pages;
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> blocks;
+    for (const artgen::Entry& e : entries) {
+        if (!isBlockFrame(e)) continue;
+        std::string png = e.sheet.substr(0, e.sheet.rfind('.')) + ".png";
+        if (!pages.count(png)) ASSERT_TRUE(pages[png].initWithImageFile(FileUtils::getInstance()->fullPathForFilename(png)));
+        const Rect r = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name)->getRect();
+        std::vector<uint32_t> px;
+        for (int y = int(r.getMinY()); y < int(r.getMaxY()); ++y)
+            for (int x = int(r.getMinX()); x < int(r.getMaxX()); ++x) px.push_back(pages[png].pixelAt(x, y));
+        blocks.push_back({e.name, px});
+    }
+    ASSERT_GT(blocks.size(), 80u);
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            const auto& a = blocks[i].second;
+            const auto& b = blocks[j].second;
+            if (a.size() != b.size()) continue;  // different sizes never look alike
+            int differ = 0;
+            for (size_t k = 0; k < a.size(); ++k) differ += colourDistance(a[k], b[k]) > 40;
+            EXPECT_GT(differ, 25) << blocks[i].first << " looks like " << blocks[j].first;
+        }
+}
+
+TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
+{
+    int skeletons = 0;
+    for (const artgen::Entry& e : entries) {
+        if (e.kind != "skeleton") continue;
+        ++skeletons;
+        SkeletonAnimation* s = SkeletonAnimation::createWithJsonFile(e.name + ".json", e.name + ".atlas", 1.f);
+        ASSERT_TRUE(s) << e.name << ": " << SkeletonAnimation::getLastError();
+        for (const std::string& skin : split(e.options.count("skins") ? e.options.at("skins") : ""))
+            EXPECT_TRUE(s->setSkin(skin)) << e.name << " " << skin;
+        for (const std::string& b : split(e.options.count("bones") ? e.options.at("bones") : ""))
+            EXPECT_TRUE(s->findBone(b.substr(0, b.find('@')))) << e.name << " " << b;
+        std::vector<std::string> suffixes = split(e.options.count("suffixes") ? e.options.at("suffixes") : "");
+        for (const std::string& slot : split(e.options.count("slots") ? e.options.at("slots") : ""))
+            for (const std::string& suffix : suffixes)
+                EXPECT_TRUE(s->setAttachment(slot, slot + "_" + suffix)) << e.name << " " << slot << "_" << suffix;
+        EXPECT_GT(s->getBoundingBox().size.width, 10.f) << e.name;
+
+        std::vector<std::string> completed;
+        s->setCompleteListener([&](TrackEntry* t) { completed.push_back(t->getAnimationName()); });
+        for (const std::string& a : split(e.options.at("anims"))) {
+            std::string name = a.substr(0, a.rfind(':'));
+            float secs = float(std::atof(a.c_str() + a.rfind(':') + 1));
+            EXPECT_NEAR(s->getAnimationDuration(name), secs, 1e-3) << e.name << " " << name;
+            completed.clear();
+            ASSERT_TRUE(s->setAnimation(0, name, false)) << e.name << " " << name;
+            for (int f = 0; f < int(secs * 60.f) + 3; ++f) s->update(1.f / 60.f);
+            EXPECT_EQ(completed, std::vector<std::string>{name}) << e.name;
+        }
+    }
+    EXPECT_GE(skeletons, 2);
+}
+
+TEST_F(ArtPack, EverySoundAndTuneLoadsThroughTheAudioLayer)
+{
+    auto* mixer = new MixerAudioDevice;
+    AudioEngine::getInstance()->setDevice(std::unique_ptr<AudioDevice>(mixer));
+    ASSERT_TRUE(mixer->isOpen());
+    int sounds = 0;
+    for (const artgen::Entry& e : entries) {
+        if (e.kind == "sound") {
+            ++sounds;
+            AudioEngine::getInstance()->stopAllEffects();
+            AudioEngine::getInstance()->playEffect(e.name);
+            EXPECT_GT(Mix_Playing(-1), 0) << e.name << " did not play";
+        } else if (e.kind == "music") {
+            AudioEngine::getInstance()->playBackgroundMusic(e.name, true);
+            EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPlaying()) << e.name;
+            AudioEngine::getInstance()->stopBackgroundMusic(true);
+        }
+    }
+    AudioEngine::getInstance()->stopAllEffects();
+    AudioEngine::getInstance()->setDevice(nullptr);
+    EXPECT_GT(sounds, 30);
+}
+
+// Draws every block picture in a grid, the way a stage shows them, and keeps
+// the frame as a screenshot (the copy in docs/ comes from here).
+TEST_F(ArtPack, ScreenshotOfEveryBlockKind)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    loadSheets();
+    Director* d = Director::getInstance();
+    d->reset();
+    d->setFrameSize(720, 1280);
+    d->setDesignResolutionSize(720, 1280, ResolutionPolicy::SHOW_ALL);
+    attachRenderer(d);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(40, 44, 60, 255)));
+    std::vector<Vec2> centres;
+    int i = 0;
+    for (const artgen::Entry& e : entries) {
+        if (!isBlockFrame(e) || e.width != 76) continue;
+        Sprite* s = Sprite::createWithSpriteFrameName(e.name);
+        ASSERT_TRUE(s);
+        Vec2 at(40 + float(i % 9) * 80, 1280 - 40 - float(i / 9) * 80);
+        s->setPosition(at);
+        scene->addChild(s);
+        centres.push_back(at);
+        ++i;
+        // a row rocket is the same picture turned
+        if (e.name == "block_rocket_red.png") {
+            Sprite* row = Sprite::createWithSpriteFrameName(e.name);
+            row->setRotation(90);
+            Vec2 at2(40 + float(i % 9) * 80, 1280 - 40 - float(i / 9) * 80);
+            row->setPosition(at2);
+            scene->addChild(row);
+            centres.push_back(at2);
+            ++i;
+        }
+    }
+    // and the placeholder skeletons below them
+    float skx = 40;
+    for (const artgen::Entry& e : entries) {
+        if (e.kind != "skeleton") continue;
+        SkeletonAnimation* sk = SkeletonAnimation::createWithJsonFile(e.name + ".json", e.name + ".atlas", 1.f);
+        ASSERT_TRUE(sk) << SkeletonAnimation::getLastError();
+        sk->setSkin("basic");
+        sk->setScale(0.6f);
+        Rect box = sk->getBoundingBox();
+        sk->setPosition(skx - box.getMinX(), 20 - box.getMinY());
+        skx += box.size.width + 30;
+        scene->addChild(sk);
+    }
+    d->runWithScene(scene);
+    d->mainLoopStep(1.f / 60.f);
+    d->mainLoopStep(1.f / 60.f);
+    Image img;
+    ASSERT_TRUE(Renderer::getInstance().readFrame(img, false));
+    // every cell shows something besides the backdrop
+    for (const Vec2& c : centres) {
+        int shown = 0;
+        for (int dy = -30; dy <= 30; dy += 6)
+            for (int dx = -30; dx <= 30; dx += 6)
+                shown += colourDistance(img.pixelAt(int(c.x) + dx, 1279 - (int(c.y) + dy)), 0x282c3cff) > 30;
+        EXPECT_GT(shown, 5) << "cell at " << c.x << ", " << c.y;
+    }
+    EXPECT_TRUE(img.saveToFile(std::string(KZQ_BINARY_DIR) + "/content_blocks.png", false));
+    detachRenderer(d);
+}

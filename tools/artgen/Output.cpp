@@ -1,0 +1,191 @@
+#include "Output.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace artgen {
+
+namespace {
+
+bool writeText(const std::string& path, const std::string& text, std::string& error)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool savePng(const Canvas& c, const std::string& path, std::string& error)
+{
+    SDL_Surface* s = c.toSurface();
+    if (!s || IMG_SavePNG(s, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        return false;
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+bool saveJpg(const Canvas& c, const std::string& path, std::string& error)
+{
+    SDL_Surface* s = c.toSurface();
+    if (!s || IMG_SaveJPG(s, path.c_str(), 90) != 0) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        return false;
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+void pack(std::vector<PackedFrame>& frames, int& pageW, int& pageH)
+{
+    const int pad = 2;
+    int widest = 0;
+    long area = 0;
+    for (const PackedFrame& f : frames) {
+        widest = std::max(widest, f.w);
+        area += long(f.w + pad) * (f.h + pad);
+    }
+    pageW = std::max(widest + pad * 2, std::min(2048, int(std::sqrt(double(area)) * 1.3) + 64));
+    std::vector<size_t> order(frames.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].h > frames[b].h; });
+    int x = pad, y = pad, shelf = 0;
+    for (size_t i : order) {
+        PackedFrame& f = frames[i];
+        if (x + f.w + pad > pageW) {
+            x = pad;
+            y += shelf + pad;
+            shelf = 0;
+        }
+        f.x = x;
+        f.y = y;
+        x += f.w + pad;
+        shelf = std::max(shelf, f.h);
+    }
+    pageH = y + shelf + pad;
+}
+
+bool writeSheet(const std::string& sheet, const std::vector<const Entry*>& frames, const std::string& dir,
+                std::string& error)
+{
+    std::vector<PackedFrame> packed;
+    for (const Entry* e : frames) packed.push_back({e->name, 0, 0, e->width, e->height});
+    int pw = 0, ph = 0;
+    pack(packed, pw, ph);
+    Canvas page(pw, ph);
+    for (size_t i = 0; i < frames.size(); ++i) drawLook(page, packed[i].x, packed[i].y, packed[i].w, packed[i].h, frames[i]->look);
+
+    std::string base = sheet.substr(0, sheet.rfind('.'));
+    std::string png = base + ".png";
+    if (!savePng(page, dir + "/" + png, error)) return false;
+
+    std::ostringstream p;
+    p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+      << "<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
+    for (const PackedFrame& f : packed) {
+        p << "    <key>" << f.name << "</key>\n    <dict>\n"
+          << "      <key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h << "}}</string>\n"
+          << "      <key>offset</key><string>{0,0}</string>\n"
+          << "      <key>rotated</key><false/>\n"
+          << "      <key>sourceColorRect</key><string>{{0,0},{" << f.w << "," << f.h << "}}</string>\n"
+          << "      <key>sourceSize</key><string>{" << f.w << "," << f.h << "}</string>\n"
+          << "    </dict>\n";
+    }
+    p << "  </dict>\n  <key>metadata</key>\n  <dict>\n"
+      << "    <key>format</key><integer>2</integer>\n"
+      << "    <key>realTextureFileName</key><string>" << png << "</string>\n"
+      << "    <key>size</key><string>{" << pw << "," << ph << "}</string>\n"
+      << "    <key>textureFileName</key><string>" << png << "</string>\n"
+      << "  </dict>\n</dict>\n</plist>\n";
+    return writeText(dir + "/" + sheet, p.str(), error);
+}
+
+bool writePicture(const Entry& e, const std::string& dir, std::string& error)
+{
+    Canvas c(e.width, e.height);
+    bool jpg = e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".jpg";
+    if (jpg) c.fill(Rgba{0, 0, 0, 255});
+    drawLook(c, 0, 0, e.width, e.height, e.look);
+    return jpg ? saveJpg(c, dir + "/" + e.name, error) : savePng(c, dir + "/" + e.name, error);
+}
+
+bool writeCharmap(const Entry& e, const std::string& dir, std::string& error)
+{
+    const std::string& chars = e.look.caption;
+    if (chars.empty()) {
+        error = e.name + ": a character map needs its characters as the caption";
+        return false;
+    }
+    Canvas c(e.width * int(chars.size()), e.height);
+    for (size_t i = 0; i < chars.size(); ++i)
+        c.text(std::string(1, chars[i]), int(i) * e.width + e.width / 2, e.height / 2, e.width, e.height,
+               e.look.colour, Rgba{20, 20, 20, 255});
+    return savePng(c, dir + "/" + e.name, error);
+}
+
+bool writeSound(const Entry& e, const std::string& dir, std::string& error)
+{
+    const int rate = 22050;
+    int n = std::max(1, int(e.seconds * rate));
+    std::vector<int16_t> samples(static_cast<size_t>(n));
+    bool music = e.kind == "music";
+    // music: a four-note arpeggio on the given root, repeated
+    const float steps[4] = {1.f, 1.25f, 1.5f, 2.f};
+    double phase = 0.0;
+    for (int i = 0; i < n; ++i) {
+        float t = float(i) / rate;
+        float f = e.hz;
+        float env;
+        if (music) {
+            int note = int(t / 0.25f);
+            f *= steps[note % 4];
+            float nt = std::fmod(t, 0.25f);
+            env = std::min(1.f, nt / 0.01f) * std::exp(-nt * 6.f) * 0.5f;
+        } else {
+            env = std::min(1.f, t / 0.005f) * std::min(1.f, (e.seconds - t) / 0.03f) * std::exp(-t * 4.f);
+            f *= 1.f + 0.15f * (t / e.seconds);  // a small upward glide
+        }
+        phase += 2.0 * 3.14159265358979 * f / rate;
+        samples[size_t(i)] = int16_t(std::lround(std::sin(phase) * env * 12000.0));
+    }
+    std::string path = dir + "/" + e.name;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) out.put(char((v >> (8 * k)) & 0xff)); };
+    auto u16 = [&](uint16_t v) { out.put(char(v & 0xff)); out.put(char(v >> 8)); };
+    uint32_t bytes = uint32_t(n * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (int16_t s : samples) u16(uint16_t(s));
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace artgen

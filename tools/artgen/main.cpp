@@ -1,0 +1,82 @@
+// artgen: turns content/art/manifest.txt into the placeholder art pack.
+//   artgen MANIFEST OUTDIR FONT
+// Writes sprite sheets, pictures, character maps, sounds and skeletons into
+// OUTDIR, then OUTDIR/.artgen.stamp; any fault in the manifest stops it.
+#include "Manifest.h"
+#include "Output.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace artgen;
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen MANIFEST OUTDIR FONT\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "artgen: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::vector<Entry> entries;
+    std::string error;
+    if (!readManifest(text.str(), entries, error)) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::set<std::string> seen;
+    for (const Entry& e : entries) {
+        std::string key = e.kind == "frame" ? "frame:" + e.name : "file:" + e.name;
+        if (!seen.insert(key).second) {
+            std::fprintf(stderr, "artgen: manifest line %d: %s is listed twice\n", e.line, e.name.c_str());
+            return 1;
+        }
+    }
+
+    if (SDL_Init(0) != 0 || TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
+        std::fprintf(stderr, "artgen: SDL set-up failed: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!Canvas::setFont(argv[3])) {
+        std::fprintf(stderr, "artgen: cannot open font %s\n", argv[3]);
+        return 1;
+    }
+    const std::string dir = argv[2];
+    std::map<std::string, std::vector<const Entry*>> sheets;
+    bool ok = true;
+    for (const Entry& e : entries) {
+        if (e.kind == "frame") sheets[e.sheet].push_back(&e);
+        else if (e.kind == "picture") ok = writePicture(e, dir, error);
+        else if (e.kind == "charmap") ok = writeCharmap(e, dir, error);
+        else if (e.kind == "sound" || e.kind == "music") ok = writeSound(e, dir, error);
+        else if (e.kind == "skeleton") ok = writeSkeleton(e, dir, error);
+        if (!ok) break;
+    }
+    for (auto& kv : sheets) {
+        if (!ok) break;
+        ok = writeSheet(kv.first, kv.second, dir, error);
+    }
+    Canvas::closeFont();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    if (!ok) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::ofstream(dir + "/.artgen.stamp") << entries.size() << " assets\n";
+    std::printf("artgen: %zu assets in %zu sheets\n", entries.size(), sheets.size());
+    return 0;
+}
