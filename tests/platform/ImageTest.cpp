@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 using namespace eng;
 
 TEST(Image, DecodesPicturesFromBytesAndRefusesOtherBytes)
@@ -54,4 +57,21 @@ TEST(Image, SavesWithOrWithoutAlphaAndBecomesATexture)
     EXPECT_EQ(t->getPixelsWide(), 4);
     EXPECT_EQ(TextureCache::getInstance().getTextureForKey("from-image"), t);
     TextureCache::getInstance().removeTexture(t);
+}
+
+TEST(Image, DecodesJpeg)
+{
+    TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 40, 40));
+    ASSERT_EQ(IMG_SaveJPG(s, dir.file("a.jpg").c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    std::string jpg = dir.read("a.jpg");
+    Image img;
+    ASSERT_TRUE(img.initWithImageData(reinterpret_cast<const uint8_t*>(jpg.data()), jpg.size())) << img.getError();
+    EXPECT_EQ(img.getWidth(), 8);
+    EXPECT_LE(colourDistance(img.pixelAt(4, 4), 0xc82828ff), 8) << colourText(img.pixelAt(4, 4));
+    EXPECT_NE(TextureCache::getInstance().addImage(dir.file("a.jpg")), nullptr);
+    TextureCache::getInstance().removeAllTextures();
 }

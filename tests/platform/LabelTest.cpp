@@ -5,7 +5,10 @@
 #include "platform/text/FontSet.h"
 #include "platform/text/Label.h"
 #include "platform/text/TextLayout.h"
+#include "platform/render/Renderer.h"
+#include "support/HeadlessGL.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -274,4 +277,31 @@ TEST_F(LabelTest, ColourChangesFromAnActionSequence)
     EXPECT_EQ(l->getColor(), Color3B(255, 0, 0));
     EXPECT_EQ(l->getTextColor(), Color4B(0, 0, 255, 255));
     d->reset();
+}
+
+TEST_F(LabelTest, DrawsOnTheScreenAndAddsLikeASprite)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(96, 48, &why), nullptr) << why;
+    Node* root = Node::create();
+    Label* l = Label::createWithSystemFont("IIII", "Arial", 40);
+    l->setTextColor(Color4B(0, 0, 200, 255));
+    l->setPosition(48, 24);
+    l->setBlendFunc(BlendFunc::ADDITIVE);
+    root->addChild(LayerColor::create(Color4B(180, 0, 0, 255), 96, 48));
+    root->addChild(l);
+    Renderer& r = Renderer::getInstance();
+    r.beginFrame();
+    root->visit(r, AffineTransform::IDENTITY, 0);
+    r.endFrame();
+    Image img;
+    ASSERT_TRUE(r.readFrame(img));
+    // the strokes add their blue to the red ground; around them the ground stays
+    int added = 0;
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x)
+            if (colourDistance(img.pixelAt(x, y), 0xb400c8ff) <= 3)
+                ++added;
+    EXPECT_GT(added, 40);
+    EXPECT_LE(colourDistance(img.pixelAt(2, 2), 0xb40000ff), 2) << colourText(img.pixelAt(2, 2));
 }

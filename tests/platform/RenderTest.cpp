@@ -234,12 +234,23 @@ TEST_F(RenderTest, RotatedFrameFromASheetDrawsUpright)
     s->setScale(4.f);
     root->addChild(s);
 
+    // the same frame mirrored both ways beside it
+    Sprite* m = Sprite::createWithSpriteFrameName("turned.png");
+    m->setAnchorPoint(Vec2(0, 0));
+    m->setPosition(40, 20);
+    m->setScale(4.f);
+    m->setFlippedX(true);
+    m->setFlippedY(true);
+    root->addChild(m);
+
     Image img;
     render(img);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 4; ++x)
-            expectNear(img, 20 + x * 4 + 2, 20 + (5 - y) * 4 + 2, picture(x, y),
-                       ("picture pixel " + std::to_string(x) + "," + std::to_string(y)).c_str());
+        for (int x = 0; x < 4; ++x) {
+            std::string what = "picture pixel " + std::to_string(x) + "," + std::to_string(y);
+            expectNear(img, 20 + x * 4 + 2, 20 + (5 - y) * 4 + 2, picture(x, y), what.c_str());
+            expectNear(img, 40 + (3 - x) * 4 + 2, 20 + y * 4 + 2, picture(x, y), ("flipped " + what).c_str());
+        }
 }
 
 TEST_F(RenderTest, RenderTextureDrawsAsASpriteAndSavesWithAndWithoutAlpha)
