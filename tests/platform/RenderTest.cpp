@@ -264,12 +264,24 @@ TEST_F(RenderTest, RenderTextureDrawsAsASpriteAndSavesWithAndWithoutAlpha)
     red->visit(Renderer::getInstance(), AffineTransform::IDENTITY, 0);
     rt->end();
 
+    // drawn by a node of the scene, the way the game composes pictures
+    Node* layer = Node::create();
+    root->addChild(layer);
+    DrawNode* dot2 = DrawNode::create();
+    dot2->drawSolidRect(Vec2(12, 2), Vec2(14, 4), Color4F(0, 1, 0, 1));
+    layer->addChild(dot2);
+    rt->begin();
+    dot2->visit();
+    rt->end();
+    root->removeChild(layer);
+
     ASSERT_TRUE(rt->saveToFile(dir.file("rt.png"), true));
     Image back;
     ASSERT_TRUE(back.initWithImageFile(dir.file("rt.png")));
     ASSERT_EQ(back.getWidth(), 16);
     EXPECT_LE(colourDistance(back.pixelAt(5, 15 - 5), rgba(255, 0, 0)), 2) << colourText(back.pixelAt(5, 10));
     EXPECT_LE(colourDistance(back.pixelAt(12, 15 - 12), rgba(0, 0, 255)), 2);
+    EXPECT_LE(colourDistance(back.pixelAt(13, 15 - 3), rgba(0, 255, 0)), 2) << colourText(back.pixelAt(13, 12));
 
     // cleared transparent: the alpha survives only when asked for
     RenderTexture* clear = RenderTexture::create(8, 8);
@@ -403,6 +415,10 @@ TEST_F(RenderTest, DrawNodeShapes)
     d->drawPolygon(tri, 3, Color4F(0, 0, 1, 1), 2.f, Color4F(1, 1, 1, 1));
     d->drawSegment(Vec2(36, 10), Vec2(60, 10), 3.f, Color4F(1, 0, 0, 1));
     d->drawSolidCircle(Vec2(48, 44), 10.f, 0.f, 32, Color4F(0, 1, 0, 1));
+    DrawNode* thick = DrawNode::create(4.f);
+    const Vec2 frame[3] = {Vec2(36, 30), Vec2(60, 30), Vec2(60, 34)};
+    thick->drawPoly(frame, 3, false, Color4F(1, 1, 0, 1));
+    root->addChild(thick);
     root->addChild(d);
     Image img;
     render(img);
@@ -414,6 +430,8 @@ TEST_F(RenderTest, DrawNodeShapes)
     expectNear(img, 48, 44, rgba(0, 255, 0), "circle centre");
     expectNear(img, 55, 44, rgba(0, 255, 0), "inside the circle's edge");
     expectNear(img, 59, 54, rgba(0, 0, 0), "outside the circle");
+    expectNear(img, 45, 31, rgba(255, 255, 0), "a line of width 4, one pixel off its middle");
+    expectNear(img, 45, 27, rgba(0, 0, 0), "beside the line");
     d->clear();
     render(img);
     expectNear(img, 48, 44, rgba(0, 0, 0), "cleared");

@@ -26,6 +26,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void onExit() override;
+    using Node::visit;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
 private:

@@ -24,6 +24,13 @@ DrawNode* DrawNode::create()
     return n;
 }
 
+DrawNode* DrawNode::create(float lineWidth)
+{
+    DrawNode* n = create();
+    n->setLineWidth(lineWidth);
+    return n;
+}
+
 void DrawNode::triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color)
 {
     if (verts_.size() + 3 > kMaxShapeVertices)
@@ -110,8 +117,19 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color)
     if (len <= 0.f)
         return;
     Vec2 dir = d / len;
-    Vec2 n(-dir.y * 0.5f, dir.x * 0.5f);
+    float h = lineWidth_ * 0.5f;
+    Vec2 n(-dir.y * h, dir.x * h);
     quad(from - n, to - n, to + n, from + n, color);
+}
+
+void DrawNode::drawPoly(const Vec2* v, int count, bool closed, const Color4F& color)
+{
+    if (!v || count < 2)
+        return;
+    for (int i = 0; i + 1 < count; ++i)
+        drawLine(v[i], v[i + 1], color);
+    if (closed && count > 2)
+        drawLine(v[count - 1], v[0], color);
 }
 
 void DrawNode::drawSolidCircle(const Vec2& c, float radius, float angle, unsigned int segments, float sx, float sy,

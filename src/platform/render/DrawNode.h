@@ -14,6 +14,8 @@ class DrawNode : public Node
 {
 public:
     static DrawNode* create();
+    // lineWidth: the thickness of drawLine, drawRect and drawPoly outlines.
+    static DrawNode* create(float lineWidth);
 
     void drawPolygon(const Vec2* verts, int count, const Color4F& fill, float borderWidth, const Color4F& border);
     void drawSolidPoly(const Vec2* verts, int count, const Color4F& color);
@@ -23,6 +25,8 @@ public:
     // A thick line with round ends, radius half its thickness.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
+    // An outline through the points, closed back to the first or not.
+    void drawPoly(const Vec2* verts, int count, bool closed, const Color4F& color);
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, float scaleX,
                          float scaleY, const Color4F& color);
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, const Color4F& color);
@@ -32,6 +36,8 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
     size_t getVertexCount() const { return verts_.size(); }
+    void setLineWidth(float width) { lineWidth_ = width > 0.f ? width : 1.f; }
+    float getLineWidth() const { return lineWidth_; }
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
@@ -46,6 +52,7 @@ private:
 
     std::vector<Vertex> verts_; // three per triangle
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    float lineWidth_ = 2.f;
 };
 
 } // namespace eng

@@ -33,6 +33,7 @@ public:
     // A relative path goes below the writable directory. PNG.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;
 
+    using Node::visit;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
 private:

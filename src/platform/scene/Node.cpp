@@ -3,6 +3,7 @@
 #include "platform/action/Action.h"
 #include "platform/action/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
@@ -618,6 +619,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         kids[i]->visit(renderer, t, parentFlags);
     for (Node* c : kids)
         c->release();
+}
+
+void Node::visit()
+{
+    visit(Renderer::getInstance(), parent_ ? parent_->getNodeToWorldTransform() : AffineTransform::IDENTITY, 0);
 }
 
 } // namespace eng

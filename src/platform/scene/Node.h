@@ -172,6 +172,9 @@ public:
     // Draws the subtree: children with z < 0, this node, then the rest. Hidden
     // nodes are skipped with their children.
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
+    // The same on the one renderer, under the parent's world transform (to
+    // draw a subtree into a render texture between its begin and end).
+    void visit();
 
 protected:
     // Lets the scene graph put a node under its parent; used by addChild.
