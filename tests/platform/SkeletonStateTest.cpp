@@ -190,6 +190,23 @@ TEST_F(SkeletonState, ReplacingAndClearingEndEntries)
     EXPECT_EQ(count("start grow"), 1);
 }
 
+TEST_F(SkeletonState, EntryHandedOutStaysGoodWhenAListenerReplacesIt)
+{
+    // the end of "bend" restarts the track, so "grow" ends before the call returns
+    state->setEndListener([&](TrackEntry* e) {
+        log.push_back("end " + e->getAnimationName());
+        if (e->getAnimationName() == "bend") state->setAnimation(0, "walk", true);
+    });
+    state->setAnimation(0, "bend", true);
+    TrackEntry* grow = state->setAnimation(0, "grow", false);
+    ASSERT_TRUE(grow);
+    EXPECT_EQ(grow->getAnimationName(), "grow");
+    EXPECT_FLOAT_EQ(grow->getDuration(), 0.25f);
+    EXPECT_EQ(state->getCurrent(0)->getAnimationName(), "walk");
+    EXPECT_EQ(count("end grow"), 1);
+    run(2);
+}
+
 TEST_F(SkeletonState, UnknownNamesLeaveTheTrackEmpty)
 {
     EXPECT_FALSE(state->setAnimation(0, "fly", true));

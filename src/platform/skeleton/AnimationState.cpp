@@ -85,6 +85,12 @@ TrackEntry* AnimationState::getCurrent(int track) const
 
 void AnimationState::update(float dt)
 {
+    // Entries that ended since the last update go now: until here a pointer
+    // handed out by a call stays good, even if a listener ended its entry.
+    if (!draining_) {
+        for (TrackEntry* e : ended_) delete e;
+        ended_.clear();
+    }
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         TrackEntry* cur = tracks_[i];
@@ -175,8 +181,6 @@ void AnimationState::drain()
         if (fn) fn(ev.entry);
     }
     events_.clear();
-    for (TrackEntry* e : ended_) delete e;
-    ended_.clear();
     draining_ = false;
 }
 

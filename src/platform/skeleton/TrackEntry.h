@@ -11,8 +11,8 @@ class AnimationState;
 } // namespace skel
 
 // One animation playing, or waiting to play, on a track of a skeleton. It
-// belongs to the skeleton's animation state and stays valid until the
-// listeners of its end have run.
+// belongs to the skeleton's animation state and stays valid until the update
+// after the one in which it ended (or it was replaced or cleared).
 class TrackEntry
 {
 public:
