@@ -9,6 +9,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Node.h"
+#include "platform/text/Label.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -86,6 +87,20 @@ void BM_TwoThousandSpritesOneSheet(benchmark::State& state)
     root->release();
 }
 BENCHMARK(BM_TwoThousandSpritesOneSheet)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A counting label drawing a new number every frame, outlined as the game's labels are.
+void BM_LabelNewNumber(benchmark::State& state)
+{
+    view();
+    Label* l = Label::createWithSystemFont("0", "Arial", 30);
+    l->retain();
+    l->enableOutline(Color4B(0, 0, 0, 205), 4);
+    int n = 0;
+    for (auto _ : state)
+        l->setString(std::to_string(123456 + ++n));
+    l->release();
+}
+BENCHMARK(BM_LabelNewNumber)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

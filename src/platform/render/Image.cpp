@@ -79,6 +79,11 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 bool Image::fromSurface(void* surface)
 {
     SDL_Surface* src = static_cast<SDL_Surface*>(surface);
+    if (src->w <= 0 || src->h <= 0 || src->w > 8192 || src->h > 8192) {
+        // downloaded pictures must not blow up the texture memory
+        error_ = "picture of " + std::to_string(src->w) + " x " + std::to_string(src->h) + " pixels is too large";
+        return false;
+    }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0); // bytes R,G,B,A
     if (!s) {
         error_ = SDL_GetError();
