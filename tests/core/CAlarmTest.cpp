@@ -88,6 +88,16 @@ TEST_F(CAlarmTest, ZeroSecondsStillFadesInAndOut)
     EXPECT_FALSE(alarm.Get_Label()->isVisible());
 }
 
+TEST_F(CAlarmTest, FixedBandIsOneLineWhateverTheText)
+{
+    CAlarm alarm;
+    alarm.Set_Alarm(layer, "one\ntwo\nthree", 1, 5);
+    EXPECT_FLOAT_EQ(alarm.Get_Band()->getContentSize().height, 36);
+    EXPECT_EQ(alarm.Get_Label()->getString(), "one\ntwo\nthree");
+    Frames(12);
+    EXPECT_TRUE(alarm.Get_Label()->isVisible());
+}
+
 TEST_F(CAlarmTest, NewToastRestartsFromClear)
 {
     CAlarm alarm;

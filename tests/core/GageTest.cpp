@@ -190,6 +190,11 @@ TEST_F(GageTest, AniGageStripCyclesAndNeverPassesFullWidth)
     EXPECT_FLOAT_EQ(g->Get_Bar()->getTextureRect().size.width, 200);
     EXPECT_FLOAT_EQ(g->Get_Bar()->getTextureRect().origin.y, 18.0f * g->Get_Strip_Frame());
 
+    g->setPercent(0.25f);
+    EXPECT_FLOAT_EQ(g->Get_Value(), 25);
+    EXPECT_FALSE(g->Is_Gliding());
+    EXPECT_FLOAT_EQ(g->Get_Bar()->getTextureRect().size.width, 50);
+
     g->setRate_Total(0);
     g->setRate(10);
     EXPECT_FLOAT_EQ(g->Get_Bar()->getTextureRect().size.width, 0);

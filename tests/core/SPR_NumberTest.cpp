@@ -274,6 +274,20 @@ TEST_F(SPR_NumberEffectTest, ScoreEffectPopsRisesAndHidesTheRow)
     EXPECT_FLOAT_EQ(num.Get_Digit(1)->getPositionY(), 15 + 30);
 }
 
+TEST_F(SPR_NumberEffectTest, GetEffectPopsAndFloatsUp)
+{
+    num.Set_Num("7");
+    num.Effect_Get();
+    EXPECT_EQ(num.Get_Digit(0)->getOpacity(), 0);
+    widget_test::Frames(12); // 0.2 s
+    EXPECT_NEAR(num.Get_Digit(0)->getScale(), 1.2f, 1e-3f);
+    EXPECT_EQ(num.Get_Digit(0)->getOpacity(), 255);
+    widget_test::Frames(40); // 0.87 s
+    EXPECT_FALSE(num.Get_Digit(0)->isVisible());
+    EXPECT_FLOAT_EQ(num.Get_Digit(0)->getPositionY(), 15 + 100);
+    EXPECT_TRUE(num.Get_Visible()) << "only the score effect hides the row";
+}
+
 TEST_F(SPR_NumberEffectTest, BlinkUntilStoppedAtFullOpacity)
 {
     num.Set_Num("3");
