@@ -94,11 +94,8 @@ Renderer& Renderer::getInstance()
 
 Renderer::Renderer() = default;
 
-Renderer::~Renderer()
-{
-    // the white texture may outlive GL; it is never freed through GL here
-    gl_.reset();
-}
+// At exit GL may already be gone: nothing is handed back to it here.
+Renderer::~Renderer() = default;
 
 bool Renderer::initGL(std::string& error)
 {
@@ -442,7 +439,6 @@ void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, in
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    int savedDepth = stencilDepth_;
     for (const Op& op : ops) {
         if (!op.draw) {
             (*op.custom)();
@@ -453,10 +449,6 @@ void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, in
         glUniform1f(gl_->uAlphaTest, op.alpha);
         glDrawElements(GL_TRIANGLES, GLsizei(op.iCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(uintptr_t(op.iStart) * sizeof(uint32_t)));
-    }
-    // clipping nodes close their layers; a broken tree must not leak one
-    if (stencilDepth_ != savedDepth) {
-        stencilDepth_ = savedDepth;
     }
     if (stencilDepth_ == 0)
         glDisable(GL_STENCIL_TEST);

@@ -171,8 +171,6 @@ void Sprite::setSpriteFrame(const std::string& name)
     if (!f)
         setMissing("frame \"" + name + "\"");
     setSpriteFrame(f);
-    if (!f)
-        missing_ = true;
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const
