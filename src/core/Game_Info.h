@@ -10,6 +10,8 @@
 #include "core/Map_State.h"
 #include "core/Social_Info.h"
 
+namespace eng { class SpriteFrame; }
+
 // The dress-room tutorial, read and changed in place by the dress room.
 struct DR_TUTORIAL_INFO {
     int32_t Done = 0;
@@ -195,7 +197,8 @@ public:
     int Get_Random_Booster_Select() { return Random_Booster_Select; }
     void Set_Victory_Combo_Bonus(int v) { Victory_Combo_Bonus = v > 5 ? 5 : v; }
     int Get_Victory_Combo_Bonus() { return Victory_Combo_Bonus; }
-    // The frame name of the streak's gold icon, null outside 2-5.
+    // The streak's gold icon from the sprite frame cache, null outside 2-5.
+    eng::SpriteFrame* Get_VCB_Frame();
     const char* Get_VCB_Frame_Name();
     void Set_Special_Bonus(int v) { Special_Bonus = v; }
     int Get_Special_Bonus() { return Special_Bonus; }

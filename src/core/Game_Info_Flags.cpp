@@ -5,6 +5,7 @@
 #include "core/_G.h"
 
 #include "platform/base/Random.h"
+#include "platform/render/SpriteFrameCache.h"
 
 #include <cstdio>
 #include <cstring>
@@ -157,4 +158,12 @@ const char* Game_Info::Get_VCB_Frame_Name()
     if (Victory_Combo_Bonus < 2 || Victory_Combo_Bonus > 5)
         return nullptr;
     return names[Victory_Combo_Bonus - 2];
+}
+
+eng::SpriteFrame* Game_Info::Get_VCB_Frame()
+{
+    const char* name = Get_VCB_Frame_Name();
+    if (name == nullptr)
+        return nullptr;
+    return eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteFrameCache.h"
 
 #include <ctime>
 
@@ -99,9 +101,14 @@ TEST_F(Flags, SmallCounters)
     EXPECT_STREQ(i.Get_VCB_Frame_Name(), "icon_gold5.png");
     i.Set_Victory_Combo_Bonus(2);
     EXPECT_STREQ(i.Get_VCB_Frame_Name(), "icon_gold2.png");
+    eng::SpriteFrame* frame = eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, 4, 4));
+    eng::SpriteFrameCache::getInstance().addSpriteFrame(frame, "icon_gold2.png");
+    EXPECT_EQ(i.Get_VCB_Frame(), frame);
+    eng::SpriteFrameCache::getInstance().removeSpriteFrameByName("icon_gold2.png");
     for (int v : {0, 1, -3}) {
         i.Set_Victory_Combo_Bonus(v);
         EXPECT_EQ(i.Get_VCB_Frame_Name(), nullptr);
+        EXPECT_EQ(i.Get_VCB_Frame(), nullptr);
     }
     i.Set_Free_Gold_Photo(-1);
     EXPECT_EQ(i.Get_Free_Gold_Photo(), 0);
