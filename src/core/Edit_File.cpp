@@ -226,7 +226,7 @@ void _G::Load_Edit()
     std::string path = files->fullPathForFilename("KZQ_Edit.txt");
     if (path.empty())
         return;
-    std::string data = files->getStringFromFile(path);
+    std::string data = files->getStringFromFile("KZQ_Edit.txt");
     if (data.empty())
         return;
     Edit_File_Read_Game(data.data(), static_cast<long>(data.size()), Edit);

@@ -41,7 +41,7 @@ void Text_Table::Set_Country(unsigned char language)
     std::string path = files->fullPathForFilename(File_Name);
     std::string data;
     if (!path.empty())
-        data = files->getStringFromFile(path);
+        data = files->getStringFromFile(File_Name);
     if (data.empty()) {
         eng::MessageBox(path, "파일 없다");
         return;

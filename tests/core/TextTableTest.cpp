@@ -84,6 +84,16 @@ TEST_F(TextTable, OutsideInputStaysInsideTheTable)
     EXPECT_STREQ(G.Text.Get_Text(298), "short");
 }
 
+TEST_F(TextTable, ARelativeContentRootStillLoads)
+{
+    Table("Text_Data.txt", "1\tone\r\n", 1);
+    std::filesystem::path rel = std::filesystem::relative(Dir / "content", std::filesystem::current_path());
+    eng::FileUtils::getInstance()->setContentRoot(rel.string());
+    G.Text.Set_Country(0);
+    EXPECT_TRUE(eng::messageBoxRecords().empty());
+    EXPECT_STREQ(G.Text.Get_Text(1), "one");
+}
+
 TEST_F(TextTable, TheShippedTablesLoad)
 {
     eng::FileUtils::getInstance()->setContentRoot(KZQ_SOURCE_DIR "/content");
