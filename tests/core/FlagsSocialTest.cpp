@@ -3,6 +3,7 @@
 #include "core/Day_Stamp.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/Random.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -105,6 +106,7 @@ TEST_F(Flags, SmallCounters)
     eng::SpriteFrameCache::getInstance().addSpriteFrame(frame, "icon_gold2.png");
     EXPECT_EQ(i.Get_VCB_Frame(), frame);
     eng::SpriteFrameCache::getInstance().removeSpriteFrameByName("icon_gold2.png");
+    eng::AutoreleasePool::instance().drain();
     for (int v : {0, 1, -3}) {
         i.Set_Victory_Combo_Bonus(v);
         EXPECT_EQ(i.Get_VCB_Frame_Name(), nullptr);
