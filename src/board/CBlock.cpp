@@ -3,7 +3,6 @@
 #include "board/Slot.h"
 #include "board/Stage.h"
 
-
 void CBlock::Init_Block(Stage* stage, eng::Node* main_layer)
 {
     m_Stage = stage;
@@ -79,9 +78,7 @@ void CBlock::Set_Slot_Match()
 
 uint8_t CBlock::Get_Kind_Ex() const
 {
-    if (m_Kind < 150 || m_Kind > 209)
-        return 0;
-    return static_cast<uint8_t>((m_Kind - 150) / 10 + 1);
+    return Match_Colour(m_Kind);
 }
 
 void CBlock::Set_Bomb_Make_Direction(uint8_t direction, float coordinate, bool auto_move)
@@ -192,82 +189,6 @@ void CBlock::CHK_Block_Fly(bool flag, bool by_special)
     // not built yet: block damage, score and goal hand-off
     (void)flag;
     (void)by_special;
-}
-
-bool CBlock::CHK_Match(uint8_t colour) const
-{
-    // not built yet: block rule queries
-    (void)colour;
-    return false;
-}
-
-bool CBlock::CHK_Matching(uint8_t colour) const
-{
-    // not built yet: block rule queries
-    (void)colour;
-    return false;
-}
-
-bool CBlock::CHK_Match_Boom() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Match_Kind_Bomb() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Change() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Refresh() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Explosion() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Lightning() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Item_Make(uint8_t flag) const
-{
-    // not built yet: block rule queries
-    (void)flag;
-    return false;
-}
-
-bool CBlock::CHK_Item() const
-{
-    // not built yet: block rule queries
-    return false;
-}
-
-bool CBlock::CHK_Box_Match(uint8_t colour) const
-{
-    // not built yet: block rule queries
-    (void)colour;
-    return false;
-}
-
-bool CBlock::CHK_Able_Rock() const
-{
-    // not built yet: block rule queries
-    return false;
 }
 
 void CBlock::Set_Kind(uint8_t kind)

@@ -134,6 +134,20 @@ public:
     bool CHK_Item() const;
     bool CHK_Box_Match(uint8_t colour) const;
     bool CHK_Able_Rock() const;
+    // Hammer checks: normal, cross and colour hammer.
+    bool CHK_Item_00() const;
+    bool CHK_Item_01() const;
+    bool CHK_Item_02() const;
+    // Match colour of a kind: 1-6 for a timebomb's decade, else 0.
+    static uint8_t Match_Colour(uint8_t kind);
+
+    // ---- hit lists: the last eight hitters, as a ring ----
+    bool Hitter_Has(eng::Sprite* sprite) const;
+    void Hitter_Add(eng::Sprite* sprite);
+    bool Hitter_Group_Has(int32_t group) const;
+    void Hitter_Group_Add(int32_t group);
+    bool Cell_Hitter_Has(eng::Sprite* sprite) const;
+    void Cell_Hitter_Add(eng::Sprite* sprite);
 
     // ---- pictures ----
     void Set_Kind(uint8_t kind);
@@ -161,9 +175,12 @@ protected:
     eng::Sprite* m_Hitter[HIT_LIST] = {};
     int32_t m_Hitter_Group[HIT_LIST] = {-1, -1, -1, -1, -1, -1, -1, -1};
     uint8_t m_Hitter_Cursor = 0;
+    uint8_t m_Hitter_Count = 0;
     uint8_t m_Group_Cursor = 0;
+    uint8_t m_Group_Count = 0;
     eng::Sprite* m_Cell_Hitter[HIT_LIST] = {};
     uint8_t m_Cell_Hitter_Cursor = 0;
+    uint8_t m_Cell_Hitter_Count = 0;
     uint8_t m_Kind = 0;
     uint8_t m_State = 9;
     uint8_t m_Move = 0;
