@@ -66,6 +66,9 @@ public:
     Objects* Get_Object(int i) const;
 
 protected:
+    void Init_Layers();
+    void Init_Exceptions();
+
     int32_t m_Index = 0;
     Stage* m_Stage = nullptr;
     Slot_Mgr* m_Mgr = nullptr;

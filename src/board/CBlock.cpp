@@ -2,80 +2,107 @@
 #include "board/Area.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 
 void CBlock::Init_Block(Stage* stage, eng::Node* main_layer)
 {
+    m_Frames = &eng::SpriteFrameCache::getInstance();
     m_Stage = stage;
-    // not built yet: the block pool and placement
-    (void)main_layer;
+    m_Back_SPR = eng::Sprite::create();
+    m_Back_SPR->setVisible(false);
+    m_SPR = eng::Sprite::create();
+    if (main_layer) {
+        main_layer->addChild(m_Back_SPR, 1);
+        main_layer->addChild(m_SPR, 1);
+    }
+    Set_Visible(false);
 }
-
 void CBlock::Reset_SPR()
 {
-    // not built yet: the block pool and placement
+    m_Last_Hitter = nullptr;
+    m_Last_Group = -1;
+    for (int i = 0; i < HIT_LIST; ++i) {
+        m_Hitter[i] = nullptr;
+        m_Hitter_Group[i] = -1;
+        m_Cell_Hitter[i] = nullptr;
+    }
+    m_Hitter_Cursor = m_Hitter_Count = 0;
+    m_Group_Cursor = m_Group_Count = 0;
+    m_Cell_Hitter_Cursor = m_Cell_Hitter_Count = 0;
+    m_Boom_Effect = 0;
+    Hide_Label_Unless_Timebomb();
 }
-
 void CBlock::Set_Slot(Slot* slot, bool leave)
 {
-    // not built yet: the block pool and placement
-    (void)slot;
-    (void)leave;
+    if (leave && m_Slot && m_Slot->Get_Block() == this)
+        m_Slot->Set_Block(nullptr);
+    m_Slot = slot;
+    Hide_Label_Unless_Timebomb();
+    if (!slot)
+        return;
+    slot->Set_Block(this);
+    m_Col = slot->Get_Col();
+    m_Row = slot->Get_Row();
+    Area* a = slot->Get_Area();
+    if (m_SPR && !m_SPR->isVisible() && m_Stage && a && m_Stage->Get_Area_Index() == a->Get_Area_Index())
+        Set_Visible(true);
 }
-
 void CBlock::Set_Visible(bool on)
 {
-    // not built yet: the block pool and placement
-    (void)on;
+    if (!m_SPR)
+        return;
+    bool hidden_kind = m_Kind == KIND_MONSTER || (m_Kind >= KIND_OBJECT_FIRST && m_Kind <= KIND_OBJECT_LAST);
+    m_SPR->setVisible(on && !hidden_kind);
+    m_SPR->removeChildByTag(MARKER_TAG);
+    if (m_Cover != COVER_NONE && m_Cover_SPR) {
+        m_Cover_SPR->setVisible(on);
+        if (m_Cover >= COVER_BOX_FIRST && m_Cover <= COVER_BOX_LAST && m_Back_SPR)
+            m_Back_SPR->setVisible(on);
+    }
 }
-
 bool CBlock::Get_Visible() const
 {
-    // not built yet: the block pool and placement
-    return false;
+    return m_Slot && m_SPR && m_SPR->isVisible();
 }
-
 void CBlock::SPR_Visible(bool on)
 {
-    // not built yet: the block pool and placement
-    (void)on;
+    if (m_SPR)
+        m_SPR->setVisible(on);
 }
-
 void CBlock::Set_Position(float x, float y)
 {
-    // not built yet: the main sprite follows with the block pool
     m_Pos_X = x;
     m_Pos_Y = y;
+    if (m_SPR)
+        m_SPR->setPosition(x, y);
 }
-
 void CBlock::Set_Scale(float s)
 {
-    // not built yet: the main sprite follows with the block pool
     m_Scale = s;
+    if (m_SPR)
+        m_SPR->setScale(s);
 }
-
 void CBlock::Set_Opacity(float o)
 {
-    // not built yet: the main sprite follows with the block pool
     m_Opacity = o;
+    if (m_SPR)
+        m_SPR->setOpacity(static_cast<uint8_t>(o < 0 ? 0 : o > 255 ? 255 : o));
 }
-
 void CBlock::Set_Rotation(float deg)
 {
-    // not built yet: the block pool and placement
-    (void)deg;
+    if (m_SPR)
+        m_SPR->setRotation(deg);
 }
-
 float CBlock::Get_Rotation() const
 {
-    // not built yet: the block pool and placement
-    return 0.0f;
+    return m_SPR ? m_SPR->getRotation() : 0.0f;
 }
-
 void CBlock::Set_Slot_Match()
 {
-    // not built yet: the block pool and placement
+    if (m_Slot)
+        m_Slot->Set_Match(m_Boom_Effect);
 }
-
 uint8_t CBlock::Get_Kind_Ex() const
 {
     return Match_Colour(m_Kind);
@@ -83,12 +110,12 @@ uint8_t CBlock::Get_Kind_Ex() const
 
 void CBlock::Set_Bomb_Make_Direction(uint8_t direction, float coordinate, bool auto_move)
 {
-    // not built yet: the sprite's opacity follows with the block pool
+    if (m_SPR)
+        m_SPR->setOpacity(255);
     m_Make_Direction = direction;
     m_Make_Coordinate = coordinate;
     m_Auto_Move = auto_move ? 1 : 0;
 }
-
 void CBlock::Set_Bomb_Time_Big(float animation, float blast)
 {
     m_Animation_Boost = animation;
@@ -109,11 +136,38 @@ void CBlock::Process(float dt)
 
 void CBlock::Set_State(uint8_t state, float delay)
 {
-    // not built yet: the entry work of each state comes with block states and motion
-    (void)delay;
     m_State = state;
+    switch (state) {
+    case BLOCK_DELAY_FIRE:
+        m_State_Timer = -delay;
+        break;
+    case BLOCK_FREE:
+        if (m_Slot && m_Slot->Get_Block() == this)
+            m_Slot->Set_Block(nullptr);
+        m_Slot = nullptr;
+        Hide_Label_Unless_Timebomb();
+        Set_Visible(false);
+        break;
+    case BLOCK_ADDED:
+        // shown at once, also on an area out of view; the area hides its own
+        if (m_SPR) {
+            bool hidden_kind = m_Kind == KIND_MONSTER || (m_Kind >= KIND_OBJECT_FIRST && m_Kind <= KIND_OBJECT_LAST);
+            m_SPR->setVisible(!hidden_kind);
+            m_SPR->removeChildByTag(MARKER_TAG);
+            m_SPR->setScale(1.0f);
+        }
+        if (m_Cover != COVER_NONE && m_Cover_SPR) {
+            m_Cover_SPR->setVisible(true);
+            if (m_Cover >= COVER_BOX_FIRST && m_Cover <= COVER_BOX_LAST && m_Back_SPR)
+                m_Back_SPR->setVisible(true);
+        }
+        m_State = BLOCK_REST;
+        break;
+    default:
+        // not built yet: the entry work of states 4, 5 and 7 comes with specials and damage
+        break;
+    }
 }
-
 void CBlock::On_Change(uint8_t role)
 {
     // not built yet: block states and motion
@@ -145,10 +199,6 @@ bool CBlock::CHK_Artifact_To_Box()
     return false;
 }
 
-void CBlock::Make_Bomb()
-{
-    // not built yet: block specials
-}
 
 void CBlock::Callback_Box_Match(eng::Node* node)
 {
@@ -191,58 +241,11 @@ void CBlock::CHK_Block_Fly(bool flag, bool by_special)
     (void)by_special;
 }
 
-void CBlock::Set_Kind(uint8_t kind)
-{
-    // not built yet: the kind's picture comes with block pictures
-    m_Kind = kind;
-}
 
-void CBlock::Set_Life(int32_t life, bool flag)
-{
-    // not built yet: the life's picture comes with block pictures
-    (void)flag;
-    m_Life = life;
-}
 
-void CBlock::Set_Overlap_Kind(uint8_t cover)
-{
-    // not built yet: the cover picture and fix flag come with block pictures
-    m_Cover = cover;
-}
 
-void CBlock::Make_Blank(int mode)
-{
-    // not built yet: block pictures
-    (void)mode;
-}
 
-void CBlock::Callback_Rock_Appear_Finish(eng::Node* node)
-{
-    // not built yet: block pictures
-    (void)node;
-}
 
-void CBlock::Callback_Bomb_Life(eng::Node* node)
-{
-    // not built yet: block pictures
-    (void)node;
-}
 
-void CBlock::Callback_Suffle(eng::Node* node)
-{
-    // not built yet: block pictures
-    (void)node;
-}
 
-void CBlock::Callback_Suffle_Sound(eng::Node* node)
-{
-    // not built yet: block pictures
-    (void)node;
-}
 
-void CBlock::Suffle_Block(bool run, bool sound)
-{
-    // not built yet: block pictures
-    (void)run;
-    (void)sound;
-}

@@ -3,6 +3,7 @@
 // obstacle, a goal item or the hidden placeholder of a monster or object
 // cell. The stage keeps a pool of 512 and never creates blocks during play.
 #include <cstdint>
+#include <string>
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -22,6 +23,16 @@ class Stage;
 class CBlock : public eng::Layer {
 public:
     static constexpr int HIT_LIST = 8;
+    static constexpr int MARKER_TAG = 38;
+
+    // Picture names, as pure functions of what decides them.
+    // skin: the chapter skin 0-4 or -1; goal: the colour is one of the stage's goals.
+    static std::string Kind_Frame_Name(uint8_t kind, int skin, bool goal, bool amber);
+    // Box cover pictures by life: front and back (back empty above life 1).
+    static void Box_Frame_Names(int32_t life, bool seed_goal, bool amber, std::string& front, std::string& back);
+    static std::string Special_Frame_Name(uint8_t special, uint8_t colour);
+    // Font size of the timebomb countdown.
+    static int Bomb_Label_Size(int32_t life) { return life < 10 ? 26 : 22; }
 
     CBlock() = default;
     ~CBlock() override = default;
@@ -161,6 +172,9 @@ public:
     void Callback_Suffle_Sound(eng::Node* node);
 
 protected:
+    void Hide_Label_Unless_Timebomb();
+    void Show_Frame(eng::Sprite* sprite, const std::string& name);
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     Area* m_Area = nullptr;

@@ -147,7 +147,12 @@ public:
     void CHK_Booster();
     void On_Booster_Random();
 
+    // Scale of a tile picture by its size in cells.
+    static float Tile_Scale(int width, int height);
+
 protected:
+    void Init_Window();
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Scene_Stage* m_Scene = nullptr;
     eng::Node* m_Layer = nullptr;

@@ -1,0 +1,94 @@
+#pragma once
+// A board built the way the stage scene builds it, from a fixture stage
+// written to a content folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "Fixture_Stage.h"
+#include "board/Area.h"
+#include "board/CBlock.h"
+#include "board/Slot.h"
+#include "board/Stage.h"
+#include "core/_G.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
+#include "stage/Scene_Stage.h"
+#include "support/TempDir.h"
+#include "support/doubles/Scene_Stage_Calls.h"
+
+class Board_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        G.~_G();
+        new (&G) _G();
+        eng::FileUtils::getInstance()->reset();
+        std::filesystem::create_directories(Dir.path() + "/Images");
+        eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+        g_Scene_Stage.Reset();
+        g_SS_Tutorial.Reset();
+    }
+
+    void TearDown() override
+    {
+        G.Cur_Scene_Stage = nullptr;
+        Scene.reset();
+        eng::FileUtils::getInstance()->reset();
+        eng::Director::getInstance()->reset();
+    }
+
+    std::string Images() const { return Dir.path() + "/Images"; }
+
+    // Writes the stage as stage index 0, loads and builds it.
+    Stage& Build(const Fixture_Stage& f)
+    {
+        EXPECT_EQ(f.Write(0, Images()), 6);
+        G.Info.Set_Stage_Select(0);
+        Scene.reset(new Scene_Stage());
+        G.Cur_Scene_Stage = Scene.get();
+        Stage& s = *Scene->Get_Stage();
+        EXPECT_TRUE(s.Load());
+        s.Init_Stage(Scene.get());
+        g_Scene_Stage.Log.clear();
+        return s;
+    }
+
+    Slot* Cell(int col, int row, int area = -1)
+    {
+        Stage& s = *Scene->Get_Stage();
+        Area* a = area < 0 ? s.Get_Area() : s.Get_Area(area);
+        return a ? a->Get_Slot(col, row, true) : nullptr;
+    }
+
+    static std::string Grid(const char* token)
+    {
+        std::string line;
+        for (int i = 0; i < 9; ++i)
+            line += std::string(i ? " " : "") + token;
+        std::string g;
+        for (int i = 0; i < 9; ++i)
+            g += line + "\n";
+        return g;
+    }
+
+    // A grid of one token with a few cells replaced: {col, row, token}.
+    struct Put {
+        int col, row;
+        const char* token;
+    };
+    static std::string Grid(const char* token, std::initializer_list<Put> puts)
+    {
+        Area_Text a = Area_From_Text(Grid(token));
+        for (const Put& p : puts) {
+            Area_Text one = Area_From_Text(Grid(p.token));
+            a.At(p.col, p.row) = one.At(0, 0);
+        }
+        return Format_Area_Text(a);
+    }
+
+    TempDir Dir;
+    std::unique_ptr<Scene_Stage> Scene;
+};
