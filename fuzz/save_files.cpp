@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -51,14 +51,16 @@ const Loader Loaders[] = {
     {"Rank_Country.txt", [] { G.Info.Load_Rank(); }},
 };
 
+// A folder of its own beside where the run starts, emptied once per run.
 const std::string& Data_Dir()
 {
     static std::string dir = [] {
-        char tmpl[] = "/tmp/kzq_fuzz_saves_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        std::string s = d ? d : "/tmp";
-        eng::FileUtils::getInstance()->setWritablePath(s);
-        return s;
+        std::filesystem::path p = std::filesystem::absolute("fuzz_save_files_data");
+        std::error_code ec;
+        std::filesystem::remove_all(p, ec);
+        std::filesystem::create_directories(p, ec);
+        eng::FileUtils::getInstance()->setWritablePath(p.string());
+        return p.string();
     }();
     return dir;
 }
