@@ -46,14 +46,18 @@ std::string Game_Info::Game_File_Bytes()
 
 void Game_Info::Read_Game_File(const std::string& data)
 {
+    // a short file fills its leading fields; a field cut by the end stays as it was
     Byte_Reader r(data);
-    r.Get_I32(Stage) && r.Get_I32(Jewel) && r.Get_I32(Heart) && r.Get_I32(Key) && r.Get_I32(Star) &&
-        r.Get_I32(Stage_Select);
+    bool ok = r.Get_I32(Stage) && r.Get_I32(Jewel) && r.Get_I32(Heart) && r.Get_I32(Key) && r.Get_I32(Star) &&
+              r.Get_I32(Stage_Select);
     for (int32_t& c : Item_Count)
-        r.Get_I32(c);
+        ok = ok && r.Get_I32(c);
+    if (!ok)
+        return;
     size_t stars = std::min(r.Left(), sizeof(Stage_Star));
     r.Get_Bytes(Stage_Star, stars);
-    r.Get_I32(Review) && r.Get_U8(My_Pic_Index) && r.Get_I32(Grand_Father_MSG);
+    if (stars == sizeof(Stage_Star))
+        r.Get_I32(Review) && r.Get_U8(My_Pic_Index) && r.Get_I32(Grand_Father_MSG);
 }
 
 bool Game_Info::Save(bool cloud, bool count)

@@ -34,27 +34,26 @@ void Put_Rank_Row(Byte_Writer& w, const Rank_Info& r)
 }
 
 // Version 1 rows hold the part ids as 16-bit words, older rows as single bytes.
-void Get_Rank_Row(Byte_Reader& r, Rank_Info& row, bool wide_parts)
+// A row cut by the end of the file is not taken.
+bool Get_Rank_Row(Byte_Reader& r, Rank_Info& row, bool wide_parts)
 {
     Rank_Info in{};
-    r.Get_Bytes(in.Name, sizeof(in.Name));
-    r.Get_Bytes(in.ID, sizeof(in.ID));
-    r.Get_Bytes(in.Country, sizeof(in.Country));
-    r.Get_I32(in.Reserved);
+    bool ok = r.Get_Bytes(in.Name, sizeof(in.Name)) && r.Get_Bytes(in.ID, sizeof(in.ID)) &&
+              r.Get_Bytes(in.Country, sizeof(in.Country)) && r.Get_I32(in.Reserved);
     for (uint16_t& p : in.Parts) {
-        if (wide_parts) {
-            r.Get_U16(p);
-        } else {
-            uint8_t b = 0;
-            r.Get_U8(b);
+        uint8_t b = 0;
+        ok = ok && (wide_parts ? r.Get_U16(p) : r.Get_U8(b));
+        if (!wide_parts)
             p = b;
-        }
     }
-    r.Get_I32(in.Score);
+    ok = ok && r.Get_I32(in.Score);
+    if (!ok)
+        return false;
     in.Name[sizeof(in.Name) - 1] = '\0';
     in.ID[sizeof(in.ID) - 1] = '\0';
     in.Country[sizeof(in.Country) - 1] = '\0';
     row = in;
+    return true;
 }
 
 } // namespace
@@ -216,7 +215,8 @@ void Game_Info::Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total
     r.Get_I32(t) && r.Get_I32(extra);
     total = Clamp_Total(t, Rank_Max);
     for (int i = 0; i < Rank_Max; ++i)
-        Get_Rank_Row(r, rows[i], version == 1);
+        if (!Get_Rank_Row(r, rows[i], version == 1))
+            break;
 }
 
 void Game_Info::Load_Rank()

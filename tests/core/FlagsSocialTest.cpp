@@ -1,6 +1,7 @@
 #include "Core_Test.h"
 
 #include "core/Day_Stamp.h"
+#include "core/Save_Bytes.h"
 
 #include "platform/base/Clock.h"
 #include "platform/base/AutoreleasePool.h"
@@ -194,6 +195,34 @@ TEST_F(Flags, RankCacheIsUsedOnlyOnTheSameDayOfTheYear)
         EXPECT_EQ(G.Info.Get_RANK_INFO_World()[0].Parts[5], c.used ? 700 : 0);
         EXPECT_EQ(G.Info.Get_RANK_INFO_Country_Once(), c.used ? 1 : 0);
     }
+}
+
+TEST_F(Flags, OldRankCacheRowsHoldBytePartIds)
+{
+    Byte_Writer w;
+    w.Put_I32(0);
+    w.Put_I32(Local_Now().tm_yday);
+    w.Put_I32(1);
+    w.Put_I32(0);
+    char text[128] = "old";
+    w.Put_Bytes(text, 128);
+    w.Put_Bytes(text, 128);
+    w.Put_Bytes("kr\0\0\0\0\0\0", 8);
+    w.Put_I32(0);
+    for (uint8_t p = 1; p <= 6; ++p)
+        w.Put_U8(p);
+    w.Put_I32(99);
+    w.Put_Bytes(text, 100);  // a second row cut short is not taken
+    Write("Rank_Country.txt", w.Bytes());
+    G.Info.Load();
+    std::snprintf(G.Info.Get_RANK_INFO_Country()[1].Name, 128, "kept");
+    G.Info.Load_Rank();
+    const Rank_Info& row = G.Info.Get_RANK_INFO_Country()[0];
+    EXPECT_STREQ(row.Name, "old");
+    EXPECT_EQ(row.Parts[5], 6);
+    EXPECT_EQ(row.Score, 99);
+    EXPECT_STREQ(G.Info.Get_RANK_INFO_Country()[1].Name, "kept");
+    EXPECT_EQ(G.Info.Get_RANK_INFO_Country_Total(), 1);
 }
 
 TEST_F(Flags, HostTotalsAreClamped)

@@ -131,6 +131,18 @@ TEST_F(SaveFiles, AShortGameFileKeepsTheTailDefaults)
     EXPECT_EQ(G.Info.Grand_Father_MSG, 0);
     EXPECT_EQ(G.Info.Get_Review(), 0);
     EXPECT_EQ(G.Info.Special_Bonus, 0);
+
+    // cut inside the item counts: the bytes of a cut field go nowhere else
+    Fresh_G();
+    G.Info.Set_Item_Count(5, 3);
+    G.Info.Set_Item_Count(6, 0x01010101);
+    ASSERT_TRUE(G.Info.Save(false, false));
+    Write("Game.txt", Read("Game.txt").substr(0, 50));
+    Fresh_G();
+    G.Info.Load();
+    EXPECT_EQ(G.Info.Get_Item_Count(5), 3);
+    EXPECT_EQ(G.Info.Get_Item_Count(6), 0);
+    EXPECT_EQ(G.Info.Get_Stage_Star(0), 0);
 }
 
 TEST_F(SaveFiles, NoGameFileGivesANewPlayerAndKeepsTheOtherFiles)
