@@ -52,3 +52,8 @@ uint8_t Main_Code(const Cell_Text& c);
 void Area_Text_To_Map(const Area_Text& a, DATA_AREA_INFO& info);
 // Back from a record's grids and masks.
 Area_Text Area_Text_From_Map(const DATA_AREA_INFO& info);
+
+class Area;
+// What a built area holds now: cells in play, each block's kind, special and
+// cover, and the bottom layer still there.
+Area_Text Area_To_Text(const Area& area);

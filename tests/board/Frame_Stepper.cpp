@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
+#include "support/doubles/Scene_Stage_Calls.h"
 
 Frame_Stepper::Frame_Stepper(Scene_Stage& scene, unsigned seed) : m_Scene(scene)
 {
@@ -18,6 +19,7 @@ void Frame_Stepper::Step()
 {
     eng::Director::getInstance()->mainLoopStep(DT);
     m_Scene.Get_Stage()->Process(DT);
+    g_Scene_Stage.Step(m_Scene, DT);
     ++m_Frames;
 }
 

@@ -12,7 +12,8 @@ public:
     explicit Frame_Stepper(Scene_Stage& scene, unsigned seed = 1);
     ~Frame_Stepper();
 
-    // One frame: the engine's frame (actions, schedules), then the board.
+    // One frame: the engine's frame (actions, schedules), the board, then the
+    // stage double's effect probes.
     void Step();
     void Steps(int frames);
     // Frames until done() holds, at most max_frames; false when it never did.

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "board/CBlock.h"
+#include "board/Monster.h"
+#include "board/Objects.h"
+#include "platform/render/Sprite.h"
 #include "board/Slot.h"
 #include "board/Slot_Mgr.h"
 #include "core/Content_Info.h"
@@ -28,7 +31,7 @@ std::string I(int64_t v)
     return std::to_string(v);
 }
 
-void Log(const std::string& s)
+void Record(const std::string& s)
 {
     g_Scene_Stage.Log.push_back(s);
 }
@@ -37,7 +40,171 @@ void Log(const std::string& s)
 
 void Scene_Stage_Double::Reset()
 {
+    for (Probe& p : Probes)
+        if (p.Sprite)
+            p.Sprite->release();
     *this = Scene_Stage_Double();
+}
+
+namespace {
+
+eng::Sprite* Probe_Sprite(float x, float y, float w, float h)
+{
+    eng::Sprite* s = eng::Sprite::create();
+    s->setTextureRect(eng::Rect(0, 0, w, h));
+    s->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    s->setPosition(x, y);
+    s->retain();
+    return s;
+}
+
+void Add_Bullet(float x, float y, float rotation, float w, float h, CBlock* source, int32_t group)
+{
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::BULLET;
+    p.Sprite = Probe_Sprite(x, y, w, h);
+    p.Sprite->setRotation(rotation);
+    // clockwise degrees from straight up
+    int r = static_cast<int>(rotation) % 360;
+    p.Vx = r == 90 ? Scene_Stage_Double::BULLET_SPEED : r == 270 ? -Scene_Stage_Double::BULLET_SPEED : 0;
+    p.Vy = r == 0 ? Scene_Stage_Double::BULLET_SPEED : r == 180 ? -Scene_Stage_Double::BULLET_SPEED : 0;
+    p.Source = source;
+    p.Group = group;
+    p.Duration = Scene_Stage_Double::BULLET_RANGE / Scene_Stage_Double::BULLET_SPEED;
+    g_Scene_Stage.Probes.push_back(p);
+}
+
+void Add_Pair(float x, float y, CBlock* block, uint8_t type, int32_t group, float w, float h)
+{
+    if (group < 0)
+        group = g_Scene_Stage.Next_Group++;
+    bool column = type == 1 || (type == 0 && (!block || block->Get_Rotation() == 0.0f));
+    if (column) {
+        Add_Bullet(x, y, 0, w, h, block, group);
+        Add_Bullet(x, y, 180, w, h, block, group);
+    } else {
+        Add_Bullet(x, y, 270, w, h, block, group);
+        Add_Bullet(x, y, 90, w, h, block, group);
+    }
+}
+
+void Add_Blast(float x, float y, CBlock* source, float size, float duration)
+{
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::BLAST;
+    p.Sprite = Probe_Sprite(x, y, 76, 76);
+    p.Sprite->setScale(0.0f);
+    p.Source = source;
+    p.Size = size;
+    p.Duration = duration;
+    g_Scene_Stage.Probes.push_back(p);
+}
+
+void Land_Bolt(const Scene_Stage_Double::Probe& p)
+{
+    CBlock* t = p.Target;
+    if (!t || t->Get_State() == 9)
+        return;
+    uint8_t special = p.Source ? p.Source->Get_Target_Bomb() : 0;
+    if (special) {
+        t->Set_Bomb(special);
+        t->Make_Bomb();
+    }
+    t->Set_Match(1);
+    Record("Bolt_Land " + I(t->Get_Col()) + "," + I(t->Get_Row()) + " " + I(special));
+}
+
+void Land_Box(const Scene_Stage_Double::Probe& p)
+{
+    CBlock* b = p.Cell ? p.Cell->Get_Block() : nullptr;
+    Record("Box_Land " + (p.Cell ? I(p.Cell->Get_Col()) + "," + I(p.Cell->Get_Row()) : std::string("none")));
+    if (!b)
+        return;
+    b->Set_Boom_Effect(p.Boom);
+    uint8_t k = b->Get_Kind();
+    uint8_t cover = b->Get_Overlap_Kind();
+    if (k == 220 && b->Get_Monster())
+        b->Get_Monster()->Mon_Hit();
+    else if (k >= 101 && k <= 109 && b->Get_Objects())
+        b->Get_Objects()->Object_Hit();
+    else if (k == 10 || k == 140 || k == 90 || k == 145 || k == 146 || (cover >= 110 && cover <= 119))
+        b->Set_Life(b->Get_Life() - 1, false);
+    else
+        b->Set_Match(1);
+}
+
+void Land_Collect(Scene_Stage& scene, const Scene_Stage_Double::Probe& p)
+{
+    uint8_t k = p.Kind_Code;
+    if (k == 145 || k == 146 || k == 147) {
+        scene.Set_Moves(scene.Get_Moves() + (k == 145 ? 1 : 3), false);
+        return;
+    }
+    if (p.Special == 1 || p.Special == 2) {
+        scene.Set_Target_Count(0, 50);
+        return;
+    }
+    if (p.Special == 3) {
+        scene.Set_Target_Count(0, 52);
+        return;
+    }
+    if (p.Special == 5 || p.Special == 9)
+        return;
+    uint8_t colour = k >= 150 && k <= 209 ? CBlock::Match_Colour(k) : k;
+    scene.Set_Target_Count(1, colour);
+}
+
+} // namespace
+
+void Scene_Stage_Double::Step(Scene_Stage& scene, float dt)
+{
+    Stage* stage = scene.Get_Stage();
+    std::vector<Probe> running;
+    std::vector<Probe> now = Probes;
+    Probes.clear();
+    for (Probe& p : now) {
+        p.Time += dt;
+        bool done = p.Time >= p.Duration;
+        switch (p.Type) {
+        case Probe::BULLET: {
+            p.Sprite->setPosition(p.Sprite->getPositionX() + p.Vx * dt, p.Sprite->getPositionY() + p.Vy * dt);
+            eng::Rect r = p.Sprite->getBoundingBox();
+            Record("Hit_Rect " + F(r.getMidX()) + " " + F(r.getMidY()) + " " + F(r.size.width) + " " + F(r.size.height)
+                + " " + I(p.Group));
+            stage->Bomb_Collision_Rect(p.Sprite, p.Source, 0, p.Group);
+            break;
+        }
+        case Probe::BLAST: {
+            float t = p.Time < p.Duration ? p.Time / p.Duration : 1.0f;
+            p.Sprite->setScale(p.Size * t);
+            Record("Hit_Point " + F(p.Sprite->getPositionX()) + " " + F(p.Sprite->getPositionY()) + " "
+                + F(p.Sprite->getScale()));
+            stage->Bomb_Collision_Point(p.Sprite, p.Source, 0);
+            break;
+        }
+        case Probe::BOLT:
+            if (done)
+                Land_Bolt(p);
+            break;
+        case Probe::BOX:
+            if (done)
+                Land_Box(p);
+            break;
+        case Probe::COLLECT:
+            if (done)
+                Land_Collect(scene, p);
+            break;
+        }
+        if (done) {
+            if (p.Sprite)
+                p.Sprite->release();
+        } else {
+            running.push_back(p);
+        }
+    }
+    // probes started during this step run from the next one
+    running.insert(running.end(), Probes.begin(), Probes.end());
+    Probes = running;
 }
 
 std::vector<std::string> Scene_Stage_Double::Calls(const std::string& prefix) const
@@ -59,13 +226,13 @@ void Scene_Stage::Set_Moves(int32_t moves, bool flag)
     (void)flag;
     g_Scene_Stage.Moves = moves;
     g_Scene_Stage.Moves_Shown = moves;
-    Log("Set_Moves " + I(moves));
+    Record("Set_Moves " + I(moves));
 }
 
 void Scene_Stage::Set_Moves_Pre(int32_t moves)
 {
     g_Scene_Stage.Moves_Shown = moves;
-    Log("Set_Moves_Pre " + I(moves));
+    Record("Set_Moves_Pre " + I(moves));
 }
 
 int32_t Scene_Stage::Get_Score()
@@ -77,14 +244,14 @@ void Scene_Stage::Set_Score(int32_t score, bool flag)
 {
     (void)flag;
     g_Scene_Stage.Score = score;
-    Log("Set_Score " + I(score));
+    Record("Set_Score " + I(score));
 }
 
 void Scene_Stage::Set_UI(uint8_t ui)
 {
     g_Scene_Stage.UI = ui;
     g_Scene_Stage.Run = false;
-    Log("Set_UI " + I(ui));
+    Record("Set_UI " + I(ui));
 }
 
 bool Scene_Stage::Target_Complete()
@@ -101,7 +268,7 @@ bool Scene_Stage::Target_Complete()
 
 void Scene_Stage::Set_Target_Count(int32_t amount, uint8_t kind)
 {
-    Log("Set_Target_Count " + I(amount) + " " + I(kind));
+    Record("Set_Target_Count " + I(amount) + " " + I(kind));
     Game_Info& info = G.Info;
     Scene_Stage_Double& d = g_Scene_Stage;
     uint8_t goal0 = info.Get_Map_Target_Type(0);
@@ -161,155 +328,191 @@ bool Scene_Stage::Get_Effect_Monster_Attack()
 void Scene_Stage::Set_Effect_Monster_Attack(bool on)
 {
     g_Scene_Stage.Monster_Attack = on;
-    Log(std::string("Set_Effect_Monster_Attack ") + (on ? "true" : "false"));
+    Record(std::string("Set_Effect_Monster_Attack ") + (on ? "true" : "false"));
 }
 
 void Scene_Stage::Set_Effect_Monster_Attack(const Monster_Info* info, float x, float y, Slot* target, int32_t i)
 {
     g_Scene_Stage.Monster_Attack = true;
-    Log("Set_Effect_Monster_Attack bullet " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y) + " cell "
+    Record("Set_Effect_Monster_Attack bullet " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y) + " cell "
         + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " " + I(i));
 }
 
 void Scene_Stage::CHK_Match_End()
 {
-    Log("CHK_Match_End");
+    Record("CHK_Match_End");
 }
 
 void Scene_Stage::Effect_Direction_Reset()
 {
-    Log("Effect_Direction_Reset");
+    Record("Effect_Direction_Reset");
 }
 
 void Scene_Stage::Block_Exchange()
 {
-    Log("Block_Exchange");
+    Record("Block_Exchange");
 }
 
 void Scene_Stage::Game_Start()
 {
-    Log("Game_Start");
+    Record("Game_Start");
 }
 
 void Scene_Stage::Set_Run(bool on)
 {
     g_Scene_Stage.Run = on;
-    Log(std::string("Set_Run ") + (on ? "true" : "false"));
+    Record(std::string("Set_Run ") + (on ? "true" : "false"));
 }
 
 void Scene_Stage::Set_Hide(bool hide)
 {
     g_Scene_Stage.Hide = hide;
     m_Stage.Set_Hide(hide);
-    Log(std::string("Set_Hide ") + (hide ? "true" : "false"));
+    Record(std::string("Set_Hide ") + (hide ? "true" : "false"));
 }
 
 void Scene_Stage::Set_Block_Refresh()
 {
-    Log("Set_Block_Refresh");
+    Record("Set_Block_Refresh");
 }
 
 eng::Sprite* Scene_Stage::Get_Effect_Block(CBlock* block, uint8_t kind, uint8_t special)
 {
     (void)block;
-    Log("Get_Effect_Block " + I(kind) + " " + I(special));
+    Record("Get_Effect_Block " + I(kind) + " " + I(special));
     return nullptr;
 }
 
 void Scene_Stage::Set_Effect_Arrow(float x, float y, CBlock* block, float scale, uint8_t type, int32_t group)
 {
-    (void)block;
-    Log("Set_Effect_Arrow " + F(x) + " " + F(y) + " " + F(scale) + " " + I(type) + " " + I(group));
+    Record("Set_Effect_Arrow " + F(x) + " " + F(y) + " " + F(scale) + " " + I(type) + " " + I(group));
+    Add_Pair(x, y, block, type, group, Scene_Stage_Double::BULLET_BOX, Scene_Stage_Double::BULLET_BOX);
 }
 
 void Scene_Stage::Set_Effect_Small_Cross(float x, float y, CBlock* block)
 {
-    (void)block;
-    Log("Set_Effect_Small_Cross " + F(x) + " " + F(y));
+    Record("Set_Effect_Small_Cross " + F(x) + " " + F(y));
+    Add_Pair(x, y, block, 1, -1, Scene_Stage_Double::BULLET_BOX, Scene_Stage_Double::BULLET_BOX);
+    Add_Pair(x, y, block, 2, -1, Scene_Stage_Double::BULLET_BOX, Scene_Stage_Double::BULLET_BOX);
 }
 
 void Scene_Stage::Set_Effect_Big_Cross(float x, float y, CBlock* block)
 {
-    (void)block;
-    Log("Set_Effect_Big_Cross " + F(x) + " " + F(y));
+    Record("Set_Effect_Big_Cross " + F(x) + " " + F(y));
+    // three lines wide each way (the row pair is turned, so its width stands up)
+    float wide = 3 * Scene_Stage_Double::BULLET_BOX;
+    Add_Pair(x, y, block, 1, -1, wide, Scene_Stage_Double::BULLET_BOX);
+    Add_Pair(x, y, block, 2, -1, wide, Scene_Stage_Double::BULLET_BOX);
 }
 
 void Scene_Stage::Set_Effect_Explosion(float x, float y, CBlock* block, float size)
 {
-    (void)block;
-    Log("Set_Effect_Explosion " + F(x) + " " + F(y) + " " + F(size));
+    Record("Set_Effect_Explosion " + F(x) + " " + F(y) + " " + F(size));
+    Add_Blast(x, y, block, size, Scene_Stage_Double::BLAST_TIME);
 }
 
 void Scene_Stage::Set_Effect_Circle(float x, float y, float scale, float time)
 {
-    Log("Set_Effect_Circle " + F(x) + " " + F(y) + " " + F(scale) + " " + F(time));
+    Record("Set_Effect_Circle " + F(x) + " " + F(y) + " " + F(scale) + " " + F(time));
 }
 
 void Scene_Stage::Set_Effect_Twinkle(float x, float y)
 {
-    Log("Set_Effect_Twinkle " + F(x) + " " + F(y) + " 1");
+    Record("Set_Effect_Twinkle " + F(x) + " " + F(y) + " 1");
 }
 
 void Scene_Stage::Set_Effect_Twinkle(float x, float y, int32_t count)
 {
-    Log("Set_Effect_Twinkle " + F(x) + " " + F(y) + " " + I(count));
+    Record("Set_Effect_Twinkle " + F(x) + " " + F(y) + " " + I(count));
 }
 
 void Scene_Stage::Set_Effect_Match(float x, float y, uint8_t kind, CBlock* block)
 {
     (void)block;
-    Log("Set_Effect_Match " + F(x) + " " + F(y) + " " + I(kind));
+    Record("Set_Effect_Match " + F(x) + " " + F(y) + " " + I(kind));
 }
 
 void Scene_Stage::Set_Effect_Number(float x, float y, int32_t value)
 {
-    Log("Set_Effect_Number " + F(x) + " " + F(y) + " " + I(value));
+    Record("Set_Effect_Number " + F(x) + " " + F(y) + " " + I(value));
 }
 
 void Scene_Stage::Set_Effect_ANI(uint8_t kind, float x, float y, float scale)
 {
-    Log("Set_Effect_ANI " + I(kind) + " " + F(x) + " " + F(y) + " " + F(scale));
+    Record("Set_Effect_ANI " + I(kind) + " " + F(x) + " " + F(y) + " " + F(scale));
+    // kind 4, two colour bombs: the circle that grows over the whole board, with no source
+    if (kind == 4)
+        Add_Blast(x + m_Stage.Get_Camera_X(), y + m_Stage.Get_Camera_Y(), nullptr, Scene_Stage_Double::CIRCLE_SIZE,
+                  Scene_Stage_Double::CIRCLE_TIME);
 }
 
 void Scene_Stage::Set_Effect_SPI(int32_t kind, float x, float y, float scale)
 {
-    Log("Set_Effect_SPI " + I(kind) + " " + F(x) + " " + F(y) + " " + F(scale));
+    Record("Set_Effect_SPI " + I(kind) + " " + F(x) + " " + F(y) + " " + F(scale));
 }
 
 void Scene_Stage::Set_Effect_Part(uint8_t kind, float x, float y, uint8_t variant)
 {
-    Log("Set_Effect_Part " + I(kind) + " " + F(x) + " " + F(y) + " " + I(variant));
+    Record("Set_Effect_Part " + I(kind) + " " + F(x) + " " + F(y) + " " + I(variant));
 }
 
 void Scene_Stage::Set_Effect_Tresure(eng::Sprite* sprite, uint8_t kind, float x, float y, uint8_t special)
 {
     (void)sprite;
-    Log("Set_Effect_Tresure " + I(kind) + " " + F(x) + " " + F(y) + " " + I(special));
+    Record("Set_Effect_Tresure " + I(kind) + " " + F(x) + " " + F(y) + " " + I(special));
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::COLLECT;
+    p.Kind_Code = kind;
+    p.Special = special;
+    p.Duration = Scene_Stage_Double::COLLECT_TIME;
+    g_Scene_Stage.Probes.push_back(p);
 }
 
 void Scene_Stage::Set_Effect_Core(CBlock* block)
 {
-    Log("Set_Effect_Core " + (block ? F(block->Get_Pos_X()) + " " + F(block->Get_Pos_Y()) : std::string("none")));
+    Record("Set_Effect_Core " + (block ? F(block->Get_Pos_X()) + " " + F(block->Get_Pos_Y()) : std::string("none")));
+    if (!block)
+        return;
+    block->Set_Effect_Lightning(1);
+    m_Stage.Bomb_Collision_Spark(g_Scene_Stage.Next_Group++, 1.2f, block->Get_Pos_X(), block->Get_Pos_Y(), block);
 }
 
 void Scene_Stage::Set_Effect_Lightning(int32_t group, float step, int32_t index, float x, float y, CBlock* bomb,
                                        CBlock* target, uint8_t gold)
 {
-    (void)bomb;
     if (target)
         target->Set_Effect_Lightning(1);
-    Log("Set_Effect_Lightning " + I(group) + " " + F(step) + " " + I(index) + " " + F(x) + " " + F(y) + " "
+    Record("Set_Effect_Lightning " + I(group) + " " + F(step) + " " + I(index) + " " + F(x) + " " + F(y) + " "
         + I(gold));
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::BOLT;
+    p.Source = bomb;
+    p.Target = target;
+    p.Group = group;
+    p.Duration = Scene_Stage_Double::BOLT_DELAY + index * step;
+    g_Scene_Stage.Probes.push_back(p);
 }
 
 void Scene_Stage::Set_Effect_Box(uint8_t unused, Slot* target, float x, float y, uint8_t boom)
 {
     (void)unused;
-    Log("Set_Effect_Box " + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " "
+    Record("Set_Effect_Box " + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " "
         + F(x) + " " + F(y) + " " + I(boom));
+    G.Sound_Play("SOUND_22_fly.wav", false);
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::BOX;
+    p.Cell = target;
+    p.Boom = boom;
+    p.Duration = Scene_Stage_Double::BOX_TIME;
+    g_Scene_Stage.Probes.push_back(p);
 }
 
 void Scene_Stage::Set_Effect_Object(const Object_Info* info, float x, float y)
 {
-    Log("Set_Effect_Object " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y));
+    Record("Set_Effect_Object " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y));
+    Scene_Stage_Double::Probe p;
+    p.Type = Scene_Stage_Double::Probe::COLLECT;
+    p.Kind_Code = static_cast<uint8_t>(info ? info->ID : 0);
+    p.Duration = 0.86f;
+    g_Scene_Stage.Probes.push_back(p);
 }
