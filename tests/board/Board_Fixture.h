@@ -34,6 +34,7 @@ protected:
 
     void TearDown() override
     {
+        g_Scene_Stage.Reset();
         G.Cur_Scene_Stage = nullptr;
         Scene.reset();
         eng::FileUtils::getInstance()->reset();

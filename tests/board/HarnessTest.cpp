@@ -44,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        g_Scene_Stage.Reset();
         eng::FileUtils::getInstance()->reset();
         eng::Director::getInstance()->reset();
     }
