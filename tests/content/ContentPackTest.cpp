@@ -24,6 +24,20 @@ namespace {
 
 const std::filesystem::path Images = std::filesystem::path(KZQ_TEST_CONTENT_DIR) / "Images";
 
+// The text content: the committed files and the stage maps the build writes
+// (the generated art lives beside them and has tests of its own).
+std::vector<std::string> Text_Files()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KZQ_SOURCE_DIR) / "content" / "Images"))
+        if (e.path().filename().string()[0] != '.')
+            names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(Images))
+        if (std::regex_match(e.path().filename().string(), std::regex("Map_[0-9]{3}(_[DAMTO])?\\.txt")))
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
 // Text ids the code names so far: the boot's three notifications.
 const int Code_Text_Ids[] = {303, 498, 499};
 
@@ -70,15 +84,15 @@ protected:
 
 TEST_F(ContentPack, EveryFileIsCrLfWithoutABareLineFeed)
 {
-    for (const auto& e : std::filesystem::directory_iterator(Images)) {
-        if (e.path().filename().string()[0] == '.')
-            continue;
-        std::string t = Text(e.path().filename().string());
-        ASSERT_FALSE(t.empty()) << e.path();
-        EXPECT_EQ(t.substr(t.size() - 2), "\r\n") << e.path();
+    std::vector<std::string> files = Text_Files();
+    EXPECT_GE(files.size(), 20u * 6u);
+    for (const std::string& name : files) {
+        std::string t = Text(name);
+        ASSERT_GE(t.size(), 2u) << name;
+        EXPECT_EQ(t.substr(t.size() - 2), "\r\n") << name;
         for (size_t i = 0; i < t.size(); ++i)
             if (t[i] == '\n')
-                ASSERT_TRUE(i > 0 && t[i - 1] == '\r') << e.path() << " byte " << i;
+                ASSERT_TRUE(i > 0 && t[i - 1] == '\r') << name << " byte " << i;
     }
 }
 
@@ -330,9 +344,8 @@ TEST_F(ContentPack, EveryFileHasAReader)
         "Text_Data\\.txt|Text_Avatar\\.txt|Monster\\.txt|Tile\\.txt|Object\\.txt|HA_Item\\.txt|KZQ_Edit\\.txt|"
         "Parts_Info\\.txt|Parts_Pick_Mgr\\.txt|Parts_[0-5]_(Hat|Shirt|Pants|Glasses|Bread|Suit)_[0-9]{3}\\.txt|"
         "Map_[0-9]{3}(_[DAMTO])?\\.txt");
-    for (const auto& e : std::filesystem::directory_iterator(Images))
-        if (e.path().filename().string()[0] != '.')
-            EXPECT_TRUE(std::regex_match(e.path().filename().string(), known)) << e.path();
+    for (const std::string& name : Text_Files())
+        EXPECT_TRUE(std::regex_match(name, known)) << name;
 }
 
 } // namespace
