@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Content_Tables.h"
 #include "core/Map_Info.h"
 #include "core/Map_State.h"
+#include "core/Part_Info.h"
 #include "core/Social_Info.h"
 
 namespace eng { class SpriteFrame; }
@@ -23,6 +25,8 @@ struct DR_TUTORIAL_INFO {
 //
 // The header is kept in sections (player record, content tables, stage map, costume
 // parts, social, progress flags) so each can grow on its own.
+class PN_Packet;
+
 class Game_Info {
 public:
     Game_Info();
@@ -268,14 +272,59 @@ public:
     int Get_BG_Index() { return Tables.BG_Index; }
     void Add_BG_Index() { Tables.BG_Index = Tables.BG_Index >= 4 ? 0 : Tables.BG_Index + 1; }
 
-    // ==== costume parts: the six worn ones ====
-    // Kinds 0 hat, 1 shirt, 2 pants, 3 glasses, 4 beard, 5 suit; 0 means none worn.
+    // ==== costume parts: catalogue, pick groups, owned and worn parts ====
+    // Kinds 0 hat, 1 shirt, 2 pants, 3 glasses, 4 beard, 5 suit; part ids 1-5999, 0 none.
+    static constexpr int Part_Kinds = 6;
+    static constexpr int Part_ID_Max = 5999;
+    static constexpr int Part_Pick_Max = 1000;
+    void Read_Parts_Info();
+    void Read_Pick_Info();
+    void Read_Pick_List(int kind, int group);
+    void Set_Parts_List_Use(int kind, int group, bool open);
+    Part_Pick_Info* Get_PART_PICK_INFO() { return PART_PICK_INFO; }
+    const Part_Info* Get_PART_INFO(int id);
+    int Pick_Parts(int kind);
+    const uint16_t* Get_Temp_Part_Pick() { return Temp_Part_Pick; }
+    int Get_Temp_Part_Pick_Total() { return Temp_Part_Pick_Total; }
+    bool CHK_Part_New();
+    bool CHK_Part_New_Type(int kind);
+    bool CHK_Part_New(int id);
+    bool Is_Parts_ID(int id);
+    void Add_Parts(int id);
+    void Del_Parts(int id);
+    int Get_Parts_Index(int i);
+    int Get_Parts_Total() { return SAVE_PARTS_INFO.Count; }
+    Save_Parts_Info* Get_SAVE_PARTS_INFO() { return &SAVE_PARTS_INFO; }
+    void Print_Parts() {}
     void Set_My_Part(int kind, int id)
     {
         if (kind >= 0 && kind < 6)
             My_Part[kind] = id;
     }
     int Get_My_Part(int kind) { return kind >= 0 && kind < 6 ? My_Part[kind] : 0; }
+    bool Is_My_Part(int id);
+    bool Save_Parts();
+    void Load_Parts();
+    int Get_Avata_Tiket(int kind) { return kind >= 0 && kind < 6 ? Avata_Tiket[kind] : 0; }
+    void Set_Avata_Tiket(int kind, int count)
+    {
+        if (kind >= 0 && kind < 6)
+            Avata_Tiket[kind] = count;
+    }
+    void Send_Avatar_Tiket();
+    // The bytes of Parts.txt as they would be written now, and the reader of them.
+    std::string Parts_File_Bytes();
+    void Read_Parts_File(const std::string& data);
+
+    // ==== cloud backup and restore ====
+    void Update_Cloud(const char* key, const char* value);
+    void Update_Cloud(const char* key, int value);
+    void Save_Cloud();
+    void Load_Cloud(PN_Packet& packet);
+    // The blob's fields, written in order into an empty packet.
+    void Write_Cloud(PN_Packet& packet);
+    // The ranking score the full batch reports.
+    int Get_Rank_Point();
 
     // ==== loaded stage map ====
     // False, with the holder and the loaded map untouched, when the main file of
@@ -356,8 +405,13 @@ public:
     uint8_t Random_Booster_CHK = 0;
     int32_t Random_Booster = 0;
     int32_t Random_Booster_Select = -1;
-    // ---- content: chapter backgrounds, costume parts, catalogue and pick tables go here
+    // ---- content: chapter backgrounds, costume parts, catalogue and pick tables
+    Save_Parts_Info SAVE_PARTS_INFO;
     int32_t My_Part[6] = {};
+    std::vector<std::unique_ptr<Part_Info>> PART_INFO = std::vector<std::unique_ptr<Part_Info>>(6000);
+    Part_Pick_Info PART_PICK_INFO[6];
+    uint16_t Temp_Part_Pick[1000] = {};
+    int32_t Temp_Part_Pick_Total = 0;
 
     // ==== social ====
     char FBID[128] = {};
@@ -414,6 +468,9 @@ private:
     void Alloc_Social();
     void Host_Report_Stage();
     void Cloud_Send(Cloud_Op op);
+    void Cloud_Send_Full();
+    void Cloud_Send_Parts();
+    void Restore_Attendance_Count(int value);
     int32_t* Target_Table(int kind);
     bool Save_Rank(const char* name, const Rank_Info* rows, int32_t total, int32_t extra);
     void Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once);

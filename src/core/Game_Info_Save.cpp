@@ -434,9 +434,3 @@ void Game_Info::Host_Report_Stage()
     FB_Save_Count(Stage);
 }
 
-void Game_Info::Cloud_Send(Cloud_Op op)
-{
-    // not built yet: the cloud issue hands each operation's key-value batch to the host
-    (void)op;
-}
-

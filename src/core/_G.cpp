@@ -1,5 +1,7 @@
 #include "core/_G.h"
 
+#include "core/Table_Reader.h"
+
 #include "platform/base/Clock.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/View.h"
@@ -155,7 +157,16 @@ void g_Get_Line(const char* buffer, long size, long& position, char* line, long 
 
 void _G::Part_On(int kind, const char* text)
 {
-    // not built yet: costume groups open with the remote configuration
-    (void)kind;
-    (void)text;
+    if (text == nullptr || text[0] == 0 || kind < 0 || kind > 5)
+        return;
+    // up to sixteen comma-separated group numbers, 0-15
+    const char* p = text;
+    for (int token = 0; token < 16 && p != nullptr; ++token) {
+        int group = Table_Int(p);
+        if (group >= 0 && group <= 15)
+            Info.Set_Parts_List_Use(kind, group, true);
+        p = std::strchr(p, ',');
+        if (p != nullptr)
+            ++p;
+    }
 }
