@@ -236,7 +236,7 @@ TEST_F(JNI_BridgeTest, SaveCounterWritesReportTheStageToTheHost)
     EXPECT_EQ(Only_Call("ClientSaveCount"), (HostArgs{I(37)}));
 }
 
-TEST_F(JNI_BridgeTest, SpecifiedEmptyFunctionsCallNothing)
+TEST_F(JNI_BridgeTest, FunctionsLeftEmptyCallNothing)
 {
     fbanNativeAdLogImpressionJNI();
     fbanNativeAdHandleClickJNI();
