@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/HelloWorld.h"
+#include "core/JNI_Entries.h"
 #include "core/_G.h"
 #include "stage/Scene_Stage.h"
 
@@ -20,6 +21,8 @@ void AppDelegate::initGLContextAttrs()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // before the first frame, so the host's launch calls find their entries
+    Define_Host_Entries();
     // the director always owns its view here; on the phone the host made it
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);

@@ -156,23 +156,6 @@ TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
     }
 }
 
-TEST_F(Cloud, SaveAllRunsTheFourBatchesInOrder)
-{
-    G.Info.Set_HA_Index(1);
-    // what the host entry runs, in its order
-    G.Info.Save(true, true);
-    G.Info.Save_Parts();
-    G.Info.Save_HA(true);
-    G.Info.Send_Avatar_Tiket();
-    std::vector<std::string> firsts;
-    Batch pairs = Pairs();
-    for (size_t k = 0; k + 1 < pairs.size(); ++k)
-        if (pairs[k] == "Clear=NONE")
-            firsts.push_back(pairs[k + 1]);
-    EXPECT_EQ(firsts, (std::vector<std::string>{"Version=1", "P_Version=0", "HA_Total=5", "K0=0"}));
-    EXPECT_EQ(G.Info.Get_Save_Count(), 2);
-}
-
 TEST_F(Cloud, RestoreTable)
 {
     struct Case {

@@ -222,3 +222,24 @@ TEST_F(Parts, DamagedPartsFileKeepsWhatFits)
     EXPECT_EQ(G.Info.Get_My_Part(0), 0);
     EXPECT_EQ(G.Info.Get_My_Part(1), 2);
 }
+
+TEST_F(Parts, ShippedTablesLoad)
+{
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    G.Info.Read_Parts_Info();
+    G.Info.Read_Pick_Info();
+    for (int kind = 0; kind < 6; ++kind) {
+        const Part_Pick_Info& k = G.Info.Get_PART_PICK_INFO()[kind];
+        ASSERT_GE(k.Count, 1) << kind;
+        ASSERT_GE(k.Group[0].Count, 1) << kind;
+        // every id a box can draw has a catalogue entry of its kind
+        for (const Part_Pick_Group& g : k.Group)
+            for (uint16_t id : g.List) {
+                const Part_Info* p = G.Info.Get_PART_INFO(id);
+                ASSERT_NE(p, nullptr) << id;
+                EXPECT_EQ(p->Kind, kind) << id;
+            }
+    }
+    std::srand(3);
+    EXPECT_NE(G.Info.Pick_Parts(0), 0);
+}
