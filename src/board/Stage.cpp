@@ -417,17 +417,7 @@ void Stage::Calc_Empty_Slot(int col, int row, Slot* cell, Area* area)
     (void)area;
 }
 
-void Stage::Make()
-{
-    // not built yet: the initial fill
-}
 
-eng::Sprite* Stage::Make_Boarder(int area)
-{
-    // not built yet: area borders
-    (void)area;
-    return nullptr;
-}
 
 bool Stage::Find_Match(bool show)
 {

@@ -3,6 +3,7 @@
 // of 512 blocks, the drawing layers and the camera, and the turn itself.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "board/Area.h"
 #include "board/Board_Codes.h"
@@ -106,7 +107,20 @@ public:
 
     // ---- initial fill and borders ----
     void Make();
+    // The colour the fill gives an empty cell of a working grid (index col x 9 + row),
+    // starting from list index start; after one full turn of the list the last
+    // candidate stays, so the search always ends.
+    static uint8_t Fill_Colour(const uint8_t* grid, int col, int row, const uint8_t* list, int count, int start);
     eng::Sprite* Make_Boarder(int area);
+    void Set_Boarder(eng::Node* layer, int piece, Slot* cell, float scale, int area);
+    struct Border_Piece {
+        int Piece, Col, Row;
+    };
+    // The pieces of an area's frame in drawing order, from its cells and the
+    // cells of its neighbour areas across the seams.
+    std::vector<Border_Piece> Border_Pieces(int area) const;
+    // Layout position of the neighbour on a side (0 right, 1 left, 2 above, 3 below), -1 none.
+    static int Border_Neighbour_Position(int position, int side);
 
     // ---- hint and shuffle ----
     bool Find_Match(bool show);
@@ -152,6 +166,8 @@ public:
 
 protected:
     void Init_Window();
+    // One block from a filled grid code g and the map's own code m.
+    CBlock* Place_Block(Area* area, Slot* s, uint8_t g, uint8_t m);
 
     eng::SpriteFrameCache* m_Frames = nullptr;
     Scene_Stage* m_Scene = nullptr;

@@ -176,20 +176,20 @@ TEST_F(Cells, NextCellFollowsTheFlowThenTheLink)
 TEST_F(Cells, PoolCursorWrapsAndAFullPoolLeavesTheCellEmpty)
 {
     Fixture_Stage f;
-    f.Goal(0, 1, 5).Area(0, Grid("_"));
+    f.Goal(0, 1, 5).Area(0, Grid("."));  // nothing in play: the fill places no block
     Stage& st = Build(f);
     Area* a = st.Get_Area();
     ASSERT_EQ(st.Get_Block_Pool_Size(), BLOCK_POOL_SIZE);
     for (int i = 0; i < BLOCK_POOL_SIZE; ++i)
         ASSERT_EQ(st.Get_Block_Pool(i)->Get_State(), BLOCK_FREE);
-    CBlock* first = st.Block_Add(a, a->Get_Slot(0, 0, false), 1, 0, 0, 1, 0, 0, false);
+    CBlock* first = st.Block_Add(a, a->Get_Slot(0, 0, true), 1, 0, 0, 1, 0, 0, false);
     ASSERT_EQ(first, st.Get_Block_Pool(0));
     EXPECT_EQ(first->Get_State(), BLOCK_REST);
     EXPECT_EQ(st.Get_Block_Pool_Cursor(), 0);
     for (int i = 1; i < BLOCK_POOL_SIZE; ++i)
         ASSERT_NE(st.Block_Add(a, nullptr, 2, 0, 0, 1, 0, 0, false), nullptr) << i;
     EXPECT_EQ(st.Get_Block_Pool_Cursor(), 511);
-    Slot* empty = a->Get_Slot(5, 5, false);
+    Slot* empty = a->Get_Slot(5, 5, true);
     EXPECT_EQ(st.Block_Add(a, empty, 3, 0, 0, 1, 0, 0, false), nullptr);
     EXPECT_EQ(empty->Get_Block(), nullptr);
     st.Get_Block_Pool(3)->Set_State(BLOCK_FREE);

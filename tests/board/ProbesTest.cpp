@@ -37,25 +37,23 @@ TEST_F(Probes, TheAreaTextFormRoundTripsABuiltArea)
     Stage& st = Build(f);
     Area* a = st.Get_Area();
     Area_Text want = Area_From_Text(text);
-    // the fill is not built yet: place every block the map names by hand
+    Area_Text got = Area_To_Text(*a);
     for (int i = 0; i < 81; ++i) {
-        const Cell_Text& c = want.Cell[i];
-        Slot* s = a->Get_Slot_Index(i, false);
-        if (!s || c.Kind == 0)
-            continue;
-        uint8_t kind = c.Kind;
-        int32_t life = 1;
-        if (kind >= 10 && kind <= 19) { life = kind - 9; kind = 10; }
-        if (kind >= 90 && kind <= 94) { life = kind - 89; kind = 90; }
-        if (kind >= 140 && kind <= 142) { life = kind - 139; kind = 140; }
-        CBlock* b = st.Block_Add(a, s, kind, 0, 0, life, s->Get_Pos_X(), s->Get_Pos_Y(), false);
-        ASSERT_NE(b, nullptr);
-        if (c.Cover)
-            b->Set_Overlap_Kind(c.Cover);
-        want.Cell[i].Kind = kind;
+        Cell_Text& c = want.Cell[i];
+        // the kinds the board gives the set-up codes; empty cells got a colour of the stage
+        if (c.Kind >= 10 && c.Kind <= 19)
+            c.Kind = KIND_METAL;
+        else if (c.Kind >= 90 && c.Kind <= 94)
+            c.Kind = KIND_ROCK;
+        else if (c.Kind >= 140 && c.Kind <= 142)
+            c.Kind = KIND_STONE;
+        else if (c.Use && c.Kind == 0) {
+            EXPECT_GE(got.Cell[i].Kind, 1);
+            EXPECT_LE(got.Cell[i].Kind, 6);
+            c.Kind = got.Cell[i].Kind;
+        }
     }
     want.At(6, 8).Layer = 0;  // slates need a goal-20 stage; this one counts live slates
-    Area_Text got = Area_To_Text(*a);
     EXPECT_EQ(got, want) << Format_Area_Text(got) << "\nwanted\n" << Format_Area_Text(want);
     EXPECT_EQ(Area_From_Text(Format_Area_Text(got)), got);
 }
