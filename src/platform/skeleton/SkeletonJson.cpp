@@ -1,26 +1,6 @@
 #include "platform/skeleton/SkeletonJson.h"
 
-// This RapidJSON release offsets a null stack pointer on its first push,
-// which is harmless but trips the undefined-behaviour sanitizer.
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <iterator>
-#include <limits>
-#include <new>
-#include <string>
-#include <utility>
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wignored-attributes"
-#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
-#endif
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#if defined(__clang__)
-#pragma clang attribute pop
-#pragma clang diagnostic pop
-#endif
+#include "platform/base/Json.h"
 
 #include <algorithm>
 #include <cmath>
