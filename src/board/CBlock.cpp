@@ -128,11 +128,6 @@ void CBlock::Set_Vec2_Center(float x, float y)
     m_Center_Y = y;
 }
 
-void CBlock::Process(float dt)
-{
-    // not built yet: block states and motion
-    (void)dt;
-}
 
 void CBlock::Set_State(uint8_t state, float delay)
 {
@@ -168,36 +163,10 @@ void CBlock::Set_State(uint8_t state, float delay)
         break;
     }
 }
-void CBlock::On_Change(uint8_t role)
-{
-    // not built yet: block states and motion
-    (void)role;
-}
 
-void CBlock::On_Move()
-{
-    // not built yet: block states and motion
-}
 
-Slot* CBlock::Get_Block_Next(bool diagonal)
-{
-    // not built yet: block states and motion
-    (void)diagonal;
-    return nullptr;
-}
 
-eng::Sprite* CBlock::CHK_Collision(eng::Sprite* other)
-{
-    // not built yet: block states and motion
-    (void)other;
-    return nullptr;
-}
 
-bool CBlock::CHK_Artifact_To_Box()
-{
-    // not built yet: block states and motion
-    return false;
-}
 
 
 void CBlock::Callback_Box_Match(eng::Node* node)

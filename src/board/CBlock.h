@@ -113,6 +113,13 @@ public:
     uint8_t Get_Overlap_Kind() const { return m_Cover; }
 
     // ---- states and motion ----
+    float Get_Dir_X() const { return m_Dir_X; }
+    float Get_Dir_Y() const { return m_Dir_Y; }
+    uint8_t Get_Slide() const { return m_Slide; }
+    float Get_State_Timer() const { return m_State_Timer; }
+    void Set_State_Timer(float t) { m_State_Timer = t; }
+    float Get_Link_Exit_X() const { return m_Link_Exit_X; }
+    float Get_Link_Exit_Y() const { return m_Link_Exit_Y; }
     void Process(float dt);
     void Set_State(uint8_t state, float delay = 0.0f);
     void On_Change(uint8_t role);
@@ -172,6 +179,16 @@ public:
     void Callback_Suffle_Sound(eng::Node* node);
 
 protected:
+    bool Explosion_Showing() const;
+    void Step_Rest(float dt, bool second_blast);
+    void Step_Swap(float dt);
+    void Step_Fall(float dt);
+    void Step_Link(float dt);
+    void Step_Destroy(float dt);
+    void Jump_Link();
+    // The overlap snap: one cell behind the block ahead by the cell's flow.
+    bool Snap_Behind(CBlock* ahead, float& x, float& y) const;
+    void Aim_At(float x, float y, const Slot* cell);
     void Hide_Label_Unless_Timebomb();
     void Show_Frame(eng::Sprite* sprite, const std::string& name);
 

@@ -292,23 +292,8 @@ void Stage::Set_State(uint8_t s)
     // not built yet: the turn state machine
 }
 
-void Stage::Process(float dt)
-{
-    // not built yet: the turn state machine
-    (void)dt;
-}
 
-bool Stage::CHK_Match_Ready()
-{
-    // not built yet: the board's rest test
-    return false;
-}
 
-bool Stage::CHK_Change_Ready()
-{
-    // not built yet: the board's rest test
-    return false;
-}
 
 bool Stage::CHK_Bomb_Time(bool tick)
 {
@@ -408,14 +393,6 @@ bool Stage::CHK_Area_Move(uint8_t goal)
     return true;
 }
 
-void Stage::Calc_Empty_Slot(int col, int row, Slot* cell, Area* area)
-{
-    // not built yet: refill paths
-    (void)col;
-    (void)row;
-    (void)cell;
-    (void)area;
-}
 
 
 

@@ -22,6 +22,10 @@ class Sprite;
 class SpriteFrameCache;
 }
 
+// Raised by a block whose fall snapped onto the block ahead: the stage runs
+// its block pass again in the same frame.
+extern int32_t g_Duplicate_Test;
+
 class Area;
 class CBlock;
 class Scene_Stage;
@@ -78,7 +82,11 @@ public:
     void Set_Color_Count(uint8_t n) { m_Color_Count = n; }
 
     // ---- turn ----
+    static constexpr int BLOCK_PASS_MAX = 8;
     void Process(float dt);
+    // The refill of the frame: new blocks on empty spawn cells, back cells, fill chains.
+    void Refill();
+    void Play_Sounds();
     bool CHK_Match_Ready();
     bool CHK_Change_Ready();
     bool CHK_Bomb_Time(bool tick);
@@ -166,6 +174,9 @@ public:
 
 protected:
     void Init_Window();
+    // The step of the board state; true when the rest of the frame is skipped.
+    bool Process_State(float dt);
+    void Shake(float dt);
     // One block from a filled grid code g and the map's own code m.
     CBlock* Place_Block(Area* area, Slot* s, uint8_t g, uint8_t m);
 

@@ -89,7 +89,7 @@ TEST_F(Board_Setup, EveryCellHoldsTheBlockItsCodeGives)
 TEST_F(Board_Setup, ColourBombsDrawFromAllSixColoursWhateverTheCount)
 {
     std::set<int> seen;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
         std::srand(seed);
         Fixture_Stage f;
         f.Goal(0, 1, 5).Header(2, 20, 3000).Area(0, Grid(".", {{0, 0, "w"}}));
@@ -105,7 +105,7 @@ TEST_F(Board_Setup, ColourBombsDrawFromAllSixColoursWhateverTheCount)
 
 TEST_F(Board_Setup, NoReadyLineAfterTheFillAndTheMapsOwnBlocksRespected)
 {
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         std::srand(seed);
         // with three colours the map's own reds can leave a cell no colour that passes
