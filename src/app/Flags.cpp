@@ -42,6 +42,10 @@ Flags parseFlags(const std::vector<std::string>& args)
         else if (a == "--data") { if (!value(f.dataDir)) break; }
         else if (a == "--content") { if (!value(f.contentDir)) break; }
         else if (a == "--script") { if (!value(f.script)) break; }
+        else if (a == "--service-url") { if (!value(f.serviceUrl)) break; }
+        else if (a == "--game-id") { if (!value(f.gameId)) break; }
+        else if (a == "--config-key") { if (!value(f.configKey)) break; }
+        else if (a == "--ca-file") { if (!value(f.caFile)) break; }
         else if (a == "--screenshot") { if (!value(f.screenshot)) break; }
         else if (a == "--frames") {
             std::string n;
@@ -66,6 +70,10 @@ const char* flagsHelp()
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --data DIR          writable directory (default $XDG_DATA_HOME/kzq/ or ~/.local/share/kzq/)\n"
            "  --content DIR       content root holding Images/ (default: content/ next to the program)\n"
+           "  --service-url URL   game service, https only (default $KZQ_SERVICE_URL; none: no request)\n"
+           "  --game-id ID        game id for the service (default $KZQ_GAME_ID)\n"
+           "  --config-key KEY    remote configuration key (default $KZQ_CONFIG_KEY)\n"
+           "  --ca-file FILE      certificates to trust for the service instead of the system's\n"
            "  --show-missing      draw missing sprite frames as magenta boxes\n"
            "  --verbose           print host calls and other log lines\n"
            "  --eea               the desktop host reports a player in the EEA\n"

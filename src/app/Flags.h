@@ -19,6 +19,10 @@ struct Flags
     std::string contentDir;     // content root holding "Images", "" = next to the program
     std::string script;         // input script to play
     std::string screenshot;     // PNG written after the last frame
+    std::string serviceUrl;     // game service base URL, "" = $KZQ_SERVICE_URL
+    std::string gameId;         // "" = $KZQ_GAME_ID
+    std::string configKey;      // "" = $KZQ_CONFIG_KEY
+    std::string caFile;         // certificates for the service, "" = the system's
     std::string error;          // set when the command line could not be read
 };
 

@@ -1,6 +1,7 @@
 #include "app/Flags.h"
 #include "app/Script.h"
 #include "core/AppDelegate.h"
+#include "core/Service_Settings.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
 #include "platform/base/Version.h"
@@ -77,6 +78,15 @@ int main(int argc, char** argv)
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
     files->setWritablePath(flags.dataDir);
+
+    // The game service: flags first, then the environment; nothing built in.
+    Service_Settings& service = g_Service_Settings();
+    service.Base_URL = flags.serviceUrl;
+    service.Game_ID = flags.gameId;
+    service.Config_Key = flags.configKey;
+    Service_Settings_From_Environment(service);
+    if (!flags.caFile.empty())
+        eng::HttpClient::getInstance()->setCaFile(flags.caFile);
 
     // Host calls and finished requests reach the game at the start of each frame.
     eng::HostEntries::attachToDirector();

@@ -4,6 +4,7 @@
 #include "support/doubles/Scene_Main_Calls.h"
 
 std::vector<bool> g_Scene_Main_Set_Run_Calls;
+int g_Scene_Main_Init_Calls = 0;
 
 Scene_Main::Scene_Main() = default;
 
@@ -11,6 +12,7 @@ Scene_Main::~Scene_Main() = default;
 
 bool Scene_Main::init()
 {
+    ++g_Scene_Main_Init_Calls;
     return eng::Layer::init();
 }
 

@@ -1,0 +1,25 @@
+// Placeholder until the consent scene is built: it says so and stays, since
+// consent is never given on the player's behalf (run kzq with --consented).
+#include "story/Scene_GDPR.h"
+
+#include "app/pending/Pending_Screen.h"
+
+Scene_GDPR* Scene_GDPR::create()
+{
+    Scene_GDPR* layer = new Scene_GDPR();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool Scene_GDPR::init()
+{
+    if (!eng::Layer::init())
+        return false;
+    Pending_Screen(this, "Scene_GDPR",
+                   "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.");
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where the game service lives. These are settings, never built in: kzq reads
+// them from its flags or from the environment (KZQ_SERVICE_URL, KZQ_GAME_ID,
+// KZQ_CONFIG_KEY). Without them no request goes out and every remote value
+// keeps its default.
+#include <string>
+
+struct Service_Settings {
+    std::string Base_URL;    // "https://host[:port]", no path
+    std::string Game_ID;     // eleven lower-case letters and digits
+    std::string Config_Key;  // the same form
+};
+
+Service_Settings& g_Service_Settings();
+// Fills the settings that are still empty from the environment.
+void Service_Settings_From_Environment(Service_Settings& settings);
+// The configuration request's URL, "" when a setting is missing or malformed:
+// only HTTPS, and only ids of the expected form go into the query.
+std::string Service_Config_URL(const Service_Settings& settings);

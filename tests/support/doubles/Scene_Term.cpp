@@ -1,0 +1,23 @@
+// Stands in for the terms scene: counts the hand-overs.
+#include "story/Scene_Term.h"
+
+#include "support/doubles/Boot_Next_Calls.h"
+
+int g_Scene_Term_Init_Calls = 0;
+
+Scene_Term* Scene_Term::create()
+{
+    Scene_Term* layer = new Scene_Term();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool Scene_Term::init()
+{
+    ++g_Scene_Term_Init_Calls;
+    return eng::Layer::init();
+}
