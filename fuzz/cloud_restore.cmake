@@ -1,1 +1,1 @@
-kzq_fuzz_target(cloud_restore FOLDERS core DOUBLES HelloWorld Scene_Stage Scene_Main)
+kzq_fuzz_target(cloud_restore FOLDERS core DOUBLES Scene_GDPR Scene_Term SceneStory Scene_Stage Scene_Main)
