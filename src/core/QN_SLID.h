@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/SLID_Base.h"
 #include "platform/base/Types.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ float Get_Slide_Time_Delta();
 
 // Drags a layer vertically under the finger, keeps it in its bounds, lets it
 // glide after a swipe and tells a tap from a drag.
-class QN_SLID {
+class QN_SLID : public SLID_Base {
 public:
     QN_SLID();
 
@@ -30,12 +31,7 @@ public:
     void Touch_Down(const eng::Vec2& point);
     bool Touch_Move(const eng::Vec2& point);
     bool Touch_Up(const eng::Vec2& point);
-    void Process(float dt);
 
-    void Set_Pos_Y(float y);
-    eng::Layer* Get_Layer() const { return Layer; }
-
-    float Get_Speed() const { return Speed; }
     float Get_Limit() const { return Limit; }
     bool Is_Dragging() const { return Dragging != 0; }
 
@@ -43,19 +39,8 @@ public:
     float Glide_Factor;
 
 private:
-    float Clamp_Y(float y) const;
     float Sign_Limit(float limit) const;
 
-    eng::Layer* Layer;
-    uint8_t Direction;
-    uint8_t Dragging;
-    float Grab_Offset;
-    float Speed;
-    int64_t Down_Time;
-    float Start_Y;
-    uint8_t Tap;
-    float Down_Y;
-    float Limit;
     float Last_Y;
     float Slow_Time;
 };
