@@ -15,28 +15,7 @@ namespace {
 
 using widget_test::Frames;
 
-class ScreenWidgetTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        eng::Director* d = eng::Director::getInstance();
-        d->reset();
-        d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
-        G.Win_Size = eng::Size(720, 1280);
-        G.Win_Center = eng::Vec2(360, 640);
-        scene = eng::Scene::create();
-        layer = eng::Layer::create();
-        scene->addChild(layer);
-        d->runWithScene(scene);
-        Frames(1);
-    }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
-
-    eng::Scene* scene = nullptr;
-    eng::Layer* layer = nullptr;
-};
-
-using CAlarmTest = ScreenWidgetTest;
+using CAlarmTest = widget_test::Screen_Test;
 
 TEST_F(CAlarmTest, BandIsAsTallAsTheLines)
 {

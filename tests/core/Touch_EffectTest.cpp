@@ -18,26 +18,14 @@ namespace {
 using widget_test::Add_Frame;
 using widget_test::Frames;
 
-class ScreenWidgetTest : public ::testing::Test {
+// The lobby double's record starts empty in every test.
+class ScreenWidgetTest : public widget_test::Screen_Test {
 protected:
     void SetUp() override
     {
-        eng::Director* d = eng::Director::getInstance();
-        d->reset();
-        d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
-        G.Win_Size = eng::Size(720, 1280);
-        G.Win_Center = eng::Vec2(360, 640);
-        scene = eng::Scene::create();
-        layer = eng::Layer::create();
-        scene->addChild(layer);
-        d->runWithScene(scene);
-        Frames(1);
+        Screen_Test::SetUp();
         g_Scene_Main_Set_Run_Calls.clear();
     }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
-
-    eng::Scene* scene = nullptr;
-    eng::Layer* layer = nullptr;
 };
 
 using Touch_EffectTest = ScreenWidgetTest;
