@@ -279,63 +279,64 @@ TEST_F(ContentPack, EveryStageLoadsWithItsSixFilesAndTheKnownContent)
     EXPECT_TRUE(two_areas);
 }
 
-// Costume part tables, read the way the catalogue reader does until its own
-// loader is in place.
-TEST_F(ContentPack, PartTablesNameEveryGroupFileAndEveryListedPart)
+// The costume part tables through the catalogue and pick-group readers.
+TEST_F(ContentPack, PartTablesNameEveryGroupAndEveryListedPart)
 {
-    std::string info = Text("Parts_Info.txt");
-    Table_Reader in(info.data(), info.size());
-    in.Skip_Lines(1);
-    std::set<int> ids;
-    int kind_of[6000] = {};
-    while (in.Next_Line() && in.Field_Count() > 0) {
-        ASSERT_EQ(in.Field_Count(), 5);
-        int id = in.Int(0), kind = in.Int(1);
-        ASSERT_GE(id, 1);
-        ASSERT_LE(id, 5999);
-        ASSERT_GE(kind, 0);
-        ASSERT_LE(kind, 5);
-        EXPECT_TRUE(ids.insert(id).second) << id;
-        kind_of[id] = kind;
-        G.Avatar_Text.Set_Country(13);
-        EXPECT_STRNE(G.Avatar_Text.Get_Text(in.Int(3)), "") << id;
-    }
-    // the tutorial and chapter rewards hand out these
-    for (int id : {1, 2, 3, 4, 5001, 5002, 5003, 5004})
-        EXPECT_TRUE(ids.count(id)) << id;
-    EXPECT_EQ(kind_of[1], 0);
-    EXPECT_EQ(kind_of[5001], 5);
+    G.Avatar_Text.Set_Country(13);
+    Game_Info& info = G.Info;
+    info.Init_Game_Info();
+    info.Read_Parts_Info();
+    info.Read_Pick_Info();
 
-    static const char* const names[6] = {"Parts_0_Hat_%03d.txt",     "Parts_1_Shirt_%03d.txt",
-                                         "Parts_2_Pants_%03d.txt",   "Parts_3_Glasses_%03d.txt",
-                                         "Parts_4_Bread_%03d.txt",   "Parts_5_Suit_%03d.txt"};
-    std::string mgr = Text("Parts_Pick_Mgr.txt");
-    Table_Reader groups(mgr.data(), mgr.size());
+    // every catalogue row: kind, icon, suffix and a name in the avatar table
+    std::string text = Text("Parts_Info.txt");
+    Table_Reader in(text.data(), text.size());
+    in.Skip_Lines(1);
+    int rows = 0;
+    while (in.Next_Line() && in.Field_Count() > 0) {
+        ++rows;
+        const Part_Info* p = info.Get_PART_INFO(in.Int(0));
+        ASSERT_NE(p, nullptr) << in.Field(0);
+        EXPECT_EQ(p->Kind, in.Int(1));
+        EXPECT_LE(p->Kind, 5);
+        EXPECT_STRNE(p->Icon_Name, "");
+        EXPECT_STRNE(p->Suffix, "");
+        EXPECT_STRNE(G.Avatar_Text.Get_Text(p->Name_Text), "") << in.Field(0);
+    }
+    EXPECT_EQ(rows, 27);
+    // the tutorial and the chapter rewards hand out these
+    for (int id : {1, 2, 3, 4, 5001, 5002, 5003, 5004})
+        EXPECT_NE(info.Get_PART_INFO(id), nullptr) << id;
+    EXPECT_EQ(info.Get_PART_INFO(1)->Kind, 0);
+    EXPECT_EQ(info.Get_PART_INFO(5001)->Kind, 5);
+    for (int r = 0; r < 3; ++r)
+        for (int32_t id : info.Get_CR_REWARD_INFO(r)->Part_ID)
+            EXPECT_NE(info.Get_PART_INFO(id), nullptr) << "chapter reward " << r;
+
+    // every kind has groups, each listing parts of its own kind; a box draws one
+    const Part_Pick_Info* kinds = info.Get_PART_PICK_INFO();
     for (int k = 0; k < 6; ++k) {
-        groups.Next_Line();
-        int g = groups.Int(1);
-        EXPECT_GE(g, 1) << "kind " << k;
-        for (int n = 0; n < g; ++n) {
-            char file[64];
-            std::snprintf(file, sizeof(file), names[k], n);
-            std::string list = Text(file);
-            Table_Reader l(list.data(), list.size());
-            l.Next_Line();
-            int count = l.Int(1);
-            EXPECT_GE(count, 1) << file;
-            for (int j = 0; j < count; ++j) {
-                ASSERT_TRUE(l.Next_Line()) << file;
-                int id = l.Int(0);
-                EXPECT_TRUE(ids.count(id)) << file << " lists " << id;
-                EXPECT_EQ(kind_of[id], k) << file << " lists " << id;
+        SCOPED_TRACE("kind " + std::to_string(k));
+        ASSERT_GE(kinds[k].Count, 2);
+        EXPECT_EQ(kinds[k].Open[0], 1);
+        for (int g = 0; g < kinds[k].Count; ++g) {
+            const Part_Pick_Group& group = kinds[k].Group[static_cast<size_t>(g)];
+            EXPECT_GE(group.Count, 1) << "group " << g;
+            for (int j = 0; j < group.Count; ++j) {
+                const Part_Info* p = info.Get_PART_INFO(group.List[static_cast<size_t>(j)]);
+                ASSERT_NE(p, nullptr) << "group " << g << " lists " << group.List[static_cast<size_t>(j)];
+                EXPECT_EQ(p->Kind, k);
             }
         }
+        int id = info.Pick_Parts(k);
+        ASSERT_NE(info.Get_PART_INFO(id), nullptr);
+        EXPECT_EQ(info.Get_PART_INFO(id)->Kind, k);
     }
+
     // the hidden areas' prizes are catalogue parts
-    G.Info.Init_Game_Info();
     for (int a = 0; a < 5; ++a)
-        for (uint16_t p : G.Info.Get_HA_INFO(a)->Part_ID)
-            EXPECT_TRUE(ids.count(p)) << "area " << a << " prize " << p;
+        for (uint16_t p : info.Get_HA_INFO(a)->Part_ID)
+            EXPECT_NE(info.Get_PART_INFO(p), nullptr) << "area " << a << " prize " << p;
 }
 
 TEST_F(ContentPack, EveryFileHasAReader)

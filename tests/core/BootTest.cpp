@@ -29,6 +29,8 @@ TEST_F(BootTest, FirstStartChoosesTheLanguageAndLoadsOneStepAFrame)
 {
     std::snprintf(G.Device_Language, sizeof(G.Device_Language), "%s", "pt");
     Start_Boot();
+    // "Images" is searched from launch: the boot's set-up already finds the pick groups
+    EXPECT_EQ(G.Info.Get_PART_PICK_INFO()[0].Count, 2);
     // gauge value after each frame's step; step 13 and the hand-over share a frame
     const float gauge[] = {0, 5, 9, 16, 20, 30, 42, 60, 67, 70, 80, 90, 100, 100};
     for (int step = 0; step < 14; ++step) {
