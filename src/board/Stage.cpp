@@ -547,18 +547,3 @@ CBlock* Stage::Find_Item_Block_CHK(Slot* cell, CBlock* source)
     (void)source;
     return nullptr;
 }
-
-void Stage::CHK_Booster_AD()
-{
-    // not built yet: boosters at stage start
-}
-
-void Stage::CHK_Booster()
-{
-    // not built yet: boosters at stage start
-}
-
-void Stage::On_Booster_Random()
-{
-    // not built yet: boosters at stage start
-}

@@ -168,6 +168,25 @@ public:
     void CHK_Booster_AD();
     void CHK_Booster();
     void On_Booster_Random();
+    void Callback_Booster_Sound(eng::Node* node);
+    void Callback_BOMB_COL(eng::Node* node);
+    void Callback_BOMB_ROW(eng::Node* node);
+    void Callback_BOMB_TIME(eng::Node* node);
+    void Callback_BOMB_COLOR(eng::Node* node);
+    void Callback_MOVE_FIVE(eng::Node* node);
+    void Callback_Booster_AD_Finish(eng::Node* node);
+    void Callback_Booster_Finish(eng::Node* node);
+    void Callback_Booster_Center(eng::Node* node);
+    void Callback_Booster_Open(eng::Node* node);
+    void Callback_Booster_Get_Effect(eng::Node* node);
+    void Callback_Booster_Get(eng::Node* node);
+    void Callback_Booster_Random_Finish(eng::Node* node);
+    // Row rocket, column rocket, bomb and colour bomb targets, in that order.
+    enum { BOOSTER_ROW = 0, BOOSTER_COL = 1, BOOSTER_TIME = 2, BOOSTER_COLOR = 3 };
+    CBlock* Get_Booster_Target(int role) const { return role >= 0 && role < 4 ? m_Booster_Target[role] : nullptr; }
+    eng::Node* Get_Booster_Prize() const { return m_Booster_Prize; }
+    eng::Sprite* Get_Booster_Box() const { return m_Booster_Box; }
+    eng::LayerColor* Get_Dim() const { return m_Dim; }
 
     // Scale of a tile picture by its size in cells.
     static float Tile_Scale(int width, int height);
@@ -261,4 +280,12 @@ protected:
     Slot* m_Booster_Slot[4] = {};
     int32_t m_Booster_Slot_Count = 0;
     CBlock* m_Booster_Target[4] = {};
+    CBlock* m_Booster_Prize_Block = nullptr;
+
+private:
+    // The drop of one booster picture; landing is one of the target roles, or -1 for five moves.
+    eng::Sprite* Booster_Drop_Sprite(int landing);
+    void Booster_Drop_Run(eng::Sprite* sprite, int landing, float delay, bool chain_end, bool ad);
+    void Booster_Land(eng::Node* node, int role, uint8_t special);
+    void Booster_Star(eng::Node* parent, float x, float y);
 };
