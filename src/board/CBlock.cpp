@@ -2,6 +2,8 @@
 #include "board/Area.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
+#include "core/_G.h"
+#include "stage/Scene_Stage.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 
@@ -158,10 +160,57 @@ void CBlock::Set_State(uint8_t state, float delay)
         }
         m_State = BLOCK_REST;
         break;
+    case BLOCK_MAKE_SPECIAL:
+        if (m_SPR)
+            m_SPR->setOpacity(255);
+        m_State_Timer = -0.3f;
+        CHK_Slot();
+        break;
+    case BLOCK_EXPLODE:
+        // not built yet: the score, goal hand-off and square flight of a firing special come with damage
+        if (m_SPR)
+            m_SPR->setOpacity(255);
+        m_State_Timer = -0.1f;
+        CHK_Slot();
+        break;
+    case BLOCK_DESTROY:
+        Enter_Destroy();
+        break;
     default:
-        // not built yet: the entry work of states 4, 5 and 7 comes with specials and damage
         break;
     }
+}
+
+void CBlock::Enter_Destroy()
+{
+    // not built yet: the chain, stone, metal, petrified, move-block, cover and goal-item rules come with damage
+    Scene_Stage* scene = m_Stage ? m_Stage->Get_Scene_Stage() : nullptr;
+    float x = m_Pos_X, y = m_Pos_Y;
+    m_State_Timer = -0.3f;
+    bool plain = m_Make_Direction == DIR_NONE;
+    if (m_Make_Direction == DIR_SQUARE) {
+        // not built yet: the flight to the gathering centre comes with the block specials
+    } else if (plain) {
+        Set_Visible(false);
+        if (scene) {
+            scene->Set_Effect_Circle(x, y, 1.0f, 0.25f);
+            scene->Set_Effect_Match(x, y, m_Kind, this);
+        }
+        G.Sound_Block_Explosion = 1;
+    }
+    if ((m_Kind >= 1 && m_Kind <= 9) || m_Bomb != SPECIAL_NONE)
+        CHK_Slot();
+    Set_Slot_Match();
+    if (plain && scene) {
+        int32_t points = G.Combo_Score + m_Score;
+        scene->Set_Score(scene->Get_Score() + points, true);
+        scene->Set_Effect_Number(x, y, points);
+        if (G.Info.Get_Map_Target_Type(0) == GOAL_SCORE)
+            scene->Set_Target_Count(points, m_Kind);
+    }
+    uint8_t goal0 = G.Info.Get_Map_Target_Type(0);
+    if (goal0 >= GOAL_COLOR_FIRST && goal0 <= GOAL_COLOR_LAST)
+        CHK_Block_Fly(false, false);
 }
 
 
@@ -205,9 +254,37 @@ bool CBlock::CHK_Collision_Point(eng::Sprite* effect, uint8_t boom)
 
 void CBlock::CHK_Block_Fly(bool flag, bool by_special)
 {
-    // not built yet: block damage, score and goal hand-off
     (void)flag;
-    (void)by_special;
+    Scene_Stage* scene = m_Stage ? m_Stage->Get_Scene_Stage() : nullptr;
+    if (!scene)
+        return;
+    int goal_type = 0;
+    if (by_special) {
+        switch (m_Bomb) {
+        case 1:
+        case 2: goal_type = GOAL_ROCKET; break;
+        case 3: goal_type = GOAL_BOMB; break;
+        case 5:
+        case 9: goal_type = GOAL_COLOR_BOMB; break;
+        default: break;
+        }
+    } else {
+        goal_type = m_Kind >= KIND_TIMEBOMB_FIRST && m_Kind <= KIND_TIMEBOMB_LAST ? Get_Kind_Ex() : m_Kind;
+    }
+    Game_Info& info = G.Info;
+    for (uint8_t i = 0; i < 3; ++i) {
+        int t = info.Get_Map_Target_Type(i);
+        if (t == 0 || t != goal_type)
+            continue;
+        Compo_Target* panel = scene->Get_TARGET_TEXT(i);
+        if (panel && panel->Get_Count() < info.Get_Map_Target_Count(i)) {
+            float cx = m_Stage->Get_Camera_X(), cy = m_Stage->Get_Camera_Y();
+            scene->Set_Effect_Tresure(m_SPR, m_Kind, m_Pos_X - cx, m_Pos_Y - cy, by_special ? m_Bomb : 0);
+            return;
+        }
+        break;
+    }
+    scene->Set_Target_Count(0, m_Kind);
 }
 
 

@@ -179,6 +179,7 @@ public:
     void Callback_Suffle_Sound(eng::Node* node);
 
 protected:
+    void Enter_Destroy();
     bool Explosion_Showing() const;
     void Step_Rest(float dt, bool second_blast);
     void Step_Swap(float dt);

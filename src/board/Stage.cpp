@@ -323,25 +323,8 @@ bool Stage::Is_Frost()
     return false;
 }
 
-bool Stage::Match()
-{
-    // not built yet: matching
-    return false;
-}
 
-void Stage::Bomb_Explosion(CBlock* b)
-{
-    // not built yet: matching
-    (void)b;
-}
 
-bool Stage::CHK_Target_Bomb(CBlock* b, uint8_t unused)
-{
-    // not built yet: matching
-    (void)b;
-    (void)unused;
-    return false;
-}
 
 Slot* Stage::Touch_Down(eng::Vec2& p)
 {

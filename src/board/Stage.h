@@ -193,6 +193,11 @@ public:
 
 protected:
     void Init_Window();
+    // The four passes of Match over the current area; each true when it marked a block.
+    void Match_Rows(Area* a);
+    void Match_Cols(Area* a);
+    void Match_Squares(Area* a);
+    bool Match_Hand_Over(Area* a);
     // The step of the board state; true when the rest of the frame is skipped.
     bool Process_State(float dt);
     void Shake(float dt);

@@ -20,6 +20,33 @@
 #include "support/doubles/Scene_Stage_Calls.h"
 
 class Board_Fixture : public ::testing::Test {
+public:
+    static std::string Grid(const char* token)
+    {
+        std::string line;
+        for (int i = 0; i < 9; ++i)
+            line += std::string(i ? " " : "") + token;
+        std::string g;
+        for (int i = 0; i < 9; ++i)
+            g += line + "\n";
+        return g;
+    }
+
+    // A grid of one token with a few cells replaced: {col, row, token}.
+    struct Put {
+        int col, row;
+        const char* token;
+    };
+    static std::string Grid(const char* token, std::initializer_list<Put> puts)
+    {
+        Area_Text a = Area_From_Text(Grid(token));
+        for (const Put& p : puts) {
+            Area_Text one = Area_From_Text(Grid(p.token));
+            a.At(p.col, p.row) = one.At(0, 0);
+        }
+        return Format_Area_Text(a);
+    }
+
 protected:
     void SetUp() override
     {
@@ -62,32 +89,6 @@ protected:
         Stage& s = *Scene->Get_Stage();
         Area* a = area < 0 ? s.Get_Area() : s.Get_Area(area);
         return a ? a->Get_Slot(col, row, true) : nullptr;
-    }
-
-    static std::string Grid(const char* token)
-    {
-        std::string line;
-        for (int i = 0; i < 9; ++i)
-            line += std::string(i ? " " : "") + token;
-        std::string g;
-        for (int i = 0; i < 9; ++i)
-            g += line + "\n";
-        return g;
-    }
-
-    // A grid of one token with a few cells replaced: {col, row, token}.
-    struct Put {
-        int col, row;
-        const char* token;
-    };
-    static std::string Grid(const char* token, std::initializer_list<Put> puts)
-    {
-        Area_Text a = Area_From_Text(Grid(token));
-        for (const Put& p : puts) {
-            Area_Text one = Area_From_Text(Grid(p.token));
-            a.At(p.col, p.row) = one.At(0, 0);
-        }
-        return Format_Area_Text(a);
     }
 
     TempDir Dir;
