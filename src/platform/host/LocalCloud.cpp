@@ -1,8 +1,7 @@
 #include "platform/host/LocalCloud.h"
 
+#include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
-
-#include "platform/host/HostJson.h"
 
 #include <cstdio>
 

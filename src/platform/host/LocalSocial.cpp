@@ -1,7 +1,7 @@
 #include "platform/host/LocalSocial.h"
 
+#include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
-#include "platform/host/HostJson.h"
 
 #include <cstdio>
 
