@@ -71,6 +71,28 @@ bool MainLoop::keepGoing(const Options& options, unsigned frames)
     return !driver_ || driver_(frames);
 }
 
+int MainLoop::launch(Application& app, const Options& options)
+{
+    Director::getInstance()->setFrameSize(float(options.width), float(options.height));
+    if (app.applicationDidFinishLaunching())
+        return 0;
+    std::fprintf(stderr, "kzq: the application did not launch\n");
+    return 1;
+}
+
+int MainLoop::shutDown(int rc)
+{
+    if (beforeClose_) {
+        int r = beforeClose_();
+        if (rc == 0)
+            rc = r;
+    }
+    Director::getInstance()->reset();
+    if (closer())
+        closer()();
+    return rc;
+}
+
 int MainLoop::runHeadless(Application& app, const Options& options)
 {
     Clock::instance().setVirtual(true);
@@ -81,26 +103,13 @@ int MainLoop::runHeadless(Application& app, const Options& options)
         return 1;
     }
     Director* d = Director::getInstance();
-    d->setFrameSize(float(options.width), float(options.height));
-    int rc = 0;
-    if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "kzq: the application did not launch\n");
-        rc = 1;
-    }
+    int rc = launch(app, options);
     unsigned frames = 0;
     while (rc == 0 && keepGoing(options, frames)) {
         d->mainLoopStep(static_cast<float>(d->getAnimationInterval()));
         ++frames;
     }
-    if (beforeClose_) {
-        int r = beforeClose_();
-        if (rc == 0)
-            rc = r;
-    }
-    d->reset();
-    if (closer())
-        closer()();
-    return rc;
+    return shutDown(rc);
 }
 
 int MainLoop::runWindow(Application& app, const Options& options)
@@ -135,12 +144,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
     }
 
     Director* d = Director::getInstance();
-    d->setFrameSize(float(options.width), float(options.height));
-    int rc = 0;
-    if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "kzq: the application did not launch\n");
-        rc = 1;
-    }
+    int rc = launch(app, options);
     bool background = false;
     bool quit = false;
     unsigned frames = 0;
@@ -206,14 +210,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
         if (wait > 0.0)
             SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
-    if (beforeClose_) {
-        int r = beforeClose_();
-        if (rc == 0)
-            rc = r;
-    }
-    d->reset();
-    if (closer())
-        closer()();
+    rc = shutDown(rc);
     if (own)
         SDL_DestroyWindow(own);
     SDL_Quit();

@@ -46,6 +46,10 @@ private:
     int runHeadless(Application& app, const Options& options);
     int runWindow(Application& app, const Options& options);
     bool keepGoing(const Options& options, unsigned frames);
+    // Sizes the frame and launches the app: 0, or 1 with a line on stderr.
+    int launch(Application& app, const Options& options);
+    // Runs the before-close hook, ends the director and closes the surface.
+    int shutDown(int rc);
 
     FrameDriver driver_;
     std::function<int()> beforeClose_;
