@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "platform/files/FileUtils.h"
+
 #include <ftw.h>
 #include <unistd.h>
 
@@ -44,13 +46,6 @@ void TempDir::write(const std::string& name, const std::string& bytes) const
 std::string TempDir::read(const std::string& name) const
 {
     std::string out;
-    std::FILE* f = std::fopen(file(name).c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
+    eng::FileUtils::readWholeFile(file(name), out);
     return out;
 }

@@ -59,25 +59,6 @@ std::string xdgWritablePath()
     return joinPath(base, ".local/share/kzq/");
 }
 
-bool readWhole(const std::string& path, std::string& out)
-{
-    out.clear();
-    if (path.empty())
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok)
-        out.clear();
-    return ok;
-}
-
 } // namespace
 
 std::string defaultContentRoot()
@@ -164,10 +145,29 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return "";
 }
 
+bool FileUtils::readWholeFile(const std::string& path, std::string& out)
+{
+    out.clear();
+    if (path.empty())
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const
 {
     std::string out;
-    readWhole(fullPathForFilename(name), out);
+    readWholeFile(fullPathForFilename(name), out);
     return out;
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Full path of a content file, "" when no search path holds it.
     std::string fullPathForFilename(const std::string& name) const;
+    // The whole file at a full path; false, with out empty, when it cannot be read.
+    static bool readWholeFile(const std::string& path, std::string& out);
     // Whole-file reads; empty when absent or unreadable.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;

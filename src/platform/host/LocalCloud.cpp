@@ -3,8 +3,6 @@
 #include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
 
-#include <cstdio>
-
 namespace eng {
 
 LocalCloud::LocalCloud(const std::string& path)
@@ -16,13 +14,7 @@ LocalCloud::LocalCloud(const std::string& path)
 void LocalCloud::load()
 {
     std::string bytes;
-    if (std::FILE* f = std::fopen(path_.c_str(), "rb")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            bytes.append(buf, n);
-        std::fclose(f);
-    }
+    FileUtils::readWholeFile(path_, bytes);
     rapidjson::Document doc;
     if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
         return;

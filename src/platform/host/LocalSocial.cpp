@@ -3,28 +3,12 @@
 #include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
 
-#include <cstdio>
-
 namespace eng {
 
 namespace {
 
 // The game's tables hold this many rows; more would only be dropped there.
 const size_t kMaxFriends = 100, kMaxRanks = 105, kMaxMessages = 100;
-
-std::string readFile(const std::string& path)
-{
-    std::string out;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return out;
-}
 
 std::string text(const rapidjson::Value& o, const char* key)
 {
@@ -72,7 +56,8 @@ std::vector<LocalSocial::Person> people(const rapidjson::Value& root, const char
 LocalSocial LocalSocial::load(const std::string& path)
 {
     LocalSocial s;
-    std::string bytes = readFile(path);
+    std::string bytes;
+    FileUtils::readWholeFile(path, bytes);
     rapidjson::Document doc;
     if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
         return s;
@@ -90,7 +75,8 @@ LocalSocial LocalSocial::load(const std::string& path)
 
 bool LocalSocial::removeMessage(const std::string& path, const std::string& id, int type)
 {
-    std::string bytes = readFile(path);
+    std::string bytes;
+    FileUtils::readWholeFile(path, bytes);
     rapidjson::Document doc;
     if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
         return false;
