@@ -59,7 +59,7 @@ void Area::Init_Area(Stage* stage, eng::Node* main_node, int32_t index, Slot_Mgr
         if (Slot* s = Get_Slot(info->Box_Point[k].y, info->Box_Point[k].x, true))
             s->Set_Box(true);
     Init_Layers();
-    // not built yet: the monsters and objects of the record are placed with the monsters issue
+    Init_Placements(temp_node);
     Init_Exceptions();
 }
 Slot* Area::Get_Slot(int col, int row, bool any) const
@@ -83,15 +83,7 @@ Slot* Area::Collision_Slot(const eng::Vec2& p) const
             return &m_Slot[i];
     return nullptr;
 }
-void Area::Init_Monster()
-{
-    // not built yet: board areas
-}
 
-void Area::Init_Object()
-{
-    // not built yet: board areas
-}
 
 // A cell in play without a gold-road cell does not hold the area back.
 bool Area::Is_Full_Jam() const
@@ -121,51 +113,13 @@ void Area::On_Area()
         if (m_Slot[i].Get_Use())
             m_Slot[i].On_Area();
 }
-bool Area::Mon_Turn()
-{
-    // not built yet: board areas
-    return false;
-}
 
-int Area::Mon_Count() const
-{
-    // not built yet: board areas
-    return 0;
-}
 
-bool Area::Mon_Action() const
-{
-    // not built yet: board areas
-    return false;
-}
 
-Slot* Area::Mon_AT_Slot()
-{
-    // not built yet: board areas
-    return nullptr;
-}
 
-void Area::Mon_Block_Hide()
-{
-    // not built yet: board areas
-}
 
-void Area::Object_Block_Hide()
-{
-    // not built yet: board areas
-}
 
-int Area::Object_Count() const
-{
-    // not built yet: board areas
-    return 0;
-}
 
-void Area::Process(float dt)
-{
-    // not built yet: board areas
-    (void)dt;
-}
 
 void Area::Set_Visible(bool on)
 {

@@ -53,6 +53,8 @@ public:
     int Mon_Count() const;
     bool Mon_Action() const;
     Slot* Mon_AT_Slot();
+    // Whether Mon_AT_Slot would find a cell now (marks nothing).
+    bool Has_AT_Target() const;
     bool CHK_Around(Slot*, int32_t, int32_t) const { return false; }
     Slot* Get_Connect_Slot(int32_t unused, int row, int col) const;
     void Set_Boarder(eng::Sprite* border) { m_Border = border; }
@@ -67,6 +69,9 @@ public:
 
 protected:
     void Init_Layers();
+    // The record's monsters and objects onto their cells.
+    void Init_Placements(eng::Node* temp_node);
+    bool Is_AT_Target(const Slot& s) const;
     void Init_Exceptions();
 
     int32_t m_Index = 0;

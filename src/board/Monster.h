@@ -2,7 +2,11 @@
 // A monster or magic book over a square of cells of one area.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "core/Gage_HP.h"
+#include "core/QN_Font.h"
+#include "core/SPR_Number.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
@@ -13,18 +17,47 @@ class SkeletonAnimation;
 
 struct Monster_Info;
 class Area;
+class Scene_Stage;
 class Slot;
 class Make_Slot;
 
 class Monster : public eng::Layer {
 public:
+    enum {
+        STATE_INACTIVE = 0,
+        STATE_IDLE = 1,
+        STATE_ATTACK = 2,
+        STATE_HIT = 3,
+        STATE_DIE = 4,
+    };
+
     struct Cell {
         int32_t Row;
         int32_t Col;
     };
 
-    Monster() = default;
-    ~Monster() override = default;
+    // Presentation by size in cells.
+    struct Size_Style {
+        float Gauge_Scale;
+        float Text_Size;
+        float Number_Scale;
+        bool Number_Placed;
+        float Number_X; // times the holder's width
+        float Number_Y; // times the holder's height
+        float Gauge_Y;
+        int32_t Sound;  // request value of the attack, hit and die sounds; 0 none
+    };
+    static Size_Style Style_For(int width, int height);
+
+    // The lower-left covered cell for an anchor: the centre cell of an odd
+    // size, the lower-left of the central 2 x 2 of an even one. False when
+    // the square leaves the 9 x 9 grid.
+    static bool Anchor_Cells(int width, int height, int row, int col, int& row0, int& col0);
+
+    static constexpr const char* PLACE_REFUSED = "몬스터를 규칙에 맞춰 배치해주세요!";
+
+    Monster();
+    ~Monster() override;
 
     void Init_Monster(eng::Node* parent, Area* area, const Monster_Info* info);
     void Set_ID(int32_t id);
@@ -58,14 +91,36 @@ public:
     void Set_Preview(bool on) { m_Preview = on ? 1 : 0; }
     const Monster_Info* Get_Info() const { return m_Info; }
     bool Is_Monster() const { return m_Monster_Flag != 0; }
+    void Callback_Monster_Die_End(eng::Node* node);
+    void Callback_Magic_Book_End(eng::Node* node);
+
+    // What the monster shows and plays, for the board's checks.
+    eng::Sprite* Get_Holder() const { return m_Holder; }
+    eng::SkeletonAnimation* Get_Skeleton() const { return m_Skeleton; }
+    const SPR_Number& Get_Number() const { return m_Number; }
+    QN_Font& Get_HP_Text() { return m_HP_Text; }
+    const Gage_HP& Get_Gauge() const { return m_Gauge; }
+    // Name of the animation on track 0 ("" for none).
+    std::string Get_Animation() const;
+    float Get_AT_Timer() const { return m_AT_Timer; }
 
 protected:
+    void Play(const std::string& name, bool loop);
+    bool Animation_Complete() const;
+    void Layout();
+    Scene_Stage* Scene() const;
+    void End_Pending_Attack();
+    int32_t Sound_Value() const;
+
     const Monster_Info* m_Info = nullptr;
-    int32_t m_State = 0;
+    int32_t m_State = STATE_INACTIVE;
     eng::Node* m_Parent = nullptr;
     Area* m_Area = nullptr;
+    SPR_Number m_Number;
+    QN_Font m_HP_Text;
     eng::Sprite* m_Holder = nullptr;
     eng::SkeletonAnimation* m_Skeleton = nullptr;
+    Gage_HP m_Gauge;
     int32_t m_ID = -1;
     int32_t m_HP = 0;
     int32_t m_AT_Delay = 0;
@@ -74,6 +129,12 @@ protected:
     int32_t m_Block_Col = 0;
     std::unique_ptr<Cell[]> m_Cell;
     int32_t m_Cell_Count = 0;
+    int32_t m_Cell_Capacity = 0;
     uint8_t m_Preview = 0;
     uint8_t m_Monster_Flag = 1;
+    // An attack reported to the board that has not fired yet.
+    uint8_t m_Attack_Pending = 0;
+    // Without a skeleton (missing files) the animation is only named, and
+    // counts as complete at once, so the states still move on.
+    std::string m_Bare_Animation;
 };

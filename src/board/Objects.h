@@ -2,6 +2,7 @@
 // A multi-cell goal obstacle drawn as one skeletal animation over its cells.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/scene/Layer.h"
 
@@ -22,8 +23,28 @@ public:
         int32_t Col;
     };
 
+    enum {
+        STATE_NONE = 0,
+        STATE_IDLE = 1,
+        STATE_HIT = 2,
+        STATE_DESTROYED = 3,
+    };
+
+    // Offset of the skeleton from the anchor cell's centre along a side of size cells.
+    static float Size_Offset(int size);
+
+    // One hit taking the hit points from hp to hp - 1 (hp above 0): the
+    // damage-stage record it reaches (-1 for none) and the animation
+    // number it plays (0 for none; the last hit plays none). Stage counts
+    // and hit points that do not divide are clamped to the stage rows.
+    struct Hit_Step {
+        int Stage;
+        int Animation;
+    };
+    static Hit_Step Step_For(int record_hp, int stages, int hp);
+
     Objects() = default;
-    ~Objects() override = default;
+    ~Objects() override;
 
     void Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, const Object_Info* info);
     void Set_Block(Slot* slot);
@@ -48,6 +69,9 @@ public:
     int32_t Get_ID() const { return m_ID; }
     int32_t Get_Block_Row() const { return m_Block_Row; }
     int32_t Get_Block_Col() const { return m_Block_Col; }
+    eng::SkeletonAnimation* Get_Skeleton() const { return m_Skeleton; }
+    // Name of the animation on track 0 ("" for none).
+    std::string Get_Animation() const;
 
 protected:
     Scene_Stage* m_Scene = nullptr;

@@ -483,26 +483,6 @@ void Stage::Reset_Bomb_Time()
     // not built yet: board queries
 }
 
-Slot* Stage::Get_Slot(int index, int kind)
-{
-    // not built yet: board queries
-    (void)index;
-    (void)kind;
-    return nullptr;
-}
-
-int Stage::Mon_Count()
-{
-    // not built yet: board queries
-    return 0;
-}
-
-bool Stage::Mon_Action()
-{
-    // not built yet: board queries
-    return false;
-}
-
 CBlock* Stage::Find_Item_Make()
 {
     // not built yet: goal-item targeting

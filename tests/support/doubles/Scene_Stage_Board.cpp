@@ -2,6 +2,7 @@
 // keeps the moves, score and flags, and counts goals by the goal panel's
 // contract. Background is in Scene_Stage.cpp, shared with the core's tests.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "board/CBlock.h"
@@ -317,7 +318,8 @@ bool Scene_Stage::Get_Explosion()
 
 bool Scene_Stage::Get_Match_Ready_Wait()
 {
-    return g_Scene_Stage.Match_Ready_Wait;
+    // a monster attacking, hit or dying holds the end of the turn like the real scene
+    return g_Scene_Stage.Match_Ready_Wait || m_Stage.Mon_Action();
 }
 
 bool Scene_Stage::Get_Effect_Monster_Attack()
@@ -336,6 +338,33 @@ void Scene_Stage::Set_Effect_Monster_Attack(const Monster_Info* info, float x, f
     g_Scene_Stage.Monster_Attack = true;
     Record("Set_Effect_Monster_Attack bullet " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y) + " cell "
         + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " " + I(i));
+    // the bullet lands at once: its attack kind changes the target's block
+    CBlock* b = target ? target->Get_Block() : nullptr;
+    if (!b || !info)
+        return;
+    switch (info->AT_Type) {
+    case 0:
+        b->Set_Kind(140);
+        b->Set_Life(1, false);
+        break;
+    case 1:
+        b->Set_Kind(10);
+        b->Set_Life(1, false);
+        b->Set_Fix(1);
+        break;
+    case 2:
+        b->Set_Overlap_Kind(120);
+        break;
+    case 3:
+        if (b->Get_Kind() >= 1 && b->Get_Kind() <= 6)
+            b->Set_Kind(static_cast<uint8_t>(150 + (b->Get_Kind() - 1) * 10 + std::rand() % 10));
+        break;
+    case 4:
+        b->Set_Overlap_Kind(95);
+        break;
+    default:
+        break;
+    }
 }
 
 void Scene_Stage::CHK_Match_End()
