@@ -56,18 +56,6 @@ bool Monster::Anchor_Cells(int width, int height, int row, int col, int& row0, i
     return row0 >= 0 && col0 >= 0 && row0 + width <= AREA_ROWS && col0 + height <= AREA_COLS;
 }
 
-Monster::Monster() = default;
-
-Monster::~Monster()
-{
-    if (m_Skeleton) {
-        m_Skeleton->stopAllActions();
-        m_Skeleton->release();
-    }
-    if (m_Holder)
-        m_Holder->release();
-}
-
 Scene_Stage* Monster::Scene() const
 {
     Stage* s = m_Area ? m_Area->Get_Stage() : nullptr;

@@ -7,12 +7,12 @@
 #include "core/Gage_HP.h"
 #include "core/QN_Font.h"
 #include "core/SPR_Number.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Layer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace eng {
 class Node;
-class Sprite;
-class SkeletonAnimation;
 }
 
 struct Monster_Info;
@@ -56,8 +56,18 @@ public:
 
     static constexpr const char* PLACE_REFUSED = "몬스터를 규칙에 맞춰 배치해주세요!";
 
-    Monster();
-    ~Monster() override;
+    // Inline, like the other board classes: the stage scene's doubles link without the board.
+    Monster() = default;
+    ~Monster() override
+    {
+        // the skeleton may outlive us in its parent: no action may call back
+        if (m_Skeleton) {
+            m_Skeleton->stopAllActions();
+            m_Skeleton->release();
+        }
+        if (m_Holder)
+            m_Holder->release();
+    }
 
     void Init_Monster(eng::Node* parent, Area* area, const Monster_Info* info);
     void Set_ID(int32_t id);

@@ -69,14 +69,6 @@ Objects::Hit_Step Objects::Step_For(int record_hp, int stages, int hp)
     return {-1, k + 1};
 }
 
-Objects::~Objects()
-{
-    if (m_Skeleton) {
-        m_Skeleton->setCompleteListener(nullptr);
-        m_Skeleton->release();
-    }
-}
-
 std::string Objects::Get_Animation() const
 {
     eng::TrackEntry* e = m_Skeleton ? m_Skeleton->getCurrent(0) : nullptr;

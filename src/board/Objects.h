@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/scene/Layer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace eng {
 class Node;
-class SkeletonAnimation;
 }
 
 struct Object_Info;
@@ -43,8 +43,16 @@ public:
     };
     static Hit_Step Step_For(int record_hp, int stages, int hp);
 
+    // Inline, like the other board classes: the stage scene's doubles link without the board.
     Objects() = default;
-    ~Objects() override;
+    ~Objects() override
+    {
+        // the skeleton may outlive us in its parent: its listener must not call back
+        if (m_Skeleton) {
+            m_Skeleton->setCompleteListener(nullptr);
+            m_Skeleton->release();
+        }
+    }
 
     void Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, const Object_Info* info);
     void Set_Block(Slot* slot);
