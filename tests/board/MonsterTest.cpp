@@ -7,6 +7,7 @@
 #include "Monster_Fixture.h"
 #include "board/Slot.h"
 #include "core/Content_Info.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/ScriptedHost.h"
@@ -24,6 +25,11 @@ Monster_Info Record(int w, int h)
     r.HP = 5;
     return r;
 }
+
+// Declared before the monster, so the pool drains after the monster let its nodes go.
+struct Drained_Pool {
+    ~Drained_Pool() { eng::AutoreleasePool::instance().drain(); }
+};
 
 std::string Cell_Of(const std::string& bullet)
 {
@@ -46,6 +52,7 @@ TEST(MonsterPlacement, AnchorRulesAndRefusal)
         {3, 3, 8, 8, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
+        Drained_Pool pool;
         ScriptedHost host;
         host.answer("MessageShow", "(Ljava/lang/String;)V", eng::HostValue());
         Monster_Info rec = Record(c.w, c.h);
@@ -83,6 +90,7 @@ TEST(MonsterPlacement, AnchorRulesAndRefusal)
 
 TEST(MonsterPlacement, RefusedMoveKeepsTheCellsItHad)
 {
+    Drained_Pool pool;
     ScriptedHost host;
     host.answer("MessageShow", "(Ljava/lang/String;)V", eng::HostValue());
     Monster_Info rec = Record(3, 3);
