@@ -289,7 +289,25 @@ int Stage::Get_JAM_Total()
 void Stage::Set_State(uint8_t s)
 {
     m_State = s;
-    // not built yet: the turn state machine
+    switch (s) {
+    case STAGE_BONUS_DONE:
+        if (m_Booster_Prize)
+            m_Booster_Prize->setVisible(false);
+        if (m_Scene)
+            m_Scene->Set_UI(2);
+        break;
+    case STAGE_BONUS_SPECIALS:
+    case STAGE_BONUS_END:
+        m_Step_Timer = -0.15f;
+        break;
+    case STAGE_BONUS_MOVES:
+        m_Step_Timer = -0.15f;
+        m_Bonus_Tap = 0;
+        break;
+    default:
+        // not built yet: the turn state machine (won, lost, failed)
+        break;
+    }
 }
 
 
@@ -345,75 +363,8 @@ void Stage::Touch_Up(eng::Vec2& p)
     (void)p;
 }
 
-bool Stage::Prev_Area()
-{
-    // not built yet: camera flights
-    return false;
-}
-
-bool Stage::Next_Area()
-{
-    // not built yet: camera flights
-    return false;
-}
-
-void Stage::Skip_Area_Move()
-{
-    // not built yet: camera flights
-}
-
-void Stage::Set_Area_Index(int a, int n)
-{
-    // not built yet: camera flights
-    (void)a;
-    (void)n;
-}
-
-bool Stage::CHK_Area_Move(uint8_t goal)
-{
-    // not built yet: camera flights
-    (void)goal;
-    return true;
-}
 
 
-
-
-bool Stage::Find_Match(bool show)
-{
-    // not built yet: hint and shuffle
-    (void)show;
-    return false;
-}
-
-void Stage::Find_Match_Reset()
-{
-    // not built yet: hint and shuffle
-}
-
-void Stage::Refresh(uint8_t keep)
-{
-    // not built yet: hint and shuffle
-    (void)keep;
-}
-
-void Stage::Callback_Refresh_Change(eng::Node* node)
-{
-    // not built yet: hint and shuffle
-    (void)node;
-}
-
-void Stage::Callback_Refresh_End(eng::Node* node)
-{
-    // not built yet: hint and shuffle
-    (void)node;
-}
-
-void Stage::Set_Refresh_Test(bool b)
-{
-    // not built yet: hint and shuffle
-    (void)b;
-}
 
 void Stage::Bomb_Collision_Rect(eng::Sprite* effect, CBlock* source, uint8_t effect_code, int32_t group)
 {

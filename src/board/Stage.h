@@ -112,6 +112,14 @@ public:
     void Set_Area_Index(int a, int n);
     bool CHK_Area_Move(uint8_t goal);
     void Calc_Empty_Slot(int col, int row, Slot* cell, Area* area);
+    // Play's test for an area whose goal items are gone: clean-up, then the flight on.
+    void Area_Move_Step();
+    // The steps of states 15 (flight) and 19 (clean-up).
+    void Flight_Step(float dt);
+    void Area_Clean_Step(float dt);
+    int32_t Get_Flight_Area_Counter() const { return m_Flight_Area_Counter; }
+    int32_t Get_Flight_Leg() const { return m_Flight_Leg; }
+    int32_t Get_Opening_Done() const { return m_Opening_Done; }
 
     // ---- initial fill and borders ----
     void Make();
@@ -137,6 +145,26 @@ public:
     void Callback_Refresh_Change(eng::Node* node);
     void Callback_Refresh_End(eng::Node* node);
     void Set_Refresh_Test(bool b);
+    // The hint step of play, run while the board rests: the silent search
+    // at the first rest, the glow after 3 s of rest, a shuffle when no move is left.
+    void Hint_Step(float dt);
+    // The hint reset of a press, a swap gone back and the end of a turn.
+    void Hint_Reset();
+    uint8_t Get_Hint_Started() const { return m_Hint_Started; }
+    uint8_t Get_Hint_Shown() const { return m_Hint_Shown; }
+    float Get_Hint_Timer() const { return m_Hint_Timer; }
+    int32_t Get_Hint_Count() const { return m_Hint_Book; }
+    eng::Sprite* Get_Hint_Sprite(int i) const { return i >= 0 && i < HINT_MAX ? m_Hint_Sprite[i] : nullptr; }
+
+    // ---- bonus phase: the steps of states 12, 13 and 14 ----
+    void Bonus_Special_Step(float dt);
+    void Bonus_Move_Step(float dt);
+    void Bonus_End_Step(float dt);
+    void Make_Bonus_List();
+    int32_t Get_Bonus_Count() const { return m_Bonus_Count; }
+    int32_t Get_Bonus_Index() const { return m_Bonus_Index; }
+    CBlock* Get_Bonus(int i) const { return i >= 0 && i < m_Bonus_Count ? m_Bonus[i] : nullptr; }
+    float Get_Step_Timer() const { return m_Step_Timer; }
 
     // ---- hit tests, spreading and board queries ----
     void Bomb_Collision_Rect(eng::Sprite* effect, CBlock* source, uint8_t effect_code, int32_t group);
@@ -286,6 +314,12 @@ protected:
     int32_t m_Booster_Slot_Count = 0;
     CBlock* m_Booster_Target[4] = {};
     CBlock* m_Booster_Prize_Block = nullptr;
+
+    // a shuffle that found nothing to move: no new one until the board differs
+    uint8_t m_Refresh_Idle = 0;
+    uint64_t m_Refresh_Idle_Print = 0;
+    uint64_t Board_Print() const;
+    void Flight_Leg(int from, int to);
 
 private:
     // The drop of one booster picture; landing is one of the target roles, or -1 for five moves.

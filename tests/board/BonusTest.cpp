@@ -1,0 +1,132 @@
+#include "Board_Fixture.h"
+#include "Board_Place.h"
+#include "Frame_Stepper.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr float DT = Frame_Stepper::DT;
+
+class Bonus : public Board_Fixture {
+protected:
+    Stage& Board(const std::string& text)
+    {
+        Fixture_Stage f;
+        f.Goal(0, GOAL_SCORE, 1000).Header(4, 20, 3000).Area(0, Grid("r"));
+        Stage& s = Build(f);
+        Place_Blocks(s, text);
+        return s;
+    }
+
+    // Only three free blocks: everything else is metal, and one is chained.
+    static std::string Three_Free()
+    {
+        return Grid("m1", {{8, 0, "r"}, {4, 4, "o"}, {0, 8, "y"}, {2, 2, "g&"}});
+    }
+
+    // Frames of a step function until pred holds, at most max.
+    template <class Step, class Pred>
+    int Frames_Until(Step step, Pred pred, int max = 600)
+    {
+        int n = 0;
+        while (!pred() && n < max) {
+            step();
+            ++n;
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(Bonus, RemainingSpecialsGoOffTopLineFirstEveryPointOneFiveSeconds)
+{
+    Stage& s = Board(Still_Board(
+        {{8, 6, "o|"}, {6, 1, "y-&"}, {5, 0, "r*"}, {5, 4, "o-~"}, {3, 2, "r!4"}, {1, 7, "y@"}}));
+    s.Set_State(STAGE_BONUS_SPECIALS);
+    EXPECT_EQ(s.Get_Step_Timer(), -0.15f);
+    struct Mark {
+        int col, row, frame;
+    };
+    std::vector<Mark> marks;
+    for (int frame = 1; frame <= 60; ++frame) {
+        s.Bonus_Special_Step(DT);
+        for (int col = 8; col >= 0; --col)
+            for (int row = 0; row < 9; ++row) {
+                CBlock* b = Cell(col, row)->Get_Block();
+                bool seen = false;
+                for (const Mark& m : marks)
+                    seen = seen || (m.col == col && m.row == row);
+                if (b->Get_Match() == MARK_DESTROY && !seen)
+                    marks.push_back({col, row, frame});
+            }
+    }
+    // the chained, the frozen and the second-blast bomb are left alone
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].col, 8);
+    EXPECT_EQ(marks[1].col, 5);
+    EXPECT_EQ(marks[1].row, 0);
+    EXPECT_EQ(marks[2].col, 1);
+    EXPECT_NEAR(marks[0].frame, 9, 1);
+    EXPECT_NEAR(marks[1].frame - marks[0].frame, 9, 1);
+    EXPECT_NEAR(marks[2].frame - marks[1].frame, 9, 1);
+    EXPECT_EQ(s.Get_State(), STAGE_BONUS_SPECIALS);
+}
+
+TEST_F(Bonus, MovesBeyondTheListedBlocksAreSpentWithoutScore)
+{
+    Stage& s = Board(Three_Free());
+    g_Scene_Stage.Moves = 5;
+    G.Edit.Score_Move = 300;
+    std::srand(2);
+    s.Make_Bonus_List();
+    ASSERT_EQ(s.Get_Bonus_Count(), 3);
+    s.Set_State(STAGE_BONUS_MOVES);
+    int frames = Frames_Until([&] { s.Bonus_Move_Step(DT); }, [&] { return s.Get_State() != STAGE_BONUS_MOVES; });
+    EXPECT_EQ(s.Get_State(), STAGE_BONUS_END);
+    EXPECT_EQ(s.Get_Step_Timer(), -0.15f);
+    EXPECT_NEAR(frames * DT, 0.15 + 4 * 0.1, 0.1);  // 0.15 s, then a move every 0.1 s
+    EXPECT_EQ(g_Scene_Stage.Moves, 0);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Moves").size(), 5u);
+    EXPECT_EQ(g_Scene_Stage.Score, 900);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Score").size(), 3u);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Number").size(), 3u);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Twinkle").size(), 3u);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_ANI 0").size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        uint8_t sp = s.Get_Bonus(i)->Get_Bomb();
+        EXPECT_TRUE(sp == SPECIAL_ROCKET_COL || sp == SPECIAL_ROCKET_ROW) << i;
+    }
+    EXPECT_EQ(Cell(2, 2)->Get_Block()->Get_Bomb(), SPECIAL_NONE);
+}
+
+TEST_F(Bonus, ATapSpendsEveryMoveInOneStep)
+{
+    Stage& s = Board(Three_Free());
+    g_Scene_Stage.Moves = 7;
+    s.Make_Bonus_List();
+    s.Set_State(STAGE_BONUS_MOVES);
+    s.Bonus_Move_Step(DT);
+    s.Set_Skip_Bonus_Bomb(1);  // the player taps
+    int frames = Frames_Until([&] { s.Bonus_Move_Step(DT); }, [&] { return g_Scene_Stage.Moves < 7; });
+    EXPECT_EQ(g_Scene_Stage.Moves, 0);  // all in the frame of the first step
+    EXPECT_EQ(s.Get_State(), STAGE_BONUS_END);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Moves").size(), 7u);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Score").size(), 3u);
+    EXPECT_NEAR(frames, 8, 1);
+}
+
+TEST_F(Bonus, TheEndFiresEveryRocketLeftWithSixColoursForTheRefill)
+{
+    Stage& s = Board(Still_Board({{7, 7, "o|"}, {6, 1, "y-&"}, {2, 2, "r*~"}}));
+    s.Set_State(STAGE_BONUS_END);
+    for (int i = 0; i < 40; ++i)
+        s.Bonus_End_Step(DT);
+    EXPECT_EQ(s.Get_Color_Count(), 6);
+    // here the chained and the frozen go off too
+    EXPECT_EQ(Cell(7, 7)->Get_Block()->Get_Match(), MARK_DESTROY);
+    EXPECT_EQ(Cell(6, 1)->Get_Block()->Get_Match(), MARK_DESTROY);
+    EXPECT_EQ(Cell(2, 2)->Get_Block()->Get_Match(), MARK_DESTROY);
+    EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off
+}
