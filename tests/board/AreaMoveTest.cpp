@@ -293,7 +293,7 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
         EXPECT_NEAR(at[i] - at[i - 1], 6, 1);
     EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
     EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Fix(), 0);
-    EXPECT_EQ(Cell(6, 0, 0)->Get_Block()->Get_Match(), MARK_DESTROY);
+    EXPECT_EQ(Cell(6, 0, 0)->Get_Block()->Get_State(), BLOCK_DESTROY);  // matched by the next scan
     EXPECT_EQ(Cell(6, 5, 0)->Get_Block()->Get_Fix(), 0);
     EXPECT_EQ(Cell(1, 1, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
     EXPECT_EQ(Cell(0, 8, 0)->Get_Block()->Get_Kind(), KIND_STONE);  // stones stay
@@ -301,4 +301,26 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
     EXPECT_EQ(G.Sound_Metal_Break, 1);
     EXPECT_EQ(G.Sound_Chain, 1);
     EXPECT_EQ(G.Sound_Live_Ice, 1);
+}
+
+TEST_F(Area_Move, AfterTheCleanUpTheCameraFliesOnToTheNextArea)
+{
+    Fixture_Stage f;
+    f.Goal(0, GOAL_HOLYGRAIL, 1).Header(5, 20, 3000).Area(0, Grid("r")).Area(1, Grid("r"));
+    Stage& s = Build(f);
+    s.Set_Area_Index(0);
+    Place_Blocks(s, Still_Board({{8, 3, "o#1"}, {6, 5, "y&"}}), 0);
+    s.Set_State(STAGE_PLAY);
+    s.Area_Move_Step();
+    ASSERT_EQ(s.Get_State(), STAGE_AREA_CLEAN);
+    int frames = 0;
+    while (s.Get_State() == STAGE_AREA_CLEAN && frames < 120) {
+        s.Area_Clean_Step(DT);
+        ++frames;
+    }
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part").size(), 2u);
+    EXPECT_NEAR(frames * DT, 0.3, 0.07);  // two obstacles, then a step that finds none
+    EXPECT_EQ(s.Get_State(), STAGE_FLIGHT);
+    EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
+    EXPECT_EQ(Shown(s), (std::set<int>{0, 1}));
 }

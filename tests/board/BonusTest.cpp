@@ -121,12 +121,21 @@ TEST_F(Bonus, TheEndFiresEveryRocketLeftWithSixColoursForTheRefill)
 {
     Stage& s = Board(Still_Board({{7, 7, "o|"}, {6, 1, "y-&"}, {2, 2, "r*~"}}));
     s.Set_State(STAGE_BONUS_END);
-    for (int i = 0; i < 40; ++i)
+    const std::pair<int, int> rockets[3] = {{7, 7}, {6, 1}, {2, 2}};
+    int fired[3] = {};
+    for (int frame = 1; frame <= 60; ++frame) {
         s.Bonus_End_Step(DT);
+        for (int i = 0; i < 3; ++i) {
+            CBlock* b = Cell(rockets[i].first, rockets[i].second)->Get_Block();
+            // marked, or already handed on by the match scan
+            if (!fired[i] && (b->Get_Match() == MARK_DESTROY || b->Get_State() != BLOCK_REST))
+                fired[i] = frame;
+        }
+    }
     EXPECT_EQ(s.Get_Color_Count(), 6);
-    // here the chained and the frozen go off too
-    EXPECT_EQ(Cell(7, 7)->Get_Block()->Get_Match(), MARK_DESTROY);
-    EXPECT_EQ(Cell(6, 1)->Get_Block()->Get_Match(), MARK_DESTROY);
-    EXPECT_EQ(Cell(2, 2)->Get_Block()->Get_Match(), MARK_DESTROY);
-    EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off
+    // top line first, here the chained and the frozen go off too
+    EXPECT_NEAR(fired[0], 9, 1);
+    EXPECT_NEAR(fired[1] - fired[0], 9, 1);
+    EXPECT_NEAR(fired[2] - fired[1], 9, 1);
+    EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off and the board rests
 }

@@ -7,7 +7,8 @@ namespace {
 using Matching = Board_Fixture;
 
 // A background of green, blue and purple without any line; the cases put
-// red, orange and yellow over it.
+// red, orange and yellow over it. Yellow X X _ X on the top line is a move, so
+// the initial fill's move guarantee leaves the board as given.
 std::string Background(std::initializer_list<Board_Fixture::Put> puts)
 {
     const char* colours[3] = {"g", "b", "p"};
@@ -15,6 +16,8 @@ std::string Background(std::initializer_list<Board_Fixture::Put> puts)
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row)
             a.At(col, row) = Area_From_Text(Board_Fixture::Grid(colours[(col + 2 * row) % 3])).At(0, 0);
+    for (int row : {5, 6, 8})
+        a.At(8, row) = Area_From_Text(Board_Fixture::Grid("y")).At(0, 0);
     for (const Board_Fixture::Put& p : puts)
         a.At(p.col, p.row) = Area_From_Text(Board_Fixture::Grid(p.token)).At(0, 0);
     return Format_Area_Text(a);
