@@ -482,6 +482,9 @@ float Monster::Get_Pos_Y() const
 
 void Monster::Set_Visible(bool on)
 {
+    // a monster whose death has played out stays hidden when its area shows again
+    if (on && m_HP <= 0 && m_State == STATE_INACTIVE && m_Info)
+        on = false;
     if (m_Holder)
         m_Holder->setVisible(on);
     if (m_Skeleton)

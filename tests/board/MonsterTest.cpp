@@ -387,6 +387,11 @@ TEST_F(Monsters, HitsKillItFreeItsCellsAndCountForTheGoal)
     ASSERT_TRUE(Until([&] { return !m->Get_Visible(); }, 200));
     EXPECT_FALSE(m->Get_Skeleton()->isVisible());
     EXPECT_FLOAT_EQ(m->Get_Skeleton()->getPositionX(), x + 150);
+    // showing its area again does not bring it back
+    Cur()->Set_Visible(true);
+    EXPECT_FALSE(m->Get_Visible());
+    EXPECT_FALSE(m->Get_Skeleton()->isVisible());
+    EXPECT_TRUE(Cur()->Get_Monster(1)->Get_Visible());
     Monster* small = Cur()->Get_Monster(1);
     for (int i = 0; i < 3; ++i)
         small->Mon_Hit();
