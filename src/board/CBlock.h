@@ -104,6 +104,8 @@ public:
     uint8_t Get_Row() const { return m_Row; }
     void Set_Row(uint8_t v) { m_Row = v; }
     void Set_Vec2_Center(float x, float y);
+    float Get_Vec2_Center_X() const { return m_Center_X; }
+    float Get_Vec2_Center_Y() const { return m_Center_Y; }
     void Set_Auto_Move(bool on) { m_Auto_Move = on ? 1 : 0; }
     uint8_t Get_Auto_Move() const { return m_Auto_Move; }
     Monster* Get_Monster() const { return m_Monster; }

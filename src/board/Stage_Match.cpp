@@ -208,10 +208,12 @@ void Stage::Match_Cols(Area* a)
                         for (int c2 = cc + arm.dc, r2 = cr + arm.dr; c2 >= 0 && c2 < 9 && r2 >= 0 && r2 < 9;
                              c2 += arm.dc, r2 += arm.dr) {
                             CBlock* b = Block_At(a, c2, r2);
-                            if (!b || !b->CHK_Match(k2) || b->Get_Fix() == 1)
+                            if (!b || !b->CHK_Match(k2))
                                 break;
-                            b->Set_Bomb_Make_Direction(arm.dir, arm.along_x ? cross->Get_Pos_X() : cross->Get_Pos_Y(),
-                                                       false);
+                            // a chained block of an arm stays put; the arm goes on past it
+                            if (b->Get_Fix() != 1)
+                                b->Set_Bomb_Make_Direction(arm.dir,
+                                                           arm.along_x ? cross->Get_Pos_X() : cross->Get_Pos_Y(), false);
                         }
                     cross->Set_Bomb_Make_Create(1);
                     cross->Set_Bomb(SPECIAL_BOMB);
