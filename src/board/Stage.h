@@ -319,6 +319,7 @@ protected:
     uint8_t m_Refresh_Idle = 0;
     uint64_t m_Refresh_Idle_Print = 0;
     uint64_t Board_Print() const;
+    void Hint_Search(bool show);
     void Flight_Leg(int from, int to);
 
 private:

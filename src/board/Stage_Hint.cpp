@@ -253,23 +253,22 @@ void Stage::Hint_Reset()
 
 void Stage::Hint_Step(float dt)
 {
-    bool searched = false;
-    bool found = true;
     if (m_Hint_Started == 0) {
-        found = Find_Match(false);
-        searched = true;
+        Hint_Search(false);
+        // also after a shuffle: its planted move glows after 3 s of rest
         m_Hint_Started = 1;
     } else if (m_Hint_Shown == 0) {
         m_Hint_Timer += dt;
         if (m_Hint_Timer >= 0.0f) {
             m_Hint_Timer = 0.0f;
-            found = Find_Match(true);
-            searched = true;
+            Hint_Search(true);
         }
     }
-    if (!searched)
-        return;
-    if (found) {
+}
+
+void Stage::Hint_Search(bool show)
+{
+    if (Find_Match(show)) {
         m_Refresh_Idle = 0;
         return;
     }

@@ -324,3 +324,25 @@ TEST_F(Area_Move, AfterTheCleanUpTheCameraFliesOnToTheNextArea)
     EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
     EXPECT_EQ(Shown(s), (std::set<int>{0, 1}));
 }
+
+TEST_F(Area_Move, BlocksSpawnedInAHiddenAreaFallThereUnseen)
+{
+    Fixture_Stage f;
+    f.Goal(0, GOAL_SCORE, 10).Header(5, 20, 3000).Area(0, Grid("_")).Area(1, Grid("_"));
+    f.Spawn(1, 8, 4);
+    Stage& s = Build(f);
+    s.Prev_Area();
+    s.Skip_Area_Move();
+    s.Set_State(STAGE_PLAY);
+    ASSERT_EQ(s.Get_Area_Index(), 0);
+    Cell(2, 4, 1)->Get_Block()->Set_State(BLOCK_FREE, 0);
+    Frame_Stepper step(*Scene);
+    step.Until([&] { return Cell(2, 4, 1)->Get_Block() && Cell(8, 4, 1)->Get_Block() && s.CHK_Match_Ready(); }, 300);
+    CBlock* fresh = Cell(8, 4, 1)->Get_Block();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->Get_Visible());
+    for (int i = 0; i < AREA_CELLS; ++i)
+        EXPECT_FALSE(s.Get_Area(1)->Get_Slot_Index(i, false)->Get_Block()->Get_Visible()) << i;
+    s.Set_Area_Index(0, 1);  // the next flight shows it
+    EXPECT_TRUE(fresh->Get_Visible());
+}

@@ -176,7 +176,8 @@ TEST_F(Hint, ABoardWithoutMovesIsShuffledAndPlaysOnAfterAboutOnePointThreeFiveSe
     s.Hint_Step(Frame_Stepper::DT);
     EXPECT_EQ(s.Get_State(), STAGE_SHUFFLE);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Block_Refresh").size(), 1u);
-    EXPECT_EQ(s.Get_Hint_Started(), 0);
+    EXPECT_EQ(s.Get_Hint_Started(), 1);
+    EXPECT_EQ(s.Get_Hint_Shown(), 0);
     EXPECT_EQ(Played("SOUND_ROLLING.wav"), 0);
     step.Steps(6);  // the colours roll, with sound from the first block
     EXPECT_GT(Played("SOUND_ROLLING.wav"), 0);
@@ -200,9 +201,18 @@ TEST_F(Hint, ABoardWithoutMovesIsShuffledAndPlaysOnAfterAboutOnePointThreeFiveSe
         if (CBlock* b = s.Get_Area()->Get_Slot_Index(i, false)->Get_Block())
             rolling += b->Get_SPR()->getNumberOfRunningActions();
     EXPECT_EQ(rolling, 0);
-    std::string kinds = std::to_string(Cell(8, 8)->Get_Block()->Get_Kind());
+    uint8_t kind = Cell(8, 8)->Get_Block()->Get_Kind();
     step.Steps(30);
-    EXPECT_EQ(std::to_string(Cell(8, 8)->Get_Block()->Get_Kind()), kinds);
+    EXPECT_EQ(Cell(8, 8)->Get_Block()->Get_Kind(), kind);
+    // the planted move glows after 3 s of rest, with no second shuffle
+    int rest = 0;
+    while (s.Get_Hint_Shown() == 0 && rest < 400) {
+        s.Hint_Step(Frame_Stepper::DT);
+        ++rest;
+    }
+    EXPECT_GT(rest, 100);  // not at once: the shown search waits out the reset
+    EXPECT_FALSE(Glow(s).empty());
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Block_Refresh").size(), 1u);
 }
 
 TEST_F(Hint, AShufflePlantsAMoveAndGivesNoOtherBlockANeighbourOfItsColour)
