@@ -167,11 +167,7 @@ void CBlock::Set_State(uint8_t state, float delay)
         CHK_Slot();
         break;
     case BLOCK_EXPLODE:
-        // not built yet: the score, goal hand-off and square flight of a firing special come with damage
-        if (m_SPR)
-            m_SPR->setOpacity(255);
-        m_State_Timer = -0.1f;
-        CHK_Slot();
+        Enter_Fire();
         break;
     case BLOCK_DESTROY:
         Enter_Destroy();
@@ -181,76 +177,16 @@ void CBlock::Set_State(uint8_t state, float delay)
     }
 }
 
-void CBlock::Enter_Destroy()
-{
-    // not built yet: the chain, stone, metal, petrified, move-block, cover and goal-item rules come with damage
-    Scene_Stage* scene = m_Stage ? m_Stage->Get_Scene_Stage() : nullptr;
-    float x = m_Pos_X, y = m_Pos_Y;
-    m_State_Timer = -0.3f;
-    bool plain = m_Make_Direction == DIR_NONE;
-    if (m_Make_Direction == DIR_SQUARE) {
-        // not built yet: the flight to the gathering centre comes with the block specials
-    } else if (plain) {
-        Set_Visible(false);
-        if (scene) {
-            scene->Set_Effect_Circle(x, y, 1.0f, 0.25f);
-            scene->Set_Effect_Match(x, y, m_Kind, this);
-        }
-        G.Sound_Block_Explosion = 1;
-    }
-    if ((m_Kind >= 1 && m_Kind <= 9) || m_Bomb != SPECIAL_NONE)
-        CHK_Slot();
-    Set_Slot_Match();
-    if (plain && scene) {
-        int32_t points = G.Combo_Score + m_Score;
-        scene->Set_Score(scene->Get_Score() + points, true);
-        scene->Set_Effect_Number(x, y, points);
-        if (G.Info.Get_Map_Target_Type(0) == GOAL_SCORE)
-            scene->Set_Target_Count(points, m_Kind);
-    }
-    uint8_t goal0 = G.Info.Get_Map_Target_Type(0);
-    if (goal0 >= GOAL_COLOR_FIRST && goal0 <= GOAL_COLOR_LAST)
-        CHK_Block_Fly(false, false);
-}
 
 
 
 
 
 
-void CBlock::Callback_Box_Match(eng::Node* node)
-{
-    // not built yet: block specials
-    (void)node;
-}
 
-void CBlock::CHK_Slot()
-{
-    // not built yet: block damage, score and goal hand-off
-}
 
-void CBlock::CHK_Slot_Match(CBlock* target)
-{
-    // not built yet: block damage, score and goal hand-off
-    (void)target;
-}
 
-bool CBlock::CHK_Collision_Rect(eng::Sprite* effect, uint8_t boom, int32_t group)
-{
-    // not built yet: block damage, score and goal hand-off
-    (void)effect;
-    (void)boom;
-    (void)group;
-    return false;
-}
 
-bool CBlock::CHK_Collision_Point(eng::Sprite* effect, uint8_t boom)
-{
-    // not built yet: block damage, score and goal hand-off
-    (void)effect;
-    (void)boom;
-    return false;
-}
 
 void CBlock::CHK_Block_Fly(bool flag, bool by_special)
 {

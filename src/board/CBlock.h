@@ -182,6 +182,12 @@ public:
 
 protected:
     void Enter_Destroy();
+    void Enter_Fire();
+    void Special_Done();
+    void Fire();
+    void Swap_Follow_Up();
+    void Fly_To_Centre();
+    void Pay(int32_t points);
     bool Explosion_Showing() const;
     void Step_Rest(float dt, bool second_blast);
     void Step_Swap(float dt);

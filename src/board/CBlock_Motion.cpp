@@ -77,9 +77,14 @@ void CBlock::Process(float dt)
     case BLOCK_FALL: Step_Fall(dt); break;
     case BLOCK_LINK: Step_Link(dt); break;
     case BLOCK_MAKE_SPECIAL:
-    case BLOCK_EXPLODE:
-        // not built yet: the ends of states 4 and 5 come with the block specials
         m_State_Timer += dt;
+        if (m_State_Timer >= 0)
+            Special_Done();
+        break;
+    case BLOCK_EXPLODE:
+        m_State_Timer += dt;
+        if (m_State_Timer >= 0)
+            Fire();
         break;
     case BLOCK_COLOR_FIRE: Step_Rest(dt, false); break;
     case BLOCK_DESTROY: Step_Destroy(dt); break;
@@ -178,11 +183,12 @@ void CBlock::Step_Swap(float dt)
         }
         nx = tx;
         ny = ty;
-        // not built yet: the swap follow-up of specials 5 to 9 comes with the block specials
     }
     if (m_SPR && front && !arrived)
         m_SPR->setScale(m_Scale);
     Set_Position(nx, ny);
+    if (arrived)
+        Swap_Follow_Up();
 }
 
 bool CBlock::Snap_Behind(CBlock* ahead, float& x, float& y) const

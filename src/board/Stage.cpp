@@ -310,40 +310,6 @@ void Stage::Set_State(uint8_t s)
     }
 }
 
-
-
-
-bool Stage::CHK_Bomb_Time(bool tick)
-{
-    // not built yet: the turn state machine
-    (void)tick;
-    return false;
-}
-
-void Stage::Bomb_Base_Reset()
-{
-    // not built yet: the turn state machine
-}
-
-void Stage::Make_Rock()
-{
-    // not built yet: spreading obstacles
-}
-
-void Stage::Make_Frost()
-{
-    // not built yet: spreading obstacles
-}
-
-bool Stage::Is_Frost()
-{
-    // not built yet: spreading obstacles
-    return false;
-}
-
-
-
-
 Slot* Stage::Touch_Down(eng::Vec2& p)
 {
     // not built yet: touch input and swaps
@@ -363,59 +329,6 @@ void Stage::Touch_Up(eng::Vec2& p)
     (void)p;
 }
 
-
-
-
-void Stage::Bomb_Collision_Rect(eng::Sprite* effect, CBlock* source, uint8_t effect_code, int32_t group)
-{
-    // not built yet: blast hit tests
-    (void)effect;
-    (void)source;
-    (void)effect_code;
-    (void)group;
-}
-
-void Stage::Bomb_Collision_Point(eng::Sprite* effect, CBlock* source, uint8_t effect_code)
-{
-    // not built yet: blast hit tests
-    (void)effect;
-    (void)source;
-    (void)effect_code;
-}
-
-uint8_t Stage::Bomb_Collision_Spark(int32_t group, float total, float x, float y, CBlock* bomb)
-{
-    // not built yet: blast hit tests
-    (void)group;
-    (void)total;
-    (void)x;
-    (void)y;
-    (void)bomb;
-    return 0;
-}
-
-bool Stage::Find_Rock(uint8_t col, uint8_t row)
-{
-    // not built yet: spreading obstacles
-    (void)col;
-    (void)row;
-    return false;
-}
-
-bool Stage::Find_Frost(uint8_t col, uint8_t row)
-{
-    // not built yet: spreading obstacles
-    (void)col;
-    (void)row;
-    return false;
-}
-
-int Stage::Get_Count_Rock()
-{
-    // not built yet: board queries
-    return 0;
-}
-
 void Stage::Add_Slot_Exception(int row, int col)
 {
     if (m_Slot_Exception_Count >= SLOT_EXCEPTION_MAX || Is_Slot_Exception(row, col))
@@ -429,35 +342,4 @@ bool Stage::Is_Slot_Exception(int row, int col) const
             return true;
     return false;
 }
-void Stage::Reset_Bomb_Time()
-{
-    // not built yet: board queries
-}
 
-CBlock* Stage::Find_Item_Make()
-{
-    // not built yet: goal-item targeting
-    return nullptr;
-}
-
-CBlock* Stage::Find_Item_Make_CHK(Slot* cell)
-{
-    // not built yet: goal-item targeting
-    (void)cell;
-    return nullptr;
-}
-
-CBlock* Stage::Find_Item_Block(CBlock* source)
-{
-    // not built yet: goal-item targeting
-    (void)source;
-    return nullptr;
-}
-
-CBlock* Stage::Find_Item_Block_CHK(Slot* cell, CBlock* source)
-{
-    // not built yet: goal-item targeting
-    (void)cell;
-    (void)source;
-    return nullptr;
-}

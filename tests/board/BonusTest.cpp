@@ -136,6 +136,7 @@ TEST_F(Bonus, TheEndFiresEveryRocketLeftWithSixColoursForTheRefill)
     // top line first, here the chained and the frozen go off too
     EXPECT_NEAR(fired[0], 9, 1);
     EXPECT_NEAR(fired[1] - fired[0], 9, 1);
-    EXPECT_NEAR(fired[2] - fired[1], 9, 1);
+    // the first step only breaks the frost (a frozen block stays); the next one fires the bomb
+    EXPECT_NEAR(fired[2] - fired[1], 18, 2);
     EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off and the board rests
 }
