@@ -460,6 +460,9 @@ void Stage::Callback_Refresh_Change(eng::Node* node)
             }
             b->Set_Kind(static_cast<uint8_t>(grid[cell]));
         }
+    // the rolling blocks changed in the meantime: no settle carries the end, so end here
+    if (node && !end_given)
+        Callback_Refresh_End(node);
 }
 
 void Stage::Callback_Refresh_End(eng::Node* node)

@@ -302,3 +302,16 @@ TEST_F(Hint, NothingToShuffleLeavesTheShuffleAfterTheBannerAndWaitsForAChange)
     EXPECT_EQ(s.Get_State(), STAGE_SHUFFLE);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Block_Refresh").size(), 2u);
 }
+
+TEST_F(Hint, AShuffleWhoseBlocksWereCoveredMeanwhileStillEnds)
+{
+    Stage& s = Board(Grid("m1", {{4, 4, "r"}}));
+    s.Set_State(STAGE_PLAY);
+    Frame_Stepper step(*Scene);
+    s.Refresh(0);
+    ASSERT_EQ(s.Get_State(), STAGE_SHUFFLE);
+    Cell(4, 4)->Get_Block()->Set_Overlap_Kind(COVER_FROST);  // frost spreads onto the one free block
+    step.Until([&] { return s.Get_State() != STAGE_SHUFFLE; }, 200);
+    EXPECT_EQ(s.Get_State(), STAGE_PLAY);
+    EXPECT_NEAR(step.Frames() / 60.0, 1.2, 0.04);
+}
