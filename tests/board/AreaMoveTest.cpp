@@ -1,6 +1,7 @@
 #include "Board_Fixture.h"
 #include "Board_Place.h"
 #include "Frame_Stepper.h"
+#include "Monster_Fixture.h"
 
 #include <filesystem>
 #include <set>
@@ -345,4 +346,32 @@ TEST_F(Area_Move, BlocksSpawnedInAHiddenAreaFallThereUnseen)
         EXPECT_FALSE(s.Get_Area(1)->Get_Slot_Index(i, false)->Get_Block()->Get_Visible()) << i;
     s.Set_Area_Index(0, 1);  // the next flight shows it
     EXPECT_TRUE(fresh->Get_Visible());
+}
+
+namespace {
+using Area_Move_Monsters = Monster_Fixture;
+}
+
+TEST_F(Area_Move_Monsters, MonstersAndObjectsHoldTheirArea)
+{
+    struct Case {
+        uint8_t goal;
+        bool monster;  // else an object
+    } cases[] = {{GOAL_MONSTER, true}, {GOAL_OBJECT_FIRST, false}, {GOAL_SEED, false}};
+    for (const Case& c : cases) {
+        Fixture_Stage f;
+        f.Goal(0, c.goal, 1).Header(5, 20, 3000).Area(0, Grid("_")).Area(1, Grid("_"));
+        if (c.monster)
+            f.Monster(0, 0, 4, 4);
+        else
+            f.Object(0, 0, 4, 4);
+        Stage& s = Build(f);
+        s.Set_Area_Index(0);
+        EXPECT_TRUE(s.CHK_Area_Move(c.goal)) << int(c.goal);
+        if (c.monster)
+            s.Get_Area(0)->Get_Monster(0)->Set_HP(0);
+        else
+            s.Get_Area(0)->Get_Object(0)->Set_HP(0);
+        EXPECT_FALSE(s.CHK_Area_Move(c.goal)) << int(c.goal);
+    }
 }
