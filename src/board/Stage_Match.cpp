@@ -291,6 +291,11 @@ void Stage::Match_Squares(Area* a)
             } else {
                 continue;
             }
+            // a square that shares a block with a line already taken is the line's:
+            // one block never goes into a line and a square in the same scan
+            if (A->Get_Match() != MARK_NONE || B->Get_Match() != MARK_NONE || C->Get_Match() != MARK_NONE ||
+                D->Get_Match() != MARK_NONE)
+                continue;
             float cx = A->Get_Pos_X() + CELL_HALF;
             CBlock* square[4] = {A, B, C, D};
             CBlock* leader = nullptr;

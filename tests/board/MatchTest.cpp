@@ -150,7 +150,7 @@ TEST_F(Matching, SquaresOnlyFromStage500AndALineGoesFirst)
         SetUp();
     }
     // a third red completes the square's upper pair into a row of three: pass 1 takes
-    // that row; the lower pair still finds its square above in pass 3
+    // that row, and the lower pair makes no square with the row's blocks
     Fixture_Stage f;
     f.Goal(0, 1, 50).Area(0, Background({{5, 2, "r"}, {5, 3, "r"}, {5, 4, "r"}, {4, 2, "r"}, {4, 3, "r"}}));
     Stage& st = Build(f);
@@ -159,7 +159,10 @@ TEST_F(Matching, SquaresOnlyFromStage500AndALineGoesFirst)
     EXPECT_EQ(Cell(5, 4)->Get_Block()->Get_Bomb_Make_Direction(), DIR_NONE);
     EXPECT_EQ(Cell(5, 4)->Get_Block()->Get_State(), BLOCK_DESTROY);
     EXPECT_EQ(Cell(5, 4)->Get_Block()->Get_Bomb_Make_Count(), 3);
-    EXPECT_EQ(Cell(4, 2)->Get_Block()->Get_Bomb_Make_Direction(), DIR_SQUARE);
+    for (int row : {2, 3}) {
+        EXPECT_EQ(Cell(4, row)->Get_Block()->Get_Bomb_Make_Direction(), DIR_NONE);
+        EXPECT_EQ(Cell(4, row)->Get_Block()->Get_Match(), MARK_NONE);
+    }
 }
 
 TEST_F(Matching, AnOldSpecialTakenAsBaseFiresFirst)
