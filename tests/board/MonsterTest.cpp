@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Frame_Stepper.h"
 #include "Monster_Fixture.h"
 #include "board/Slot.h"
 #include "core/Content_Info.h"
@@ -457,4 +458,39 @@ TEST_F(Monsters, MagicBookShowsItsHitsAndStrikesOneColour)
     EXPECT_EQ(boxes[0].substr(boxes[0].size() - 2), " 1");
     EXPECT_FALSE(book->Get_Visible());
     EXPECT_EQ(Cell(4, 4)->Get_Block()->Get_State(), BLOCK_DESTROY);
+}
+
+TEST_F(Monsters, TakesHitsFromRocketsAndNeighboursDiesFreesItsCellsAndCountsForTheGoal)
+{
+    Fixture_Stage f;
+    // a rocket on the bottom line fires up row 4, through the monster's three cells of that row
+    f.Goal(0, GOAL_MONSTER, 1).Area(0, Grid("_", {{0, 4, "r|"}})).Monster(0, 1, 4, 4);
+    Stage& s = Play(f);
+    for (int i = 0; i < s.Get_Block_Pool_Size(); ++i)
+        if (eng::Sprite* spr = s.Get_Block_Pool(i)->Get_SPR())
+            spr->setTextureRect(eng::Rect(0, 0, 76, 76));
+    Frame_Stepper step(*Scene, 5);
+    Monster* m = Cur()->Get_Monster(0);
+    Cell(0, 4)->Get_Block()->Set_State(BLOCK_EXPLODE);
+    ASSERT_TRUE(step.Until([&] { return m->Get_HP() == 2; }, 120));
+    step.Steps(60);
+    EXPECT_EQ(m->Get_HP(), 2);
+    // a block destroyed beside a monster cell hits it once
+    Cell(4, 2)->Get_Block()->Set_State(BLOCK_DESTROY);
+    EXPECT_EQ(m->Get_HP(), 1);
+    Cell(6, 5)->Get_Block()->Set_State(BLOCK_DESTROY);
+    EXPECT_EQ(m->Get_HP(), 0);
+    EXPECT_EQ(m->Get_State(), Monster::STATE_DIE);
+    EXPECT_TRUE(Scene->Get_Match_Ready_Wait());
+    ASSERT_TRUE(step.Until([&] { return m->Get_State() == Monster::STATE_INACTIVE; }, 300));
+    step.Steps(30);
+    for (int col = 3; col <= 5; ++col)
+        for (int row = 3; row <= 5; ++row) {
+            CBlock* b = Cell(col, row)->Get_Block();
+            EXPECT_TRUE(!b || b->Get_Kind() != KIND_MONSTER) << col << "," << row;
+        }
+    EXPECT_EQ(s.Mon_Count(), 0);
+    EXPECT_EQ(g_Scene_Stage.Remaining[0], 0);
+    EXPECT_TRUE(Scene->Target_Complete());
+    EXPECT_FALSE(Scene->Get_Match_Ready_Wait());
 }
