@@ -44,11 +44,9 @@ uint8_t Special_Of(int role)
     }
 }
 
-} // namespace
-
 // Item 3 rocket (row or column by the generator), 5 bomb, 4 colour bomb,
 // 6 five moves; -2 for anything else.
-static int Role_Of_Item(int item)
+int Role_Of_Item(int item)
 {
     switch (item) {
     case 3: return std::rand() % 2 == 1 ? Stage::BOOSTER_ROW : Stage::BOOSTER_COL;
@@ -58,6 +56,8 @@ static int Role_Of_Item(int item)
     default: return -2;
     }
 }
+
+} // namespace
 
 void Stage::CHK_Booster_AD()
 {
