@@ -251,3 +251,166 @@ TEST_F(Booster, BoxRequestedButNoneOwnedGoesStraightToPlay)
     EXPECT_EQ(Scene->Get_Popup_Success()->Get_CHK_Booster_Bonus(), 0);
     EXPECT_FALSE(Saved("RB.txt"));
 }
+
+namespace {
+
+// Six colours and no line of three anywhere.
+std::string Plain_Grid()
+{
+    const char* names = "royg bp";
+    std::string g;
+    for (int line = 0; line < 9; ++line) {
+        int col = 8 - line;
+        for (int row = 0; row < 9; ++row) {
+            int k = (col + 2 * row) % 6;
+            g += names[k < 4 ? k : k + 1];
+            g += row < 8 ? ' ' : '\n';
+        }
+    }
+    return g;
+}
+
+CBlock* Rocket_Target(const Stage& s)
+{
+    CBlock* row = s.Get_Booster_Target(Stage::BOOSTER_ROW);
+    return row ? row : s.Get_Booster_Target(Stage::BOOSTER_COL);
+}
+
+} // namespace
+
+// Chosen boosters land 0.5 s after the chain step and then every 0.2 s, in
+// the order rocket, bomb, colour bomb, five moves, skipped ones leaving no
+// gap; play starts when the last one handed out has landed.
+TEST_F(Booster, ChosenBoostersLandInOrderWithoutGaps)
+{
+    struct Case {
+        bool chosen[4];
+        int items[4];       // rocket, bomb, colour bomb, five moves
+        float lands[4];     // -1: not handed out
+    } cases[] = {
+        {{true, true, true, true}, {2, 2, 2, 2}, {0.5f, 0.7f, 0.9f, 1.1f}},
+        {{true, true, true, false}, {2, 0, 2, 2}, {0.5f, -1, 0.7f, -1}},
+        {{false, true, false, true}, {2, 2, 2, 0}, {-1, 0.5f, -1, -1}},
+        {{true, false, false, true}, {0, 2, 2, 1}, {-1, -1, -1, 0.5f}},
+    };
+    const int item_of[4] = {3, 5, 4, 6};
+    const char* event_of[4] = {"BOOSTER_ROKET", "BOOSTER_BOMB", "BOOSTER_COLOR", "BOOSTER_5_MOVES"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items[1] * 1000 + c.items[3] * 10 + c.chosen[0]);
+        g_Scene_Stage.Reset();
+        Stage& s = Start(Plain_Grid());
+        for (int i = 0; i < 4; ++i)
+            G.Info.Set_Item_Count(item_of[i], c.items[i]);
+        G.Info.Set_Booster(c.chosen[0], c.chosen[1], c.chosen[2], c.chosen[3]);
+        s.CHK_Booster_AD();
+        CBlock* target[3] = {Rocket_Target(s), s.Get_Booster_Target(Stage::BOOSTER_TIME),
+                             s.Get_Booster_Target(Stage::BOOSTER_COLOR)};
+        float landed[4] = {-1, -1, -1, -1};
+        float last = 0;
+        ASSERT_TRUE(Step->Until([&] {
+            float now = Step->Frames() * Frame_Stepper::DT;
+            for (int k = 0; k < 3; ++k)
+                if (landed[k] < 0 && target[k] && target[k]->Get_Bomb())
+                    landed[k] = now;
+            if (landed[3] < 0 && g_Scene_Stage.Moves == 25)
+                landed[3] = now;
+            return s.Get_State() == STAGE_PLAY;
+        }));
+        float play = Step->Frames() * Frame_Stepper::DT;
+        std::vector<std::string> events;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(landed[i], c.lands[i], 1.5f * Frame_Stepper::DT) << i;
+            bool given = c.lands[i] > 0;
+            EXPECT_EQ(G.Info.Get_Item_Count(item_of[i]), c.items[i] - (given ? 1 : 0)) << i;
+            if (given) {
+                last = std::max(last, c.lands[i]);
+                events.push_back(std::string("(\"") + event_of[i] + "\", 0)");
+            }
+        }
+        EXPECT_NEAR(play, last, 1.5f * Frame_Stepper::DT);
+        if (target[0] && c.lands[0] > 0)
+            EXPECT_TRUE(target[0]->Get_Bomb() == SPECIAL_ROCKET_ROW || target[0]->Get_Bomb() == SPECIAL_ROCKET_COL);
+        if (c.lands[1] > 0)
+            EXPECT_EQ(target[1]->Get_Bomb(), SPECIAL_BOMB);
+        if (c.lands[2] > 0)
+            EXPECT_EQ(target[2]->Get_Bomb(), SPECIAL_COLOR_BOMB);
+        std::vector<std::string> sent;
+        for (const ScriptedHost::Call& call : Host.callsTo("sendEventToFirebaseAnalytics"))
+            sent.push_back(eng::describeArgs(call.args));
+        EXPECT_EQ(sent, events);
+        EXPECT_EQ(Batch().size(), 7u);
+        EXPECT_EQ(Count(g_Scene_Stage.Log, "Game_Start"), 1);
+        Scene->onExit();
+        Scene.reset();
+    }
+}
+
+// The box opens after the last booster has landed; a block prize lands on a
+// block no booster took.
+TEST_F(Booster, BoxAfterAllFourBoostersPrizeTakesAFreshBlock)
+{
+    bool seen[6] = {};
+    for (unsigned seed = 1; seed < 80; ++seed) {
+        SCOPED_TRACE(seed);
+        g_Scene_Stage.Reset();
+        Stage& s = Start(Plain_Grid(), seed);
+        for (int i = 3; i < 7; ++i)
+            G.Info.Set_Item_Count(i, 1);
+        G.Info.Set_Booster(true, true, true, true);
+        G.Info.Set_Random_Booster(1);
+        G.Info.Set_Random_Booster_CHK(true);
+        s.CHK_Booster_AD();
+        EXPECT_FALSE(s.Get_Dim()->isVisible());
+        ASSERT_TRUE(Step->Until([&] { return s.Get_Dim()->isVisible(); }));
+        EXPECT_NEAR(Step->Frames() * Frame_Stepper::DT, 1.1f, 1.5f * Frame_Stepper::DT);
+        ASSERT_TRUE(Until_Play());
+        int prize = G.Info.Get_Random_Booster_Select();
+        seen[prize] = true;
+        int specials = 0;
+        for (int i = 0; i < s.Get_Block_Pool_Size(); ++i) {
+            CBlock* b = s.Get_Block_Pool(i);
+            specials += b->Get_Slot() && b->Get_Bomb() != 0;
+        }
+        EXPECT_EQ(specials, prize <= 2 ? 4 : 3);
+        EXPECT_EQ(g_Scene_Stage.Moves, prize == 3 ? 30 : 25);
+        Scene->onExit();
+        Scene.reset();
+        if (seen[0] && seen[1] && seen[2] && seen[3])
+            break;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+}
+
+TEST_F(Booster, AdBlockBoosterLandsOnAPlainBlockAndSpendsNothing)
+{
+    for (int ad : {3, 4, 5}) {
+        SCOPED_TRACE(ad);
+        g_Scene_Stage.Reset();
+        Stage& s = Start(Plain_Grid());
+        G.Info.Set_AD_Booster(ad);
+        s.CHK_Booster_AD();
+        CBlock* target = ad == 3 ? Rocket_Target(s) : s.Get_Booster_Target(ad == 5 ? Stage::BOOSTER_TIME
+                                                                                    : Stage::BOOSTER_COLOR);
+        ASSERT_NE(target, nullptr);
+        uint8_t colour = target->Get_Kind();
+        EXPECT_GE(colour, KIND_RED);
+        EXPECT_LE(colour, KIND_PURPLE);
+        EXPECT_TRUE(Step->Until([&] { return target->Get_Bomb() != 0; }));
+        EXPECT_NEAR(Step->Frames() * Frame_Stepper::DT, 0.5f, 1.5f * Frame_Stepper::DT);
+        uint8_t want = ad == 5 ? SPECIAL_BOMB : ad == 4 ? SPECIAL_COLOR_BOMB
+                       : s.Get_Booster_Target(Stage::BOOSTER_ROW) ? SPECIAL_ROCKET_ROW : SPECIAL_ROCKET_COL;
+        EXPECT_EQ(target->Get_Bomb(), want);
+        bool star = false;
+        for (eng::Node* n : s.Get_Layer_Temp()->getChildren())
+            if (auto* sk = dynamic_cast<eng::SkeletonAnimation*>(n))
+                star = star || (sk->getPosition().x == target->Get_Pos_X() && sk->getPosition().y == target->Get_Pos_Y());
+        EXPECT_TRUE(star);
+        ASSERT_TRUE(Until_Play());
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(G.Info.Get_Item_Count(i), 2) << i;
+        EXPECT_FALSE(Saved("Game.txt"));
+        EXPECT_TRUE(Host.calls().empty()) << Host.transcript();
+        Scene->onExit();
+        Scene.reset();
+    }
+}
