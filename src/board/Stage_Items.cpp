@@ -24,9 +24,11 @@ CBlock* Stage::Find_Item_Make()
             Slot* s = a->Get_Slot(col, row, false);
             if (!s || !s->Get_Block() || !s->Get_Block()->CHK_Item_Make(0))
                 continue;
+            // all four entries count: the booster chain winds the count back after its
+            // trial searches, and the cells they found are avoided until overwritten
             bool chosen = false;
-            for (int k = 0; k < m_Booster_Slot_Count && k < 4; ++k)
-                chosen = chosen || m_Booster_Slot[k] == s;
+            for (Slot* c : m_Booster_Slot)
+                chosen = chosen || c == s;
             if (!chosen)
                 m_Item_Candidate[n++] = s;
         }
