@@ -23,6 +23,20 @@ Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actions() { return Director::getInstance()->getActionManager(); }
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
+// Calls fn on each child there now, holding every one meanwhile: the calls may
+// add or remove children.
+template <typename Fn>
+void forEachChildHeld(const std::vector<Node*>& children, Fn fn)
+{
+    std::vector<Node*> kids = children;
+    for (Node* c : kids)
+        c->retain();
+    for (Node* c : kids) {
+        fn(c);
+        c->release();
+    }
+}
+
 } // namespace
 
 Node* Node::create()
@@ -424,68 +438,45 @@ void Node::onEnter()
 {
     transitionFinished_ = false;
     running_ = true;
-    // Children may be added or removed from inside their onEnter.
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids)
-        c->retain();
-    for (Node* c : kids) {
+    forEachChildHeld(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_)
             c->onEnter();
-        c->release();
-    }
+    });
     resume();
 }
 
 void Node::onEnterTransitionDidFinish()
 {
     transitionFinished_ = true;
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids)
-        c->retain();
-    for (Node* c : kids) {
+    forEachChildHeld(children_, [this](Node* c) {
         if (c->parent_ == this)
             c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart()
 {
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids)
-        c->retain();
-    for (Node* c : kids) {
+    forEachChildHeld(children_, [this](Node* c) {
         if (c->parent_ == this)
             c->onExitTransitionDidStart();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit()
 {
     pause();
     running_ = false;
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids)
-        c->retain();
-    for (Node* c : kids) {
+    forEachChildHeld(children_, [this](Node* c) {
         if (c->parent_ == this && c->running_)
             c->onExit();
-        c->release();
-    }
+    });
 }
 
 void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids)
-        c->retain();
-    for (Node* c : kids) {
-        c->cleanup();
-        c->release();
-    }
+    forEachChildHeld(children_, [](Node* c) { c->cleanup(); });
 }
 
 // ---- schedules ----------------------------------------------------------
