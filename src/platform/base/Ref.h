@@ -35,4 +35,15 @@ inline void safeRelease(T*& p)
     }
 }
 
+// Points p at q, retaining q and releasing what p held (q may be what p holds).
+template <typename T>
+inline void retainAssign(T*& p, T* q)
+{
+    if (q)
+        q->retain();
+    if (p)
+        p->release();
+    p = q;
+}
+
 } // namespace eng

@@ -17,11 +17,7 @@ void HttpRequest::setResponseCallback(Callback callback)
 
 void HttpRequest::setResponseCallback(Ref* target, Callback callback)
 {
-    if (target)
-        target->retain();
-    if (target_)
-        target_->release();
-    target_ = target;
+    retainAssign(target_, target);
     callback_ = std::move(callback);
 }
 

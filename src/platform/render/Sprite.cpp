@@ -157,9 +157,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame)
         return;
     }
     missing_ = false;
-    frame->retain();
-    safeRelease(frame_);
-    frame_ = frame;
+    retainAssign(frame_, frame);
     setTexture(frame->getTexture());
     unflippedOffset_ = frame->getOffset();
     applyRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -195,12 +193,7 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    if (texture == texture_)
-        return;
-    if (texture)
-        texture->retain();
-    safeRelease(texture_);
-    texture_ = texture;
+    retainAssign(texture_, texture);
 }
 
 void Sprite::setTexture(const std::string& file)

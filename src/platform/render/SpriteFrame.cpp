@@ -30,13 +30,7 @@ SpriteFrame::~SpriteFrame()
 
 void SpriteFrame::setTexture(Texture2D* texture)
 {
-    if (texture == texture_)
-        return;
-    if (texture)
-        texture->retain();
-    if (texture_)
-        texture_->release();
-    texture_ = texture;
+    retainAssign(texture_, texture);
 }
 
 SpriteFrame* SpriteFrame::clone() const

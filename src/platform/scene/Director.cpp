@@ -90,11 +90,8 @@ void Director::request(Op op, Scene* scene, float fade)
         fade = t->getDuration();
         scene = t->getInScene();
     }
-    if (scene)
-        scene->retain();
-    safeRelease(pendingScene_);
+    retainAssign(pendingScene_, scene);
     pendingOp_ = op;
-    pendingScene_ = scene;
     pendingFade_ = fade;
 }
 

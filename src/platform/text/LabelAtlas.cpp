@@ -32,10 +32,7 @@ bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, int
                                 int firstChar)
 {
     Node::init();
-    if (texture)
-        texture->retain();
-    safeRelease(texture_);
-    texture_ = texture;
+    retainAssign(texture_, texture);
     itemW_ = std::max(0, itemWidth);
     itemH_ = std::max(0, itemHeight);
     first_ = firstChar;

@@ -58,12 +58,7 @@ bool ParticleSnow::initWithTotalParticles(int count)
 
 void ParticleSnow::setTexture(Texture2D* texture)
 {
-    if (texture == texture_)
-        return;
-    if (texture)
-        texture->retain();
-    safeRelease(texture_);
-    texture_ = texture;
+    retainAssign(texture_, texture);
 }
 
 void ParticleSnow::setTotalParticles(int count)
