@@ -86,6 +86,14 @@ struct Op
     const std::function<void()>* custom = nullptr;
 };
 
+Color4B vertexColor(const Color4B& color, const BlendFunc& blend)
+{
+    if (blend.src != gl::ONE)
+        return color;
+    return Color4B(uint8_t(color.r * color.a / 255), uint8_t(color.g * color.a / 255),
+                   uint8_t(color.b * color.a / 255), color.a);
+}
+
 Renderer& Renderer::getInstance()
 {
     static Renderer r;
@@ -325,17 +333,12 @@ void Renderer::addSolidRect(const AffineTransform& t, const Rect& rect, const Co
 {
     if (rect.size.width <= 0.f || rect.size.height <= 0.f || color.a == 0)
         return;
-    uint8_t r = color.r, g = color.g, b = color.b;
-    if (blend.src == GL_ONE) {
-        r = uint8_t(r * color.a / 255);
-        g = uint8_t(g * color.a / 255);
-        b = uint8_t(b * color.a / 255);
-    }
+    Color4B c = vertexColor(color, blend);
     const Vec2 p[4] = {t.apply(Vec2(rect.getMinX(), rect.getMinY())), t.apply(Vec2(rect.getMaxX(), rect.getMinY())),
                        t.apply(Vec2(rect.getMinX(), rect.getMaxY())), t.apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
     V2F_C4B_T2F q[4];
     for (int i = 0; i < 4; ++i)
-        q[i] = V2F_C4B_T2F{p[i].x, p[i].y, r, g, b, color.a, 0.5f, 0.5f};
+        q[i] = V2F_C4B_T2F{p[i].x, p[i].y, c.r, c.g, c.b, c.a, 0.5f, 0.5f};
     addQuad(q, nullptr, blend, globalZ);
 }
 

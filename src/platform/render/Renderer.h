@@ -22,6 +22,10 @@ struct V2F_C4B_T2F
     float u, v;
 };
 
+// The vertex colour of a colour at an opacity: premultiplied when the blend
+// takes the source as it is (GL_ONE), as premultiplied textures want.
+Color4B vertexColor(const Color4B& color, const BlendFunc& blend);
+
 // Collects what the scene draws during a visit and draws it when the frame
 // ends: sorted by global z (stable, so equal z keeps the visit order), with
 // one draw call per run of equal texture, blend and alpha test. The same

@@ -283,17 +283,9 @@ void Sprite::fillQuad(const AffineTransform& t, V2F_C4B_T2F q[4]) const
         std::swap(u[1], u[3]); std::swap(v[1], v[3]);
     }
 
-    Color3B c = getDisplayedColor();
-    uint8_t op = getDisplayedOpacity();
-    uint8_t r = c.r, g = c.g, b = c.b;
-    if (blend_.src == gl::ONE) {
-        // premultiplied blending wants premultiplied vertex colours
-        r = uint8_t(r * op / 255);
-        g = uint8_t(g * op / 255);
-        b = uint8_t(b * op / 255);
-    }
+    Color4B c = vertexColor(Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
     for (int i = 0; i < 4; ++i)
-        q[i] = V2F_C4B_T2F{corner[i].x, corner[i].y, r, g, b, op, u[i], v[i]};
+        q[i] = V2F_C4B_T2F{corner[i].x, corner[i].y, c.r, c.g, c.b, c.a, u[i], v[i]};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t)

@@ -64,14 +64,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
 {
     if (!texture_ || text_.empty())
         return;
-    Color3B c = getDisplayedColor();
-    uint8_t op = getDisplayedOpacity();
-    uint8_t r = c.r, g = c.g, b = c.b;
-    if (blend_.src == gl::ONE) {
-        r = uint8_t(r * op / 255);
-        g = uint8_t(g * op / 255);
-        b = uint8_t(b * op / 255);
-    }
+    Color4B c = vertexColor(Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
     float tw = float(texture_->getPixelsWide()), th = float(texture_->getPixelsHigh());
     std::vector<V2F_C4B_T2F> verts;
     std::vector<uint16_t> idx;
@@ -91,7 +84,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
         const float u[4] = {u0, u1, u0, u1}, v[4] = {v1, v1, v0, v0};
         uint16_t base = uint16_t(verts.size());
         for (int k = 0; k < 4; ++k)
-            verts.push_back(V2F_C4B_T2F{p[k].x, p[k].y, r, g, b, op, u[k], v[k]});
+            verts.push_back(V2F_C4B_T2F{p[k].x, p[k].y, c.r, c.g, c.b, c.a, u[k], v[k]});
         for (uint16_t k : {0, 1, 2, 2, 1, 3})
             idx.push_back(uint16_t(base + k));
     }
