@@ -286,48 +286,9 @@ int Stage::Get_JAM_Total()
         n += m_Slot_Mgr[i].Get_Jam_Total(static_cast<uint8_t>(i));
     return n;
 }
-void Stage::Set_State(uint8_t s)
-{
-    m_State = s;
-    switch (s) {
-    case STAGE_BONUS_DONE:
-        if (m_Booster_Prize)
-            m_Booster_Prize->setVisible(false);
-        if (m_Scene)
-            m_Scene->Set_UI(2);
-        break;
-    case STAGE_BONUS_SPECIALS:
-    case STAGE_BONUS_END:
-        m_Step_Timer = -0.15f;
-        break;
-    case STAGE_BONUS_MOVES:
-        m_Step_Timer = -0.15f;
-        m_Bonus_Tap = 0;
-        break;
-    default:
-        // not built yet: the turn state machine (won, lost, failed)
-        break;
-    }
-}
 
-Slot* Stage::Touch_Down(eng::Vec2& p)
-{
-    // not built yet: touch input and swaps
-    (void)p;
-    return nullptr;
-}
 
-void Stage::Touch_Move(eng::Vec2& p)
-{
-    // not built yet: touch input and swaps
-    (void)p;
-}
 
-void Stage::Touch_Up(eng::Vec2& p)
-{
-    // not built yet: touch input and swaps
-    (void)p;
-}
 
 void Stage::Add_Slot_Exception(int row, int col)
 {

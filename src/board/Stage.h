@@ -221,6 +221,13 @@ public:
 
 protected:
     void Init_Window();
+    void State_Play(float dt, bool& frame_ends);
+    void State_Swap();
+    void State_Swap_Back();
+    void State_Resolve(float dt);
+    void End_Of_Turn_Reset();
+    void Report(const char* event);
+    void Swap_Blocks(Slot* touched, Slot* target);
     // The four passes of Match over the current area; each true when it marked a block.
     void Match_Rows(Area* a);
     void Match_Cols(Area* a);

@@ -47,12 +47,6 @@ void Stage::Process(float dt)
     }
 }
 
-bool Stage::Process_State(float dt)
-{
-    // not built yet: the steps of the board states come with the turn state machine
-    (void)dt;
-    return false;
-}
 
 void Stage::Play_Sounds()
 {

@@ -74,9 +74,15 @@ protected:
     }
 
     // Runs frames until the board is in play; false after ten seconds.
+    // Until the chain hands over to play; a board without a move may shuffle at once after.
     bool Until_Play()
     {
-        return Step->Until([&] { return Scene->Get_Stage()->Get_State() == STAGE_PLAY; }, 600);
+        return Step->Until([&] {
+            for (const std::string& l : g_Scene_Stage.Log)
+                if (l == "Game_Start")
+                    return true;
+            return Scene->Get_Stage()->Get_State() == STAGE_PLAY;
+        }, 600);
     }
 
     bool Saved(const char* name) const { return std::filesystem::exists(Dir.path() + "/w/" + name); }

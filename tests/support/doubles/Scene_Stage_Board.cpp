@@ -318,8 +318,14 @@ bool Scene_Stage::Get_Explosion()
 
 bool Scene_Stage::Get_Match_Ready_Wait()
 {
-    // a monster attacking, hit or dying holds the end of the turn like the real scene
-    return g_Scene_Stage.Match_Ready_Wait || m_Stage.Mon_Action();
+    // a monster attacking, hit or dying, or a collect or box flight under way, holds
+    // the end of the turn like the real scene
+    if (g_Scene_Stage.Match_Ready_Wait || m_Stage.Mon_Action())
+        return true;
+    for (const Scene_Stage_Double::Probe& p : g_Scene_Stage.Probes)
+        if (p.Type == Scene_Stage_Double::Probe::COLLECT || p.Type == Scene_Stage_Double::Probe::BOX)
+            return true;
+    return false;
 }
 
 bool Scene_Stage::Get_Effect_Monster_Attack()

@@ -1,0 +1,125 @@
+#include "Autoplay.h"
+
+#include "Board_Text.h"
+#include "Frame_Stepper.h"
+#include "board/Area.h"
+#include "board/Board_Codes.h"
+#include "board/CBlock.h"
+#include "board/Slot.h"
+#include "board/Stage.h"
+#include "stage/Scene_Stage.h"
+
+namespace {
+
+int Colour(const CBlock* b)
+{
+    if (!b)
+        return -1;
+    int k = b->Get_Kind();
+    if (k >= KIND_TIMEBOMB_FIRST && k <= KIND_TIMEBOMB_LAST)
+        return b->Get_Kind_Ex();
+    return k >= 1 && k <= 6 ? k : -1;
+}
+
+bool Terminal(uint8_t s)
+{
+    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE
+        || s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
+}
+
+} // namespace
+
+bool Autoplay::Find_Swap(Slot*& from, Slot*& to) const
+{
+    Stage* st = m_Scene.Get_Stage();
+    Area* a = st->Get_Area();
+    if (!a)
+        return false;
+    int grid[9][9];
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            Slot* s = a->Get_Slot(c, r, false);
+            CBlock* b = s ? s->Get_Block() : nullptr;
+            grid[c][r] = b && b->CHK_Match(static_cast<uint8_t>(Colour(b) < 0 ? 0 : Colour(b))) ? Colour(b) : -1;
+        }
+    auto line_at = [&](int c, int r) {
+        int k = grid[c][r];
+        if (k < 0)
+            return false;
+        int h = 1, v = 1;
+        for (int x = r - 1; x >= 0 && grid[c][x] == k; --x) ++h;
+        for (int x = r + 1; x < 9 && grid[c][x] == k; ++x) ++h;
+        for (int y = c - 1; y >= 0 && grid[y][r] == k; --y) ++v;
+        for (int y = c + 1; y < 9 && grid[y][r] == k; ++y) ++v;
+        return h >= 3 || v >= 3;
+    };
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            Slot* s = a->Get_Slot(c, r, false);
+            if (!s || !s->Get_Block() || !s->Get_Block()->CHK_Change())
+                continue;
+            const int next[2][2] = {{c, r + 1}, {c + 1, r}};
+            for (const auto& n : next) {
+                Slot* t = a->Get_Slot(n[0], n[1], false);
+                if (!t || !t->Get_Block() || !t->Get_Block()->CHK_Change())
+                    continue;
+                std::swap(grid[c][r], grid[n[0]][n[1]]);
+                bool ok = line_at(c, r) || line_at(n[0], n[1]);
+                std::swap(grid[c][r], grid[n[0]][n[1]]);
+                if (ok) {
+                    from = s;
+                    to = t;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+void Autoplay::Swipe(Slot* from, Slot* to)
+{
+    Stage* st = m_Scene.Get_Stage();
+    eng::Vec2 p(from->Get_Pos_X() - st->Get_Camera_X(), from->Get_Pos_Y() - st->Get_Camera_Y());
+    st->Touch_Down(p);
+    eng::Vec2 q(to->Get_Pos_X() - st->Get_Camera_X(), to->Get_Pos_Y() - st->Get_Camera_Y());
+    st->Touch_Move(q);
+    eng::Vec2 u = q;
+    st->Touch_Up(u);
+}
+
+bool Autoplay::Turn(int max_frames)
+{
+    Stage* st = m_Scene.Get_Stage();
+    if (!m_Step.Until([&] { return st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready(); }, max_frames))
+        return false;
+    Slot* from = nullptr;
+    Slot* to = nullptr;
+    if (!Find_Swap(from, to))
+        return false;
+    Swipe(from, to);
+    ++m_Moves;
+    m_Step.Step();
+    return m_Step.Until(
+        [&] { return Terminal(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); },
+        max_frames);
+}
+
+Autoplay_Result Autoplay::Play(int max_turns)
+{
+    Stage* st = m_Scene.Get_Stage();
+    for (int t = 0; t < max_turns && !Terminal(st->Get_State()); ++t)
+        if (!Turn())
+            break;
+    Autoplay_Result r;
+    r.Moves_Played = m_Moves;
+    r.Score = m_Scene.Get_Score();
+    r.Result = Terminal(st->Get_State()) ? st->Get_State() : 0;
+    r.Frames = m_Step.Frames();
+    return r;
+}
+
+std::string Autoplay::Board_Text() const
+{
+    Area* a = m_Scene.Get_Stage()->Get_Area();
+    return a ? Format_Area_Text(Area_To_Text(*a)) : std::string();
+}
