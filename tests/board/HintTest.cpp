@@ -311,7 +311,9 @@ TEST_F(Hint, AShuffleWhoseBlocksWereCoveredMeanwhileStillEnds)
     s.Refresh(0);
     ASSERT_EQ(s.Get_State(), STAGE_SHUFFLE);
     Cell(4, 4)->Get_Block()->Set_Overlap_Kind(COVER_FROST);  // frost spreads onto the one free block
+    // the shuffle ends; play at once finds no move and shuffles again, this time idle
+    step.Until([&] { return g_Scene_Stage.Calls("Set_Block_Refresh").size() == 2u; }, 200);
+    EXPECT_NEAR(step.Frames() / 60.0, 1.2, 0.04);
     step.Until([&] { return s.Get_State() != STAGE_SHUFFLE; }, 200);
     EXPECT_EQ(s.Get_State(), STAGE_PLAY);
-    EXPECT_NEAR(step.Frames() / 60.0, 1.2, 0.04);
 }

@@ -362,6 +362,8 @@ TEST_F(Specials, TwoColourBombsClearTheWholeBoardThroughTheGrowingCircle)
     CBlock* m = Block_At(a, 4, 4);
     m->Set_Bomb(SPECIAL_COLOR_COLOR);
     Swap_Follow_Up(m);
+    // no turn runs here: the test reads the marks the circle leaves
+    Scene->Get_Stage()->Set_State(STAGE_INTRO);
     m->Set_State(BLOCK_EXPLODE);  // the match scan's hand-over
     g_Scene_Stage.Explosion = true;
     Frame_Stepper step(*Scene);
