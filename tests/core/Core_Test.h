@@ -58,3 +58,22 @@ protected:
 
     std::filesystem::path Dir;
 };
+
+// Content comes from Images/ under a content root of the test's own.
+class Core_Content_Test : public Core_Test {
+protected:
+    void SetUp() override
+    {
+        Core_Test::SetUp();
+        Images = Dir / "content" / "Images";
+        std::filesystem::create_directories(Images);
+        eng::FileUtils::getInstance()->setContentRoot((Dir / "content").string());
+    }
+
+    void Content(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Images / name, std::ios::binary) << bytes;
+    }
+
+    std::filesystem::path Images;
+};

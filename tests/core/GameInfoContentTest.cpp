@@ -4,28 +4,12 @@
 
 namespace {
 
-// Content comes from Images/ under a content root of the test's own.
-class GameInfoContent : public Core_Test {
+class GameInfoContent : public Core_Content_Test {
 protected:
-    void SetUp() override
-    {
-        Core_Test::SetUp();
-        Images = Dir / "content" / "Images";
-        std::filesystem::create_directories(Images);
-        eng::FileUtils::getInstance()->setContentRoot((Dir / "content").string());
-    }
-
     void Copy_Table(const std::string& name)
     {
         std::filesystem::copy_file(std::filesystem::path(KZQ_FIXTURES_DIR) / "tables" / name, Images / name);
     }
-
-    void Content(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream(Images / name, std::ios::binary) << bytes;
-    }
-
-    std::filesystem::path Images;
 };
 
 TEST_F(GameInfoContent, InitReadsTheFourTablesThroughTheSearchPaths)

@@ -8,22 +8,9 @@
 
 namespace {
 
-// Part tables come from Images/ under a content root of the test's own.
-class Parts : public Core_Test {
+// Part tables come from the test's own content root.
+class Parts : public Core_Content_Test {
 protected:
-    void SetUp() override
-    {
-        Core_Test::SetUp();
-        Images = Dir / "content" / "Images";
-        std::filesystem::create_directories(Images);
-        eng::FileUtils::getInstance()->setContentRoot((Dir / "content").string());
-    }
-
-    void Content(const std::string& name, const std::string& text)
-    {
-        std::ofstream(Images / name, std::ios::binary) << text;
-    }
-
     // Hats: group 0 lists 1, 2, 3 and group 1 lists 10, 11; shirts: group 0 lists 20.
     void Two_Hat_Groups()
     {
@@ -54,8 +41,6 @@ protected:
             out.push_back(G.Info.Get_Parts_Index(i));
         return out;
     }
-
-    std::filesystem::path Images;
 };
 
 } // namespace

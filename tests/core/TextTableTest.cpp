@@ -4,19 +4,17 @@
 
 namespace {
 
-class TextTable : public Core_Test {
+class TextTable : public Core_Content_Test {
 protected:
     void SetUp() override
     {
-        Core_Test::SetUp();
-        std::filesystem::create_directories(Dir / "content" / "Images");
-        eng::FileUtils::getInstance()->setContentRoot(Path("content"));
+        Core_Content_Test::SetUp();
         eng::clearMessageBoxRecords();
     }
 
     void Table(const std::string& file, const std::string& rows, int count)
     {
-        Write("content/Images/" + file, "TEXT\t" + std::to_string(count) + "\r\nID\tKR\tJA\r\n" + rows);
+        Content(file, "TEXT\t" + std::to_string(count) + "\r\nID\tKR\tJA\r\n" + rows);
     }
 };
 
@@ -51,7 +49,7 @@ TEST_F(TextTable, AMissingTableRaisesTheMessageBoxAndKeepsTheTexts)
 {
     Table("Text_Avatar.txt", "3\that\r\n", 1);
     G.Avatar_Text.Set_Country(0);
-    std::filesystem::remove(Dir / "content" / "Images" / "Text_Avatar.txt");
+    std::filesystem::remove(Images / "Text_Avatar.txt");
     G.Avatar_Text.Set_Country(1);
     ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
     EXPECT_EQ(eng::messageBoxRecords()[0].title, "파일 없다");
