@@ -42,16 +42,6 @@ std::vector<artgen::Entry> manifest()
     return entries;
 }
 
-std::vector<std::string> split(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    std::string part;
-    while (std::getline(ss, part, ','))
-        if (!part.empty()) out.push_back(part);
-    return out;
-}
-
 class ArtPack : public ::testing::Test
 {
 protected:
@@ -156,19 +146,19 @@ TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
         ++skeletons;
         SkeletonAnimation* s = SkeletonAnimation::createWithJsonFile(e.name + ".json", e.name + ".atlas", 1.f);
         ASSERT_TRUE(s) << e.name << ": " << SkeletonAnimation::getLastError();
-        for (const std::string& skin : split(e.options.count("skins") ? e.options.at("skins") : ""))
+        for (const std::string& skin : artgen::listOption(e, "skins"))
             EXPECT_TRUE(s->setSkin(skin)) << e.name << " " << skin;
-        for (const std::string& b : split(e.options.count("bones") ? e.options.at("bones") : ""))
+        for (const std::string& b : artgen::listOption(e, "bones"))
             EXPECT_TRUE(s->findBone(b.substr(0, b.find('@')))) << e.name << " " << b;
-        std::vector<std::string> suffixes = split(e.options.count("suffixes") ? e.options.at("suffixes") : "");
-        for (const std::string& slot : split(e.options.count("slots") ? e.options.at("slots") : ""))
+        std::vector<std::string> suffixes = artgen::listOption(e, "suffixes");
+        for (const std::string& slot : artgen::listOption(e, "slots"))
             for (const std::string& suffix : suffixes)
                 EXPECT_TRUE(s->setAttachment(slot, slot + "_" + suffix)) << e.name << " " << slot << "_" << suffix;
         EXPECT_GT(s->getBoundingBox().size.width, 10.f) << e.name;
 
         std::vector<std::string> completed;
         s->setCompleteListener([&](TrackEntry* t) { completed.push_back(t->getAnimationName()); });
-        for (const std::string& a : split(e.options.at("anims"))) {
+        for (const std::string& a : artgen::splitList(e.options.at("anims"))) {
             std::string name = a.substr(0, a.rfind(':'));
             float secs = float(std::atof(a.c_str() + a.rfind(':') + 1));
             EXPECT_NEAR(s->getAnimationDuration(name), secs, 1e-3) << e.name << " " << name;

@@ -188,4 +188,20 @@ bool readManifest(const std::string& text, std::vector<Entry>& out, std::string&
     return true;
 }
 
+std::vector<std::string> splitList(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    std::string part;
+    while (std::getline(ss, part, ','))
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+std::vector<std::string> listOption(const Entry& e, const std::string& key)
+{
+    auto it = e.options.find(key);
+    return it != e.options.end() ? splitList(it->second) : std::vector<std::string>();
+}
+
 } // namespace artgen

@@ -26,4 +26,9 @@ struct Entry
 // its value.
 bool readManifest(const std::string& text, std::vector<Entry>& out, std::string& error);
 
+// The words of a comma list, empty words dropped.
+std::vector<std::string> splitList(const std::string& s);
+// An option's comma list; empty when the entry lacks the option.
+std::vector<std::string> listOption(const Entry& e, const std::string& key);
+
 } // namespace artgen

@@ -42,16 +42,6 @@ const std::map<std::string, Part>& figureParts()
     return parts;
 }
 
-std::vector<std::string> splitList(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    std::string part;
-    while (std::getline(ss, part, ','))
-        if (!part.empty()) out.push_back(part);
-    return out;
-}
-
 uint32_t hashOf(const std::string& s)
 {
     uint32_t h = 2166136261u;
@@ -92,10 +82,10 @@ struct Region
 bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
 {
     const float W = float(e.width), H = float(e.height);
-    std::vector<std::string> slotNames = splitList(e.options.count("slots") ? e.options.at("slots") : "");
+    std::vector<std::string> slotNames = listOption(e, "slots");
     bool figure = !slotNames.empty();
-    std::vector<std::string> suffixes = splitList(e.options.count("suffixes") ? e.options.at("suffixes") : "");
-    std::vector<std::string> skins = splitList(e.options.count("skins") ? e.options.at("skins") : "");
+    std::vector<std::string> suffixes = listOption(e, "suffixes");
+    std::vector<std::string> skins = listOption(e, "skins");
 
     // Parts: the dressable figure stands on the origin; any other skeleton
     // is a badge centred on it, with its caption.
@@ -172,7 +162,7 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
         j << ",\n  { \"name\": \"" << p.name << "\", \"parent\": \"body\", \"x\": " << num(p.x * W) << ", \"y\": "
           << num(p.y * H - H * 0.5f) << ", \"length\": " << num(p.h * H * 0.5f) << " }";
     }
-    for (const std::string& b : splitList(e.options.count("bones") ? e.options.at("bones") : "")) {
+    for (const std::string& b : listOption(e, "bones")) {
         std::string name = b, parent = "body";
         size_t at = b.find('@');
         if (at != std::string::npos) {
