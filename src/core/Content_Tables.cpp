@@ -33,6 +33,29 @@ int32_t Read_Count_Header(Table_Reader& in)
     return n;
 }
 
+// Reads a counted table, a row at a time. A table shorter than its count keeps
+// only the rows it really has, so no getter hands out a record that was never
+// in the file; a count of 0 or less is kept as written.
+template <typename Info, typename Read_Row>
+void Read_Counted(const char* data, size_t size, std::vector<Info>& rows, int32_t& count, Read_Row read_row)
+{
+    rows.clear();
+    count = 0;
+    Table_Reader in(data, size);
+    int32_t n = Read_Count_Header(in);
+    if (n <= 0) {
+        count = n;
+        return;
+    }
+    for (int32_t r = 0; r < n; ++r) {
+        if (!in.Next_Line())
+            break;
+        rows.push_back(read_row(in));
+    }
+    rows.shrink_to_fit();
+    count = static_cast<int32_t>(rows.size());
+}
+
 } // namespace
 
 Content_Tables::Content_Tables()
@@ -53,21 +76,9 @@ void Content_Tables::Set_CR_Rewards()
     }
 }
 
-// A table shorter than its count keeps only the rows it really has, so no
-// getter hands out a record that was never in the file.
 void Content_Tables::Read_Monster(const char* data, size_t size)
 {
-    Monster.clear();
-    Monster_Count = 0;
-    Table_Reader in(data, size);
-    int32_t n = Read_Count_Header(in);
-    if (n <= 0) {
-        Monster_Count = n;
-        return;
-    }
-    for (int32_t r = 0; r < n; ++r) {
-        if (!in.Next_Line())
-            break;
+    Read_Counted(data, size, Monster, Monster_Count, [](Table_Reader& in) {
         Monster_Info m;
         std::memset(&m, 0, sizeof(m));
         m.ID = in.Int(0);
@@ -86,50 +97,26 @@ void Content_Tables::Read_Monster(const char* data, size_t size)
         m.AT_Hit_Time = Hundredths(in.Int(12));
         m.AT_Rotate = static_cast<float>(in.Int(13));
         m.AT_Count = in.Int(14);
-        Monster.push_back(m);
-    }
-    Monster.shrink_to_fit();
-    Monster_Count = static_cast<int32_t>(Monster.size());
+        return m;
+    });
 }
 
 void Content_Tables::Read_Tile(const char* data, size_t size)
 {
-    Tile.clear();
-    Tile_Count = 0;
-    Table_Reader in(data, size);
-    int32_t n = Read_Count_Header(in);
-    if (n <= 0) {
-        Tile_Count = n;
-        return;
-    }
-    for (int32_t r = 0; r < n; ++r) {
-        if (!in.Next_Line())
-            break;
+    Read_Counted(data, size, Tile, Tile_Count, [](Table_Reader& in) {
         Tile_Info t;
         std::memset(&t, 0, sizeof(t));
         t.ID = in.Int(0);
         in.Copy(1, t.SPR_Name, sizeof(t.SPR_Name));
         t.Width = static_cast<uint8_t>(in.Int(2));
         t.Height = static_cast<uint8_t>(in.Int(3));
-        Tile.push_back(t);
-    }
-    Tile.shrink_to_fit();
-    Tile_Count = static_cast<int32_t>(Tile.size());
+        return t;
+    });
 }
 
 void Content_Tables::Read_Object(const char* data, size_t size)
 {
-    Object.clear();
-    Object_Count = 0;
-    Table_Reader in(data, size);
-    int32_t n = Read_Count_Header(in);
-    if (n <= 0) {
-        Object_Count = n;
-        return;
-    }
-    for (int32_t r = 0; r < n; ++r) {
-        if (!in.Next_Line())
-            break;
+    Read_Counted(data, size, Object, Object_Count, [](Table_Reader& in) {
         Object_Info o;
         o.ID = in.Int(1);
         o.Width = static_cast<uint8_t>(in.Int(2));
@@ -162,10 +149,8 @@ void Content_Tables::Read_Object(const char* data, size_t size)
         // a cut file leaves fewer stages than announced: the count follows the list
         if (o.Stage_Count > 0)
             o.Stage_Count = static_cast<int32_t>(o.Stage_Info.size());
-        Object.push_back(std::move(o));
-    }
-    Object.shrink_to_fit();
-    Object_Count = static_cast<int32_t>(Object.size());
+        return o;
+    });
 }
 
 void Content_Tables::Read_HA(const char* data, size_t size)
