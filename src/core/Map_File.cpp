@@ -206,6 +206,23 @@ int32_t Read_List(Table_Reader& in, int cap, std::unique_ptr<T[]>& list, Parse p
     return kept;
 }
 
+// Both corners of a pair come from one line; the map keeps them in two lists.
+template <class Pair, class Point>
+void Split_Pairs(int32_t total, const std::unique_ptr<Pair[]>& pairs, std::unique_ptr<Point[]>& from,
+                 std::unique_ptr<Point[]>& to)
+{
+    from.reset();
+    to.reset();
+    if (total <= 0)
+        return;
+    from.reset(new Point[static_cast<size_t>(total)]);
+    to.reset(new Point[static_cast<size_t>(total)]);
+    for (int32_t j = 0; j < total; ++j) {
+        from[j] = pairs[j].From;
+        to[j] = pairs[j].To;
+    }
+}
+
 bool Monster_Known(const Content_Tables* t, int32_t id)
 {
     return !t || t->Get_MONSTER_INFO(id) != nullptr;
@@ -378,16 +395,7 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
             m.To = {static_cast<uint8_t>(c2), static_cast<uint8_t>(r2)};
             return true;
         });
-        a.Mask_From.reset();
-        a.Mask_To.reset();
-        if (a.Mask_Total > 0) {
-            a.Mask_From.reset(new MAP_POINT[static_cast<size_t>(a.Mask_Total)]);
-            a.Mask_To.reset(new MAP_POINT[static_cast<size_t>(a.Mask_Total)]);
-            for (int j = 0; j < a.Mask_Total; ++j) {
-                a.Mask_From[j] = masks[j].From;
-                a.Mask_To[j] = masks[j].To;
-            }
-        }
+        Split_Pairs(a.Mask_Total, masks, a.Mask_From, a.Mask_To);
 
         auto point = [](Table_Reader& r, MAP_POINT& p) {
             int32_t c = r.Int(1), w = r.Int(2);
@@ -409,16 +417,7 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
             l.To = {static_cast<uint8_t>(a2), static_cast<uint8_t>(c2), static_cast<uint8_t>(r2)};
             return true;
         });
-        a.Connect_From.reset();
-        a.Connect_To.reset();
-        if (a.Connect_Total > 0) {
-            a.Connect_From.reset(new MAP_LINK_POINT[static_cast<size_t>(a.Connect_Total)]);
-            a.Connect_To.reset(new MAP_LINK_POINT[static_cast<size_t>(a.Connect_Total)]);
-            for (int j = 0; j < a.Connect_Total; ++j) {
-                a.Connect_From[j] = links[j].From;
-                a.Connect_To[j] = links[j].To;
-            }
-        }
+        Split_Pairs(a.Connect_Total, links, a.Connect_From, a.Connect_To);
 
         a.Box_Total = Read_List(in, MAP_BOX_MAX, a.Box_Point, point);
     }
