@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Autoplay.h"
+#include "autoplay/Autoplay.h"
 #include "Frame_Stepper.h"
 #include "board/Board_Codes.h"
 #include "support/ScriptedHost.h"
@@ -67,7 +67,7 @@ TEST_F(Turn, ScriptedSwapsResolveRefillRestAndSpendAMove)
     f.Goal(0, 1, 500).Header(4, 10, 3000).Area(0, Grid("_"));
     Stage& st = Start(f, 10);
     Frame_Stepper step(*Scene, 11);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     for (int turn = 1; turn <= 3; ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(player.Turn());
@@ -87,7 +87,7 @@ TEST_F(Turn, RunningOutOfMovesLosesOnce)
     f.Goal(0, 1, 500).Header(4, 3, 3000).Area(0, Grid("_"));
     Stage& st = Start(f, 3);
     Frame_Stepper step(*Scene, 5);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     Autoplay_Result r = player.Play();
     EXPECT_EQ(r.Result, STAGE_LOST);
     EXPECT_EQ(r.Moves_Played, 3);
@@ -105,7 +105,7 @@ TEST_F(Turn, TheLastMoveCanWinAndIsStillSpent)
     f.Goal(0, 1, 3).Header(4, 1, 3000).Area(0, Quiet({{4, 2, "r"}, {4, 3, "r"}, {5, 4, "r"}}));
     Stage& st = Start(f, 1);
     Frame_Stepper step(*Scene, 5);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     Autoplay_Result r = player.Play();
     EXPECT_EQ(r.Result, STAGE_WON);
     EXPECT_EQ(g_Scene_Stage.Moves, 0);
@@ -124,7 +124,7 @@ TEST_F(Turn, ATimebombAtZeroLosesWithMovesLeft)
     f.Goal(0, 1, 50).Header(4, 10, 3000).Area(0, Quiet({{4, 2, "r"}, {4, 3, "r"}, {5, 4, "r"}, {0, 8, "t50"}}));
     Stage& st = Start(f, 10);
     Frame_Stepper step(*Scene, 5);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     ASSERT_EQ(Cell(0, 8)->Get_Block()->Get_Life(), 1);
     Autoplay_Result r = player.Play();
     EXPECT_EQ(r.Result, STAGE_LOST);
@@ -139,7 +139,7 @@ TEST_F(Turn, ASwapWithoutALineGoesBackAndCostsNothing)
     f.Goal(0, 1, 50).Header(4, 10, 3000).Area(0, Quiet({{0, 0, "y"}, {0, 1, "y"}, {1, 2, "y"}}));
     Stage& st = Start(f, 10);
     Frame_Stepper step(*Scene, 5);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     CBlock* a = Cell(4, 4)->Get_Block();
     CBlock* b = Cell(4, 5)->Get_Block();
     player.Swipe(Cell(4, 4), Cell(4, 5));
@@ -186,7 +186,7 @@ TEST_F(Turn, CombinationTable)
             .Area(0, Quiet({{0, 0, "y"}, {0, 1, "y"}, {1, 2, "y"}, {4, 4, c.moved}, {4, 5, c.other}}));
         Stage& st = Start(f, 10);
         Frame_Stepper step(*Scene, 5);
-        Autoplay player(*Scene, step);
+        Autoplay player(*Scene, [&step] { step.Step(); });
         CBlock* m = Cell(4, 4)->Get_Block();
         CBlock* t = Cell(4, 5)->Get_Block();
         player.Swipe(Cell(4, 4), Cell(4, 5));
@@ -213,7 +213,7 @@ TEST_F(Turn, TheSameSeedAndSwapsGiveTheSameBoard)
         f.Goal(0, 1, 500).Header(5, 6, 3000).Area(0, Grid("_"));
         Start(f, 6);
         Frame_Stepper step(*Scene, 77);
-        Autoplay player(*Scene, step);
+        Autoplay player(*Scene, [&step] { step.Step(); });
         for (int turn = 0; turn < 4; ++turn) {
             if (!player.Turn())
                 break;

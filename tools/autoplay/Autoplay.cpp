@@ -1,7 +1,7 @@
-#include "Autoplay.h"
+#include "autoplay/Autoplay.h"
 
-#include "Board_Text.h"
-#include "Frame_Stepper.h"
+#include <cstdio>
+
 #include "board/Area.h"
 #include "board/Board_Codes.h"
 #include "board/CBlock.h"
@@ -87,10 +87,21 @@ void Autoplay::Swipe(Slot* from, Slot* to)
     st->Touch_Up(u);
 }
 
+bool Autoplay::Until(const std::function<bool()>& done, int max_frames)
+{
+    for (int i = 0; i < max_frames; ++i) {
+        if (done())
+            return true;
+        m_Step();
+        ++m_Frames;
+    }
+    return done();
+}
+
 bool Autoplay::Turn(int max_frames)
 {
     Stage* st = m_Scene.Get_Stage();
-    if (!m_Step.Until([&] { return st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready(); }, max_frames))
+    if (!Until([&] { return st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready(); }, max_frames))
         return false;
     Slot* from = nullptr;
     Slot* to = nullptr;
@@ -98,8 +109,9 @@ bool Autoplay::Turn(int max_frames)
         return false;
     Swipe(from, to);
     ++m_Moves;
-    m_Step.Step();
-    return m_Step.Until(
+    m_Step();
+    ++m_Frames;
+    return Until(
         [&] { return Terminal(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); },
         max_frames);
 }
@@ -110,16 +122,33 @@ Autoplay_Result Autoplay::Play(int max_turns)
     for (int t = 0; t < max_turns && !Terminal(st->Get_State()); ++t)
         if (!Turn())
             break;
+    // let the last turn's report go out
     Autoplay_Result r;
     r.Moves_Played = m_Moves;
     r.Score = m_Scene.Get_Score();
     r.Result = Terminal(st->Get_State()) ? st->Get_State() : 0;
-    r.Frames = m_Step.Frames();
+    r.Frames = m_Frames;
     return r;
 }
 
 std::string Autoplay::Board_Text() const
 {
     Area* a = m_Scene.Get_Stage()->Get_Area();
-    return a ? Format_Area_Text(Area_To_Text(*a)) : std::string();
+    std::string out;
+    for (int col = 8; a && col >= 0; --col) {
+        for (int row = 0; row < 9; ++row) {
+            Slot* s = a->Get_Slot(col, row, true);
+            CBlock* b = s && s->Get_Use() ? s->Get_Block() : nullptr;
+            char cell[32];
+            if (!s || !s->Get_Use())
+                std::snprintf(cell, sizeof(cell), " .");
+            else if (!b)
+                std::snprintf(cell, sizeof(cell), " _");
+            else
+                std::snprintf(cell, sizeof(cell), " %d/%d/%d", b->Get_Kind(), b->Get_Bomb(), b->Get_Overlap_Kind());
+            out += cell;
+        }
+        out += "\n";
+    }
+    return out;
 }

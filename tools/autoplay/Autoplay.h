@@ -1,10 +1,12 @@
 #pragma once
 // A scripted player: finds a swap that makes a line and plays it through the
-// board's own touch handlers, turn after turn, to the end of the stage.
+// board's own touch handlers, turn after turn, to the end of the stage. The
+// caller runs the frames (the board tests' fixed-dt stepper, later the game's
+// own loop) through the step call it hands in.
 #include <cstdint>
+#include <functional>
 #include <string>
 
-class Frame_Stepper;
 class Scene_Stage;
 class Slot;
 
@@ -17,7 +19,7 @@ struct Autoplay_Result {
 
 class Autoplay {
 public:
-    Autoplay(Scene_Stage& scene, Frame_Stepper& step) : m_Scene(scene), m_Step(step) {}
+    Autoplay(Scene_Stage& scene, std::function<void()> step) : m_Scene(scene), m_Step(std::move(step)) {}
 
     // The first legal swap in scan order that makes a line of three: from, to.
     bool Find_Swap(Slot*& from, Slot*& to) const;
@@ -26,11 +28,15 @@ public:
     // One turn: waits for play, swaps, waits until the board plays again or ends.
     bool Turn(int max_frames = 1200);
     Autoplay_Result Play(int max_turns = 200);
-    // The text form of the current area, for comparing runs.
+    // What the current area holds (kind/special/cover per cell), for comparing runs.
     std::string Board_Text() const;
 
 private:
+    // Frames until done() holds, at most max_frames.
+    bool Until(const std::function<bool()>& done, int max_frames);
+
     Scene_Stage& m_Scene;
-    Frame_Stepper& m_Step;
+    std::function<void()> m_Step;
     int m_Moves = 0;
+    int m_Frames = 0;
 };
