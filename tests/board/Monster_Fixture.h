@@ -17,7 +17,7 @@ protected:
 
     // id name W H HP lead(1/100 s) AT_X AT_Y delay type fly gap hit rotate count
     static constexpr const char* MONSTERS =
-        "Monster_Total\t7\r\n"
+        "Monster_Total\t9\r\n"
         "ID\tName\tWidth\tHeight\tHP\tLead\tAT_X\tAT_Y\tDelay\tType\tFly\tGap\tHit\tRotate\tCount\r\n"
         "0\tmon_slime\t2\t2\t3\t30\t0\t30\t2\t0\t50\t10\t30\t360\t2\r\n"
         "1\tmon_golem\t3\t3\t5\t30\t10\t60\t3\t1\t50\t10\t30\t0\t2\r\n"
@@ -25,6 +25,8 @@ protected:
         "3\tmon_golem\t3\t3\t4\t30\t0\t60\t1\t0\t50\t10\t30\t0\t5\r\n"
         "4\tmon_boss\t5\t5\t2\t30\t0\t60\t2\t4\t50\t10\t30\t0\t1\r\n"
         "5\tmon_golem\t3\t3\t4\t30\t0\t60\t1\t3\t50\t10\t30\t0\t3\r\n"
+        "6\tmon_golem\t3\t3\t99\t30\t0\t60\t2\t1\t50\t10\t30\t0\t2\r\n"
+        "7\tmon_golem\t3\t3\t99\t30\t0\t60\t0\t1\t50\t10\t30\t0\t2\r\n"
         "10\tmon_book\t3\t3\t10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
 
     // 0: a 2 x 3 pot in three stages of two hits; 1: a one-hit crate
