@@ -2,7 +2,7 @@
 // one swap spends one move whether or not the monsters act at its end.
 #include <gtest/gtest.h>
 
-#include "Autoplay.h"
+#include "autoplay/Autoplay.h"
 #include "Frame_Stepper.h"
 #include "Monster_Fixture.h"
 
@@ -32,7 +32,7 @@ TEST_F(Monster_Turn, NeverAttackingMonsterCostsOneMovePerSwap)
 {
     Stage& st = Start(7, 10);
     Frame_Stepper step(*Scene, 3);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     for (int turn = 1; turn <= 3; ++turn) {
         ASSERT_TRUE(player.Turn()) << turn;
         EXPECT_EQ(g_Scene_Stage.Moves, 10 - turn) << turn;
@@ -46,7 +46,7 @@ TEST_F(Monster_Turn, AnAttackAtTheEndOfATurnSpendsNoSecondMove)
 {
     Stage& st = Start(6, 10);
     Frame_Stepper step(*Scene, 4);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     Monster* m = Cur()->Get_Monster(0);
     for (int turn = 1; turn <= 4; ++turn) {
         ASSERT_TRUE(player.Turn()) << turn;
@@ -65,7 +65,7 @@ TEST_F(Monster_Turn, AHitDuringTheWindUpStillSpendsOneMoveAndTheAttackComesNextT
 {
     Stage& st = Start(6, 10);
     Frame_Stepper step(*Scene, 6);
-    Autoplay player(*Scene, step);
+    Autoplay player(*Scene, [&step] { step.Step(); });
     Monster* m = Cur()->Get_Monster(0);
     ASSERT_TRUE(player.Turn());
     // the second swap's end starts the attack; a hit lands before the shot
