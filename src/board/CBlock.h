@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
@@ -181,6 +182,7 @@ public:
     void Callback_Suffle_Sound(eng::Node* node);
 
 protected:
+    void Show_Countdown(int32_t life);
     void Enter_Destroy();
     void Enter_Fire();
     void Special_Done();
@@ -261,4 +263,10 @@ protected:
     uint8_t m_Auto_Move = 0;
     Monster* m_Monster = nullptr;
     Objects* m_Objects = nullptr;
+    // the countdown drawn on a timebomb, made on the first timebomb kind
+    QN_Font m_Bomb_Label;
+    bool m_Label_Made = false;
+
+public:
+    const QN_Font& Get_Bomb_Label() const { return m_Bomb_Label; }
 };

@@ -111,7 +111,8 @@ void CBlock::Show_Frame(eng::Sprite* sprite, const std::string& name)
 
 void CBlock::Hide_Label_Unless_Timebomb()
 {
-    // not built yet: the countdown label joins with the outlined label widget
+    if (m_Label_Made && (m_Kind < KIND_TIMEBOMB_FIRST || m_Kind > KIND_TIMEBOMB_LAST))
+        m_Bomb_Label.Set_Visible(false);
 }
 
 void CBlock::Set_Kind(uint8_t kind)
@@ -121,6 +122,14 @@ void CBlock::Set_Kind(uint8_t kind)
         return;
     if (kind >= KIND_TIMEBOMB_FIRST && kind <= KIND_TIMEBOMB_LAST) {
         Show_Frame(m_SPR, Kind_Frame_Name(kind, -1, false, false));
+        if (m_SPR && !m_Label_Made) {
+            m_Bomb_Label.Init_QN_Font(m_SPR, "", 24);
+            m_Bomb_Label.Set_Color(0);
+            m_Bomb_Label.Set_Position(eng::Vec2(38, 37));
+            m_Label_Made = true;
+        }
+        if (m_Label_Made)
+            m_Bomb_Label.Set_Visible(true);
         int k = kind - KIND_TIMEBOMB_FIRST;
         m_Life_Origin = G.Bomb_Time_Table[k / 10][k % 10];
         Set_Life(m_Life_Origin, false);
@@ -148,7 +157,7 @@ void CBlock::Set_Life(int32_t life, bool flag)
         std::snprintf(buf, sizeof(buf), "block_fixed_%02d.png", life);
         Show_Frame(m_SPR, buf);
     } else if (m_Kind >= KIND_TIMEBOMB_FIRST && m_Kind <= KIND_TIMEBOMB_LAST) {
-        // not built yet: the countdown label, its pulse and the blast at 0 join with the outlined label widget
+        Show_Countdown(life);
     } else if (m_Kind == KIND_HOLYGRAIL) {
         Show_Frame(m_SPR, "block_holygrail.png");
     }
@@ -253,8 +262,35 @@ void CBlock::Callback_Rock_Appear_Finish(eng::Node* node)
 
 void CBlock::Callback_Bomb_Life(eng::Node* node)
 {
-    // not built yet: the countdown label joins with the outlined label widget
     (void)node;
+    if (!m_Label_Made)
+        return;
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", m_Life);
+    m_Bomb_Label.Set_Font_Size(static_cast<float>(Bomb_Label_Size(m_Life)));
+    m_Bomb_Label.Set_String(text);
+}
+
+void CBlock::Show_Countdown(int32_t life)
+{
+    if (life == m_Life_Origin || !m_SPR) {
+        Callback_Bomb_Life(nullptr);
+    } else {
+        // the countdown pulses and changes in the middle of the pulse
+        m_SPR->runAction(eng::Sequence::create(
+            eng::ScaleTo::create(0.1f, 1.2f), eng::CallFuncN::create([this](eng::Node* n) { Callback_Bomb_Life(n); }),
+            eng::ScaleTo::create(0.15f, 0.9f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
+    }
+    if (life != 0)
+        return;
+    G.Sound_Play("SOUND_BLOCK_EXPLOSION_BOMB.wav", false);
+    if (m_Stage) {
+        m_Stage->Camera_Shake(-0.3f);
+        if (Scene_Stage* scene = m_Stage->Get_Scene_Stage()) {
+            scene->Set_Effect_Circle(m_Pos_X, m_Pos_Y, 3.0f, 0.25f);
+            scene->Set_Effect_Twinkle(m_Pos_X, m_Pos_Y, 5);
+        }
+    }
 }
 
 void CBlock::Suffle_Block(bool run, bool sound)

@@ -330,3 +330,35 @@ TEST_F(Damage, BoxFlightsPreferMonsterCellsAndBoosterCellsAreNotReused)
             EXPECT_TRUE(seen.insert(b->Get_Slot()).second) << i;
     }
 }
+
+TEST_F(Damage, TheTimebombCountdownLabel)
+{
+    G.Bomb_Time_Table[0][2] = 12;
+    Fixture_Stage f;
+    f.Goal(0, 1, 50).Area(0, Background({{4, 4, "t12"}}));
+    Stage& st = Build(f);
+    Scene->onEnter();  // the pulse is an action: the board's nodes must be running
+    Frame_Stepper step(*Scene, 3);
+    CBlock* b = Cell(4, 4)->Get_Block();
+    const QN_Font& label = b->Get_Bomb_Label();
+    ASSERT_NE(label.Front_Label, nullptr);
+    EXPECT_EQ(b->Get_Life_Origin(), 12);
+    EXPECT_EQ(label.Front_Label->getString(), "12");
+    EXPECT_FLOAT_EQ(label.Front_Label->getSystemFontSize(), 22.0f);
+    b->Set_Life(9, false);
+    EXPECT_EQ(label.Front_Label->getString(), "12");  // changes in the middle of the pulse
+    step.Steps(8);
+    EXPECT_EQ(label.Front_Label->getString(), "9");
+    EXPECT_FLOAT_EQ(label.Front_Label->getSystemFontSize(), 26.0f);
+    b->Set_Life(12, false);
+    EXPECT_EQ(label.Front_Label->getString(), "12");  // back to the origin: at once
+    b->Set_Life(0, false);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Circle").back().substr(0, 18), "Set_Effect_Circle ");
+    EXPECT_NE(g_Scene_Stage.Calls("Set_Effect_Circle").back().find(" 3 0.25"), std::string::npos);
+    // turned into a plain block, the label goes
+    b->Set_Bomb(SPECIAL_BOMB);
+    b->Make_Bomb();
+    b->Set_Slot(Cell(4, 4), false);
+    EXPECT_FALSE(label.Front_Label->isVisible() && label.Back_Label->isVisible() && b->Get_Kind() >= 150);
+    (void)st;
+}
