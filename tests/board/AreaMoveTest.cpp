@@ -1,4 +1,5 @@
 #include "Board_Fixture.h"
+#include "autoplay/Autoplay.h"
 #include "Board_Place.h"
 #include "Frame_Stepper.h"
 #include "Monster_Fixture.h"
@@ -10,6 +11,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture2D.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -374,4 +376,36 @@ TEST_F(Area_Move_Monsters, MonstersAndObjectsHoldTheirArea)
             s.Get_Area(0)->Get_Object(0)->Set_HP(0);
         EXPECT_FALSE(s.CHK_Area_Move(c.goal)) << int(c.goal);
     }
+}
+
+TEST_F(Area_Move, ATwoAreaStagePlaysToItsEndWithTheScriptedPlayer)
+{
+    ScriptedHost host;
+    host.answer("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", eng::HostValue());
+    // petrified-block goal with none left in the first area: it ends at the first rest
+    Fixture_Stage f;
+    f.Goal(0, GOAL_ROCK, 1).Header(4, 20, 3000);
+    f.Area(0, Grid("_", {{8, 2, "_&"}, {5, 5, "_#1"}})).Area(1, Grid("_"));
+    for (int area = 0; area < 2; ++area)
+        for (int row = 0; row < 9; ++row)
+            f.Spawn(area, 8, row);
+    Stage& s = Build(f);
+    Scene->onEnter();
+    Frame_Stepper step(*Scene, 9);
+    ASSERT_TRUE(s.Prev_Area());
+    ASSERT_TRUE(step.Until([&] { return s.Get_State() == STAGE_INTRO; }, 600));
+    s.Set_State(STAGE_PLAY);  // what the booster chain does at its end
+    step.Step();               // play sees the first area done before any touch
+    EXPECT_EQ(s.Get_State(), STAGE_AREA_CLEAN);
+    Autoplay player(*Scene, [&step] { step.Step(); });
+    Autoplay_Result r = player.Play(40);
+    EXPECT_EQ(r.Result, STAGE_WON);
+    EXPECT_EQ(s.Get_Area_Index(), 1);
+    EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
+    EXPECT_GE(r.Moves_Played, 1);
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 110").size(), 1u);  // the box cleaned up
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 120").size(), 1u);  // and the chain
+    EXPECT_EQ(Camera(s), Camera_Of(1));
+    EXPECT_EQ(Shown(s), (std::set<int>{1}));
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_UI 1").size(), 1u);
 }

@@ -14,6 +14,8 @@ protected:
     {
         Fixture_Stage f;
         f.Goal(0, GOAL_SCORE, 1000).Header(4, 20, 3000).Area(0, Grid("r"));
+        for (int row = 0; row < 9; ++row)
+            f.Spawn(0, 8, row);
         Stage& s = Build(f);
         Place_Blocks(s, text);
         return s;
@@ -139,4 +141,53 @@ TEST_F(Bonus, TheEndFiresEveryRocketLeftWithSixColoursForTheRefill)
     // the first step only breaks the frost (a frozen block stays); the next one fires the bomb
     EXPECT_NEAR(fired[2] - fired[1], 18, 2);
     EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off and the board rests
+}
+
+TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
+{
+    for (bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tap" : "no tap");
+        g_Scene_Stage.Reset();
+        Stage& s = Board(Still_Board({{6, 2, "o|"}, {3, 5, "y-"}}));
+        Scene->onEnter();
+        g_Scene_Stage.Moves = 4;
+        G.Edit.Score_Move = 777;
+        Frame_Stepper step(*Scene, 5);
+        s.Set_State(STAGE_BONUS_SPECIALS);
+        bool tapped = false;
+        step.Until(
+            [&] {
+                if (tap && !tapped && s.Get_State() == STAGE_BONUS_MOVES) {
+                    s.Set_Skip_Bonus_Bomb(1);
+                    tapped = true;
+                }
+                return g_Scene_Stage.UI == 2;
+            },
+            3600);
+        ASSERT_EQ(g_Scene_Stage.UI, 2) << int(s.Get_State()) << " frames " << step.Frames() << " run " << int(s.Get_Run());
+        EXPECT_EQ(s.Get_State(), STAGE_BONUS_DONE);
+        EXPECT_EQ(g_Scene_Stage.Moves, 0);
+        const std::vector<std::string>& log = g_Scene_Stage.Log;
+        size_t last_move = 0, ui = 0;
+        int arrows_after = 0, moves_before_ui = 0;
+        for (size_t i = 0; i < log.size(); ++i) {
+            if (log[i].rfind("Set_Moves ", 0) == 0) {
+                last_move = i;
+                ++moves_before_ui;
+            }
+            if (log[i] == "Set_UI 2")
+                ui = i;
+        }
+        for (size_t i = last_move; i < ui; ++i)
+            arrows_after += log[i].rfind("Set_Effect_Arrow", 0) == 0;
+        EXPECT_EQ(moves_before_ui, 4);
+        int bonus_numbers = 0;
+        for (const std::string& n : g_Scene_Stage.Calls("Set_Effect_Number"))
+            bonus_numbers += n.size() > 4 && n.compare(n.size() - 4, 4, " 777") == 0;
+        EXPECT_EQ(bonus_numbers, 4);
+        EXPECT_GE(arrows_after, 4);  // the four new rockets went off before the result
+        EXPECT_EQ(g_Scene_Stage.Calls("Set_UI").size(), 1u);
+        TearDown();
+        SetUp();
+    }
 }
