@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Board_Fixture.h"
+#include "Frame_Stepper.h"
+#include "autoplay/Autoplay.h"
 #include "board/Board_Codes.h"
 #include "board/Monster.h"
 #include "board/Objects.h"
@@ -106,6 +108,38 @@ TEST_F(Content_Monsters, EveryPlacedMonsterAndObjectStandsAndFalls)
         EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Object").size(), static_cast<size_t>(objects)) << index;
         if (G.Info.Get_Map_Target_Type(0) == GOAL_MONSTER)
             EXPECT_TRUE(Scene->Target_Complete()) << index;
+        Scene->onExit();
+        Scene.reset();
+        g_Scene_Stage.Reset();
+    }
+}
+
+TEST_F(Content_Monsters, MonsterAndObjectStagesPlayToTheirEnd)
+{
+    for (int index : {12, 13, 18, 20}) {
+        SCOPED_TRACE(index);
+        Stage& s = Build_Stage(index);
+        g_Scene_Stage.Moves = G.Info.Get_Map_Target_Moves();
+        s.Set_State(STAGE_PLAY);
+        Frame_Stepper step(*Scene, 9);
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        int turns = 0;
+        for (int t = 0; t < 200 && s.Get_State() != STAGE_WON && s.Get_State() != STAGE_LOST; ++t) {
+            int before = g_Scene_Stage.Moves;
+            if (!player.Turn()) {
+                // no swap found: a board without a move is shuffled a moment later
+                step.Steps(300);
+                continue;
+            }
+            ++turns;
+            // one swap, one move, whatever the monsters did at its end
+            EXPECT_EQ(g_Scene_Stage.Moves, before - 1) << "turn " << turns;
+        }
+        EXPECT_TRUE(s.Get_State() == STAGE_WON || s.Get_State() == STAGE_LOST) << int(s.Get_State());
+        EXPECT_GE(turns, 1);
+        if (s.Get_State() == STAGE_WON && G.Info.Get_Map_Target_Type(0) == GOAL_MONSTER)
+            EXPECT_EQ(s.Mon_Count(), 0);
+        EXPECT_FALSE(s.Mon_Action());
         Scene->onExit();
         Scene.reset();
         g_Scene_Stage.Reset();
