@@ -1,6 +1,7 @@
 #include "Board_Fixture.h"
 #include "Board_Place.h"
 #include "Frame_Stepper.h"
+#include "autoplay/Autoplay.h"
 
 #include <cstdlib>
 
@@ -190,4 +191,33 @@ TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(Bonus, AContinueAfterRunningOutOfMovesResumesPlay)
+{
+    Fixture_Stage f;
+    f.Goal(0, 1, 500).Header(4, 1, 3000).Area(0, Grid("_", {{0, 0, "t14"}}));
+    for (int row = 0; row < 9; ++row)
+        f.Spawn(0, 8, row);
+    Stage& s = Build(f);
+    Scene->onEnter();
+    CBlock* timebomb = Cell(0, 0)->Get_Block();
+    int32_t start = timebomb->Get_Life();
+    timebomb->Set_Life(start - 1, false);
+    g_Scene_Stage.Moves = 0;
+    s.Set_State(STAGE_LOST);
+    // the continue: five more moves, the timebombs wound back, play again
+    g_Scene_Stage.Moves = 5;
+    s.Reset_Bomb_Time();
+    s.Set_Run(1);
+    s.Set_State(STAGE_PLAY);
+    s.Set_Refresh_Test(false);
+    EXPECT_EQ(timebomb->Get_Life(), start);
+    Frame_Stepper step(*Scene, 4);
+    step.Step();
+    EXPECT_EQ(s.Get_Hint_Started(), 1);  // the rest is searched again
+    Autoplay player(*Scene, [&step] { step.Step(); });
+    ASSERT_TRUE(player.Turn());
+    EXPECT_EQ(g_Scene_Stage.Moves, 4);
+    EXPECT_EQ(s.Get_State(), STAGE_PLAY);
 }

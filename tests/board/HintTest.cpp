@@ -317,3 +317,18 @@ TEST_F(Hint, AShuffleWhoseBlocksWereCoveredMeanwhileStillEnds)
     step.Until([&] { return s.Get_State() != STAGE_SHUFFLE; }, 200);
     EXPECT_EQ(s.Get_State(), STAGE_PLAY);
 }
+
+TEST_F(Hint, ABoardBuiltWithoutAMoveIsRearrangedAtOnceWithoutAReadyLine)
+{
+    Fixture_Stage f;
+    f.Goal(0, GOAL_SCORE, 1000).Header(3, 20, 3000).Area(0, Still_Board({}));
+    Stage& s = Build(f);
+    EXPECT_TRUE(s.Find_Match(false));
+    EXPECT_FALSE(s.Match());
+    EXPECT_EQ(s.Get_State(), STAGE_INTRO);
+    int running = 0;
+    for (int i = 0; i < AREA_CELLS; ++i)
+        running += Cell(i / 9, i % 9)->Get_Block()->Get_SPR()->getNumberOfRunningActions();
+    EXPECT_EQ(running, 0);  // no roll, no settle: nothing is animated
+    EXPECT_TRUE(g_Scene_Stage.Calls("Set_Block_Refresh").empty());
+}
