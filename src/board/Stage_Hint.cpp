@@ -324,8 +324,12 @@ void Stage::Refresh(uint8_t keep)
 void Stage::Callback_Refresh_Change(eng::Node* node)
 {
     Area* a = Get_Area();
-    if (!a || m_Color_Count == 0)
+    if (!a || m_Color_Count == 0) {
+        // no colours to give: the shuffle still ends
+        if (node)
+            Callback_Refresh_End(node);
         return;
+    }
     const int count = m_Color_Count > 6 ? 6 : m_Color_Count;
     // -1 no block or not in play, 0 to be recoloured, else the kind that stays
     int grid[AREA_CELLS];
