@@ -102,19 +102,17 @@ void Monster::Play(const std::string& name, bool loop)
         m_Skeleton->setAnimation(0, name, loop);
 }
 
+// A skeleton that lacks an animation plays none: the name is kept and the
+// animation counts as complete, so the monster's states still move on.
 std::string Monster::Get_Animation() const
 {
-    if (!m_Skeleton)
-        return m_Bare_Animation;
-    eng::TrackEntry* e = m_Skeleton->getCurrent(0);
-    return e ? e->getAnimationName() : std::string();
+    eng::TrackEntry* e = m_Skeleton ? m_Skeleton->getCurrent(0) : nullptr;
+    return e ? e->getAnimationName() : m_Bare_Animation;
 }
 
 bool Monster::Animation_Complete() const
 {
-    if (!m_Skeleton)
-        return true;
-    eng::TrackEntry* e = m_Skeleton->getCurrent(0);
+    eng::TrackEntry* e = m_Skeleton ? m_Skeleton->getCurrent(0) : nullptr;
     return !e || e->isComplete();
 }
 
@@ -297,7 +295,7 @@ void Monster::Process(float dt)
 {
     if (m_State == STATE_INACTIVE || !m_Info)
         return;
-    if (m_Skeleton && !m_Skeleton->getCurrent(0))
+    if (m_Skeleton && !m_Skeleton->getCurrent(0) && m_Bare_Animation.empty())
         return;
     if (m_State == STATE_ATTACK) {
         m_AT_Timer += dt;
@@ -405,6 +403,7 @@ void Monster::Mon_Hit()
 void Monster::Callback_Monster_Die_End(eng::Node* node)
 {
     (void)node;
+    m_Bare_Animation.clear();
     if (m_Skeleton) {
         m_Skeleton->clearTracks();
         m_Skeleton->setVisible(false);

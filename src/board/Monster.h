@@ -144,7 +144,7 @@ protected:
     uint8_t m_Monster_Flag = 1;
     // An attack reported to the board that has not fired yet.
     uint8_t m_Attack_Pending = 0;
-    // Without a skeleton (missing files) the animation is only named, and
-    // counts as complete at once, so the states still move on.
+    // The animation last asked for: without a skeleton (missing files), or
+    // when the skeleton lacks it, it is only named and counts as complete.
     std::string m_Bare_Animation;
 };

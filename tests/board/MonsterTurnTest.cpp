@@ -87,3 +87,23 @@ TEST_F(Monster_Turn, AHitDuringTheWindUpStillSpendsOneMoveAndTheAttackComesNextT
     EXPECT_EQ(Bullets(), 2u);
     EXPECT_EQ(Shown(*m), 2);
 }
+
+TEST_F(Monster_Turn, ASkeletonWithoutItsAttackAnimationsStillEndsTheTurnOnce)
+{
+    Stage& st = Start(8, 10);
+    Frame_Stepper step(*Scene, 8);
+    Autoplay player(*Scene, [&step] { step.Step(); });
+    Monster* m = Cur()->Get_Monster(0);
+    ASSERT_NE(m->Get_Skeleton(), nullptr);
+    for (int turn = 1; turn <= 2; ++turn) {
+        ASSERT_TRUE(player.Turn()) << turn;
+        EXPECT_EQ(g_Scene_Stage.Moves, 10 - turn) << turn;
+        EXPECT_EQ(st.Get_State(), STAGE_PLAY);
+        EXPECT_EQ(m->Get_State(), Monster::STATE_IDLE);
+        EXPECT_EQ(Shown(*m), 1);
+    }
+    m->Mon_Hit();
+    step.Steps(2);
+    EXPECT_EQ(m->Get_State(), Monster::STATE_IDLE);
+    EXPECT_FALSE(st.Mon_Action());
+}

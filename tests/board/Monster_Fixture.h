@@ -2,6 +2,8 @@
 // A built board with the monster and object tables of the tests and the
 // placeholder skeletons; frames run the engine and the areas' monsters (the
 // turn itself is not needed for these checks).
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +19,7 @@ protected:
 
     // id name W H HP lead(1/100 s) AT_X AT_Y delay type fly gap hit rotate count
     static constexpr const char* MONSTERS =
-        "Monster_Total\t9\r\n"
+        "Monster_Total\t10\r\n"
         "ID\tName\tWidth\tHeight\tHP\tLead\tAT_X\tAT_Y\tDelay\tType\tFly\tGap\tHit\tRotate\tCount\r\n"
         "0\tmon_slime\t2\t2\t3\t30\t0\t30\t2\t0\t50\t10\t30\t360\t2\r\n"
         "1\tmon_golem\t3\t3\t5\t30\t10\t60\t3\t1\t50\t10\t30\t0\t2\r\n"
@@ -27,6 +29,7 @@ protected:
         "5\tmon_golem\t3\t3\t4\t30\t0\t60\t1\t3\t50\t10\t30\t0\t3\r\n"
         "6\tmon_golem\t3\t3\t99\t30\t0\t60\t2\t1\t50\t10\t30\t0\t2\r\n"
         "7\tmon_golem\t3\t3\t99\t30\t0\t60\t0\t1\t50\t10\t30\t0\t2\r\n"
+        "8\tmon_odd\t3\t3\t99\t30\t0\t60\t1\t1\t50\t10\t30\t0\t2\r\n"
         "10\tmon_book\t3\t3\t10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
 
     // 0: a 2 x 3 pot in three stages of two hits; 1: a one-hit crate
@@ -55,7 +58,29 @@ protected:
             for (const char* ext : {".json", ".atlas", ".png"})
                 fs::copy_file(art / (std::string(name) + ext), fs::path(Images()) / (std::string(name) + ext),
                               fs::copy_options::overwrite_existing);
+        // "mon_odd": the golem's skeleton without its attack and damage animations
+        std::string json = Read(art / "mon_golem.json");
+        for (const char* name : {"\"sd_attack01\"", "\"sd_attack02\"", "\"sd_damage\""}) {
+            size_t at = json.find(name);
+            ASSERT_NE(at, std::string::npos) << name;
+            json.insert(at + std::strlen(name) - 1, "_gone");
+        }
+        Write("mon_odd.json", json);
+        Write("mon_odd.atlas", Read(art / "mon_golem.atlas"));
         G.Info.Init_Game_Info();
+    }
+
+    static std::string Read(const std::filesystem::path& p)
+    {
+        std::string text;
+        if (std::FILE* f = std::fopen(p.c_str(), "rb")) {
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0)
+                text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
     }
 
     void TearDown() override
