@@ -379,7 +379,7 @@ public:
     int32_t Cloud_Attendance_Year = 0;
     int32_t Cloud_Attendance_Yday = 0;
     int32_t HA_Index = 0;
-    // ---- content: hidden-area backgrounds and records go here
+    // (the hidden-area backgrounds and records are in Tables)
     uint8_t HA_Item[5][7] = {};
     uint8_t HA_Item_Appear[5][7] = {};
     int64_t Heart_Time = 0;
@@ -395,7 +395,7 @@ public:
     uint8_t Daily = 0;
     uint8_t Event = 0;
     uint8_t Shop_AD_Bonus = 0;
-    // ---- content: loaded stage-map header and content tables
+    // ---- content
     // Monster, tile, object and hidden-area tables, chapter rewards and both background sets.
     Content_Tables Tables;
     // The stage map read last: header, area list, goal objects, effect switches.
@@ -405,7 +405,7 @@ public:
     uint8_t Random_Booster_CHK = 0;
     int32_t Random_Booster = 0;
     int32_t Random_Booster_Select = -1;
-    // ---- content: chapter backgrounds, costume parts, catalogue and pick tables
+    // ---- costume parts: the saved set, the catalogue and the pick tables (chapter backgrounds are in Tables)
     Save_Parts_Info SAVE_PARTS_INFO;
     int32_t My_Part[6] = {};
     std::vector<std::unique_ptr<Part_Info>> PART_INFO = std::vector<std::unique_ptr<Part_Info>>(6000);
@@ -435,13 +435,13 @@ public:
     int32_t Save_Count = 0;
     int32_t GP_Appear = 0;
     int32_t GP_CHK = 0;
-    // ---- content: effect switches of the loaded map go here
+    // (the loaded map's effect switches are in Map)
     int32_t Story[5] = {};
     int32_t BTN_New[5] = {};
     int32_t Target_New[14] = {};
     int32_t Target_New_Sub[14] = {};
     int32_t CR_Info[4] = {};
-    // ---- content: chapter reward table goes here
+    // (the chapter reward table is in Tables)
     DR_TUTORIAL_INFO DR_TUTORIAL;
     int32_t PO = 0;
     int32_t Heart_Free = 0;
