@@ -6,7 +6,6 @@
 
 #include "platform/base/Clock.h"
 
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -21,14 +20,7 @@ protected:
     void SetUp() override
     {
         Core_Test::SetUp();
-        eng::Clock::instance().setVirtual(true);
-        eng::Clock::instance().setTimeZoneOffsetSeconds(0);
-        std::tm t{};
-        t.tm_year = 2026 - 1900;
-        t.tm_mon = 6;
-        t.tm_mday = 19;  // day 199 of the year
-        t.tm_hour = 12;
-        eng::Clock::instance().setNow(static_cast<double>(timegm(&t)));
+        Set_Day(2026, 7, 19);  // day 199 of the year
         Host.answer("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", HostValue());
         Host.answer("FBSave_Int", "(Ljava/lang/String;I)V", HostValue());
         Online(true);

@@ -2,11 +2,13 @@
 
 #include "core/_G.h"
 
+#include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -39,6 +41,20 @@ protected:
         G.~_G();
         new (&G) _G();
         g_Tic_Time_Old = 0;
+    }
+
+    // The virtual clock on a day, with no zone offset; at noon unless told.
+    static void Set_Day(int year, int month, int day, int hour = 12)
+    {
+        std::tm t{};
+        t.tm_year = year - 1900;
+        t.tm_mon = month - 1;
+        t.tm_mday = day;
+        t.tm_hour = hour;
+        eng::Clock& clock = eng::Clock::instance();
+        clock.setVirtual(true);
+        clock.setTimeZoneOffsetSeconds(0);
+        clock.setNow(static_cast<double>(timegm(&t)));
     }
 
     std::string Path(const std::string& name) const { return (Dir / name).string(); }

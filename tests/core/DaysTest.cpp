@@ -6,32 +6,16 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 
-#include <ctime>
-
 namespace {
-
-// Seconds of a local date at noon (the tests run with a zero zone offset).
-double At(int year, int month, int day, int hour = 12)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    return static_cast<double>(timegm(&t));
-}
 
 class Days : public Core_Test {
 protected:
     void SetUp() override
     {
         Core_Test::SetUp();
-        eng::Clock::instance().setVirtual(true);
-        eng::Clock::instance().setTimeZoneOffsetSeconds(0);
         Set_Day(2026, 6, 15);
     }
 
-    void Set_Day(int y, int m, int d, int hour = 12) { eng::Clock::instance().setNow(At(y, m, d, hour)); }
     int64_t Now() const { return Wall_Seconds(); }
 };
 

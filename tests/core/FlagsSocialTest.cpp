@@ -9,28 +9,14 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 
-#include <ctime>
-
 namespace {
-
-double Noon(int year, int yday_plus_one_month, int day)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = yday_plus_one_month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    return static_cast<double>(timegm(&t));
-}
 
 class Flags : public Core_Test {
 protected:
     void SetUp() override
     {
         Core_Test::SetUp();
-        eng::Clock::instance().setVirtual(true);
-        eng::Clock::instance().setTimeZoneOffsetSeconds(0);
-        eng::Clock::instance().setNow(Noon(2026, 7, 19));  // day 199 of the year
+        Set_Day(2026, 7, 19);  // day 199 of the year
     }
 
     Msg_Mgr_Info Msg(const char* id, int64_t time)
@@ -186,7 +172,7 @@ TEST_F(Flags, RankCacheIsUsedOnlyOnTheSameDayOfTheYear)
     struct Case { int year, month, day; bool used; };
     for (const Case& c : {Case{2026, 7, 20, false}, Case{2027, 7, 19, true}, Case{2026, 7, 19, true}}) {
         Fresh_G();
-        eng::Clock::instance().setNow(Noon(c.year, c.month, c.day));
+        Set_Day(c.year, c.month, c.day);
         G.Info.Load();
         G.Info.Load_Rank();
         EXPECT_EQ(G.Info.Get_RANK_INFO_World_Once(), c.used ? 1 : 0) << c.year << "-" << c.day;
