@@ -20,13 +20,7 @@ Ex_Menu* Ex_Menu::createWithItems(eng::MenuItem* first, va_list args)
 
 Ex_Menu* Ex_Menu::createWithArray(const std::vector<eng::MenuItem*>& items)
 {
-    auto* menu = new Ex_Menu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return createOfKind<Ex_Menu>(items);
 }
 
 Ex_Menu::~Ex_Menu() = default;

@@ -15,7 +15,7 @@ public:
     template <typename... I>
     static Ex_Menu* create(eng::MenuItem* first, I... rest)
     {
-        return createWithArray(std::vector<eng::MenuItem*>{first, Item(rest)...});
+        return createWithArray(std::vector<eng::MenuItem*>{first, asItem(rest)...});
     }
     static Ex_Menu* create() { return createWithArray(std::vector<eng::MenuItem*>()); }
     static Ex_Menu* createWithItems(eng::MenuItem* first, va_list args);
@@ -37,8 +37,6 @@ public:
     ~Ex_Menu() override;
 
 private:
-    static eng::MenuItem* Item(eng::MenuItem* item) { return item; }
-    static eng::MenuItem* Item(std::nullptr_t) { return nullptr; }
     void Cancel_Press();
 
     float Scale_X = 1;

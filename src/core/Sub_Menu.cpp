@@ -11,13 +11,7 @@ Sub_Menu* Sub_Menu::createWithItems(eng::MenuItem* first, va_list args)
 
 Sub_Menu* Sub_Menu::createWithArray(const std::vector<eng::MenuItem*>& items)
 {
-    auto* menu = new Sub_Menu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return createOfKind<Sub_Menu>(items);
 }
 
 bool Sub_Menu::onTouchBegan(eng::Touch* touch, eng::Event*)

@@ -12,15 +12,11 @@ public:
     template <typename... I>
     static Sub_Menu* create(eng::MenuItem* first, I... rest)
     {
-        return createWithArray(std::vector<eng::MenuItem*>{first, Item(rest)...});
+        return createWithArray(std::vector<eng::MenuItem*>{first, asItem(rest)...});
     }
     static Sub_Menu* create() { return createWithArray(std::vector<eng::MenuItem*>()); }
     static Sub_Menu* createWithItems(eng::MenuItem* first, va_list args);
     static Sub_Menu* createWithArray(const std::vector<eng::MenuItem*>& items);
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-
-private:
-    static eng::MenuItem* Item(eng::MenuItem* item) { return item; }
-    static eng::MenuItem* Item(std::nullptr_t) { return nullptr; }
 };

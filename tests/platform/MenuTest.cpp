@@ -41,13 +41,7 @@ public:
 // the selected item the engine menu keeps.
 class PressMenu : public Menu {
 public:
-    static PressMenu* create(const std::vector<MenuItem*>& items)
-    {
-        auto* m = new PressMenu();
-        m->initWithArray(items);
-        m->autorelease();
-        return m;
-    }
+    static PressMenu* create(const std::vector<MenuItem*>& items) { return createOfKind<PressMenu>(items); }
     bool onTouchBegan(Touch* touch, Event* event) override
     {
         if (!canTakeTouch())

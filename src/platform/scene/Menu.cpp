@@ -10,16 +10,7 @@ namespace eng {
 
 Menu* Menu::create() { return createWithArray(std::vector<MenuItem*>()); }
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
-{
-    auto* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
-}
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) { return createOfKind<Menu>(items); }
 
 Menu* Menu::createWithItem(MenuItem* item) { return createWithArray(std::vector<MenuItem*>{item}); }
 

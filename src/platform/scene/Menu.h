@@ -64,6 +64,22 @@ public:
     Menu() = default;
 
 protected:
+    // A menu of kind M over the items, handed to the pool; null when it will not init.
+    template <typename M>
+    static M* createOfKind(const std::vector<MenuItem*>& items)
+    {
+        auto* menu = new M();
+        if (!menu->initWithArray(items)) {
+            delete menu;
+            return nullptr;
+        }
+        menu->autorelease();
+        return menu;
+    }
+    // The items of a create(a, b, nullptr) list, the null included.
+    static MenuItem* asItem(MenuItem* item) { return item; }
+    static MenuItem* asItem(std::nullptr_t) { return nullptr; }
+
     // Whether a touch may start on this menu at all: waiting, enabled and
     // shown with every ancestor shown.
     bool canTakeTouch() const;
@@ -73,9 +89,6 @@ protected:
     MenuItem* _selectedItem = nullptr;
 
 private:
-    static MenuItem* asItem(MenuItem* item) { return item; }
-    static MenuItem* asItem(std::nullptr_t) { return nullptr; }
-
     std::vector<MenuItem*> items() const;
 };
 
