@@ -6,13 +6,8 @@
 
 Util_Ani_Gage* Util_Ani_Gage::create()
 {
-    Util_Ani_Gage* g = new Util_Ani_Gage();
-    if (g->init()) {
-        g->autorelease();
-        return g;
-    }
-    delete g;
-    return nullptr;
+    auto* g = new Util_Ani_Gage();
+    return eng::autoreleasedIf(g, g->init());
 }
 
 float Util_Ani_Gage::Width_Of(float value) const

@@ -35,6 +35,19 @@ inline void safeRelease(T*& p)
     }
 }
 
+// The end of a create(): a new object whose init worked goes to the autorelease
+// pool and comes back; one whose init failed is deleted and null comes back.
+template <typename T>
+inline T* autoreleasedIf(T* object, bool initialised)
+{
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Points p at q, retaining q and releasing what p held (q may be what p holds).
 template <typename T>
 inline void retainAssign(T*& p, T* q)

@@ -9,12 +9,7 @@ namespace eng {
 Layer* Layer::create()
 {
     auto* l = new Layer();
-    if (l->init()) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return autoreleasedIf(l, l->init());
 }
 
 bool Layer::init()

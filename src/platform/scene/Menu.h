@@ -69,12 +69,7 @@ protected:
     static M* createOfKind(const std::vector<MenuItem*>& items)
     {
         auto* menu = new M();
-        if (!menu->initWithArray(items)) {
-            delete menu;
-            return nullptr;
-        }
-        menu->autorelease();
-        return menu;
+        return autoreleasedIf(menu, menu->initWithArray(items));
     }
     // The items of a create(a, b, nullptr) list, the null included.
     static MenuItem* asItem(MenuItem* item) { return item; }

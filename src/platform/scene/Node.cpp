@@ -41,13 +41,8 @@ void forEachChildHeld(const std::vector<Node*>& children, Fn fn)
 
 Node* Node::create()
 {
-    Node* n = new Node();
-    if (n->init()) {
-        n->autorelease();
-        return n;
-    }
-    delete n;
-    return nullptr;
+    auto* n = new Node();
+    return autoreleasedIf(n, n->init());
 }
 
 Node::Node() : orderOfArrival_(nextArrival()) {}

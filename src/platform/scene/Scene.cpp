@@ -7,12 +7,7 @@ namespace eng {
 Scene* Scene::create()
 {
     auto* s = new Scene();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return autoreleasedIf(s, s->init());
 }
 
 bool Scene::init()

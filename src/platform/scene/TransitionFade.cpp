@@ -15,12 +15,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene)
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color)
 {
     auto* t = new TransitionFade();
-    if (t->initWith(duration, scene, color)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return autoreleasedIf(t, t->initWith(duration, scene, color));
 }
 
 bool TransitionFade::initWith(float duration, Scene* scene, const Color3B& color)
