@@ -41,13 +41,7 @@ Texture2D* TextureCache::addImage(const std::string& file)
     Image img;
     if (!img.initWithImageFile(path))
         return nullptr;
-    Texture2D* t = new Texture2D();
-    if (!t->initWithImage(img)) {
-        t->release();
-        return nullptr;
-    }
-    textures_[path] = t;
-    return t;
+    return addImage(img, path);
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
