@@ -115,6 +115,18 @@ void Land_Bolt(const Scene_Stage_Double::Probe& p)
     Record("Bolt_Land " + I(t->Get_Col()) + "," + I(t->Get_Row()) + " " + I(special));
 }
 
+// The ball bursts: the colour bomb is destroyed and carries the gold mark.
+void Land_Core(const Scene_Stage_Double::Probe& p)
+{
+    CBlock* b = p.Source;
+    if (!b || b->Get_State() == 9)
+        return;
+    b->Set_State(7, 0);
+    b->Set_Effect_Lightning(0);
+    b->Set_Boom_Effect(p.Boom);
+    Record("Core_End " + I(b->Get_Col()) + "," + I(b->Get_Row()));
+}
+
 void Land_Box(const Scene_Stage_Double::Probe& p)
 {
     CBlock* b = p.Cell ? p.Cell->Get_Block() : nullptr;
@@ -194,6 +206,10 @@ void Scene_Stage_Double::Step(Scene_Stage& scene, float dt)
         case Probe::COLLECT:
             if (done)
                 Land_Collect(scene, p);
+            break;
+        case Probe::CORE:
+            if (done)
+                Land_Core(p);
             break;
         }
         if (done) {
@@ -509,7 +525,17 @@ void Scene_Stage::Set_Effect_Core(CBlock* block)
     if (!block)
         return;
     block->Set_Effect_Lightning(1);
-    m_Stage.Bomb_Collision_Spark(g_Scene_Stage.Next_Group++, 1.2f, block->Get_Pos_X(), block->Get_Pos_Y(), block);
+    int32_t group = g_Scene_Stage.Next_Group++;
+    Scene_Stage_Double::Probe core;
+    core.Type = Scene_Stage_Double::Probe::CORE;
+    core.Source = block;
+    core.Group = group;
+    core.Boom = m_Stage.Bomb_Collision_Spark(group, 1.2f, block->Get_Pos_X(), block->Get_Pos_Y(), block);
+    // after its bolts, which run before it in the list
+    for (const Scene_Stage_Double::Probe& p : g_Scene_Stage.Probes)
+        if (p.Type == Scene_Stage_Double::Probe::BOLT && p.Group == group && p.Duration > core.Duration)
+            core.Duration = p.Duration;
+    g_Scene_Stage.Probes.push_back(core);
 }
 
 void Scene_Stage::Set_Effect_Lightning(int32_t group, float step, int32_t index, float x, float y, CBlock* bomb,

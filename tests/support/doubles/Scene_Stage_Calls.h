@@ -38,10 +38,11 @@ struct Scene_Stage_Double {
     // (Bomb_Collision_Rect every frame), blasts and the growing circle
     // (Bomb_Collision_Point every frame while they grow), lightning bolts that
     // land on their targets, the flying box hitting on arrival, and collect
-    // flights that count on arrival. Each call of a hit test is logged as
+    // flights that count on arrival, and the colour bomb that bursts when its
+    // last bolt has struck (at once without targets). Each call of a hit test is logged as
     // "Hit_Rect x y w h group" or "Hit_Point x y scale".
     struct Probe {
-        enum Kind { BULLET, BLAST, BOLT, BOX, COLLECT } Type;
+        enum Kind { BULLET, BLAST, BOLT, BOX, COLLECT, CORE } Type;
         eng::Sprite* Sprite = nullptr;  // retained while the probe runs
         CBlock* Source = nullptr;
         CBlock* Target = nullptr;

@@ -1,0 +1,111 @@
+// The content pack's stages played from their start: the opening flight, the
+// boosters at stage start, then the scripted player to the end of the stage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "Board_Fixture.h"
+#include "Frame_Stepper.h"
+#include "autoplay/Autoplay.h"
+#include "board/Area.h"
+#include "board/Board_Codes.h"
+#include "board/CBlock.h"
+#include "board/Slot.h"
+
+namespace {
+
+class Booster_Content_Play : public Board_Fixture {
+protected:
+    void SetUp() override
+    {
+        Board_Fixture::SetUp();
+        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        std::filesystem::create_directories(Dir.path() + "/w");
+        eng::FileUtils::getInstance()->setWritablePath(Dir.path() + "/w");
+        G.Info.Init_Game_Info();
+    }
+
+    void TearDown() override
+    {
+        if (Scene && Scene->isRunning())
+            Scene->onExit();
+        Board_Fixture::TearDown();
+    }
+
+    static int Stage_Count()
+    {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::string(KZQ_TEST_CONTENT_DIR) + "/Images"))
+            n += std::regex_match(e.path().filename().string(), std::regex("Map_[0-9]{3}\\.txt"));
+        return n;
+    }
+};
+
+bool Ended(uint8_t s)
+{
+    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE
+        || s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
+}
+
+// What holds a board that stopped: the flags and every cell that is not at rest.
+std::string Holding(Stage& s)
+{
+    std::string why = "state " + std::to_string(s.Get_State()) + ", explosion " +
+        std::to_string(g_Scene_Stage.Explosion) + ", effects " + std::to_string(g_Scene_Stage.Probes.size());
+    Area* a = s.Get_Area();
+    for (int k = 0; a && k < AREA_CELLS; ++k) {
+        Slot* c = a->Get_Slot_Index(k, false);
+        CBlock* b = c ? c->Get_Block() : nullptr;
+        if (b && (b->Get_State() != BLOCK_REST || b->Get_Match() != MARK_NONE))
+            why += "; cell " + std::to_string(k) + " kind " + std::to_string(b->Get_Kind()) + " state " +
+                std::to_string(b->Get_State()) + " special " + std::to_string(b->Get_Bomb());
+    }
+    return why;
+}
+
+} // namespace
+
+TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameCap)
+{
+    const int kFrameCap = 60 * 60 * 5;
+    int stages = Stage_Count();
+    ASSERT_GE(stages, 20);
+    for (int index = 0; index < stages; ++index) {
+        SCOPED_TRACE(index);
+        g_Scene_Stage.Reset();
+        G.Info.Set_Stage_Select(index);
+        Scene.reset(new Scene_Stage());
+        G.Cur_Scene_Stage = Scene.get();
+        Stage& s = *Scene->Get_Stage();
+        ASSERT_TRUE(s.Load());
+        s.Init_Stage(Scene.get());
+        Scene->onEnter();
+        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
+        Frame_Stepper step(*Scene, static_cast<unsigned>(index + 1));
+        // the scene's opening flight over several areas
+        if (s.Get_Area_Count() > 1)
+            s.Prev_Area();
+        ASSERT_TRUE(step.Until([&] { return s.Get_State() == STAGE_INTRO; }, kFrameCap));
+        // what the ready popup recorded: every booster, an ad booster, a box on every other stage
+        for (int i = 3; i < 7; ++i)
+            G.Info.Set_Item_Count(i, 1);
+        G.Info.Set_Booster(true, true, true, true);
+        G.Info.Set_AD_Booster(3 + index % 4);
+        G.Info.Set_Random_Booster(1);
+        G.Info.Set_Random_Booster_CHK(index % 2 == 0);
+        // the start banner's end step
+        s.CHK_Booster_AD();
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        Autoplay_Result r = player.Play(400);
+        EXPECT_TRUE(Ended(r.Result)) << "stopped after " << r.Moves_Played << " moves: " << Holding(s);
+        EXPECT_LE(step.Frames(), kFrameCap);
+        EXPECT_GT(r.Moves_Played, 0);
+        for (int i = 3; i < 7; ++i)
+            EXPECT_EQ(G.Info.Get_Item_Count(i), 0) << i;
+        EXPECT_EQ(G.Info.Get_Random_Booster(), index % 2 == 0 ? 0 : 1);
+        EXPECT_EQ(g_Scene_Stage.Calls("Game_Start").size(), 1u);
+        Scene->onExit();
+        Scene.reset();
+    }
+}
