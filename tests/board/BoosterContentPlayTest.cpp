@@ -59,7 +59,7 @@ std::string Holding(Stage& s)
         CBlock* b = c ? c->Get_Block() : nullptr;
         if (b && (b->Get_State() != BLOCK_REST || b->Get_Match() != MARK_NONE))
             why += "; cell " + std::to_string(k) + " kind " + std::to_string(b->Get_Kind()) + " state " +
-                std::to_string(b->Get_State()) + " special " + std::to_string(b->Get_Bomb());
+                std::to_string(b->Get_State()) + " special " + std::to_string(b->Get_Bomb()) + " at " + std::to_string(b->Get_Pos_Y());
     }
     return why;
 }

@@ -385,7 +385,9 @@ TEST_F(Specials, AFiringColourBombStrikesItsColourIncludingTimebombs)
     bomb->Set_State(BLOCK_EXPLODE);
     Frame_Stepper step(*Scene);
     step.Steps(6 + 160);
-    EXPECT_EQ(bomb->Get_State(), BLOCK_COLOR_FIRE);
+    // the ball bursts after its last bolt and takes the bomb with it
+    EXPECT_EQ(bomb->Get_State(), BLOCK_FREE);
+    EXPECT_EQ(g_Scene_Stage.Calls("Core_End").size(), 1u);
     EXPECT_EQ(g_Scene_Stage.Calls("Bolt_Land").size(), 3u);
     EXPECT_EQ(Block_At(a, 2, 2)->Get_Match(), MARK_DESTROY);
     EXPECT_EQ(Block_At(a, 5, 7)->Get_Match(), MARK_DESTROY);
