@@ -45,25 +45,19 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     if (!callback)
         return;
     Entry* e = find(target, key, false);
-    if (e) {
-        // Scheduling a key again only changes its timing.
-        e->interval = interval;
-        e->repeat = repeat;
-        e->delay = delay;
-        e->useDelay = delay > 0.f;
-        e->callback = callback;
-        return;
+    if (!e) {
+        e = new Entry();
+        e->target = target;
+        e->key = key;
+        e->paused = paused || isTargetPaused(target);
+        entries_.push_back(e);
     }
-    e = new Entry();
-    e->target = target;
+    // Scheduling a key again only changes its timing.
     e->callback = callback;
-    e->key = key;
     e->interval = interval;
     e->repeat = repeat;
     e->delay = delay;
     e->useDelay = delay > 0.f;
-    e->paused = paused || isTargetPaused(target);
-    entries_.push_back(e);
 }
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
