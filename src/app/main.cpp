@@ -24,16 +24,11 @@ namespace {
 
 bool readScript(const std::string& path, std::vector<ScriptStep>& steps)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::string text;
+    if (!eng::FileUtils::readWholeFile(path, text)) {
         std::fprintf(stderr, "kzq: cannot open script %s\n", path.c_str());
         return false;
     }
-    std::string text;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-        text.append(buf, n);
-    std::fclose(f);
     std::string error;
     if (!parseScript(text, path, steps, error)) {
         std::fprintf(stderr, "kzq: %s\n", error.c_str());
