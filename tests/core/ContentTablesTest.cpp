@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/Content_Tables.h"
 #include "core/Table_Reader.h"
+#include "platform/files/FileUtils.h"
 
 namespace {
 
@@ -235,15 +235,8 @@ namespace {
 
 std::string Fixture_Text(const std::string& name)
 {
-    std::FILE* f = std::fopen((std::string(KZQ_FIXTURES_DIR) + "/" + name).c_str(), "rb");
     std::string s;
-    if (!f)
-        return s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0)
-        s.append(buf, n);
-    std::fclose(f);
+    eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/" + name, s);
     return s;
 }
 

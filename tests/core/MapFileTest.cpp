@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "core/Content_Tables.h"
 #include "core/Map_File.h"
 #include "core/Map_State.h"
+#include "platform/files/FileUtils.h"
 
 namespace {
 
@@ -608,13 +607,7 @@ TEST(MapFile, SaveWritesTheSixFilesTheLoaderReads)
     EXPECT_TRUE(fs::exists(dir / "Map_1001_O.txt"));
     EXPECT_FALSE(fs::exists(dir / "Map_1001_O.txt.tmp"));
     Map_State::File_Reader from_disk = [&dir](const std::string& name, std::string& text) {
-        std::ifstream in(dir / name, std::ios::binary);
-        if (!in)
-            return false;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
-        return true;
+        return eng::FileUtils::readWholeFile((dir / name).string(), text);
     };
     Map_State s;
     DATA_AREA holder;

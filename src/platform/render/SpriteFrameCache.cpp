@@ -1,6 +1,7 @@
 #include "platform/render/SpriteFrameCache.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Plist.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/Texture2D.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -84,17 +83,6 @@ bool readFrame(int format, const std::string& name, const PlistValue& d, ParsedF
     return ok;
 }
 
-bool readFile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 std::string dirOf(const std::string& path)
 {
     size_t slash = path.find_last_of('/');
@@ -131,7 +119,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         return true;
     std::string path = TextureCache::getInstance().fullPath(plist);
     std::string bytes;
-    if (path.empty() || !readFile(path, bytes)) {
+    if (path.empty() || !FileUtils::readWholeFile(path, bytes)) {
         std::fprintf(stderr, "sprite sheet \"%s\": file not found\n", plist.c_str());
         return false;
     }
