@@ -2,6 +2,8 @@
 // maps place stands on the board, and hitting them all clears them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Board_Fixture.h"
 #include "Frame_Stepper.h"
 #include "autoplay/Autoplay.h"
@@ -29,8 +31,10 @@ protected:
         Board_Fixture::TearDown();
     }
 
-    Stage& Build_Stage(int index)
+    // The fill draws from the C generator: seeded, the board is the same every run.
+    Stage& Build_Stage(int index, unsigned seed = 1)
     {
+        std::srand(seed);
         G.Info.Set_Stage_Select(index);
         Scene.reset(new Scene_Stage());
         G.Cur_Scene_Stage = Scene.get();

@@ -3,6 +3,7 @@
 // placeholder skeletons; frames run the engine and the areas' monsters (the
 // turn itself is not needed for these checks).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -103,6 +104,8 @@ protected:
     // the scene, so skeletons and actions run with the frames.
     Stage& Play(const Fixture_Stage& f)
     {
+        // the fill draws from the C generator: seeded, every run builds the same board
+        std::srand(1);
         Stage& s = Build(f);
         for (int i = 0; i < s.Get_Area_Count(); ++i)
             for (int k = 0; k < AREA_CELLS; ++k)
