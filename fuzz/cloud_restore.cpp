@@ -5,28 +5,14 @@
 #include "core/PN_Packet.h"
 #include "core/_G.h"
 
-#include "platform/files/FileUtils.h"
+#include "Fuzz_Data_Dir.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-void Data_Dir()
-{
-    static bool done = [] {
-        std::filesystem::path p = std::filesystem::absolute("fuzz_cloud_restore_data");
-        std::error_code ec;
-        std::filesystem::remove_all(p, ec);
-        std::filesystem::create_directories(p, ec);
-        eng::FileUtils::getInstance()->setWritablePath(p.string());
-        return true;
-    }();
-    (void)done;
-}
 
 void Pairs(const std::string& text)
 {
@@ -51,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    Data_Dir();
+    Fuzz_Data_Dir("fuzz_cloud_restore_data");
     std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 3) {
     case 0: {

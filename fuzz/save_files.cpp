@@ -2,13 +2,12 @@
 // the rest is its content.
 #include "core/_G.h"
 
-#include "platform/files/FileUtils.h"
+#include "Fuzz_Data_Dir.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -51,27 +50,13 @@ const Loader Loaders[] = {
     {"Rank_Country.txt", [] { G.Info.Load_Rank(); }},
 };
 
-// A folder of its own beside where the run starts, emptied once per run.
-const std::string& Data_Dir()
-{
-    static std::string dir = [] {
-        std::filesystem::path p = std::filesystem::absolute("fuzz_save_files_data");
-        std::error_code ec;
-        std::filesystem::remove_all(p, ec);
-        std::filesystem::create_directories(p, ec);
-        eng::FileUtils::getInstance()->setWritablePath(p.string());
-        return p.string();
-    }();
-    return dir;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    Data_Dir();
+    Fuzz_Data_Dir("fuzz_save_files_data");
     const Loader& l = Loaders[data[0] % (sizeof(Loaders) / sizeof(Loaders[0]))];
     std::string path = g_Get_File_Path(l.file);
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
