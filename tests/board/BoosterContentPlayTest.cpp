@@ -98,7 +98,13 @@ TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameC
         s.CHK_Booster_AD();
         Autoplay player(*Scene, [&step] { step.Step(); });
         Autoplay_Result r = player.Play(400);
-        EXPECT_TRUE(Ended(r.Result)) << "stopped after " << r.Moves_Played << " moves: " << Holding(s);
+        // the player only looks for lines; when it sees none, the board rests a
+        // frame (and shuffles when it has no move either) before it looks again
+        while (!Ended(r.Result) && step.Frames() < kFrameCap) {
+            step.Step();
+            r = player.Play(400);
+        }
+        EXPECT_TRUE(Ended(r.Result)) << "no end within the frame cap, " << r.Moves_Played << " moves played: " << Holding(s);
         EXPECT_LE(step.Frames(), kFrameCap);
         EXPECT_GT(r.Moves_Played, 0);
         for (int i = 3; i < 7; ++i)
