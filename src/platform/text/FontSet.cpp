@@ -97,26 +97,15 @@ FontSet::Face FontSet::faceFor(uint32_t cp, bool bold)
     auto it = faceOf_.find(key);
     if (it != faceOf_.end())
         return it->second;
-    Face found = MAIN;
-    for (int f = 0; f < FACE_COUNT; ++f) {
-        TTF_Font* font = this->font(Face(f), 16, bold);
-        if (font && TTF_GlyphIsProvided32(font, cp)) {
-            found = Face(f);
-            break;
-        }
-    }
+    int f = firstFaceWith(cp, bold);
+    Face found = f < FACE_COUNT ? Face(f) : MAIN;
     faceOf_[key] = found;
     return found;
 }
 
 bool FontSet::hasGlyph(uint32_t cp, bool bold)
 {
-    for (int f = 0; f < FACE_COUNT; ++f) {
-        TTF_Font* font = this->font(Face(f), 16, bold);
-        if (font && TTF_GlyphIsProvided32(font, cp))
-            return true;
-    }
-    return false;
+    return firstFaceWith(cp, bold) < FACE_COUNT;
 }
 
 void FontSet::closeAll()
@@ -126,6 +115,17 @@ void FontSet::closeAll()
             TTF_CloseFont(kv.second);
     fonts_.clear();
     faceOf_.clear();
+}
+
+int FontSet::firstFaceWith(uint32_t cp, bool bold)
+{
+    int f = 0;
+    for (; f < FACE_COUNT; ++f) {
+        TTF_Font* font = this->font(Face(f), 16, bold);
+        if (font && TTF_GlyphIsProvided32(font, cp))
+            break;
+    }
+    return f;
 }
 
 } // namespace eng

@@ -44,6 +44,8 @@ public:
 private:
     FontSet();
     ~FontSet();
+    // The first face holding the glyph; FACE_COUNT when none does.
+    int firstFaceWith(uint32_t codePoint, bool bold);
 
     std::string root_;
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
