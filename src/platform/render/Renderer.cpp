@@ -606,4 +606,30 @@ bool Renderer::saveScreenshot(const std::string& path)
     return img.saveToFile(path, false);
 }
 
+QuadBatch::QuadBatch(Renderer& renderer, const Texture2D* texture, const BlendFunc& blend, float globalZ,
+                     size_t expectedQuads)
+    : renderer_(renderer), texture_(texture), blend_(blend), globalZ_(globalZ)
+{
+    verts_.reserve(std::min<size_t>(expectedQuads, 16000) * 4);
+}
+
+void QuadBatch::add(const V2F_C4B_T2F quad[4])
+{
+    if (verts_.size() + 4 > 65535)
+        flush();
+    uint16_t base = uint16_t(verts_.size());
+    verts_.insert(verts_.end(), quad, quad + 4);
+    for (uint16_t i : {0, 1, 2, 2, 1, 3})
+        indices_.push_back(uint16_t(base + i));
+}
+
+void QuadBatch::flush()
+{
+    if (!verts_.empty())
+        renderer_.addTriangles(verts_.data(), verts_.size(), indices_.data(), indices_.size(), texture_, blend_,
+                               globalZ_);
+    verts_.clear();
+    indices_.clear();
+}
+
 } // namespace eng

@@ -167,4 +167,28 @@ private:
     std::function<void()> present_;
 };
 
+// Quads of one texture and blend, gathered into as few triangle commands as
+// 16-bit indices allow; what is left goes to the renderer at flush() or at the end.
+class QuadBatch
+{
+public:
+    QuadBatch(Renderer& renderer, const Texture2D* texture, const BlendFunc& blend, float globalZ,
+              size_t expectedQuads = 0);
+    ~QuadBatch() { flush(); }
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    // corners: bottom left, bottom right, top left, top right
+    void add(const V2F_C4B_T2F quad[4]);
+    void flush();
+
+private:
+    Renderer& renderer_;
+    const Texture2D* texture_;
+    BlendFunc blend_;
+    float globalZ_;
+    std::vector<V2F_C4B_T2F> verts_;
+    std::vector<uint16_t> indices_;
+};
+
 } // namespace eng

@@ -4,7 +4,6 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
 
-#include <vector>
 
 namespace eng {
 
@@ -66,30 +65,20 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
         return;
     Color4B c = vertexColor(Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
     float tw = float(texture_->getPixelsWide()), th = float(texture_->getPixelsHigh());
-    std::vector<V2F_C4B_T2F> verts;
-    std::vector<uint16_t> idx;
+    QuadBatch batch(renderer, texture_, blend_, getGlobalZOrder());
     for (size_t i = 0; i < text_.size(); ++i) {
         Rect cell;
         if (!cellFor(static_cast<unsigned char>(text_[i]), cell))
             continue;
-        if (verts.size() + 4 > 65535) {
-            renderer.addTriangles(verts.data(), verts.size(), idx.data(), idx.size(), texture_, blend_,
-                                  getGlobalZOrder());
-            verts.clear();
-            idx.clear();
-        }
         float x0 = float(i) * float(itemW_), x1 = x0 + float(itemW_), y1 = float(itemH_);
         float u0 = cell.getMinX() / tw, u1 = cell.getMaxX() / tw, v0 = cell.getMinY() / th, v1 = cell.getMaxY() / th;
         const Vec2 p[4] = {t.apply(Vec2(x0, 0)), t.apply(Vec2(x1, 0)), t.apply(Vec2(x0, y1)), t.apply(Vec2(x1, y1))};
         const float u[4] = {u0, u1, u0, u1}, v[4] = {v1, v1, v0, v0};
-        uint16_t base = uint16_t(verts.size());
+        V2F_C4B_T2F quad[4];
         for (int k = 0; k < 4; ++k)
-            verts.push_back(V2F_C4B_T2F{p[k].x, p[k].y, c.r, c.g, c.b, c.a, u[k], v[k]});
-        for (uint16_t k : {0, 1, 2, 2, 1, 3})
-            idx.push_back(uint16_t(base + k));
+            quad[k] = V2F_C4B_T2F{p[k].x, p[k].y, c.r, c.g, c.b, c.a, u[k], v[k]};
+        batch.add(quad);
     }
-    if (!verts.empty())
-        renderer.addTriangles(verts.data(), verts.size(), idx.data(), idx.size(), texture_, blend_, getGlobalZOrder());
 }
 
 } // namespace eng

@@ -156,19 +156,8 @@ void ParticleSnow::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
         return;
     bool premultiply = blend_.src == gl::ONE;
     float op = getDisplayedOpacity() / 255.f;
-    std::vector<V2F_C4B_T2F> verts;
-    std::vector<uint16_t> idx;
-    verts.reserve(std::min<size_t>(particles_.size(), 16000) * 4);
-    auto flush = [&] {
-        if (!verts.empty())
-            renderer.addTriangles(verts.data(), verts.size(), idx.data(), idx.size(), texture_, blend_,
-                                  getGlobalZOrder());
-        verts.clear();
-        idx.clear();
-    };
+    QuadBatch batch(renderer, texture_, blend_, getGlobalZOrder(), particles_.size());
     for (const Particle& p : particles_) {
-        if (verts.size() + 4 > 65535)
-            flush();
         float h = p.size * 0.5f;
         float a = std::min(1.f, std::max(0.f, p.color.a)) * op;
         float k = premultiply ? a : 1.f;
@@ -176,13 +165,11 @@ void ParticleSnow::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
         const Vec2 c[4] = {t.apply(p.pos + Vec2(-h, -h)), t.apply(p.pos + Vec2(h, -h)), t.apply(p.pos + Vec2(-h, h)),
                            t.apply(p.pos + Vec2(h, h))};
         const float u[4] = {0, 1, 0, 1}, v[4] = {1, 1, 0, 0};
-        uint16_t base = uint16_t(verts.size());
+        V2F_C4B_T2F quad[4];
         for (int i = 0; i < 4; ++i)
-            verts.push_back(V2F_C4B_T2F{c[i].x, c[i].y, r, g, b, al, u[i], v[i]});
-        for (uint16_t i : {0, 1, 2, 2, 1, 3})
-            idx.push_back(uint16_t(base + i));
+            quad[i] = V2F_C4B_T2F{c[i].x, c[i].y, r, g, b, al, u[i], v[i]};
+        batch.add(quad);
     }
-    flush();
 }
 
 } // namespace eng
