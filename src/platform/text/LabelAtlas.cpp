@@ -4,6 +4,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 
 namespace eng {
 
