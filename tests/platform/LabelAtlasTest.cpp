@@ -50,10 +50,7 @@ TEST(LabelAtlas, DrawsTheCellOfEachCharacter)
     Node* root = Node::create();
     root->addChild(l);
 
-    Renderer& r = Renderer::getInstance();
-    r.beginFrame();
-    root->visit(r, AffineTransform::IDENTITY, 0);
-    r.endFrame();
+    Renderer& r = drawFrame(root);
     EXPECT_EQ(r.getDrawCalls(), 1);
     Image img;
     ASSERT_TRUE(r.readFrame(img));

@@ -290,10 +290,7 @@ TEST_F(LabelTest, DrawsOnTheScreenAndAddsLikeASprite)
     l->setBlendFunc(BlendFunc::ADDITIVE);
     root->addChild(LayerColor::create(Color4B(180, 0, 0, 255), 96, 48));
     root->addChild(l);
-    Renderer& r = Renderer::getInstance();
-    r.beginFrame();
-    root->visit(r, AffineTransform::IDENTITY, 0);
-    r.endFrame();
+    Renderer& r = drawFrame(root);
     Image img;
     ASSERT_TRUE(r.readFrame(img));
     // the strokes add their blue to the red ground; around them the ground stays

@@ -2,6 +2,7 @@
 #include "platform/base/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/ParticleSnow.h"
+#include "support/HeadlessGL.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +70,7 @@ TEST(ParticleSnow, EmitsFallsAndDiesDeterministically)
     // what is alive is drawn in one run
     Node* root = Node::create();
     root->addChild(a);
-    Renderer& r = Renderer::getInstance();
-    r.beginFrame();
-    root->visit(r, AffineTransform::IDENTITY, 0);
-    r.endFrame();
+    Renderer& r = drawFrame(root);
     EXPECT_EQ(r.getDrawCalls(), 1);
     AutoreleasePool::instance().drain();
 }

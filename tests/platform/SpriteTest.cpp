@@ -100,10 +100,7 @@ TEST_F(SpriteTest, NullBackendCountsDrawCallsAndKnowsTextureSizes)
     Node* root = Node::create();
     for (int i = 0; i < 500; ++i)
         root->addChild(Sprite::createWithSpriteFrameName(i % 2 ? "plain" : "trimmed"));
-    Renderer& r = Renderer::getInstance();
-    r.beginFrame();
-    root->visit(r, AffineTransform::IDENTITY, 0);
-    r.endFrame();
+    Renderer& r = drawFrame(root);
     EXPECT_EQ(r.getDrawCalls(), 1);
     EXPECT_EQ(r.getCommandCount(), 500);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/GLView.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,15 @@ eng::GLView* headlessGL(int width, int height, std::string* error)
         eng::Renderer::getInstance().setDesignResolutionSize(float(width), float(height));
     }
     return view;
+}
+
+eng::Renderer& drawFrame(eng::Node* root)
+{
+    eng::Renderer& r = eng::Renderer::getInstance();
+    r.beginFrame();
+    root->visit(r, eng::AffineTransform::IDENTITY, 0);
+    r.endFrame();
+    return r;
 }
 
 int colourDistance(uint32_t a, uint32_t b)

@@ -7,6 +7,8 @@
 
 namespace eng {
 class GLView;
+class Node;
+class Renderer;
 }
 
 // The process's one headless GL surface (SDL offscreen driver, Mesa), made on
@@ -14,6 +16,10 @@ class GLView;
 // design size to width x height. Returns null (and the test should fail) when
 // no GL 3.3 context can be had; why is in *error.
 eng::GLView* headlessGL(int width, int height, std::string* error = nullptr);
+
+// Draws the tree under root as one frame of the renderer, which comes back
+// with the frame's draw calls and pixels.
+eng::Renderer& drawFrame(eng::Node* root);
 
 // Per-channel distance of two colours packed 0xRRGGBBAA.
 int colourDistance(uint32_t a, uint32_t b);
