@@ -182,6 +182,7 @@ public:
     void Callback_Suffle_Sound(eng::Node* node);
 
 protected:
+    void Take_Effect_Hit(eng::Sprite* effect, int32_t group);
     void Show_Countdown(int32_t life);
     void Enter_Destroy();
     void Enter_Fire();

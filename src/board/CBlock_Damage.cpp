@@ -280,27 +280,7 @@ bool CBlock::CHK_Collision_Rect(eng::Sprite* effect, uint8_t boom, int32_t group
     m_Boom_Effect = boom;
     m_Last_Hitter = effect;
     m_Last_Group = group;
-    if (m_Kind == KIND_MONSTER || (m_Kind >= KIND_OBJECT_FIRST && m_Kind <= KIND_OBJECT_LAST)) {
-        if (Cell_Hitter_Has(effect))
-            return true;
-        Cell_Hitter_Add(effect);
-        CHK_Slot_Match(this);
-        return true;
-    }
-    if (Hitter_Has(effect))
-        return true;
-    Hitter_Add(effect);
-    if (group != -1) {
-        if (Hitter_Group_Has(group))
-            return true;
-        Hitter_Group_Add(group);
-    }
-    bool tough = m_Kind == KIND_ROCK || m_Kind == KIND_STONE || m_Kind == KIND_MOVE_ONE || m_Kind == KIND_MOVE_THREE
-        || m_Kind == KIND_METAL || m_Cover == COVER_FROST || Is_Box(m_Cover);
-    if (tough)
-        CHK_Slot_Match(this);
-    else
-        m_Match = MARK_DESTROY;
+    Take_Effect_Hit(effect, group);
     return true;
 }
 
@@ -310,21 +290,33 @@ bool CBlock::CHK_Collision_Point(eng::Sprite* effect, uint8_t boom)
         return false;
     m_Boom_Effect = boom;
     m_Last_Hitter = effect;
+    Take_Effect_Hit(effect, -1);
+    return true;
+}
+
+// One effect hits this cell once: a big piece keeps its own list of hitters,
+// a cell its ring of hitters and of groups (-1 is no group).
+void CBlock::Take_Effect_Hit(eng::Sprite* effect, int32_t group)
+{
     if (m_Kind == KIND_MONSTER || (m_Kind >= KIND_OBJECT_FIRST && m_Kind <= KIND_OBJECT_LAST)) {
         if (Cell_Hitter_Has(effect))
-            return true;
+            return;
         Cell_Hitter_Add(effect);
         CHK_Slot_Match(this);
-        return true;
+        return;
     }
     if (Hitter_Has(effect))
-        return true;
+        return;
     Hitter_Add(effect);
+    if (group != -1) {
+        if (Hitter_Group_Has(group))
+            return;
+        Hitter_Group_Add(group);
+    }
     bool tough = m_Kind == KIND_ROCK || m_Kind == KIND_STONE || m_Kind == KIND_MOVE_ONE || m_Kind == KIND_MOVE_THREE
         || m_Kind == KIND_METAL || m_Cover == COVER_FROST || Is_Box(m_Cover);
     if (tough)
         CHK_Slot_Match(this);
     else
         m_Match = MARK_DESTROY;
-    return true;
 }
