@@ -245,17 +245,12 @@ bool Monster::Set_Block(Make_Slot* slot)
 
 bool Monster::Mon_CHK(int row, int col) const
 {
-    for (int i = 0; i < m_Cell_Count; ++i)
-        if (m_Cell[i].Row == row && m_Cell[i].Col == col)
-            return true;
-    return false;
+    return Cells_Hold(m_Cell.get(), m_Cell_Count, row, col);
 }
 
 const Monster::Cell* Monster::Get_MONSTER_BLOCK_INFO(int i) const
 {
-    if (i < 0 || i >= m_Cell_Count)
-        return nullptr;
-    return &m_Cell[i];
+    return Cells_At(m_Cell.get(), m_Cell_Count, i);
 }
 
 // True only for an attack that has a bullet to fire: the board counts the
@@ -439,25 +434,14 @@ void Monster::Callback_Magic_Book_End(eng::Node* node)
 
 void Monster::Block_Destroy()
 {
-    for (int i = 0; i < m_Cell_Count && m_Area; ++i) {
-        Slot* s = m_Area->Get_Slot(m_Cell[i].Col, m_Cell[i].Row, true);
-        CBlock* b = s ? s->Get_Block() : nullptr;
-        if (b && b->Get_State() == BLOCK_REST)
-            b->Set_State(BLOCK_DESTROY, 0);
-        m_Cell[i] = {0, 0};
-    }
-    m_Cell_Count = 0;
+    Cells_Destroy_Blocks(m_Area, m_Cell.get(), m_Cell_Count);
     if (Scene_Stage* scene = Scene())
         scene->Set_Target_Count(0, 0);
 }
 
 void Monster::Block_Hide()
 {
-    for (int i = 0; i < m_Cell_Count && m_Area; ++i) {
-        Slot* s = m_Area->Get_Slot(m_Cell[i].Col, m_Cell[i].Row, true);
-        if (CBlock* b = s ? s->Get_Block() : nullptr)
-            b->SPR_Visible(false);
-    }
+    Cells_Hide_Blocks(m_Area, m_Cell.get(), m_Cell_Count);
 }
 
 void Monster::Set_Position(float x, float y)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/Cell_List.h"
 #include "core/Gage_HP.h"
 #include "core/QN_Font.h"
 #include "core/SPR_Number.h"
@@ -31,10 +32,7 @@ public:
         STATE_DIE = 4,
     };
 
-    struct Cell {
-        int32_t Row;
-        int32_t Col;
-    };
+    using Cell = Board_Cell;
 
     // Presentation by size in cells.
     struct Size_Style {

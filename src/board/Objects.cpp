@@ -162,14 +162,7 @@ void Objects::Object_Hit()
             if (rec)
                 m_Scene->Set_Effect_Part(static_cast<uint8_t>(m_ID), x + rec->X, y + rec->Y, rec->Part_Kind);
         }
-        for (int i = 0; i < m_Cell_Count && m_Area; ++i) {
-            Slot* s = m_Area->Get_Slot(m_Cell[i].Col, m_Cell[i].Row, true);
-            CBlock* b = s ? s->Get_Block() : nullptr;
-            if (b && b->Get_State() == BLOCK_REST)
-                b->Set_State(BLOCK_DESTROY, 0);
-            m_Cell[i] = {0, 0};
-        }
-        m_Cell_Count = 0;
+        Cells_Destroy_Blocks(m_Area, m_Cell.get(), m_Cell_Count);
         return;
     }
     if (rec) {
@@ -186,26 +179,17 @@ void Objects::Object_Hit()
 
 bool Objects::Object_CHK(int row, int col) const
 {
-    for (int i = 0; i < m_Cell_Count; ++i)
-        if (m_Cell[i].Row == row && m_Cell[i].Col == col)
-            return true;
-    return false;
+    return Cells_Hold(m_Cell.get(), m_Cell_Count, row, col);
 }
 
 const Objects::Cell* Objects::Get_OBJECT_BLOCK_INFO(int i) const
 {
-    if (i < 0 || i >= m_Cell_Count)
-        return nullptr;
-    return &m_Cell[i];
+    return Cells_At(m_Cell.get(), m_Cell_Count, i);
 }
 
 void Objects::Block_Hide()
 {
-    for (int i = 0; i < m_Cell_Count && m_Area; ++i) {
-        Slot* s = m_Area->Get_Slot(m_Cell[i].Col, m_Cell[i].Row, true);
-        if (CBlock* b = s ? s->Get_Block() : nullptr)
-            b->SPR_Visible(false);
-    }
+    Cells_Hide_Blocks(m_Area, m_Cell.get(), m_Cell_Count);
 }
 
 void Objects::Set_Position(float x, float y)

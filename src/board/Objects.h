@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/Cell_List.h"
 #include "platform/scene/Layer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -18,10 +19,7 @@ class Slot;
 
 class Objects : public eng::Layer {
 public:
-    struct Cell {
-        int32_t Row;
-        int32_t Col;
-    };
+    using Cell = Board_Cell;
 
     enum {
         STATE_NONE = 0,
