@@ -78,52 +78,56 @@ static Slot* Spread_Target(Area* a, int col, int row)
     return nullptr;
 }
 
-bool Stage::Find_Rock(uint8_t col0, uint8_t row0)
+// The first source cell from (col0, row0) on, column by column, with a
+// neighbour to spread to: that neighbour, and the source's place in col/row.
+static Slot* Spread_From(Area* a, uint8_t col0, uint8_t row0, bool (*is_source)(CBlock*), uint8_t& col_at,
+                         uint8_t& row_at)
 {
-    Area* a = Get_Area();
     for (int col = col0; a && col < 9; ++col)
         for (int row = row0; row < 9; ++row) {
             Slot* s = a->Get_Slot(col, row, false);
-            if (!s || !s->Get_Block() || s->Get_Block()->Get_Kind() != KIND_ROCK)
+            if (!s || !s->Get_Block() || !is_source(s->Get_Block()))
                 continue;
             Slot* n = Spread_Target(a, col, row);
             if (!n)
                 continue;
-            CBlock* b = n->Get_Block();
-            bool was_rock = b->Get_Kind() == KIND_ROCK;
-            b->Set_Bomb(SPECIAL_NONE);
-            b->Set_Kind(KIND_ROCK);
-            if (was_rock)
-                b->Set_Life(2, false);
-            m_Rock_Col = static_cast<uint8_t>(col);
-            m_Rock_Row = static_cast<uint8_t>(row);
-            G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
-            return true;
+            col_at = static_cast<uint8_t>(col);
+            row_at = static_cast<uint8_t>(row);
+            return n;
         }
-    m_Rock_Col = 9;
-    return false;
+    return nullptr;
+}
+
+bool Stage::Find_Rock(uint8_t col0, uint8_t row0)
+{
+    Slot* n = Spread_From(Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Kind() == KIND_ROCK; }, m_Rock_Col,
+                          m_Rock_Row);
+    if (!n) {
+        m_Rock_Col = 9;
+        return false;
+    }
+    CBlock* b = n->Get_Block();
+    bool was_rock = b->Get_Kind() == KIND_ROCK;
+    b->Set_Bomb(SPECIAL_NONE);
+    b->Set_Kind(KIND_ROCK);
+    if (was_rock)
+        b->Set_Life(2, false);
+    G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
+    return true;
 }
 
 bool Stage::Find_Frost(uint8_t col0, uint8_t row0)
 {
-    Area* a = Get_Area();
-    for (int col = col0; a && col < 9; ++col)
-        for (int row = row0; row < 9; ++row) {
-            Slot* s = a->Get_Slot(col, row, false);
-            if (!s || !s->Get_Block() || s->Get_Block()->Get_Overlap_Kind() != COVER_FROST)
-                continue;
-            Slot* n = Spread_Target(a, col, row);
-            if (!n)
-                continue;
-            n->Get_Block()->Set_Overlap_Kind(COVER_FROST);
-            m_Frost_Col = static_cast<uint8_t>(col);
-            m_Frost_Row = static_cast<uint8_t>(row);
-            G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
-            G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
-            return true;
-        }
-    m_Frost_Col = 9;
-    return false;
+    Slot* n = Spread_From(Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Overlap_Kind() == COVER_FROST; },
+                          m_Frost_Col, m_Frost_Row);
+    if (!n) {
+        m_Frost_Col = 9;
+        return false;
+    }
+    n->Get_Block()->Set_Overlap_Kind(COVER_FROST);
+    G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
+    G.Sound_Play("SOUND_BLOCK_APPEAR.wav", false);
+    return true;
 }
 
 void Stage::Make_Rock()
