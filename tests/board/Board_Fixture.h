@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Fixture_Stage.h"
 #include "board/Area.h"
@@ -40,11 +41,37 @@ public:
     static std::string Grid(const char* token, std::initializer_list<Put> puts)
     {
         Area_Text a = Area_From_Text(Grid(token));
-        for (const Put& p : puts) {
-            Area_Text one = Area_From_Text(Grid(p.token));
-            a.At(p.col, p.row) = one.At(0, 0);
-        }
+        Put_Cells(a, puts);
         return Format_Area_Text(a);
+    }
+
+    static void Put_Cells(Area_Text& a, std::initializer_list<Put> puts)
+    {
+        for (const Put& p : puts)
+            a.At(p.col, p.row) = Area_From_Text(Grid(p.token)).At(0, 0);
+    }
+
+    // Green, blue and purple striped so that no line stands; the cells of
+    // first, then those of then, are put over it.
+    static std::string Striped(std::initializer_list<Put> first, std::initializer_list<Put> then = {})
+    {
+        const char* colours[3] = {"g", "b", "p"};
+        Area_Text a;
+        for (int col = 0; col < 9; ++col)
+            for (int row = 0; row < 9; ++row)
+                a.At(col, row) = Area_From_Text(Grid(colours[(col + 2 * row) % 3])).At(0, 0);
+        Put_Cells(a, first);
+        Put_Cells(a, then);
+        return Format_Area_Text(a);
+    }
+
+    // How many lines of a call log are text.
+    static int Count(const std::vector<std::string>& log, const std::string& text)
+    {
+        int n = 0;
+        for (const std::string& s : log)
+            n += s == text;
+        return n;
     }
 
 protected:

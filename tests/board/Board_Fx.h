@@ -37,8 +37,7 @@ protected:
         for (int col = 0; col < 9; ++col)
             for (int row = 0; row < 9; ++row)
                 a.At(col, row) = Area_From_Text(Grid(colours[(row + 2 * col) % 6])).At(0, 0);
-        for (const Put& p : puts)
-            a.At(p.col, p.row) = Area_From_Text(Grid(p.token)).At(0, 0);
+        Put_Cells(a, puts);
         return Format_Area_Text(a);
     }
 

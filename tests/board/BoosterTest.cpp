@@ -104,15 +104,6 @@ protected:
     eng::Node* Moves_Node = nullptr;
 };
 
-
-int Count(const std::vector<std::string>& log, const std::string& text)
-{
-    int n = 0;
-    for (const std::string& s : log)
-        n += s == text;
-    return n;
-}
-
 } // namespace
 
 TEST_F(Booster, AdFiveMovesAloneLandsAtHalfASecondSpendsAndSavesNothing)

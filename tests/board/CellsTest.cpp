@@ -12,14 +12,6 @@ namespace {
 
 using Cells = Board_Fixture;
 
-int Count(const std::vector<std::string>& log, const std::string& text)
-{
-    int n = 0;
-    for (const std::string& s : log)
-        n += s == text;
-    return n;
-}
-
 } // namespace
 
 TEST_F(Cells, SlateWearsThreeTwoOneThenGoneCountingItsGoalOnce)

@@ -12,17 +12,8 @@ using Damage = Board_Fixture;
 
 std::string Background(std::initializer_list<Board_Fixture::Put> puts)
 {
-    const char* colours[3] = {"g", "b", "p"};
-    Area_Text a;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            a.At(col, row) = Area_From_Text(Board_Fixture::Grid(colours[(col + 2 * row) % 3])).At(0, 0);
     // one possible move, so the fill's move guarantee leaves the board as given
-    for (Board_Fixture::Put p : {Board_Fixture::Put{8, 0, "y"}, Board_Fixture::Put{8, 1, "y"}, Board_Fixture::Put{7, 2, "y"}})
-        a.At(p.col, p.row) = Area_From_Text(Board_Fixture::Grid(p.token)).At(0, 0);
-    for (const Board_Fixture::Put& p : puts)
-        a.At(p.col, p.row) = Area_From_Text(Board_Fixture::Grid(p.token)).At(0, 0);
-    return Format_Area_Text(a);
+    return Board_Fixture::Striped({{8, 0, "y"}, {8, 1, "y"}, {7, 2, "y"}}, puts);
 }
 
 // The pictures have the size of a cell, as the sheets give them.

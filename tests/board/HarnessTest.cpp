@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include "Board_Fixture.h"
 #include "Board_Text.h"
 #include "Fixture_Stage.h"
 #include "Frame_Stepper.h"
@@ -29,30 +30,7 @@ const char* kArea =
     "r o y g b p r o y\n"
     ". . . _ _ _ . . .\n";
 
-class Board_Harness : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        G.~_G();
-        new (&G) _G();
-        eng::FileUtils::getInstance()->reset();
-        std::filesystem::create_directories(Dir.path() + "/Images");
-        eng::FileUtils::getInstance()->setContentRoot(Dir.path());
-        g_Scene_Stage.Reset();
-        g_SS_Tutorial.Reset();
-    }
-
-    void TearDown() override
-    {
-        g_Scene_Stage.Reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::Director::getInstance()->reset();
-    }
-
-    std::string Images() const { return Dir.path() + "/Images"; }
-
-    TempDir Dir;
-};
+using Board_Harness = Board_Fixture;
 
 } // namespace
 

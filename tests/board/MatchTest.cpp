@@ -11,16 +11,7 @@ using Matching = Board_Fixture;
 // the initial fill's move guarantee leaves the board as given.
 std::string Background(std::initializer_list<Board_Fixture::Put> puts)
 {
-    const char* colours[3] = {"g", "b", "p"};
-    Area_Text a;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            a.At(col, row) = Area_From_Text(Board_Fixture::Grid(colours[(col + 2 * row) % 3])).At(0, 0);
-    for (int row : {5, 6, 8})
-        a.At(8, row) = Area_From_Text(Board_Fixture::Grid("y")).At(0, 0);
-    for (const Board_Fixture::Put& p : puts)
-        a.At(p.col, p.row) = Area_From_Text(Board_Fixture::Grid(p.token)).At(0, 0);
-    return Format_Area_Text(a);
+    return Board_Fixture::Striped({{8, 5, "y"}, {8, 6, "y"}, {8, 8, "y"}}, puts);
 }
 
 struct Want {

@@ -222,15 +222,8 @@ TEST_F(Motion, AnUnreachableHoleDoesNotHoldTheRestTestAReachableOneDoes)
     TearDown();
     SetUp();
     // no line to match, one move so the hint does not shuffle
-    const char* colours[3] = {"g", "b", "p"};
-    Area_Text quiet;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            quiet.At(col, row) = Area_From_Text(Grid(colours[(col + 2 * row) % 3])).At(0, 0);
-    for (Put p : {Put{0, 0, "y"}, Put{0, 1, "y"}, Put{1, 2, "y"}, Put{4, 4, "m2"}})
-        quiet.At(p.col, p.row) = Area_From_Text(Grid(p.token)).At(0, 0);
     Fixture_Stage open;
-    open.Goal(0, 1, 5).Area(0, Format_Area_Text(quiet));
+    open.Goal(0, 1, 5).Area(0, Striped({{0, 0, "y"}, {0, 1, "y"}, {1, 2, "y"}, {4, 4, "m2"}}));
     for (int row = 0; row < 9; ++row)
         open.Spawn(0, 8, row);
     Stage& b = Build(open);

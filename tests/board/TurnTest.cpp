@@ -36,14 +36,7 @@ protected:
     // A quiet background (no line, no move) with the puts over it.
     static std::string Quiet(std::initializer_list<Put> puts)
     {
-        const char* colours[3] = {"g", "b", "p"};
-        Area_Text a;
-        for (int col = 0; col < 9; ++col)
-            for (int row = 0; row < 9; ++row)
-                a.At(col, row) = Area_From_Text(Grid(colours[(col + 2 * row) % 3])).At(0, 0);
-        for (const Put& p : puts)
-            a.At(p.col, p.row) = Area_From_Text(Grid(p.token)).At(0, 0);
-        return Format_Area_Text(a);
+        return Striped(puts);
     }
 
     Stage& Start(Fixture_Stage& f, int moves)
