@@ -18,6 +18,7 @@ class SpriteFrameCache;
 class Area;
 class Monster;
 class Objects;
+class Scene_Stage;
 class Slot;
 class Stage;
 
@@ -183,6 +184,7 @@ public:
 
 protected:
     void Take_Effect_Hit(eng::Sprite* effect, int32_t group);
+    void Fire_Colour_Bomb(Scene_Stage* scene);
     void Show_Countdown(int32_t life);
     void Enter_Destroy();
     void Enter_Fire();

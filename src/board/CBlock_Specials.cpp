@@ -93,11 +93,7 @@ void CBlock::Fire()
         break;
     }
     case SPECIAL_COLOR_BOMB:
-        if (scene)
-            scene->Set_Effect_Core(this);
-        m_State = BLOCK_COLOR_FIRE;
-        if (Special_Goal_Stage() && scene)
-            scene->Set_Target_Count(m_Score, GOAL_COLOR_BOMB);
+        Fire_Colour_Bomb(scene);
         break;
     case SPECIAL_ROCKET_ROCKET:
         if (scene)
@@ -122,6 +118,16 @@ void CBlock::Fire()
     }
 }
 
+// The core effect sends the bolts; the block waits in its firing state.
+void CBlock::Fire_Colour_Bomb(Scene_Stage* scene)
+{
+    if (scene)
+        scene->Set_Effect_Core(this);
+    m_State = BLOCK_COLOR_FIRE;
+    if (Special_Goal_Stage() && scene)
+        scene->Set_Target_Count(m_Score, GOAL_COLOR_BOMB);
+}
+
 void CBlock::Swap_Follow_Up()
 {
     Scene_Stage* scene = m_Stage ? m_Stage->Get_Scene_Stage() : nullptr;
@@ -133,11 +139,7 @@ void CBlock::Swap_Follow_Up()
     };
     switch (m_Bomb) {
     case SPECIAL_COLOR_BOMB:
-        if (scene)
-            scene->Set_Effect_Core(this);
-        m_State = BLOCK_COLOR_FIRE;
-        if (Special_Goal_Stage() && scene)
-            scene->Set_Target_Count(m_Score, GOAL_COLOR_BOMB);
+        Fire_Colour_Bomb(scene);
         resolve();
         break;
     case SPECIAL_ROCKET_ROCKET:
