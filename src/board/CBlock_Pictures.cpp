@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/Board_Codes.h"
+#include "board/Board_Flash.h"
 #include "board/Stage.h"
 #include "core/_G.h"
 #include "platform/action/Actions.h"
@@ -239,19 +240,7 @@ void CBlock::Make_Blank(int mode)
     }
     if (m_Kind != KIND_ROCK)
         return;
-    eng::Sprite* marker = static_cast<eng::Sprite*>(m_SPR->getChildByTag(MARKER_TAG));
-    if (!marker) {
-        marker = eng::Sprite::createWithSpriteFrameName("block_fixed_live.png");
-        m_SPR->addChild(marker, 0, MARKER_TAG);
-    }
-    eng::Size size = m_SPR->getContentSize();
-    marker->setPosition(size.width / 2, size.height / 2);
-    marker->setVisible(true);
-    marker->setColor(eng::Color3B(0, 0, 0));
-    marker->setBlendFunc({eng::gl::SRC_ALPHA, eng::gl::ONE});
-    marker->stopAllActions();
-    marker->runAction(eng::Sequence::create(eng::TintTo::create(0.1f, 250, 250, 250), eng::TintTo::create(0.2f, 0, 0, 0),
-                                            eng::Hide::create(), nullptr));
+    Flash_Over(m_SPR, "block_fixed_live.png", MARKER_TAG, eng::Hide::create());
 }
 
 void CBlock::Callback_Rock_Appear_Finish(eng::Node* node)

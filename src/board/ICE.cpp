@@ -1,5 +1,6 @@
 #include "board/ICE.h"
 
+#include "board/Board_Flash.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
 #include "core/_G.h"
@@ -36,20 +37,8 @@ void ICE::Set_Position(float x, float y)
     m_Sprite->setVisible(true);
     m_Sprite->setOpacity(30);
     m_Sprite->runAction(eng::EaseOut::create(eng::FadeTo::create(0.1f, 255), 3.0f));
-    eng::Sprite* flash = static_cast<eng::Sprite*>(m_Sprite->getChildByTag(FLASH_TAG));
-    if (!flash) {
-        flash = eng::Sprite::createWithSpriteFrameName("block_slate_live.png");
-        m_Sprite->addChild(flash, 0, FLASH_TAG);
-    }
-    eng::Size size = m_Sprite->getContentSize();
-    flash->setPosition(size.width / 2, size.height / 2);
-    flash->setVisible(true);
-    flash->setColor(eng::Color3B(0, 0, 0));
-    flash->setBlendFunc({eng::gl::SRC_ALPHA, eng::gl::ONE});
-    flash->stopAllActions();
-    flash->runAction(eng::Sequence::create(eng::TintTo::create(0.1f, 250, 250, 250), eng::TintTo::create(0.2f, 0, 0, 0),
-                                           eng::CallFuncN::create([this](eng::Node* n) { Callback_SPR_End(n); }),
-                                           nullptr));
+    Flash_Over(m_Sprite, "block_slate_live.png", FLASH_TAG,
+               eng::CallFuncN::create([this](eng::Node* n) { Callback_SPR_End(n); }));
 }
 
 void ICE::Match()
