@@ -328,6 +328,8 @@ protected:
     uint64_t Board_Print() const;
     void Hint_Search(bool show);
     void Flight_Leg(int from, int to);
+    void Flight_Reset(int32_t direction);
+    void Flight_Start();
 
 private:
     // The drop of one booster picture; landing is one of the target roles, or -1 for five moves.

@@ -50,42 +50,45 @@ void Stage::Flight_Leg(int from, int to)
     m_Flight_Step_Y = len > 0.0f ? d.y / len : 0.0f;
 }
 
-bool Stage::Prev_Area()
+void Stage::Flight_Reset(int32_t direction)
 {
-    if (m_Area_Count < 2)
-        return false;
-    m_Flight_Direction = 1;
+    m_Flight_Direction = direction;
     m_Flight_Speed = FLIGHT_SPEED;
-    m_Flight_Area_Counter = 0;
     m_Flight_Leg = 0;
     for (int32_t& p : m_Flight_Path)
         p = -1;
-    for (int k = 0; k < m_Area_Count; ++k)
-        m_Flight_Path[k] = G.Info.Get_Area(m_Area_Count - 1 - k);
-    m_Flight_Area_Counter = m_Area_Count - 1;
+}
+
+// Flies the path's first leg, into the area the counter names.
+void Stage::Flight_Start()
+{
     Set_State(STAGE_FLIGHT);
     Flight_Leg(m_Flight_Path[0], m_Flight_Path[1]);
     m_Flight_Leg = 1;
     Set_Area_Index(m_Flight_Area_Counter - 1, m_Flight_Area_Counter);
+}
+
+bool Stage::Prev_Area()
+{
+    if (m_Area_Count < 2)
+        return false;
+    Flight_Reset(1);
+    for (int k = 0; k < m_Area_Count; ++k)
+        m_Flight_Path[k] = G.Info.Get_Area(m_Area_Count - 1 - k);
+    m_Flight_Area_Counter = m_Area_Count - 1;
+    Flight_Start();
     return true;
 }
 
 bool Stage::Next_Area()
 {
-    m_Flight_Direction = 0;
-    m_Flight_Speed = FLIGHT_SPEED;
-    m_Flight_Leg = 0;
-    for (int32_t& p : m_Flight_Path)
-        p = -1;
+    Flight_Reset(0);
     if (m_Flight_Area_Counter + 1 >= m_Area_Count)
         return false;  // the last area is played to the end
     m_Flight_Path[0] = G.Info.Get_Area(m_Flight_Area_Counter);
     m_Flight_Path[1] = G.Info.Get_Area(m_Flight_Area_Counter + 1);
     ++m_Flight_Area_Counter;
-    Set_State(STAGE_FLIGHT);
-    Flight_Leg(m_Flight_Path[0], m_Flight_Path[1]);
-    m_Flight_Leg = 1;
-    Set_Area_Index(m_Flight_Area_Counter - 1, m_Flight_Area_Counter);
+    Flight_Start();
     return true;
 }
 
