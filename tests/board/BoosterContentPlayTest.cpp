@@ -78,6 +78,9 @@ TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameC
         Scene.reset(new Scene_Stage());
         G.Cur_Scene_Stage = Scene.get();
         Stage& s = *Scene->Get_Stage();
+        // the fill draws from the C generator: seeded here, so what ran before in
+        // this process does not change the boards
+        std::srand(static_cast<unsigned>(index + 1));
         ASSERT_TRUE(s.Load());
         s.Init_Stage(Scene.get());
         Scene->onEnter();
