@@ -334,88 +334,163 @@ void Stage::Callback_Refresh_Change(eng::Node* node)
     // -1 no block or not in play, 0 to be recoloured, else the kind that stays
     int grid[AREA_CELLS];
     CBlock* block[AREA_CELLS];
+    bool keep[AREA_CELLS];
     for (int i = 0; i < AREA_CELLS; ++i) {
         Slot* s = a->Get_Slot_Index(i, false);
         block[i] = s ? s->Get_Block() : nullptr;
         grid[i] = !block[i] ? -1 : block[i]->CHK_Refresh() ? 0 : block[i]->Get_Kind();
+        keep[i] = grid[i] > 0;
     }
     auto at = [](int c, int r) { return c * AREA_ROWS + r; };
     auto free_at = [&](int c, int r) {
         return c >= 0 && c < AREA_COLS && r >= 0 && r < AREA_ROWS && grid[at(c, r)] == 0;
     };
 
-    int li = std::rand() % count;
-    int pi = std::rand() % count;
-    if (pi == li)
-        pi = (li + 1) % count;
-    const int L = m_Color_List[li];
-    const int P = m_Color_List[pi];
-
-    // one sure move: four cells, two colours
-    int plant[4] = {-1, -1, -1, -1};
-    int colour[4] = {};
-    auto set = [&](int n, int cell, int k) {
-        plant[n] = cell;
-        colour[n] = k;
+    // A block kept in place may complete a line or square with the new colours,
+    // which would then resolve and spend a move the player never made: such a
+    // colouring is drawn again, the plant with the next colours, a bounded
+    // number of times.
+    auto colour_is = [&](int cell, int k) {
+        if (cell < 0 || grid[cell] < 0)
+            return false;
+        if (keep[cell])
+            return block[cell]->CHK_Match(static_cast<uint8_t>(k));
+        return grid[cell] == k;
     };
+    auto ready = [&] {
+        for (int c = 0; c < AREA_COLS; ++c)
+            for (int r = 0; r < AREA_ROWS; ++r) {
+                int cell = at(c, r);
+                if (grid[cell] <= 0)
+                    continue;
+                for (int k = 1; k <= 6; ++k) {
+                    if (!colour_is(cell, k))
+                        continue;
+                    auto same = [&](int dc, int dr) {
+                        int cc = c + dc, rr = r + dr;
+                        return cc >= 0 && cc < AREA_COLS && rr >= 0 && rr < AREA_ROWS && colour_is(at(cc, rr), k);
+                    };
+                    // only shapes with a recoloured block: the kept ones alone were no line before
+                    auto moved = [&](std::initializer_list<std::pair<int, int>> shape) {
+                        for (const auto& d : shape)
+                            if (!keep[at(c + d.first, r + d.second)])
+                                return true;
+                        return false;
+                    };
+                    if (same(0, 1) && same(0, 2) && moved({{0, 0}, {0, 1}, {0, 2}}))
+                        return true;
+                    if (same(1, 0) && same(2, 0) && moved({{0, 0}, {1, 0}, {2, 0}}))
+                        return true;
+                    if (same(0, 1) && same(1, 0) && same(1, 1) && moved({{0, 0}, {0, 1}, {1, 0}, {1, 1}}))
+                        return true;
+                }
+            }
+        return false;
+    };
+
+    const int li0 = std::rand() % count;
+    const int pi0 = std::rand() % count;
+    int plant[4] = {-1, -1, -1, -1};
     bool planted = false;
-    // four in a line: L L P L
-    for (int c = 0; c < AREA_COLS && !planted; ++c)
-        for (int r = 0; r <= AREA_ROWS - 4 && !planted; ++r)
-            if (free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2) && free_at(c, r + 3)) {
-                set(0, at(c, r), L);
-                set(1, at(c, r + 1), L);
-                set(2, at(c, r + 2), P);
-                set(3, at(c, r + 3), L);
-                planted = true;
-            }
-    // three in a line and an L beside it, above first, that can be swapped in
-    for (int c = 0; c < AREA_COLS && !planted; ++c) {
-        int r = 0;
-        while (r <= AREA_ROWS - 3 && !(free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2)))
-            ++r;
-        if (r > AREA_ROWS - 3)
-            continue;
-        for (int side : {1, -1}) {
-            if (planted || (side == 1 && c > 7) || (side == -1 && c < 1))
-                continue;
-            for (int k = 0; k < 3 && !planted; ++k)
-                if (free_at(c + side, r + k)) {
-                    for (int j = 0; j < 3; ++j)
-                        set(j, at(c, r + j), j == k ? P : L);
-                    set(3, at(c + side, r + k), L);
+    for (int attempt = 0; attempt < 2 * count; ++attempt) {
+        for (int i = 0; i < AREA_CELLS; ++i)
+            if (!keep[i] && grid[i] > 0)
+                grid[i] = 0;
+        int li = (li0 + attempt) % count;
+        int pi = (pi0 + attempt) % count;
+        if (pi == li)
+            pi = (li + 1) % count;
+        const int L = m_Color_List[li];
+        const int P = m_Color_List[pi];
+
+        // one sure move: four cells, two colours
+        int colour[4] = {};
+        auto set = [&](int n, int cell, int k) {
+            plant[n] = cell;
+            colour[n] = k;
+        };
+        planted = false;
+        // four in a line: L L P L
+        for (int c = 0; c < AREA_COLS && !planted; ++c)
+            for (int r = 0; r <= AREA_ROWS - 4 && !planted; ++r)
+                if (free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2) && free_at(c, r + 3)) {
+                    set(0, at(c, r), L);
+                    set(1, at(c, r + 1), L);
+                    set(2, at(c, r + 2), P);
+                    set(3, at(c, r + 3), L);
                     planted = true;
                 }
-        }
-    }
-    // four in a column, from the bottom up
-    for (int c = 0; c <= AREA_COLS - 4 && !planted; ++c)
-        for (int r = 0; r < AREA_ROWS && !planted; ++r)
-            if (free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r) && free_at(c + 3, r)) {
-                set(0, at(c, r), L);
-                set(1, at(c + 1, r), L);
-                set(2, at(c + 2, r), P);
-                set(3, at(c + 3, r), L);
-                planted = true;
-            }
-    // three in a column and an L beside it, right side first
-    for (int c = 0; c <= AREA_COLS - 3 && !planted; ++c) {
-        int r = 0;
-        while (r < AREA_ROWS && !(free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r)))
-            ++r;
-        if (r >= AREA_ROWS)
-            continue;
-        for (int side : {1, -1}) {
-            if (planted || (side == 1 && r > 7) || (side == -1 && r < 1))
+        // three in a line and an L beside it, above first, that can be swapped in
+        for (int c = 0; c < AREA_COLS && !planted; ++c) {
+            int r = 0;
+            while (r <= AREA_ROWS - 3 && !(free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2)))
+                ++r;
+            if (r > AREA_ROWS - 3)
                 continue;
-            for (int k = 0; k < 3 && !planted; ++k)
-                if (free_at(c + k, r + side)) {
-                    for (int j = 0; j < 3; ++j)
-                        set(j, at(c + j, r), j == k ? P : L);
-                    set(3, at(c + k, r + side), L);
+            for (int side : {1, -1}) {
+                if (planted || (side == 1 && c > 7) || (side == -1 && c < 1))
+                    continue;
+                for (int k = 0; k < 3 && !planted; ++k)
+                    if (free_at(c + side, r + k)) {
+                        for (int j = 0; j < 3; ++j)
+                            set(j, at(c, r + j), j == k ? P : L);
+                        set(3, at(c + side, r + k), L);
+                        planted = true;
+                    }
+            }
+        }
+        // four in a column, from the bottom up
+        for (int c = 0; c <= AREA_COLS - 4 && !planted; ++c)
+            for (int r = 0; r < AREA_ROWS && !planted; ++r)
+                if (free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r) && free_at(c + 3, r)) {
+                    set(0, at(c, r), L);
+                    set(1, at(c + 1, r), L);
+                    set(2, at(c + 2, r), P);
+                    set(3, at(c + 3, r), L);
                     planted = true;
                 }
+        // three in a column and an L beside it, right side first
+        for (int c = 0; c <= AREA_COLS - 3 && !planted; ++c) {
+            int r = 0;
+            while (r < AREA_ROWS && !(free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r)))
+                ++r;
+            if (r >= AREA_ROWS)
+                continue;
+            for (int side : {1, -1}) {
+                if (planted || (side == 1 && r > 7) || (side == -1 && r < 1))
+                    continue;
+                for (int k = 0; k < 3 && !planted; ++k)
+                    if (free_at(c + k, r + side)) {
+                        for (int j = 0; j < 3; ++j)
+                            set(j, at(c + j, r), j == k ? P : L);
+                        set(3, at(c + k, r + side), L);
+                        planted = true;
+                    }
+            }
         }
+        for (int n = 0; planted && n < 4; ++n)
+            grid[plant[n]] = colour[n];
+
+        // the rest: a colour none of the four neighbours has; with few colours
+        // every one may be taken, and then the last one tried stays
+        for (int c = 0; c < AREA_COLS; ++c)
+            for (int r = 0; r < AREA_ROWS; ++r) {
+                int cell = at(c, r);
+                if (!block[cell] || grid[cell] != 0)
+                    continue;
+                int i = std::rand() % count;
+                for (int tries = 0; tries < count; ++tries) {
+                    int k = m_Color_List[i];
+                    grid[cell] = k;
+                    i = (i + 1) % count;
+                    bool taken = (r > 0 && grid[at(c, r - 1)] == k) || (r < AREA_ROWS - 1 && grid[at(c, r + 1)] == k) ||
+                                 (c > 0 && grid[at(c - 1, r)] == k) || (c < AREA_COLS - 1 && grid[at(c + 1, r)] == k);
+                    if (!taken)
+                        break;
+                }
+            }
+        if (!ready())
+            break;
     }
 
     bool end_given = false;
@@ -432,38 +507,24 @@ void Stage::Callback_Refresh_Change(eng::Node* node)
             eng::ScaleTo::create(SETTLE_TIME, 1.0f),
             eng::CallFuncN::create([this](eng::Node* n) { Callback_Refresh_End(n); }), nullptr));
     };
+    bool is_plant[AREA_CELLS] = {};
     for (int n = 0; planted && n < 4; ++n) {
         CBlock* b = block[plant[n]];
-        grid[plant[n]] = colour[n];
+        is_plant[plant[n]] = true;
         b->Suffle_Block(false, false);
-        b->Set_Kind(static_cast<uint8_t>(colour[n]));
+        b->Set_Kind(static_cast<uint8_t>(grid[plant[n]]));
         settle(b);
     }
-
-    // the rest: a colour none of the four neighbours has; with few colours
-    // every one may be taken, and then the last one tried stays
-    for (int c = 0; c < AREA_COLS; ++c)
-        for (int r = 0; r < AREA_ROWS; ++r) {
-            int cell = at(c, r);
-            if (!block[cell] || grid[cell] != 0)
-                continue;
-            CBlock* b = block[cell];
-            if (node) {
-                b->Suffle_Block(false, false);
-                settle(b);
-            }
-            int i = std::rand() % count;
-            for (int tries = 0; tries < count; ++tries) {
-                int k = m_Color_List[i];
-                grid[cell] = k;
-                i = (i + 1) % count;
-                bool taken = (r > 0 && grid[at(c, r - 1)] == k) || (r < AREA_ROWS - 1 && grid[at(c, r + 1)] == k) ||
-                             (c > 0 && grid[at(c - 1, r)] == k) || (c < AREA_COLS - 1 && grid[at(c + 1, r)] == k);
-                if (!taken)
-                    break;
-            }
-            b->Set_Kind(static_cast<uint8_t>(grid[cell]));
+    for (int cell = 0; cell < AREA_CELLS; ++cell) {
+        if (!block[cell] || keep[cell] || is_plant[cell])
+            continue;
+        CBlock* b = block[cell];
+        if (node) {
+            b->Suffle_Block(false, false);
+            settle(b);
         }
+        b->Set_Kind(static_cast<uint8_t>(grid[cell]));
+    }
     // the rolling blocks changed in the meantime: no settle carries the end, so end here
     if (node && !end_given)
         Callback_Refresh_End(node);

@@ -247,6 +247,31 @@ TEST_F(Hint, AShufflePlantsAMoveAndGivesNoOtherBlockANeighbourOfItsColour)
     }
 }
 
+TEST_F(Hint, AShuffleLeavesNoLineReadyWithTheBlocksItKeptSoItSpendsNoMove)
+{
+    // four free cells in a line between two chained blocks: planted red red
+    // orange red beside the chained red would line up with it
+    std::string board = Grid("m1", {{0, 0, "r&"}, {0, 1, "r"}, {0, 2, "r"}, {0, 3, "r"}, {0, 4, "r"}, {0, 5, "o&"}});
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Stage& s = Board(board, 2);
+        s.Set_State(STAGE_PLAY);
+        g_Scene_Stage.Moves = 10;
+        Frame_Stepper step(*Scene, seed);
+        s.Refresh(0);
+        ASSERT_EQ(s.Get_State(), STAGE_SHUFFLE);
+        step.Until([&] { return s.Get_State() != STAGE_SHUFFLE; }, 200);
+        step.Steps(60);
+        EXPECT_EQ(s.Get_State(), STAGE_PLAY);
+        EXPECT_EQ(g_Scene_Stage.Moves, 10) << "a move spent without a swap";
+        EXPECT_TRUE(s.Find_Match(false));
+        EXPECT_EQ(Cell(0, 0)->Get_Block()->Get_Kind(), KIND_RED);
+        EXPECT_EQ(Cell(0, 5)->Get_Block()->Get_Kind(), KIND_ORANGE);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Hint, ShuffleWithoutRoomToPlantStillRecoloursWithFewColours)
 {
     // free cells only on a checkerboard: no two side by side, so nothing can be planted
