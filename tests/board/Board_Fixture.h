@@ -10,6 +10,7 @@
 
 #include "Fixture_Stage.h"
 #include "board/Area.h"
+#include "board/Board_Codes.h"
 #include "board/CBlock.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
@@ -101,14 +102,31 @@ protected:
     Stage& Build(const Fixture_Stage& f)
     {
         EXPECT_EQ(f.Write(0, Images()), 6);
-        G.Info.Set_Stage_Select(0);
+        Stage& s = Build_Selected(0);
+        g_Scene_Stage.Log.clear();
+        return s;
+    }
+
+    // Loads and builds stage index in a new stage scene.
+    Stage& Build_Selected(int index)
+    {
+        G.Info.Set_Stage_Select(index);
         Scene.reset(new Scene_Stage());
         G.Cur_Scene_Stage = Scene.get();
         Stage& s = *Scene->Get_Stage();
-        EXPECT_TRUE(s.Load());
+        EXPECT_TRUE(s.Load()) << index;
         s.Init_Stage(Scene.get());
-        g_Scene_Stage.Log.clear();
         return s;
+    }
+
+    // Every block of every area at rest, as if the fill had landed.
+    static void Rest_All(Stage& s)
+    {
+        for (int a = 0; a < s.Get_Area_Count(); ++a)
+            for (int k = 0; k < AREA_CELLS; ++k)
+                if (Slot* c = s.Get_Area(a)->Get_Slot_Index(k, false))
+                    if (CBlock* b = c->Get_Block())
+                        b->Set_State(BLOCK_REST, 0);
     }
 
     Slot* Cell(int col, int row, int area = -1)

@@ -35,17 +35,8 @@ protected:
     Stage& Build_Stage(int index, unsigned seed = 1)
     {
         std::srand(seed);
-        G.Info.Set_Stage_Select(index);
-        Scene.reset(new Scene_Stage());
-        G.Cur_Scene_Stage = Scene.get();
-        Stage& s = *Scene->Get_Stage();
-        EXPECT_TRUE(s.Load()) << index;
-        s.Init_Stage(Scene.get());
-        for (int a = 0; a < s.Get_Area_Count(); ++a)
-            for (int k = 0; k < AREA_CELLS; ++k)
-                if (Slot* c = s.Get_Area(a)->Get_Slot_Index(k, false))
-                    if (CBlock* b = c->Get_Block())
-                        b->Set_State(BLOCK_REST, 0);
+        Stage& s = Build_Selected(index);
+        Rest_All(s);
         Scene->onEnter();
         return s;
     }

@@ -107,11 +107,7 @@ protected:
         // the fill draws from the C generator: seeded, every run builds the same board
         std::srand(1);
         Stage& s = Build(f);
-        for (int i = 0; i < s.Get_Area_Count(); ++i)
-            for (int k = 0; k < AREA_CELLS; ++k)
-                if (Slot* c = s.Get_Area(i)->Get_Slot_Index(k, false))
-                    if (CBlock* b = c->Get_Block())
-                        b->Set_State(BLOCK_REST, 0);
+        Rest_All(s);
         Scene->onEnter();
         g_Scene_Stage.Log.clear();
         return s;
