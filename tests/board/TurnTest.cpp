@@ -27,10 +27,7 @@ protected:
 
     int UI(int v)
     {
-        int n = 0;
-        for (const std::string& s : g_Scene_Stage.Log)
-            n += s == "Set_UI " + std::to_string(v);
-        return n;
+        return Count(g_Scene_Stage.Log, "Set_UI " + std::to_string(v));
     }
 
     // A quiet background (no line, no move) with the puts over it.
