@@ -8,28 +8,27 @@
 #include "core/_G.h"
 #include "stage/Scene_Stage.h"
 
-void Stage::Bomb_Collision_Rect(eng::Sprite* effect, CBlock* source, uint8_t effect_code, int32_t group)
+// Every block of the area but the effect's own source that an explosion reaches.
+template <class Hit>
+static void Each_Hittable(Area* a, CBlock* source, Hit hit)
 {
-    Area* a = Get_Area();
     for (int col = 0; a && col < 9; ++col)
         for (int row = 0; row < 9; ++row) {
             Slot* s = a->Get_Slot(col, row, false);
             CBlock* b = s ? s->Get_Block() : nullptr;
             if (b && b != source && b->CHK_Explosion())
-                b->CHK_Collision_Rect(effect, effect_code, group);
+                hit(b);
         }
+}
+
+void Stage::Bomb_Collision_Rect(eng::Sprite* effect, CBlock* source, uint8_t effect_code, int32_t group)
+{
+    Each_Hittable(Get_Area(), source, [&](CBlock* b) { b->CHK_Collision_Rect(effect, effect_code, group); });
 }
 
 void Stage::Bomb_Collision_Point(eng::Sprite* effect, CBlock* source, uint8_t effect_code)
 {
-    Area* a = Get_Area();
-    for (int col = 0; a && col < 9; ++col)
-        for (int row = 0; row < 9; ++row) {
-            Slot* s = a->Get_Slot(col, row, false);
-            CBlock* b = s ? s->Get_Block() : nullptr;
-            if (b && b != source && b->CHK_Explosion())
-                b->CHK_Collision_Point(effect, effect_code);
-        }
+    Each_Hittable(Get_Area(), source, [&](CBlock* b) { b->CHK_Collision_Point(effect, effect_code); });
 }
 
 uint8_t Stage::Bomb_Collision_Spark(int32_t group, float total, float x, float y, CBlock* bomb)
