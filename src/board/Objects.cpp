@@ -128,8 +128,11 @@ bool Objects::Set_Block(int row, int col)
     m_Block_Col = col;
     if (n == 0)
         return true;
-    if (!m_Cell)
+    // the cell list grows with the record, so a bigger object never writes past it
+    if (n > m_Cell_Capacity) {
         m_Cell.reset(new Cell[static_cast<size_t>(n)]());
+        m_Cell_Capacity = n;
+    }
     m_Cell_Count = 0;
     for (int r = row; r < row + w; ++r)
         for (int c = col; c < col + h; ++c)

@@ -92,4 +92,5 @@ protected:
     int32_t m_Block_Col = 0;
     std::unique_ptr<Cell[]> m_Cell;
     int32_t m_Cell_Count = 0;
+    int32_t m_Cell_Capacity = 0;
 };

@@ -158,3 +158,22 @@ TEST_F(Objects_Board, PendingHitSoundIsNotReplaced)
     o->Object_Hit();
     EXPECT_EQ(std::string(G.Sound_Object_Hit), "SOUND_CRACK_1.wav");
 }
+
+// An object given a bigger record than the one it first covered keeps every
+// cell of the new rectangle (its cell list grows, never written past).
+TEST(ObjectSteps, ABiggerRecordGetsAllItsCells)
+{
+    Object_Info small, big;
+    small.Width = small.Height = 1;
+    big.Width = 2;
+    big.Height = 3;
+    Objects o;
+    o.Init_Objects(nullptr, nullptr, nullptr, &small);
+    o.Set_Block(0, 0);
+    ASSERT_EQ(o.Get_OBJECT_BLOCK_INFO_Count_Max(), 1);
+    o.Init_Objects(nullptr, nullptr, nullptr, &big);
+    o.Set_Block(2, 2);
+    ASSERT_EQ(o.Get_OBJECT_BLOCK_INFO_Count_Max(), 6);
+    EXPECT_EQ(o.Get_OBJECT_BLOCK_INFO(5)->Row, 3);
+    EXPECT_EQ(o.Get_OBJECT_BLOCK_INFO(5)->Col, 4);
+}
