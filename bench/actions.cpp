@@ -27,8 +27,7 @@ ActionInterval* loopFor(int i, int* calls)
     case 2:
         return Spawn::create(JumpBy::create(0.5f, Vec2(0, 0), 20.0f, 1), RotateBy::create(0.5f, 90.0f),
                              FadeTo::create(0.5f, 128), nullptr);
-    default:
-        return Sequence::create(TintTo::create(0.7f, 128, 128, 128), TintTo::create(0.5f, 0, 0, 0), nullptr);
+    default: return Sequence::create(TintTo::create(0.7f, 128, 128, 128), TintTo::create(0.5f, 0, 0, 0), nullptr);
     }
 }
 

@@ -48,7 +48,8 @@ std::vector<int> Plain_Stages()
     return out;
 }
 
-struct Played {
+struct Played
+{
     std::unique_ptr<Scene_Stage> Scene;
     int Frames = 0;
 };

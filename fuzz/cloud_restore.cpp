@@ -51,12 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         p >> nested >> text >> v;
         break;
     }
-    case 1:
-        Pairs(rest);
-        break;
-    default:
-        G.Info.Read_Parts_File(rest);
-        break;
+    case 1: Pairs(rest); break;
+    default: G.Info.Read_Parts_File(rest); break;
     }
     // what came back must stay inside its tables and write back whole
     if (G.Info.Get_Parts_Total() > Game_Info::Part_ID_Max)

@@ -33,9 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         }
         break;
-    default:
-        t.Read_HA(text, n);
-        break;
+    default: t.Read_HA(text, n); break;
     }
     return 0;
 }

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     static Content_Tables tables = [] {
         Content_Tables t;
-        std::string m = "M\t2\r\nt\r\n3\ta\t1\t1\t5\t0\t0\t0\t2\t0\t0\t0\t0\t0\t1\r\n12\tb\t2\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+        std::string m =
+            "M\t2\r\nt\r\n3\ta\t1\t1\t5\t0\t0\t0\t2\t0\t0\t0\t0\t0\t1\r\n12\tb\t2\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
         t.Read_Monster(m.data(), m.size());
         std::string tl = "T\t2\r\nt\r\n0\ta\t1\t1\r\n1\tb\t2\t2\r\n";
         t.Read_Tile(tl.data(), tl.size());

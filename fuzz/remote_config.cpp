@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static HelloWorld* boot = [] {
-        HelloWorld* h = new HelloWorld();  // never joins a scene
+        HelloWorld* h = new HelloWorld(); // never joins a scene
         return h;
     }();
     boot->readJSON(std::string(reinterpret_cast<const char*>(data), size));

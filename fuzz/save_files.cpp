@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Loader {
+struct Loader
+{
     const char* file;
     void (*load)();
 };

@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     // Inputs that do not start with '{' are atlases, read with the fixture skeleton.
     bool isAtlas = text.empty() || text[0] != '{';
     auto atlas = Atlas::parse(isAtlas ? text : skeleton_fixture::atlas(), "", error);
-    if (!atlas) return 0;
+    if (!atlas)
+        return 0;
     auto data = SkeletonJson::read(isAtlas ? skeleton_fixture::json() : text, std::move(atlas), 1.f, error);
-    if (!data) return 0;
+    if (!data)
+        return 0;
     Skeleton sk(data);
     AnimationState state(data);
     for (const Animation& a : data->animations) {

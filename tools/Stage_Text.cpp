@@ -7,7 +7,8 @@
 
 namespace {
 
-struct Area_Text {
+struct Area_Text
+{
     int Number = 0;
     uint8_t Main[MAP_CELLS] = {};
     bool Has_Dir = false;

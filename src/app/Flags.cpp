@@ -31,26 +31,54 @@ Flags parseFlags(const std::vector<std::string>& args)
             out = args[++i];
             return true;
         };
-        if (a == "--help" || a == "-h") f.help = true;
-        else if (a == "--version") f.version = true;
-        else if (a == "--headless") f.headless = true;
-        else if (a == "--verbose") f.verbose = true;
-        else if (a == "--show-missing") f.showMissing = true;
-        else if (a == "--eea") f.eea = true;
-        else if (a == "--consented") f.consented = true;
-        else if (a == "--cancel-ads") f.cancelAds = true;
-        else if (a == "--data") { if (!value(f.dataDir)) break; }
-        else if (a == "--content") { if (!value(f.contentDir)) break; }
-        else if (a == "--script") { if (!value(f.script)) break; }
-        else if (a == "--service-url") { if (!value(f.serviceUrl)) break; }
-        else if (a == "--game-id") { if (!value(f.gameId)) break; }
-        else if (a == "--config-key") { if (!value(f.configKey)) break; }
-        else if (a == "--ca-file") { if (!value(f.caFile)) break; }
-        else if (a == "--screenshot") { if (!value(f.screenshot)) break; }
-        else if (a == "--frames") {
+        if (a == "--help" || a == "-h")
+            f.help = true;
+        else if (a == "--version")
+            f.version = true;
+        else if (a == "--headless")
+            f.headless = true;
+        else if (a == "--verbose")
+            f.verbose = true;
+        else if (a == "--show-missing")
+            f.showMissing = true;
+        else if (a == "--eea")
+            f.eea = true;
+        else if (a == "--consented")
+            f.consented = true;
+        else if (a == "--cancel-ads")
+            f.cancelAds = true;
+        else if (a == "--data") {
+            if (!value(f.dataDir))
+                break;
+        } else if (a == "--content") {
+            if (!value(f.contentDir))
+                break;
+        } else if (a == "--script") {
+            if (!value(f.script))
+                break;
+        } else if (a == "--service-url") {
+            if (!value(f.serviceUrl))
+                break;
+        } else if (a == "--game-id") {
+            if (!value(f.gameId))
+                break;
+        } else if (a == "--config-key") {
+            if (!value(f.configKey))
+                break;
+        } else if (a == "--ca-file") {
+            if (!value(f.caFile))
+                break;
+        } else if (a == "--screenshot") {
+            if (!value(f.screenshot))
+                break;
+        } else if (a == "--frames") {
             std::string n;
-            if (!value(n)) break;
-            if (!readInt(n, f.frames)) { f.error = "--frames needs a whole number, got \"" + n + "\""; break; }
+            if (!value(n))
+                break;
+            if (!readInt(n, f.frames)) {
+                f.error = "--frames needs a whole number, got \"" + n + "\"";
+                break;
+            }
         } else {
             f.error = "unknown flag \"" + a + "\"";
             break;

@@ -246,9 +246,7 @@ bool ScriptRunner::runStep(const ScriptStep& s)
         d->queueKeyReleased(eng::KeyCode::BACK);
         inputQueued_ = true;
         break;
-    case ScriptStep::Kind::WAIT_FRAMES:
-        waitFrames_ = static_cast<long>(s.amount);
-        break;
+    case ScriptStep::Kind::WAIT_FRAMES: waitFrames_ = static_cast<long>(s.amount); break;
     case ScriptStep::Kind::WAIT_SECONDS: {
         double interval = d->getAnimationInterval();
         waitFrames_ = static_cast<long>(std::ceil(s.amount / interval - 1e-9));

@@ -20,8 +20,18 @@ class Scene;
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptStep
 {
-    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACK, WAIT_FRAMES, WAIT_SECONDS, SCREENSHOT,
-                      EXPECT_SCENE, EXPECT_TEXT, EXPECT_NO_TEXT };
+    enum class Kind {
+        TOUCH_DOWN,
+        TOUCH_MOVE,
+        TOUCH_UP,
+        BACK,
+        WAIT_FRAMES,
+        WAIT_SECONDS,
+        SCREENSHOT,
+        EXPECT_SCENE,
+        EXPECT_TEXT,
+        EXPECT_NO_TEXT
+    };
     Kind kind;
     int line = 0;
     float x = 0.f, y = 0.f;

@@ -115,12 +115,6 @@ void Area::On_Area()
 }
 
 
-
-
-
-
-
-
 void Area::Set_Visible(bool on)
 {
     for (int i = 0; m_Slot && i < AREA_CELLS; ++i)
@@ -193,8 +187,9 @@ void Area::Init_Exceptions()
         if (!s.Get_Create() && s.Get_Connected_Area() != m_Index)
             continue;
         int row = s.Get_Row(), col = s.Get_Col();
-        const int square[9][2] = {{row - 1, col + 1}, {row, col + 1}, {row + 1, col + 1}, {row - 1, col}, {row, col},
-                                  {row + 1, col}, {row - 1, col - 1}, {row, col - 1}, {row + 1, col - 1}};
+        const int square[9][2] = {{row - 1, col + 1}, {row, col + 1}, {row + 1, col + 1},
+                                  {row - 1, col},     {row, col},     {row + 1, col},
+                                  {row - 1, col - 1}, {row, col - 1}, {row + 1, col - 1}};
         for (const auto& p : square)
             m_Stage->Add_Slot_Exception(p[0], p[1]);
     }

@@ -21,7 +21,8 @@ class Slot;
 class Slot_Mgr;
 class Stage;
 
-class Area : public eng::Layer {
+class Area : public eng::Layer
+{
 public:
     Area() = default;
     ~Area() override = default;

@@ -135,9 +135,7 @@ void CBlock::Set_State(uint8_t state, float delay)
 {
     m_State = state;
     switch (state) {
-    case BLOCK_DELAY_FIRE:
-        m_State_Timer = -delay;
-        break;
+    case BLOCK_DELAY_FIRE: m_State_Timer = -delay; break;
     case BLOCK_FREE:
         if (m_Slot && m_Slot->Get_Block() == this)
             m_Slot->Set_Block(nullptr);
@@ -166,26 +164,11 @@ void CBlock::Set_State(uint8_t state, float delay)
         m_State_Timer = -0.3f;
         CHK_Slot();
         break;
-    case BLOCK_EXPLODE:
-        Enter_Fire();
-        break;
-    case BLOCK_DESTROY:
-        Enter_Destroy();
-        break;
-    default:
-        break;
+    case BLOCK_EXPLODE: Enter_Fire(); break;
+    case BLOCK_DESTROY: Enter_Destroy(); break;
+    default: break;
     }
 }
-
-
-
-
-
-
-
-
-
-
 
 
 void CBlock::CHK_Block_Fly(bool flag, bool by_special)
@@ -222,12 +205,3 @@ void CBlock::CHK_Block_Fly(bool flag, bool by_special)
     }
     scene->Set_Target_Count(0, m_Kind);
 }
-
-
-
-
-
-
-
-
-

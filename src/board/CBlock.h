@@ -22,7 +22,8 @@ class Scene_Stage;
 class Slot;
 class Stage;
 
-class CBlock : public eng::Layer {
+class CBlock : public eng::Layer
+{
 public:
     static constexpr int HIT_LIST = 8;
     static constexpr int MARKER_TAG = 38;

@@ -47,10 +47,10 @@ void CBlock::Enter_Fire()
     uint8_t goal0 = G.Info.Get_Map_Target_Type(0);
     if (goal0 >= GOAL_COLOR_FIRST && goal0 <= GOAL_COLOR_LAST)
         CHK_Block_Fly(false, false);
-    else if (goal0 >= 50 && goal0 <= 59
-             && (m_Bomb == SPECIAL_ROCKET_COL || m_Bomb == SPECIAL_ROCKET_ROW || m_Bomb == SPECIAL_BOMB
-                 || m_Bomb == SPECIAL_COLOR_BOMB)
-             && m_Stage)
+    else if (goal0 >= 50 && goal0 <= 59 &&
+             (m_Bomb == SPECIAL_ROCKET_COL || m_Bomb == SPECIAL_ROCKET_ROW || m_Bomb == SPECIAL_BOMB ||
+              m_Bomb == SPECIAL_COLOR_BOMB) &&
+             m_Stage)
         m_Stage->CHK_Target_Bomb(this, m_Bomb);
     if (m_Make_Direction == DIR_SQUARE)
         Fly_To_Centre();
@@ -132,8 +132,8 @@ void CBlock::Enter_Destroy()
 void CBlock::CHK_Slot()
 {
     uint8_t k = m_Kind;
-    if (k == KIND_METAL || k == KIND_ROCK || k == KIND_STONE || k == KIND_MOVE_ONE || k == KIND_MOVE_THREE
-        || k == KIND_MONSTER || k == KIND_SEED || (k >= KIND_OBJECT_FIRST && k <= KIND_OBJECT_LAST))
+    if (k == KIND_METAL || k == KIND_ROCK || k == KIND_STONE || k == KIND_MOVE_ONE || k == KIND_MOVE_THREE ||
+        k == KIND_MONSTER || k == KIND_SEED || (k >= KIND_OBJECT_FIRST && k <= KIND_OBJECT_LAST))
         return;
     if (m_Cover == COVER_CHAIN || m_Cover == COVER_FROST || Is_Box(m_Cover) || !m_Slot || !m_Area)
         return;
@@ -149,9 +149,9 @@ void CBlock::CHK_Slot()
             CHK_Slot_Match(n);
             continue;
         }
-        bool hurts = nk == KIND_METAL || nk == KIND_ROCK || nk == KIND_STONE
-            || (nk >= KIND_OBJECT_FIRST && nk <= KIND_OBJECT_LAST) || nk == KIND_MOVE_ONE || nk == KIND_MOVE_THREE
-            || n->m_Cover == COVER_FROST || Is_Box(n->m_Cover);
+        bool hurts = nk == KIND_METAL || nk == KIND_ROCK || nk == KIND_STONE ||
+                     (nk >= KIND_OBJECT_FIRST && nk <= KIND_OBJECT_LAST) || nk == KIND_MOVE_ONE ||
+                     nk == KIND_MOVE_THREE || n->m_Cover == COVER_FROST || Is_Box(n->m_Cover);
         if (!hurts)
             continue;
         // once per hitter and once per hit group
@@ -313,8 +313,8 @@ void CBlock::Take_Effect_Hit(eng::Sprite* effect, int32_t group)
             return;
         Hitter_Group_Add(group);
     }
-    bool tough = m_Kind == KIND_ROCK || m_Kind == KIND_STONE || m_Kind == KIND_MOVE_ONE || m_Kind == KIND_MOVE_THREE
-        || m_Kind == KIND_METAL || m_Cover == COVER_FROST || Is_Box(m_Cover);
+    bool tough = m_Kind == KIND_ROCK || m_Kind == KIND_STONE || m_Kind == KIND_MOVE_ONE || m_Kind == KIND_MOVE_THREE ||
+                 m_Kind == KIND_METAL || m_Cover == COVER_FROST || Is_Box(m_Cover);
     if (tough)
         CHK_Slot_Match(this);
     else

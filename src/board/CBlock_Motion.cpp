@@ -228,10 +228,10 @@ void CBlock::Step_Fall(float dt)
     Slot* ahead_cell = m_Slot->Get_Next();
     CBlock* ahead = ahead_cell ? ahead_cell->Get_Block() : nullptr;
     Slot* back = m_Slot->Get_Back_Slot_Col() != NO_CELL && m_Area
-        ? m_Area->Get_Slot(m_Slot->Get_Back_Slot_Col(), m_Slot->Get_Back_Slot_Row(), false)
-        : nullptr;
-    if (ahead && m_State == BLOCK_FALL && ahead->Get_SPR() && CHK_Collision(ahead->Get_SPR()) && back
-        && back->Get_Direction() == m_Slot->Get_Direction()) {
+                     ? m_Area->Get_Slot(m_Slot->Get_Back_Slot_Col(), m_Slot->Get_Back_Slot_Row(), false)
+                     : nullptr;
+    if (ahead && m_State == BLOCK_FALL && ahead->Get_SPR() && CHK_Collision(ahead->Get_SPR()) && back &&
+        back->Get_Direction() == m_Slot->Get_Direction()) {
         m_Speed = 0;
         Snap_Behind(ahead, nx, ny);
         g_Duplicate_Test = 1;
@@ -264,8 +264,8 @@ void CBlock::Step_Link(float dt)
     m_Speed = std::min(m_Speed + dt * FALL_ACCEL, FALL_MAX);
     float nx = m_Pos_X + m_Dir_X * m_Speed * dt;
     float ny = m_Pos_Y + m_Dir_Y * m_Speed * dt;
-    bool before = (m_Dir_X > 0 && nx < m_Link_Exit_X) || (m_Dir_X < 0 && nx > m_Link_Exit_X)
-        || (m_Dir_Y > 0 && ny < m_Link_Exit_Y) || (m_Dir_Y < 0 && ny > m_Link_Exit_Y);
+    bool before = (m_Dir_X > 0 && nx < m_Link_Exit_X) || (m_Dir_X < 0 && nx > m_Link_Exit_X) ||
+                  (m_Dir_Y > 0 && ny < m_Link_Exit_Y) || (m_Dir_Y < 0 && ny > m_Link_Exit_Y);
     Set_Position(nx, ny);
     if (!before)
         Jump_Link();
@@ -298,11 +298,11 @@ void CBlock::Jump_Link()
     else if (D == DIR_UP)
         keep = c0 == 8 && c1 == 0 && r0 == r1 && ((A == 0 && B == 3) || (A == 1 && B == 4) || (A == 2 && B == 5));
     else if (D == DIR_RIGHT)
-        keep = c0 == c1 && r0 == 8 && r1 == 0
-            && ((A == 0 && B == 1) || (A == 1 && B == 2) || (A == 3 && B == 4) || (A == 4 && B == 5));
+        keep = c0 == c1 && r0 == 8 && r1 == 0 &&
+               ((A == 0 && B == 1) || (A == 1 && B == 2) || (A == 3 && B == 4) || (A == 4 && B == 5));
     else if (D == DIR_LEFT)
-        keep = c0 == c1 && r0 == 0 && r1 == 8
-            && ((A == 1 && B == 0) || (A == 2 && B == 1) || (A == 4 && B == 3) || (A == 5 && B == 4));
+        keep = c0 == c1 && r0 == 0 && r1 == 8 &&
+               ((A == 1 && B == 0) || (A == 2 && B == 1) || (A == 4 && B == 3) || (A == 5 && B == 4));
     if (!keep) {
         float x = cell->Get_Pos_X(), y = cell->Get_Pos_Y();
         switch (D) {
@@ -402,10 +402,30 @@ Slot* CBlock::Get_Block_Next(bool diagonal)
         return nullptr;
     int cells[2][2];
     switch (dir) {
-    case DIR_LEFT: cells[0][0] = col + 1; cells[0][1] = row - 1; cells[1][0] = col - 1; cells[1][1] = row - 1; break;
-    case DIR_RIGHT: cells[0][0] = col + 1; cells[0][1] = row + 1; cells[1][0] = col - 1; cells[1][1] = row + 1; break;
-    case DIR_UP: cells[0][0] = col + 1; cells[0][1] = row + 1; cells[1][0] = col + 1; cells[1][1] = row - 1; break;
-    default: cells[0][0] = col - 1; cells[0][1] = row + 1; cells[1][0] = col - 1; cells[1][1] = row - 1; break;
+    case DIR_LEFT:
+        cells[0][0] = col + 1;
+        cells[0][1] = row - 1;
+        cells[1][0] = col - 1;
+        cells[1][1] = row - 1;
+        break;
+    case DIR_RIGHT:
+        cells[0][0] = col + 1;
+        cells[0][1] = row + 1;
+        cells[1][0] = col - 1;
+        cells[1][1] = row + 1;
+        break;
+    case DIR_UP:
+        cells[0][0] = col + 1;
+        cells[0][1] = row + 1;
+        cells[1][0] = col + 1;
+        cells[1][1] = row - 1;
+        break;
+    default:
+        cells[0][0] = col - 1;
+        cells[0][1] = row + 1;
+        cells[1][0] = col - 1;
+        cells[1][1] = row - 1;
+        break;
     }
     for (const auto& c : cells) {
         Slot* s = m_Area->Get_Slot(c[0], c[1], false);

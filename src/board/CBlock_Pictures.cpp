@@ -32,8 +32,8 @@ bool Amber()
 
 bool Seed_Goal()
 {
-    return G.Info.Get_Map_Target_Type(0) == GOAL_SEED || G.Info.Get_Map_Target_Type(1) == GOAL_SEED
-        || G.Info.Get_Map_Target_Type(2) == GOAL_SEED;
+    return G.Info.Get_Map_Target_Type(0) == GOAL_SEED || G.Info.Get_Map_Target_Type(1) == GOAL_SEED ||
+           G.Info.Get_Map_Target_Type(2) == GOAL_SEED;
 }
 
 } // namespace
@@ -290,12 +290,12 @@ void CBlock::Suffle_Block(bool run, bool sound)
         m_SPR->stopAllActions();
         return;
     }
-    eng::FiniteTimeAction* tick = sound
-        ? static_cast<eng::FiniteTimeAction*>(eng::CallFuncN::create([this](eng::Node* n) { Callback_Suffle_Sound(n); }))
-        : static_cast<eng::FiniteTimeAction*>(eng::DelayTime::create(0.0f));
-    m_SPR->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(0.1f), tick, eng::CallFuncN::create([this](eng::Node* n) { Callback_Suffle(n); }),
-        nullptr)));
+    eng::FiniteTimeAction* tick = sound ? static_cast<eng::FiniteTimeAction*>(eng::CallFuncN::create(
+                                              [this](eng::Node* n) { Callback_Suffle_Sound(n); }))
+                                        : static_cast<eng::FiniteTimeAction*>(eng::DelayTime::create(0.0f));
+    m_SPR->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(0.1f), tick,
+                              eng::CallFuncN::create([this](eng::Node* n) { Callback_Suffle(n); }), nullptr)));
 }
 
 void CBlock::Callback_Suffle(eng::Node* node)

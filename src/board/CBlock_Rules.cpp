@@ -17,8 +17,8 @@ bool Frost_Or_Box(uint8_t cover)
 // Goal items, obstacles, monster and object cells never take part in a line.
 bool Excluded(uint8_t kind)
 {
-    return kind == 30 || kind == 90 || kind == 140 || kind == 145 || kind == 146 || (kind >= 100 && kind <= 109)
-        || kind == 220 || kind == 230;
+    return kind == 30 || kind == 90 || kind == 140 || kind == 145 || kind == 146 || (kind >= 100 && kind <= 109) ||
+           kind == 220 || kind == 230;
 }
 
 bool Colour_Or_Timebomb(uint8_t kind)
@@ -60,8 +60,7 @@ bool CBlock::CHK_Match_Boom() const
 
 bool CBlock::CHK_Match_Kind_Bomb() const
 {
-    return m_Kind <= 6 || (m_Kind >= 150 && m_Kind <= 209) || m_Bomb == 1 || m_Bomb == 2 || m_Bomb == 3
-        || m_Bomb == 5;
+    return m_Kind <= 6 || (m_Kind >= 150 && m_Kind <= 209) || m_Bomb == 1 || m_Bomb == 2 || m_Bomb == 3 || m_Bomb == 5;
 }
 
 bool CBlock::CHK_Change() const
@@ -78,8 +77,8 @@ bool CBlock::CHK_Refresh() const
     if (m_Cover != COVER_NONE || m_Bomb != 0)
         return false;
     uint8_t k = m_Kind;
-    if (k == 30 || k == 90 || (k >= 100 && k <= 109) || k == 140 || k == 145 || k == 146 || (k >= 150 && k <= 209)
-        || k == 220 || k == 230)
+    if (k == 30 || k == 90 || (k >= 100 && k <= 109) || k == 140 || k == 145 || k == 146 || (k >= 150 && k <= 209) ||
+        k == 220 || k == 230)
         return false;
     return m_State == BLOCK_REST && m_Fix == 0;
 }
@@ -126,8 +125,7 @@ bool CBlock::CHK_Box_Match(uint8_t colour) const
         return false;
     if (m_Kind < 1 || m_Kind > 6 || m_Kind != colour)
         return false;
-    return m_State == BLOCK_REST && m_Make_Direction == DIR_NONE
-        && (m_Cover == COVER_NONE || m_Cover == COVER_CHAIN);
+    return m_State == BLOCK_REST && m_Make_Direction == DIR_NONE && (m_Cover == COVER_NONE || m_Cover == COVER_CHAIN);
 }
 
 bool CBlock::CHK_Able_Rock() const

@@ -92,9 +92,7 @@ void CBlock::Fire()
         }
         break;
     }
-    case SPECIAL_COLOR_BOMB:
-        Fire_Colour_Bomb(scene);
-        break;
+    case SPECIAL_COLOR_BOMB: Fire_Colour_Bomb(scene); break;
     case SPECIAL_ROCKET_ROCKET:
         if (scene)
             scene->Set_Effect_Small_Cross(x, y, this);
@@ -112,9 +110,7 @@ void CBlock::Fire()
             scene->Set_Effect_ANI(4, sx, sy, 1.0f);
         Set_State(BLOCK_FREE);
         break;
-    default:
-        Set_State(BLOCK_FREE);
-        break;
+    default: Set_State(BLOCK_FREE); break;
     }
 }
 
@@ -162,8 +158,7 @@ void CBlock::Swap_Follow_Up()
         m_Match = MARK_DESTROY;
         resolve();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -5,7 +5,8 @@
 
 class Area;
 
-struct Board_Cell {
+struct Board_Cell
+{
     int32_t Row;
     int32_t Col;
 };

@@ -13,7 +13,8 @@ class SpriteFrameCache;
 class Slot;
 class Stage;
 
-class ICE : public eng::Layer {
+class ICE : public eng::Layer
+{
 public:
     ~ICE() override = default;
 

@@ -12,7 +12,8 @@ class SpriteFrameCache;
 class Slot;
 class Stage;
 
-class JAM {
+class JAM
+{
 public:
     void Init_JAM(Stage* stage, eng::Node* node, Slot* slot);
     void On_Jam();

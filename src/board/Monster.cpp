@@ -377,8 +377,7 @@ void Monster::Mon_Hit()
             fall = eng::Sequence::create(eng::DelayTime::create(m_Skeleton->getAnimationDuration("sd_die")),
                                          eng::FadeTo::create(0.3f, 0), nullptr);
         } else {
-            fall = eng::EaseOut::create(
-                eng::JumpBy::create(1.7f, eng::Vec2(150, -G.Win_Size.height), 600, 1), 1.25f);
+            fall = eng::EaseOut::create(eng::JumpBy::create(1.7f, eng::Vec2(150, -G.Win_Size.height), 600, 1), 1.25f);
         }
         m_Skeleton->runAction(eng::Sequence::create(
             fall, eng::CallFuncN::create([this](eng::Node* n) { Callback_Monster_Die_End(n); }), nullptr));

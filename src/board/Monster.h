@@ -22,7 +22,8 @@ class Scene_Stage;
 class Slot;
 class Make_Slot;
 
-class Monster : public eng::Layer {
+class Monster : public eng::Layer
+{
 public:
     enum {
         STATE_INACTIVE = 0,
@@ -35,7 +36,8 @@ public:
     using Cell = Board_Cell;
 
     // Presentation by size in cells.
-    struct Size_Style {
+    struct Size_Style
+    {
         float Gauge_Scale;
         float Text_Size;
         float Number_Scale;
@@ -43,7 +45,7 @@ public:
         float Number_X; // times the holder's width
         float Number_Y; // times the holder's height
         float Gauge_Y;
-        int32_t Sound;  // request value of the attack, hit and die sounds; 0 none
+        int32_t Sound; // request value of the attack, hit and die sounds; 0 none
     };
     static Size_Style Style_For(int width, int height);
 

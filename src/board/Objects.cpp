@@ -34,16 +34,11 @@ void Copy_Sound(char (&to)[256], const char* from)
 float Objects::Size_Offset(int size)
 {
     switch (size) {
-    case 2:
-        return 38.0f;
-    case 3:
-        return 76.0f;
-    case 4:
-        return 114.0f;
-    case 5:
-        return 152.0f;
-    default:
-        return 0.0f;
+    case 2: return 38.0f;
+    case 3: return 76.0f;
+    case 4: return 114.0f;
+    case 5: return 152.0f;
+    default: return 0.0f;
     }
 }
 
@@ -148,8 +143,8 @@ void Objects::Object_Hit()
     int n = static_cast<int>(m_Info->Stage_Info.size());
     Hit_Step step = Step_For(m_Info->HP, n, m_HP);
     m_HP -= 1;
-    const Object_Stage_Info* rec = step.Stage >= 0 && step.Stage < n ? &m_Info->Stage_Info[static_cast<size_t>(step.Stage)]
-                                                                      : nullptr;
+    const Object_Stage_Info* rec =
+        step.Stage >= 0 && step.Stage < n ? &m_Info->Stage_Info[static_cast<size_t>(step.Stage)] : nullptr;
     float x = Get_Pos_X(), y = Get_Pos_Y();
     if (m_HP == 0) {
         m_State = STATE_DESTROYED;

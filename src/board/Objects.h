@@ -17,7 +17,8 @@ class Area;
 class Scene_Stage;
 class Slot;
 
-class Objects : public eng::Layer {
+class Objects : public eng::Layer
+{
 public:
     using Cell = Board_Cell;
 
@@ -35,7 +36,8 @@ public:
     // damage-stage record it reaches (-1 for none) and the animation
     // number it plays (0 for none; the last hit plays none). Stage counts
     // and hit points that do not divide are clamped to the stage rows.
-    struct Hit_Step {
+    struct Hit_Step
+    {
         int Stage;
         int Animation;
     };

@@ -10,7 +10,8 @@ class SpriteFrameCache;
 
 class Stage;
 
-class SLATE {
+class SLATE
+{
 public:
     void Init_SLATE(Stage* stage, eng::Node* node);
     void Set_Life(uint8_t life);

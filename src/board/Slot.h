@@ -18,7 +18,8 @@ class SLATE;
 class ICE;
 class JAM;
 
-class Slot {
+class Slot
+{
 public:
     Slot() = default;
 

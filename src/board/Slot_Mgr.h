@@ -15,7 +15,8 @@ namespace eng {
 class Node;
 }
 
-class Slot_Mgr {
+class Slot_Mgr
+{
 public:
     static constexpr int ICE_POOL = 128;
 

@@ -288,8 +288,6 @@ int Stage::Get_JAM_Total()
 }
 
 
-
-
 void Stage::Add_Slot_Exception(int row, int col)
 {
     if (m_Slot_Exception_Count >= SLOT_EXCEPTION_MAX || Is_Slot_Exception(row, col))
@@ -303,4 +301,3 @@ bool Stage::Is_Slot_Exception(int row, int col) const
             return true;
     return false;
 }
-

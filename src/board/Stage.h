@@ -31,7 +31,8 @@ class CBlock;
 class Scene_Stage;
 class Slot;
 
-class Stage : public eng::Layer {
+class Stage : public eng::Layer
+{
 public:
     static constexpr int BONUS_MAX = 256;
     static constexpr int SLOT_EXCEPTION_MAX = 128;
@@ -129,7 +130,8 @@ public:
     static uint8_t Fill_Colour(const uint8_t* grid, int col, int row, const uint8_t* list, int count, int start);
     eng::Sprite* Make_Boarder(int area);
     void Set_Boarder(eng::Node* layer, int piece, Slot* cell, float scale, int area);
-    struct Border_Piece {
+    struct Border_Piece
+    {
         int Piece, Col, Row;
     };
     // The pieces of an area's frame in drawing order, from its cells and the
@@ -301,7 +303,8 @@ protected:
     CBlock* m_Bonus[BONUS_MAX] = {};
     int32_t m_Bonus_Count = 0;
     int32_t m_Bonus_Index = 0;
-    struct Slot_Exception {
+    struct Slot_Exception
+    {
         int32_t Row;
         int32_t Col;
     };

@@ -84,7 +84,7 @@ bool Stage::Next_Area()
 {
     Flight_Reset(0);
     if (m_Flight_Area_Counter + 1 >= m_Area_Count)
-        return false;  // the last area is played to the end
+        return false; // the last area is played to the end
     m_Flight_Path[0] = G.Info.Get_Area(m_Flight_Area_Counter);
     m_Flight_Path[1] = G.Info.Get_Area(m_Flight_Area_Counter + 1);
     ++m_Flight_Area_Counter;
@@ -293,5 +293,5 @@ void Stage::Area_Clean_Step(float dt)
             }
         }
     if (CHK_Match_Ready() && !Next_Area())
-        Set_State(STAGE_PLAY);  // no area left to fly to: play on here
+        Set_State(STAGE_PLAY); // no area left to fly to: play on here
 }

@@ -95,7 +95,7 @@ void Stage::Bonus_Move_Step(float dt)
             break;
         scene->Set_Moves(moves - 1, false);
         if (m_Bonus_Index >= m_Bonus_Count)
-            continue;  // more moves than blocks: spent without score
+            continue; // more moves than blocks: spent without score
         CBlock* b = m_Bonus[m_Bonus_Index];
         b->Set_Bomb(std::rand() % 2 == 0 ? SPECIAL_ROCKET_COL : SPECIAL_ROCKET_ROW);
         int32_t score = G.Edit.Score_Move;

@@ -23,7 +23,8 @@ constexpr float DROP_FIRST_DELAY = 0.1f;
 constexpr float DROP_STEP = 0.2f;
 
 // Ready-popup choice i: its item and its analytics event.
-struct Chosen_Booster {
+struct Chosen_Booster
+{
     int Item;
     const char* Event;
 };
@@ -99,7 +100,8 @@ void Stage::CHK_Booster()
             last = i;
     m_Booster_Slot_Count = 0;
 
-    struct Drop {
+    struct Drop
+    {
         eng::Sprite* Sprite;
         int Landing;
         float Delay;
@@ -299,9 +301,8 @@ void Stage::On_Booster_Random()
         m_Scene->Set_Run(false);
     using namespace eng;
     m_Booster_Box->runAction(Sequence::create(
-        MoveTo::create(0.17f, G.Win_Center),
-        CallFuncN::create([this](Node* n) { Callback_Booster_Center(n); }), DelayTime::create(0.25f),
-        CallFuncN::create([this](Node* n) { Callback_Booster_Open(n); }), nullptr));
+        MoveTo::create(0.17f, G.Win_Center), CallFuncN::create([this](Node* n) { Callback_Booster_Center(n); }),
+        DelayTime::create(0.25f), CallFuncN::create([this](Node* n) { Callback_Booster_Open(n); }), nullptr));
 }
 
 void Stage::Callback_Booster_Center(eng::Node* node)
@@ -397,7 +398,7 @@ void Stage::Callback_Booster_Get(eng::Node* node)
     std::vector<FiniteTimeAction*> seq;
     if (prize <= 2 && m_Booster_Prize_Block) {
         seq.push_back(MoveTo::create(0.2f, Vec2(m_Booster_Prize_Block->Get_Pos_X() - m_Camera_X,
-                                               m_Booster_Prize_Block->Get_Pos_Y() - m_Camera_Y)));
+                                                m_Booster_Prize_Block->Get_Pos_Y() - m_Camera_Y)));
         if (prize == 0)
             seq.push_back(step(m_Booster_Word[0] != 1 ? &Stage::Callback_BOMB_ROW : &Stage::Callback_BOMB_COL));
         else

@@ -16,7 +16,8 @@ namespace {
 
 enum Side { RIGHT, LEFT, ABOVE, BELOW };
 
-struct Around {
+struct Around
+{
     bool A, B, L, R, AL, AR, BL, BR;
 };
 
@@ -59,13 +60,14 @@ void Edge_Pieces(const Around& n, std::vector<int>& out)
         out.insert(out.end(), {1, 5, 7, 0, 6});
 }
 
-struct Piece_Place {
+struct Piece_Place
+{
     float ax, ay, dx, dy;
 };
 
 const Piece_Place kPlace[12] = {
-    {0, 1, -50, 50},      {0.5f, 1, 0, 69},      {1, 1, 50, 50},       {1, 0.5f, 69, 0},
-    {1, 0, 50, -50},      {0.5f, 0, 0, -69},     {0, 0, -50, -50},     {0, 0.5f, -69, 0},
+    {0, 1, -50, 50},      {0.5f, 1, 0, 69},      {1, 1, 50, 50},         {1, 0.5f, 69, 0},
+    {1, 0, 50, -50},      {0.5f, 0, 0, -69},     {0, 0, -50, -50},       {0, 0.5f, -69, 0},
     {0.5f, 0.5f, 45, 31}, {0.5f, 0.5f, -45, 31}, {0.5f, 0.5f, -45, -31}, {0.5f, 0.5f, 45, -31},
 };
 

@@ -23,9 +23,8 @@ void Stage::Process(float dt)
         m_Area[i].Reset_Slot_Fill();
     }
     bool held = G.Big_Cross_Run || G.Box_Effect_Run || (m_Scene && m_Scene->Get_Explosion());
-    if (!held
-        && (m_State == STAGE_PLAY || m_State == STAGE_RESOLVE || m_State == STAGE_BONUS_SPECIALS
-            || m_State == STAGE_BONUS_END || m_State == STAGE_AREA_CLEAN))
+    if (!held && (m_State == STAGE_PLAY || m_State == STAGE_RESOLVE || m_State == STAGE_BONUS_SPECIALS ||
+                  m_State == STAGE_BONUS_END || m_State == STAGE_AREA_CLEAN))
         Refill();
     if (Process_State(dt))
         return;
@@ -50,16 +49,21 @@ void Stage::Process(float dt)
 
 void Stage::Play_Sounds()
 {
-    struct Request {
+    struct Request
+    {
         int32_t* flag;
         const char* file;
     };
     // one of this group per frame; the others wait for the next frames
     Request group[] = {
-        {&G.Sound_Slate_Break, "SOUND_BREAK_SLATE.wav"},   {&G.Sound_Chain, "SOUND_CHAIN_01.wav"},
-        {&G.Sound_Stone, "SOUND_STONE_01.wav"},             {&G.Sound_Metal_Break, "SOUND_METAL_BLOCK_BREAK.wav"},
-        {&G.Sound_Live_Ice, "SOUND_LIVE_ICE.wav"},          {&G.Sound_Box, "SOUND_BOX_01.wav"},
-        {&G.Sound_Chip_Break, "SOUND_CHIP_BREAK.wav"},      {&G.Sound_Waffle_Break, "SOUND_WAFFLE_BREAK.wav"},
+        {&G.Sound_Slate_Break, "SOUND_BREAK_SLATE.wav"},
+        {&G.Sound_Chain, "SOUND_CHAIN_01.wav"},
+        {&G.Sound_Stone, "SOUND_STONE_01.wav"},
+        {&G.Sound_Metal_Break, "SOUND_METAL_BLOCK_BREAK.wav"},
+        {&G.Sound_Live_Ice, "SOUND_LIVE_ICE.wav"},
+        {&G.Sound_Box, "SOUND_BOX_01.wav"},
+        {&G.Sound_Chip_Break, "SOUND_CHIP_BREAK.wav"},
+        {&G.Sound_Waffle_Break, "SOUND_WAFFLE_BREAK.wav"},
         {&G.Sound_Block_Explosion, "SOUND_BLOCK_EXPLOSION.wav"},
     };
     for (Request& r : group)
@@ -125,10 +129,22 @@ void Stage::Refill()
                 uint8_t colour = static_cast<uint8_t>(std::rand() % m_Color_Count + 1);
                 float x = s->Get_Pos_X(), y = s->Get_Pos_Y();
                 switch (s->Get_Direction()) {
-                case DIR_LEFT: if (a.Get_Slot(col, row - 1, true)) x += CELL_PITCH; break;
-                case DIR_RIGHT: if (a.Get_Slot(col, row + 1, true)) x -= CELL_PITCH; break;
-                case DIR_UP: if (a.Get_Slot(col + 1, row, true)) y -= CELL_PITCH; break;
-                case DIR_DOWN: if (a.Get_Slot(col - 1, row, true)) y += CELL_PITCH; break;
+                case DIR_LEFT:
+                    if (a.Get_Slot(col, row - 1, true))
+                        x += CELL_PITCH;
+                    break;
+                case DIR_RIGHT:
+                    if (a.Get_Slot(col, row + 1, true))
+                        x -= CELL_PITCH;
+                    break;
+                case DIR_UP:
+                    if (a.Get_Slot(col + 1, row, true))
+                        y -= CELL_PITCH;
+                    break;
+                case DIR_DOWN:
+                    if (a.Get_Slot(col - 1, row, true))
+                        y += CELL_PITCH;
+                    break;
                 default: break;
                 }
                 CBlock* b = Block_Add(&a, s, colour, 0, 0, 1, x, y, true);

@@ -20,7 +20,8 @@ constexpr float SETTLE_TIME = 0.15f;
 // The shuffle banner: 0.1 + 0.05 + 0.05 s of pops, 1 s held, 0.1 s out.
 constexpr float BANNER_TIME = 1.3f;
 
-struct Move {
+struct Move
+{
     CBlock* Block[MOVE_MAX] = {};
     int Count = 0;
     void Add(CBlock* b)
@@ -31,7 +32,8 @@ struct Move {
 };
 
 // Cell views of the current area; cells not in play read as empty.
-struct Board_View {
+struct Board_View
+{
     const Area* A;
 
     CBlock* Block(int col, int row) const
@@ -56,7 +58,8 @@ struct Board_View {
         if (!b)
             return false;
         uint8_t s = b->Get_Bomb();
-        bool firing = s == SPECIAL_ROCKET_COL || s == SPECIAL_ROCKET_ROW || s == SPECIAL_BOMB || s == SPECIAL_COLOR_BOMB;
+        bool firing =
+            s == SPECIAL_ROCKET_COL || s == SPECIAL_ROCKET_ROW || s == SPECIAL_BOMB || s == SPECIAL_COLOR_BOMB;
         return firing && b->CHK_Match_Boom();
     }
     // The start of a square or line move: an unfixed block that matches its own kind.
@@ -97,19 +100,16 @@ bool Search_Specials(const Board_View& v, Move& m)
 // 2 x 2 squares: three cells of the kind and the cell the block moves into.
 bool Search_Squares(const Board_View& v, Move& m)
 {
-    struct Square {
+    struct Square
+    {
         int Cell[3][2];
         int Into[2];
     };
     static const Square squares[8] = {
-        {{{0, 2}, {-1, 1}, {-1, 2}}, {0, 1}},
-        {{{0, 2}, {1, 1}, {1, 2}}, {0, 1}},
-        {{{0, -2}, {-1, -1}, {-1, -2}}, {0, -1}},
-        {{{0, -2}, {1, -1}, {1, -2}}, {0, -1}},
-        {{{2, 0}, {1, -1}, {2, -1}}, {1, 0}},
-        {{{2, 0}, {1, 1}, {2, 1}}, {1, 0}},
-        {{{-2, 0}, {-1, -1}, {-2, -1}}, {-1, 0}},
-        {{{-2, 0}, {-1, 1}, {-2, 1}}, {-1, 0}},
+        {{{0, 2}, {-1, 1}, {-1, 2}}, {0, 1}},     {{{0, 2}, {1, 1}, {1, 2}}, {0, 1}},
+        {{{0, -2}, {-1, -1}, {-1, -2}}, {0, -1}}, {{{0, -2}, {1, -1}, {1, -2}}, {0, -1}},
+        {{{2, 0}, {1, -1}, {2, -1}}, {1, 0}},     {{{2, 0}, {1, 1}, {2, 1}}, {1, 0}},
+        {{{-2, 0}, {-1, -1}, {-2, -1}}, {-1, 0}}, {{{-2, 0}, {-1, 1}, {-2, 1}}, {-1, 0}},
     };
     for (int c = AREA_COLS - 1; c >= 0; --c)
         for (int r = 0; r < AREA_ROWS; ++r) {
@@ -137,15 +137,17 @@ bool Search_Squares(const Board_View& v, Move& m)
 // Lines of three or more after one step of the block.
 bool Search_Lines(const Board_View& v, Move& m)
 {
-    struct Side {
+    struct Side
+    {
         int From[2];
         int Step[2];
     };
-    struct Line {
+    struct Line
+    {
         int Into[2];
         Side Run[2];
         int Runs;
-        bool Sum;  // both sides added, else each side on its own
+        bool Sum; // both sides added, else each side on its own
     };
     static const Line lines[12] = {
         {{0, -1}, {{{0, -2}, {0, -1}}, {}}, 1, false},
@@ -199,8 +201,8 @@ bool Stage::Find_Match(bool show)
 {
     Board_View v{Get_Area()};
     Move m;
-    bool found = Search_Specials(v, m) || (G.Info.Get_Stage_Select() >= 500 && Search_Squares(v, m)) ||
-                 Search_Lines(v, m);
+    bool found =
+        Search_Specials(v, m) || (G.Info.Get_Stage_Select() >= 500 && Search_Squares(v, m)) || Search_Lines(v, m);
     if (!show)
         return found;
     m_Hint_Shown = 1;
@@ -214,8 +216,8 @@ bool Stage::Find_Match(bool show)
             continue;
         glow->stopAllActions();
         // additive: black adds nothing, grey brightens the block under it
-        glow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::TintTo::create(0.7f, 128, 128, 128), eng::TintTo::create(0.5f, 0, 0, 0), nullptr)));
+        glow->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::TintTo::create(0.7f, 128, 128, 128),
+                                                                         eng::TintTo::create(0.5f, 0, 0, 0), nullptr)));
         glow->setColor(eng::Color3B(0, 0, 0));
         if (eng::Sprite* face = b->Get_SPR()) {
             glow->setSpriteFrame(face->getSpriteFrame());
@@ -315,8 +317,8 @@ void Stage::Refresh(uint8_t keep)
             Set_State(STAGE_PLAY);
     };
     if (m_Layer_Temp)
-        m_Layer_Temp->runAction(eng::Sequence::create(eng::DelayTime::create(BANNER_TIME),
-                                                      eng::CallFuncN::create(resume), nullptr));
+        m_Layer_Temp->runAction(
+            eng::Sequence::create(eng::DelayTime::create(BANNER_TIME), eng::CallFuncN::create(resume), nullptr));
     else
         resume(nullptr);
 }
@@ -503,9 +505,9 @@ void Stage::Callback_Refresh_Change(eng::Node* node)
             return;
         }
         end_given = true;
-        face->runAction(eng::Sequence::create(
-            eng::ScaleTo::create(SETTLE_TIME, 1.0f),
-            eng::CallFuncN::create([this](eng::Node* n) { Callback_Refresh_End(n); }), nullptr));
+        face->runAction(eng::Sequence::create(eng::ScaleTo::create(SETTLE_TIME, 1.0f),
+                                              eng::CallFuncN::create([this](eng::Node* n) { Callback_Refresh_End(n); }),
+                                              nullptr));
     };
     bool is_plant[AREA_CELLS] = {};
     for (int n = 0; planted && n < 4; ++n) {

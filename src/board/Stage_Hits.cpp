@@ -43,9 +43,9 @@ uint8_t Stage::Bomb_Collision_Spark(int32_t group, float total, float x, float y
             for (int row = 0; row < 9 && !gold; ++row) {
                 Slot* s = a->Get_Slot(col, row, true);
                 CBlock* b = s ? s->Get_Block() : nullptr;
-                if (b && b != bomb && b->CHK_Lightning()
-                    && (b->Get_Kind() == bomb->Get_Kind() || b->Get_Kind() == bomb->Get_Kind_Ex())
-                    && mgr->CHK_Jam(col, row))
+                if (b && b != bomb && b->CHK_Lightning() &&
+                    (b->Get_Kind() == bomb->Get_Kind() || b->Get_Kind() == bomb->Get_Kind_Ex()) &&
+                    mgr->CHK_Jam(col, row))
                     gold = BOOM_GOLD;
             }
     uint8_t k = bomb->Get_Kind_Ex() != 0 ? bomb->Get_Kind_Ex() : bomb->Get_Kind();
@@ -99,8 +99,8 @@ static Slot* Spread_From(Area* a, uint8_t col0, uint8_t row0, bool (*is_source)(
 
 bool Stage::Find_Rock(uint8_t col0, uint8_t row0)
 {
-    Slot* n = Spread_From(Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Kind() == KIND_ROCK; }, m_Rock_Col,
-                          m_Rock_Row);
+    Slot* n = Spread_From(
+        Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Kind() == KIND_ROCK; }, m_Rock_Col, m_Rock_Row);
     if (!n) {
         m_Rock_Col = 9;
         return false;
@@ -117,8 +117,9 @@ bool Stage::Find_Rock(uint8_t col0, uint8_t row0)
 
 bool Stage::Find_Frost(uint8_t col0, uint8_t row0)
 {
-    Slot* n = Spread_From(Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Overlap_Kind() == COVER_FROST; },
-                          m_Frost_Col, m_Frost_Row);
+    Slot* n = Spread_From(
+        Get_Area(), col0, row0, [](CBlock* b) { return b->Get_Overlap_Kind() == COVER_FROST; }, m_Frost_Col,
+        m_Frost_Row);
     if (!n) {
         m_Frost_Col = 9;
         return false;
@@ -159,8 +160,8 @@ int Stage::Get_Count_Rock()
     for (int i = 0; i < m_Area_Count; ++i)
         for (int k = 0; k < AREA_CELLS; ++k) {
             Slot* s = m_Area[i].Get_Slot_Index(k, false);
-            if (s && s->Get_Block() && s->Get_Block()->Get_Kind() >= KIND_ROCK
-                && s->Get_Block()->Get_Kind() <= KIND_ROCK_LAST)
+            if (s && s->Get_Block() && s->Get_Block()->Get_Kind() >= KIND_ROCK &&
+                s->Get_Block()->Get_Kind() <= KIND_ROCK_LAST)
                 ++n;
         }
     return n;
@@ -176,8 +177,6 @@ void Stage::Reset_Bomb_Time()
                 b->Set_Life(b->Get_Life_Origin(), false);
         }
 }
-
-
 
 
 bool Stage::CHK_Bomb_Time(bool tick)

@@ -70,8 +70,8 @@ CBlock* Stage::Find_Item_Block(CBlock* source)
     if (n == 0)
         return nullptr;
     auto search = [&](auto test) -> CBlock* {
-        int start = static_cast<int>((static_cast<unsigned>(std::rand()) + static_cast<unsigned>(G.Item_Block_Seed))
-                                     % static_cast<unsigned>(n));
+        int start = static_cast<int>((static_cast<unsigned>(std::rand()) + static_cast<unsigned>(G.Item_Block_Seed)) %
+                                     static_cast<unsigned>(n));
         for (int i = 0; i < n; ++i) {
             Slot* s = m_Item_Candidate[(start + i) % n];
             if (CBlock* b = test(s))
@@ -80,18 +80,21 @@ CBlock* Stage::Find_Item_Block(CBlock* source)
         return nullptr;
     };
     Game_Info& info = G.Info;
-    int family = info.CHK_Target(220) ? 220 : info.CHK_Target(100) ? 100
-        : (info.CHK_Target(101) || info.CHK_Target(102)) ? 101 : info.CHK_Target(103) ? 103 : 0;
+    int family = info.CHK_Target(220)                             ? 220
+                 : info.CHK_Target(100)                           ? 100
+                 : (info.CHK_Target(101) || info.CHK_Target(102)) ? 101
+                 : info.CHK_Target(103)                           ? 103
+                                                                  : 0;
     if (family) {
         CBlock* b = search([family](Slot* s) -> CBlock* {
             CBlock* k = s->Get_Block();
             if (!k)
                 return nullptr;
             uint8_t kind = k->Get_Kind(), cover = k->Get_Overlap_Kind();
-            bool ok = family == 220 ? kind == 220
-                : family == 100     ? cover >= COVER_BOX_FIRST && cover <= COVER_BOX_LAST
-                : family == 101     ? kind >= 101 && kind <= 105
-                                    : kind == 103;
+            bool ok = family == 220   ? kind == 220
+                      : family == 100 ? cover >= COVER_BOX_FIRST && cover <= COVER_BOX_LAST
+                      : family == 101 ? kind >= 101 && kind <= 105
+                                      : kind == 103;
             return ok ? k : nullptr;
         });
         if (b)
@@ -123,10 +126,8 @@ CBlock* Stage::Find_Item_Block_CHK(Slot* cell, CBlock* source)
                 return b;
         }
         return nullptr;
-    case GOAL_SLATE:
-        return cell->Get_SLATE() && cell->Get_SLATE()->Get_Visible() ? b : nullptr;
-    case GOAL_LIVE_SLATE:
-        return cell->Get_ICE() && cell->Get_ICE()->Get_Visible() ? b : nullptr;
+    case GOAL_SLATE: return cell->Get_SLATE() && cell->Get_SLATE()->Get_Visible() ? b : nullptr;
+    case GOAL_LIVE_SLATE: return cell->Get_ICE() && cell->Get_ICE()->Get_Visible() ? b : nullptr;
     case GOAL_ROCKET:
         for (uint8_t k = 0; k < 3; ++k) {
             uint8_t t = info.Get_Map_Target_Type(k);
@@ -141,18 +142,14 @@ CBlock* Stage::Find_Item_Block_CHK(Slot* cell, CBlock* source)
     case 91:
     case 92:
     case 93:
-    case 94:
-        return b->Get_Kind() == KIND_ROCK ? b : nullptr;
-    case GOAL_CROWN:
-        return b->Get_Kind() == KIND_CROWN ? b : nullptr;
+    case 94: return b->Get_Kind() == KIND_ROCK ? b : nullptr;
+    case GOAL_CROWN: return b->Get_Kind() == KIND_CROWN ? b : nullptr;
     case GOAL_GOLD:
         // a gold-carrying flight keeps off cells already gold
         if (source && source->Get_Boom_Effect() == BOOM_GOLD && cell->Get_JAM() && cell->Get_JAM()->Get_CHK() != 0)
             return nullptr;
         return b;
-    case GOAL_SEED:
-        return b->Get_Kind() == KIND_SEED ? b : nullptr;
-    default:
-        return b;
+    case GOAL_SEED: return b->Get_Kind() == KIND_SEED ? b : nullptr;
+    default: return b;
     }
 }

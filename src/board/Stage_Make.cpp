@@ -152,7 +152,9 @@ CBlock* Stage::Place_Block(Area* area, Slot* s, uint8_t g, uint8_t m)
     } else if (g >= CELL_TIMEBOMB_FIRST && g <= CELL_TIMEBOMB_LAST) {
         life = G.Bomb_Time_Table[Get_Bomb_Kind(g) - 1][g % 10];
     } else if (m >= CELL_ROCKET_COL_FIRST && m <= CELL_BOMB_LAST) {
-        special = m <= CELL_ROCKET_COL_LAST ? SPECIAL_ROCKET_COL : m <= CELL_ROCKET_ROW_LAST ? SPECIAL_ROCKET_ROW : SPECIAL_BOMB;
+        special = m <= CELL_ROCKET_COL_LAST   ? SPECIAL_ROCKET_COL
+                  : m <= CELL_ROCKET_ROW_LAST ? SPECIAL_ROCKET_ROW
+                                              : SPECIAL_BOMB;
     } else if (g == CELL_COLOR_BOMB) {
         kind = static_cast<uint8_t>(std::rand() % 6 + 1);
         special = SPECIAL_COLOR_BOMB;

@@ -198,11 +198,14 @@ void Stage::Match_Cols(Area* a)
                         Bomb_Explosion(cross);
                     uint8_t k2 = Colour_Of(cross);
                     int cc = cross->Get_Col(), cr = cross->Get_Row();
-                    struct Arm {
+                    struct Arm
+                    {
                         int dc, dr;
                         uint8_t dir;
                         bool along_x;
-                    } arms[4] = {{0, -1, DIR_RIGHT, true}, {0, 1, DIR_LEFT, true}, {1, 0, DIR_DOWN, false},
+                    } arms[4] = {{0, -1, DIR_RIGHT, true},
+                                 {0, 1, DIR_LEFT, true},
+                                 {1, 0, DIR_DOWN, false},
                                  {-1, 0, DIR_UP, false}};
                     for (const Arm& arm : arms)
                         for (int c2 = cc + arm.dc, r2 = cr + arm.dr; c2 >= 0 && c2 < 9 && r2 >= 0 && r2 < 9;
@@ -212,8 +215,8 @@ void Stage::Match_Cols(Area* a)
                                 break;
                             // a chained block of an arm stays put; the arm goes on past it
                             if (b->Get_Fix() != 1)
-                                b->Set_Bomb_Make_Direction(arm.dir,
-                                                           arm.along_x ? cross->Get_Pos_X() : cross->Get_Pos_Y(), false);
+                                b->Set_Bomb_Make_Direction(
+                                    arm.dir, arm.along_x ? cross->Get_Pos_X() : cross->Get_Pos_Y(), false);
                         }
                     cross->Set_Bomb_Make_Create(1);
                     cross->Set_Bomb(SPECIAL_BOMB);

@@ -65,15 +65,12 @@ void Stage::Set_State(uint8_t s)
             m_Scene->Set_UI(4);
         break;
     case STAGE_BONUS_SPECIALS:
-    case STAGE_BONUS_END:
-        m_Step_Timer = -0.15f;
-        break;
+    case STAGE_BONUS_END: m_Step_Timer = -0.15f; break;
     case STAGE_BONUS_MOVES:
         m_Step_Timer = -0.15f;
         m_Bonus_Tap = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -242,7 +239,8 @@ Slot* Stage::Touch_Down(eng::Vec2& p)
         if (cell) {
             m_Scene->Effect_Direction_Reset();
             CBlock* b = cell->Get_Block();
-            if (b && b->CHK_Change() && m_Scene->Get_SS_Tutorial()->Is_Tutorial_Block(cell->Get_Col(), cell->Get_Row())) {
+            if (b && b->CHK_Change() &&
+                m_Scene->Get_SS_Tutorial()->Is_Tutorial_Block(cell->Get_Col(), cell->Get_Row())) {
                 m_Armed = 1;
                 m_Touch_Slot = cell;
                 a->Reset_Slot_Empty();
@@ -276,8 +274,8 @@ void Stage::Touch_Move(eng::Vec2& p)
                 break;
             }
         }
-        if (m_Target_Slot
-            && m_Scene->Get_SS_Tutorial()->Is_Tutorial_Block_Move(m_Target_Slot->Get_Col(), m_Target_Slot->Get_Row())) {
+        if (m_Target_Slot &&
+            m_Scene->Get_SS_Tutorial()->Is_Tutorial_Block_Move(m_Target_Slot->Get_Col(), m_Target_Slot->Get_Row())) {
             m_Scene->Effect_Direction_Reset();
             G.Sound_Play("SOUND_BLOCK_MOVE.wav", false);
             m_Armed = 0;

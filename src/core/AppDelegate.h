@@ -3,7 +3,8 @@
 #include "platform/app/Application.h"
 
 // The game's entry into the application life cycle.
-class AppDelegate : public eng::Application {
+class AppDelegate : public eng::Application
+{
 public:
     AppDelegate() = default;
     ~AppDelegate() override = default;

@@ -13,9 +13,7 @@ const float LINE_HEIGHT = 36;
 
 } // namespace
 
-CAlarm::CAlarm() : Band(nullptr), Label(nullptr)
-{
-}
+CAlarm::CAlarm() : Band(nullptr), Label(nullptr) {}
 
 void CAlarm::Set_Alarm_Size(eng::Node* parent, const char* text, float seconds, int z)
 {
@@ -78,8 +76,7 @@ void CAlarm::Run_Toast(const char* text, float seconds, int z)
     Band->runAction(eng::Sequence::create(
         eng::FadeTo::create(0.15f, 190), eng::CallFuncN::create([this](eng::Node* n) { Callback_TTF_On(n); }),
         eng::DelayTime::create(seconds), eng::CallFuncN::create([this](eng::Node* n) { Callback_TTF_Off(n); }),
-        eng::FadeTo::create(0.15f, 0), eng::CallFuncN::create([this](eng::Node* n) { Callback_SPR_End(n); }),
-        nullptr));
+        eng::FadeTo::create(0.15f, 0), eng::CallFuncN::create([this](eng::Node* n) { Callback_SPR_End(n); }), nullptr));
 }
 
 void CAlarm::Callback_TTF_On(eng::Node*)

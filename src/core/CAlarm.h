@@ -9,7 +9,8 @@ class Sprite;
 
 // A toast: white text on a black band that fades in, stays and fades out.
 // Its nodes go under the parent given at each call.
-class CAlarm : public eng::Layer {
+class CAlarm : public eng::Layer
+{
 public:
     CAlarm();
 

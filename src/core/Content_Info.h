@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-struct Monster_Info {
+struct Monster_Info
+{
     int32_t ID;
     uint8_t Width;
     uint8_t Height;
@@ -23,14 +24,16 @@ struct Monster_Info {
     char SPR_Name[256];
 };
 
-struct Tile_Info {
+struct Tile_Info
+{
     int32_t ID;
     char SPR_Name[256];
     uint8_t Width;
     uint8_t Height;
 };
 
-struct Object_Stage_Info {
+struct Object_Stage_Info
+{
     char Sound[256];
     uint8_t Part_Kind;
     int32_t X;
@@ -38,7 +41,8 @@ struct Object_Stage_Info {
     uint8_t Flag;
 };
 
-struct Object_Info {
+struct Object_Info
+{
     int32_t ID = 0;
     char SPR_Name[256] = {};
     uint8_t Width = 0;
@@ -56,7 +60,8 @@ struct Object_Info {
     int32_t Extra[3] = {};
 };
 
-struct HA_Item_Info {
+struct HA_Item_Info
+{
     int32_t Name_Text;
     char Icon_Name[256];
     char SPR_Name[256];
@@ -64,7 +69,8 @@ struct HA_Item_Info {
     int32_t Y;
 };
 
-struct HA_Info {
+struct HA_Info
+{
     char SPR_Name[256];
     int32_t Name_Text;
     int32_t Info_Text;
@@ -74,12 +80,14 @@ struct HA_Info {
     uint16_t Part_ID[4];
 };
 
-struct BG_Info {
+struct BG_Info
+{
     char File_Name[256];
     float Width;
     float Height;
 };
 
-struct CR_Reward_Info {
+struct CR_Reward_Info
+{
     int32_t Part_ID[2];
 };

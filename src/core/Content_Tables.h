@@ -7,7 +7,8 @@
 
 #include "core/Content_Info.h"
 
-class Content_Tables {
+class Content_Tables
+{
 public:
     Content_Tables();
 

@@ -6,12 +6,14 @@
 // Day stamps (years since 1900, day of the year) and calendar dates (full year,
 // month 1-12, day 1-31), both in local time through the engine's clock.
 
-struct Day_Stamp {
-    int32_t Year = 0;  // years since 1900
-    int32_t Yday = 0;  // 0-365
+struct Day_Stamp
+{
+    int32_t Year = 0; // years since 1900
+    int32_t Yday = 0; // 0-365
 };
 
-struct Calendar_Date {
+struct Calendar_Date
+{
     int32_t Year = 0;
     int32_t Month = 0;
     int32_t Day = 0;

@@ -19,14 +19,14 @@ int32_t* Game_Field(Edit_Info& e, int s, int j)
 {
     switch (s) {
     case 1: {
-        int32_t* head[8] = {&e.Continue_Gold, &e.Continue_Moves, &e.Heart_Charge_Gold, &e.Heart_Max,
-                            &e.Heart_Charge_Time, &e.Key_Charge_Gold, &e.Key_Max, &e.Box_Open_Star};
+        int32_t* head[8] = {&e.Continue_Gold,     &e.Continue_Moves,  &e.Heart_Charge_Gold, &e.Heart_Max,
+                            &e.Heart_Charge_Time, &e.Key_Charge_Gold, &e.Key_Max,           &e.Box_Open_Star};
         if (j >= 0 && j < 8)
             return head[j];
         if (j >= 9 && j <= 15)
             return &e.Item_Price[j - 9];
-        int32_t* mid[7] = {&e.Item_Buy_Count, &e.Score_Block, &e.Score_Make_Rocket, &e.Score_Make_Bomb,
-                           &e.Score_Make_Color_Bomb, &e.Score_Move, &e.Score_Combo};
+        int32_t* mid[7] = {&e.Item_Buy_Count,        &e.Score_Block, &e.Score_Make_Rocket, &e.Score_Make_Bomb,
+                           &e.Score_Make_Color_Bomb, &e.Score_Move,  &e.Score_Combo};
         if (j >= 16 && j <= 22)
             return mid[j - 16];
         if (j >= 23 && j <= 28)
@@ -46,7 +46,7 @@ int32_t* Game_Field(Edit_Info& e, int s, int j)
             return &e.Daily_Bonus_Use;
         if (j >= 1 && j <= 14)
             return (j % 2 == 1) ? &e.Daily_Bonus_Kind[(j - 1) / 2] : &e.Daily_Bonus_Value[(j - 2) / 2];
-        int32_t* tail[6] = {&e.Full_AD_Stage, &e.AD_Touch_Gold, &e.Review_Show_Stage,
+        int32_t* tail[6] = {&e.Full_AD_Stage,   &e.AD_Touch_Gold,    &e.Review_Show_Stage,
                             &e.Hard_Mode_Stage, &e.Own_Banner_Stage, &e.Treasure_Box_Open};
         if (j >= 15 && j <= 20)
             return tail[j - 15];
@@ -58,8 +58,7 @@ int32_t* Game_Field(Edit_Info& e, int s, int j)
         if (j >= 1 && j <= 7)
             return &e.Start_Item[j - 1];
         return nullptr;
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -72,7 +71,7 @@ void Read_Review_List(const std::string& field, Edit_Info& e)
         std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         e.Review_Stage[k] = Edit_File_Int(piece.c_str());
         if (comma == std::string::npos)
-            break;  // fewer than three numbers: the rest keep their values
+            break; // fewer than three numbers: the rest keep their values
         start = comma + 1;
     }
 }
@@ -128,13 +127,13 @@ void Edit_File_Read_Game(const char* data, long size, Edit_Info& edit)
     int sections = version == Edit_File_Version_Old ? 5 : 6;
     for (int s = 0; s < sections; ++s) {
         if (pos >= size)
-            return;  // the file ended early: what was read stays
+            return; // the file ended early: what was read stays
         int count = Edit_File_Int(Edit_File_Next_Field(data, size, pos).c_str());
         for (int j = 0; j < count && pos < size; ++j) {
             long before = pos;
             std::string field = Edit_File_Next_Field(data, size, pos);
             if (pos == before)
-                return;  // a lone CR: every later line would be empty
+                return; // a lone CR: every later line would be empty
             if (s == 5)
                 continue;
             if (s == 2 && j == 0) {
@@ -156,7 +155,7 @@ void Edit_File_Read_Editor(const char* data, long size, Edit_File_Book& book)
     Edit_File_Next_Field(data, size, pos);
     int pages = version == Edit_File_Version_Old ? 5 : 6;
     for (int p = 0; p < pages; ++p) {
-        Edit_File_Next_Field(data, size, pos);  // the count: the page knows its own length
+        Edit_File_Next_Field(data, size, pos); // the count: the page knows its own length
         std::vector<Edit_File_Line>& lines = book[static_cast<size_t>(p)].Lines;
         size_t n = std::min<size_t>(lines.size(), Edit_File_Page_Lines);
         for (size_t j = 0; j < n; ++j) {

@@ -13,18 +13,20 @@
 // editor's follows its own page lengths.
 
 constexpr int Edit_File_Version = 20170530;
-constexpr int Edit_File_Version_Old = 20170000;  // no section 5
+constexpr int Edit_File_Version_Old = 20170000; // no section 5
 constexpr int Edit_File_Pages = 6;
 constexpr int Edit_File_Page_Lines = 64;
 constexpr long Edit_File_Line_Size = 4096;
 
-struct Edit_File_Line {
+struct Edit_File_Line
+{
     int Value = 0;
-    std::string Text;  // used on page 5 and on line 0 of page 2
+    std::string Text; // used on page 5 and on line 0 of page 2
 };
 
 // One editor page: as many lines as the page holds (at most 64).
-struct Edit_File_Page {
+struct Edit_File_Page
+{
     std::vector<Edit_File_Line> Lines;
 };
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Tuning block of the game. Defaults live here; KZQ_Edit.txt overrides them at boot.
-class Edit_Info {
+class Edit_Info
+{
 public:
     Edit_Info();
 

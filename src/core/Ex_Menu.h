@@ -9,7 +9,8 @@
 // The game's button menu: a pressed button grows by 0.1, shrinks back when
 // the finger lifts and only then runs its handler; while a press is in
 // progress the menu takes no other.
-class Ex_Menu : public eng::Menu {
+class Ex_Menu : public eng::Menu
+{
 public:
     // Ex_Menu::create(a, b, nullptr): the list ends at the first null.
     template <typename... I>

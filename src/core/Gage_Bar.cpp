@@ -6,9 +6,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 
-Gage_Bar::Gage_Bar() : SPR(nullptr), Full_Length(0), Max(0), Value(0), Frame(nullptr)
-{
-}
+Gage_Bar::Gage_Bar() : SPR(nullptr), Full_Length(0), Max(0), Value(0), Frame(nullptr) {}
 
 void Gage_Bar::Set_Gage(int value)
 {
@@ -48,9 +46,7 @@ void Gage_Bar::Set_Visible(bool visible)
         SPR->setVisible(visible);
 }
 
-void Gage_Bar::Process(float)
-{
-}
+void Gage_Bar::Process(float) {}
 
 float Gage_Bar::Get_Length() const
 {

@@ -10,7 +10,8 @@ class SpriteFrame;
 
 // One frame cropped to the value's share of its length: the stage's score bar
 // and a monster's hit-point bar.
-class Gage_Bar {
+class Gage_Bar
+{
 public:
     void Set_Gage(int value);
     void Set_Gage_Max(int max);

@@ -11,7 +11,8 @@ class SpriteFrameCache;
 
 // What the lobby's star bar and its horizontal twin share: an invisible back
 // holding the base picture and a fill cropped to the value, gliding to a target.
-class Gage_Fill {
+class Gage_Fill
+{
 public:
     void Set_Position(float x, float y);
     void Set_Max(float max);
@@ -49,13 +50,15 @@ protected:
 };
 
 // The lobby's vertical star bar.
-class Gage_Star : public Gage_Fill {
+class Gage_Star : public Gage_Fill
+{
 public:
     void Init_Gage_Star(eng::Node* parent);
 };
 
 // The horizontal twin of the star bar.
-class Gage_Mission : public Gage_Fill {
+class Gage_Mission : public Gage_Fill
+{
 public:
     void Init_Gage_Mission(eng::Node* parent);
     eng::Sprite* Get_BG() const { return Back; }

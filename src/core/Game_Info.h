@@ -12,10 +12,13 @@
 #include "core/Part_Info.h"
 #include "core/Social_Info.h"
 
-namespace eng { class SpriteFrame; }
+namespace eng {
+class SpriteFrame;
+}
 
 // The dress-room tutorial, read and changed in place by the dress room.
-struct DR_TUTORIAL_INFO {
+struct DR_TUTORIAL_INFO
+{
     int32_t Done = 0;
     int32_t Step = 0;
 };
@@ -27,7 +30,8 @@ struct DR_TUTORIAL_INFO {
 // parts, social, progress flags) so each can grow on its own.
 class PN_Packet;
 
-class Game_Info {
+class Game_Info
+{
 public:
     Game_Info();
     ~Game_Info();
@@ -461,7 +465,17 @@ public:
 
     // The save operations that hand a key-value batch to the cloud, one each.
     enum class Cloud_Op {
-        Full, Heart, Key, Key_Only, Attendance, Gift, Special_Bonus, Level, HA, Daily, Random_Booster
+        Full,
+        Heart,
+        Key,
+        Key_Only,
+        Attendance,
+        Gift,
+        Special_Bonus,
+        Level,
+        HA,
+        Daily,
+        Random_Booster
     };
 
 private:

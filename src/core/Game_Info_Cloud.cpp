@@ -148,9 +148,7 @@ void Game_Info::Cloud_Send(Cloud_Op op)
         FB_Save_Data("Save_Count", Save_Count);
         FB_Save_Data("Key", Get_Key());
         break;
-    case Cloud_Op::Key_Only:
-        FB_Save_Data("Key", Get_Key());
-        break;
+    case Cloud_Op::Key_Only: FB_Save_Data("Key", Get_Key()); break;
     case Cloud_Op::Attendance: {
         Day_Stamp today = Today_Stamp();
         FB_Save_Data("Attendance_year", today.Year);
@@ -158,12 +156,8 @@ void Game_Info::Cloud_Send(Cloud_Op op)
         FB_Save_Data("AttendanceCount", Attendance_Count);
         break;
     }
-    case Cloud_Op::Gift:
-        FB_Save_Data("Gift_Code", Gift);
-        break;
-    case Cloud_Op::Special_Bonus:
-        FB_Save_Data("Special_Bonus", Special_Bonus);
-        break;
+    case Cloud_Op::Gift: FB_Save_Data("Gift_Code", Gift); break;
+    case Cloud_Op::Special_Bonus: FB_Save_Data("Special_Bonus", Special_Bonus); break;
     case Cloud_Op::Level:
         FB_Save_Data("Level", Level);
         FB_Save_Data("TMS", TM_Select);
@@ -190,8 +184,7 @@ void Game_Info::Cloud_Send(Cloud_Op op)
         FB_Save_Data("Save_Count", Save_Count);
         FB_Save_Data("Random_Booster", Random_Booster);
         break;
-    case Cloud_Op::Full:
-        break;
+    case Cloud_Op::Full: break;
     }
     Batch_End();
 }
@@ -228,7 +221,8 @@ void Game_Info::Update_Cloud(const char* key, int value)
 {
     if (key == nullptr)
         return;
-    struct Plain {
+    struct Plain
+    {
         const char* key;
         int32_t Game_Info::*field;
     };

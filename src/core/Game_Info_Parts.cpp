@@ -43,7 +43,7 @@ void Game_Info::Read_Parts_Info()
     if (!Content_File_Read("Parts_Info.txt", text))
         return;
     Table_Reader in(text.data(), text.size());
-    in.Next_Line();  // title
+    in.Next_Line(); // title
     while (in.Next_Line() && in.Field_Count() > 0) {
         int id = in.Int(0);
         // a row outside the 6000-slot table has nowhere to go

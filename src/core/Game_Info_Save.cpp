@@ -433,4 +433,3 @@ void Game_Info::Host_Report_Stage()
     // the progress, not the save counter
     FB_Save_Count(Stage);
 }
-

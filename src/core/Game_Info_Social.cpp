@@ -195,8 +195,7 @@ bool Game_Info::Save_Rank_World()
 
 bool Game_Info::Save_Rank_Country()
 {
-    return Save_Rank("Rank_Country.txt", RANK_INFO_Country.get(), RANK_INFO_Country_Total,
-                     RANK_INFO_Country_Extra);
+    return Save_Rank("Rank_Country.txt", RANK_INFO_Country.get(), RANK_INFO_Country_Total, RANK_INFO_Country_Extra);
 }
 
 void Game_Info::Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once)

@@ -144,9 +144,7 @@ void HelloWorld::Run_Load_Step()
 {
     Game_Info& info = G.Info;
     switch (Load_Step) {
-    case 0:
-        Step_Route();
-        break;
+    case 0: Step_Route(); break;
     case 1:
         Load_Gage.Set_Visible(true);
         info.Get_Daily_Jewel();
@@ -199,7 +197,8 @@ void HelloWorld::Run_Load_Step()
             back->setVisible(false);
             addChild(back, 9990);
         }
-        if (eng::SkeletonAnimation* ch = eng::SkeletonAnimation::createWithJsonFile("char01.json", "char01.atlas", 1.0f)) {
+        if (eng::SkeletonAnimation* ch =
+                eng::SkeletonAnimation::createWithJsonFile("char01.json", "char01.atlas", 1.0f)) {
             ch->setSkin("basic");
             ch->setVisible(false);
             addChild(ch);
@@ -248,8 +247,7 @@ void HelloWorld::Run_Load_Step()
         G.Boot_Done = 1;
         Load_Done = 1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -340,7 +338,7 @@ void HelloWorld::Load_Start()
 
 int HelloWorld::Language_Of_Device(const char* code)
 {
-    static const char* const codes[] = {"ko", "ja", "fr", "ru", "pt", "de", "es",
+    static const char* const codes[] = {"ko", "ja", "fr", "ru", "pt",     "de",    "es",
                                         "th", "it", "in", "vi", "zh-rCN", "zh-rTW"};
     if (code != nullptr)
         for (int i = 0; i < 13; ++i)

@@ -18,7 +18,8 @@ class Sprite;
 // scene when consent is needed, loads the settings, player files, content
 // and sprite sheets one step a frame behind the bar, then hands over to the
 // terms scene, the opening story or the lobby.
-class HelloWorld : public eng::Layer {
+class HelloWorld : public eng::Layer
+{
 public:
     static eng::Scene* createScene();
     static HelloWorld* create();

@@ -44,7 +44,7 @@ void Text(const Json& doc, const char* key, char* out, size_t size)
     size_t n = 0;
     if (v != nullptr && v->IsString()) {
         const char* s = v->GetString();
-        size_t len = std::strlen(s);  // an escaped NUL ends the text
+        size_t len = std::strlen(s); // an escaped NUL ends the text
         n = len < size - 1 ? len : size - 1;
         if (n < len)
             while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
@@ -60,14 +60,13 @@ void HelloWorld::configReq()
 {
     std::string url = Service_Config_URL(g_Service_Settings());
     if (url.empty())
-        return;  // no service configured: the defaults stay
+        return; // no service configured: the defaults stay
     eng::HttpRequest* request = new eng::HttpRequest();
     request->setRequestType(eng::HttpRequest::Type::GET);
     request->setUrl(url);
     request->setTag("config");
-    request->setResponseCallback(this, [this](eng::HttpClient* client, eng::HttpResponse* response) {
-        onHttpReqCompleted(client, response);
-    });
+    request->setResponseCallback(
+        this, [this](eng::HttpClient* client, eng::HttpResponse* response) { onHttpReqCompleted(client, response); });
     eng::HttpClient::getInstance()->send(request);
     request->release();
 }
@@ -122,10 +121,11 @@ void HelloWorld::readJSON(const std::string& received)
     // the notices change only when the reply turns them on
     if (Bool(doc, "notice_on_andro")) {
         G.Notice_On = true;
-        static const struct {
+        static const struct
+        {
             const char* key;
             int slot;
-        } notices[7] = {{"notice_kr", 2}, {"notice_ja", 1}, {"notice_fr", 4}, {"notice_de", 3},
+        } notices[7] = {{"notice_kr", 2},  {"notice_ja", 1},  {"notice_fr", 4}, {"notice_de", 3},
                         {"notice_zhs", 6}, {"notice_zht", 5}, {"notice_en", 0}};
         for (const auto& n : notices)
             Text(doc, n.key, G.Notice_Text[n.slot], sizeof(G.Notice_Text[n.slot]));

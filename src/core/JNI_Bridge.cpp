@@ -407,10 +407,19 @@ void ShowFBAN_Full() {}
 void Google_Cloud_Save(PN_Packet&) {}
 void Google_Cloud_Load() {}
 void showV4VCJNI() {}
-int v4VCcountJNI() { return 0; }
-int v4VCisReadyJNI() { return 0; }
+int v4VCcountJNI()
+{
+    return 0;
+}
+int v4VCisReadyJNI()
+{
+    return 0;
+}
 void playVungleAdJNI() {}
-int vungleIsReadyJNI() { return 0; }
+int vungleIsReadyJNI()
+{
+    return 0;
+}
 void playApplovinJNI() {}
 void Share_ScreenShot() {}
 void ApplovinIsReadyJNI() {}

@@ -73,7 +73,8 @@ std::string getVersionStrJNI();
 
 // The heart-message card: the six worn part ids (-1 for none) and the selected
 // stage, in the order the host methods take them.
-struct Player_Card {
+struct Player_Card
+{
     int Part[6];
     int Stage_Select;
 };

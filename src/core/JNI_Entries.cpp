@@ -49,7 +49,8 @@ void Host_Env::GetByteArrayRegion(Host_Bytes bytes, int start, int length, uint8
 namespace {
 
 // A host text held for the length of one entry.
-class Text {
+class Text
+{
 public:
     Text(Host_Env* env, Host_String s) : Env(env), S(s), Chars(env->GetStringUTFChars(s)) {}
     ~Text() { Env->ReleaseStringUTFChars(S, Chars); }
@@ -296,8 +297,8 @@ void Java_org_nerolan_lumo_AppActivity_SetRankInfoWorld(Host_Env* env, Host_Obje
 
 void Java_org_nerolan_lumo_AppActivity_SetRankInfoCountry(Host_Env* env, Host_Object, int32_t row, int32_t score,
                                                           Host_String country, Host_String id, Host_String name,
-                                                          int32_t part0, int32_t part1, int32_t part2,
-                                                          int32_t part3, int32_t part4, int32_t part5)
+                                                          int32_t part0, int32_t part1, int32_t part2, int32_t part3,
+                                                          int32_t part4, int32_t part5)
 {
     Set_Rank_Row(G.Info.Get_RANK_INFO_Country(), env, row, score, country, id, name,
                  {part0, part1, part2, part3, part4, part5});
@@ -452,36 +453,31 @@ void Define_Host_Entries()
     Def_Int("GoogleCloudLoadResult", Java_org_nerolan_lumo_AppActivity_GoogleCloudLoadResult);
     Def_None("GoogleCloudSaveCall", Java_org_nerolan_lumo_AppActivity_GoogleCloudSaveCall);
     Def("lumoReturnNativeAdElements", [](const HostArgs& a) {
-        Java_org_nerolan_lumo_AppActivity_lumoReturnNativeAdElements(&Env, nullptr, S(a, 0), S(a, 1), S(a, 2),
-                                                                     S(a, 3), S(a, 4), S(a, 5), S(a, 6), S(a, 7),
-                                                                     S(a, 8));
+        Java_org_nerolan_lumo_AppActivity_lumoReturnNativeAdElements(&Env, nullptr, S(a, 0), S(a, 1), S(a, 2), S(a, 3),
+                                                                     S(a, 4), S(a, 5), S(a, 6), S(a, 7), S(a, 8));
     });
     Def_Int("FaceBookAuth", Java_org_nerolan_lumo_AppActivity_FaceBookAuth);
-    Def("FaceBookLoad", [](const HostArgs& a) {
-        Java_org_nerolan_lumo_AppActivity_FaceBookLoad(&Env, nullptr, S(a, 0), S(a, 1));
-    });
+    Def("FaceBookLoad",
+        [](const HostArgs& a) { Java_org_nerolan_lumo_AppActivity_FaceBookLoad(&Env, nullptr, S(a, 0), S(a, 1)); });
     Def_None("FaceBookSaveAll", Java_org_nerolan_lumo_AppActivity_FaceBookSaveAll);
     Def_Int("CloudSaveCount", Java_org_nerolan_lumo_AppActivity_CloudSaveCount);
     eng::HostEntries::instance().define("Java_org_nerolan_lumo_AppActivity_HeartTime", [](const HostArgs&) {
         return HostValue::Int(Java_org_nerolan_lumo_AppActivity_HeartTime(&Env, nullptr));
     });
-    Def("ItemPrice", [](const HostArgs& a) {
-        Java_org_nerolan_lumo_AppActivity_ItemPrice(&Env, nullptr, I(a, 0), S(a, 1));
-    });
+    Def("ItemPrice",
+        [](const HostArgs& a) { Java_org_nerolan_lumo_AppActivity_ItemPrice(&Env, nullptr, I(a, 0), S(a, 1)); });
     Def("MyfbID", [](const HostArgs& a) { Java_org_nerolan_lumo_AppActivity_MyfbID(&Env, nullptr, S(a, 0), S(a, 1)); });
     Def("SetFriendInfo", [](const HostArgs& a) {
         Java_org_nerolan_lumo_AppActivity_SetFriendInfo(&Env, nullptr, I(a, 0), I(a, 1), S(a, 2), S(a, 3), I(a, 4),
                                                         I(a, 5), I(a, 6), I(a, 7), I(a, 8), I(a, 9));
     });
     Def("SetRankInfoWorld", [](const HostArgs& a) {
-        Java_org_nerolan_lumo_AppActivity_SetRankInfoWorld(&Env, nullptr, I(a, 0), I(a, 1), S(a, 2), S(a, 3),
-                                                           S(a, 4), I(a, 5), I(a, 6), I(a, 7), I(a, 8), I(a, 9),
-                                                           I(a, 10));
+        Java_org_nerolan_lumo_AppActivity_SetRankInfoWorld(&Env, nullptr, I(a, 0), I(a, 1), S(a, 2), S(a, 3), S(a, 4),
+                                                           I(a, 5), I(a, 6), I(a, 7), I(a, 8), I(a, 9), I(a, 10));
     });
     Def("SetRankInfoCountry", [](const HostArgs& a) {
-        Java_org_nerolan_lumo_AppActivity_SetRankInfoCountry(&Env, nullptr, I(a, 0), I(a, 1), S(a, 2), S(a, 3),
-                                                             S(a, 4), I(a, 5), I(a, 6), I(a, 7), I(a, 8), I(a, 9),
-                                                             I(a, 10));
+        Java_org_nerolan_lumo_AppActivity_SetRankInfoCountry(&Env, nullptr, I(a, 0), I(a, 1), S(a, 2), S(a, 3), S(a, 4),
+                                                             I(a, 5), I(a, 6), I(a, 7), I(a, 8), I(a, 9), I(a, 10));
     });
     Def_Two_Ints("FriendList", Java_org_nerolan_lumo_AppActivity_FriendList);
     Def_Two_Ints("RankResultWorld", Java_org_nerolan_lumo_AppActivity_RankResultWorld);

@@ -14,7 +14,8 @@ using Host_String = const eng::HostValue*;
 using Host_Bytes = const eng::HostValue*;
 
 // What an entry uses to read the host's strings and byte arrays.
-struct Host_Env {
+struct Host_Env
+{
     const char* GetStringUTFChars(Host_String text);
     void ReleaseStringUTFChars(Host_String text, const char* chars);
     int GetArrayLength(Host_Bytes bytes);
@@ -59,13 +60,12 @@ void Java_org_nerolan_lumo_AppActivity_SetRankInfoWorld(Host_Env* env, Host_Obje
                                                         Host_String country, Host_String id, Host_String name,
                                                         int32_t part0, int32_t part1, int32_t part2, int32_t part3,
                                                         int32_t part4, int32_t part5);
-void Java_org_nerolan_lumo_AppActivity_SetRankInfoCountry(Host_Env* env, Host_Object thiz, int32_t row,
-                                                          int32_t score, Host_String country, Host_String id,
-                                                          Host_String name, int32_t part0, int32_t part1,
-                                                          int32_t part2, int32_t part3, int32_t part4, int32_t part5);
+void Java_org_nerolan_lumo_AppActivity_SetRankInfoCountry(Host_Env* env, Host_Object thiz, int32_t row, int32_t score,
+                                                          Host_String country, Host_String id, Host_String name,
+                                                          int32_t part0, int32_t part1, int32_t part2, int32_t part3,
+                                                          int32_t part4, int32_t part5);
 void Java_org_nerolan_lumo_AppActivity_FriendList(Host_Env* env, Host_Object thiz, int32_t result, int32_t count);
-void Java_org_nerolan_lumo_AppActivity_RankResultWorld(Host_Env* env, Host_Object thiz, int32_t result,
-                                                       int32_t count);
+void Java_org_nerolan_lumo_AppActivity_RankResultWorld(Host_Env* env, Host_Object thiz, int32_t result, int32_t count);
 void Java_org_nerolan_lumo_AppActivity_RankResultCountry(Host_Env* env, Host_Object thiz, int32_t result,
                                                          int32_t count);
 void Java_org_nerolan_lumo_AppActivity_SetMessgeList(Host_Env* env, Host_Object thiz, int32_t index, int32_t value,

@@ -44,8 +44,8 @@ void Write_Main(std::string& s, const Map_Stage& st)
 {
     const MAP_INFO& m = st.Info;
     s += "Target_Type_0\tTarget_Count_0\tTarget_Type_1\tTarget_Count_1\tTarget_Type_2\tTarget_Count_2\r\n";
-    int32_t goals[6] = {m.Target_Type_0, m.Target_Count_0, m.Target_Type_1,
-                        m.Target_Count_1, m.Target_Type_2, m.Target_Count_2};
+    int32_t goals[6] = {m.Target_Type_0,  m.Target_Count_0, m.Target_Type_1,
+                        m.Target_Count_1, m.Target_Type_2,  m.Target_Count_2};
     Put_Values(s, goals, 6);
     s += "Block_Kind_Count\tMove_Count\tRank_Score_1\tRank_Score_2\tRank_Score_3\r\n";
     int32_t head[5] = {m.Block_Kind_Count, m.Move_Count, m.Rank_Score_1, m.Rank_Score_2, m.Rank_Score_3};
@@ -238,8 +238,8 @@ bool Object_Known(const Content_Tables* t, int32_t n)
     return n >= 0 && (!t || n < t->Get_Object_Total());
 }
 
-void Read_Entries(Table_Reader& in, const Map_Stage& st, std::unique_ptr<MAP_ENTRY[]>& list, int32_t& total,
-                  int cap, bool (*known)(const Content_Tables*, int32_t), const Content_Tables* tables)
+void Read_Entries(Table_Reader& in, const Map_Stage& st, std::unique_ptr<MAP_ENTRY[]>& list, int32_t& total, int cap,
+                  bool (*known)(const Content_Tables*, int32_t), const Content_Tables* tables)
 {
     total = Read_List(in, cap, list, [&](Table_Reader& r, MAP_ENTRY& e) {
         int32_t id = r.Int(1), area = r.Int(2), x = r.Int(3), y = r.Int(4);
@@ -385,7 +385,10 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
         in.Next_Line();
 
         // both corner lists come from one line each, so read them as pairs
-        struct Mask { MAP_POINT From, To; };
+        struct Mask
+        {
+            MAP_POINT From, To;
+        };
         std::unique_ptr<Mask[]> masks;
         a.Mask_Total = Read_List(in, MAP_MASK_MAX, masks, [](Table_Reader& r, Mask& m) {
             int32_t c1 = r.Int(1), r1 = r.Int(2), c2 = r.Int(3), r2 = r.Int(4);
@@ -406,12 +409,15 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
         };
         a.Create_Total = Read_List(in, MAP_CREATE_MAX, a.Create_Point, point);
 
-        struct Link { MAP_LINK_POINT From, To; };
+        struct Link
+        {
+            MAP_LINK_POINT From, To;
+        };
         std::unique_ptr<Link[]> links;
         a.Connect_Total = Read_List(in, MAP_CONNECT_MAX, links, [&stage](Table_Reader& r, Link& l) {
             int32_t a1 = r.Int(1), c1 = r.Int(2), r1 = r.Int(3), a2 = r.Int(4), c2 = r.Int(5), r2 = r.Int(6);
-            if (!Is_Area_Position(a1, stage) || !Is_Area_Position(a2, stage) || !Is_Cell(c1) || !Is_Cell(r1)
-                || !Is_Cell(c2) || !Is_Cell(r2))
+            if (!Is_Area_Position(a1, stage) || !Is_Area_Position(a2, stage) || !Is_Cell(c1) || !Is_Cell(r1) ||
+                !Is_Cell(c2) || !Is_Cell(r2))
                 return false;
             l.From = {static_cast<uint8_t>(a1), static_cast<uint8_t>(c1), static_cast<uint8_t>(r1)};
             l.To = {static_cast<uint8_t>(a2), static_cast<uint8_t>(c2), static_cast<uint8_t>(r2)};

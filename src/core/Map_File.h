@@ -17,7 +17,8 @@
 class Content_Tables;
 
 // One stage as its files carry it.
-struct Map_Stage {
+struct Map_Stage
+{
     Map_Stage();
 
     MAP_INFO Info;
@@ -26,7 +27,8 @@ struct Map_Stage {
     std::unique_ptr<DATA_AREA_INFO[]> Area;
 };
 
-class Map_File {
+class Map_File
+{
 public:
     enum Kind { MAIN, DIRECTION, AREA_LIST, MONSTER, TILE, OBJECT, KIND_COUNT };
 

@@ -20,7 +20,8 @@ constexpr int MAP_OBJECT_MAX = 16;
 constexpr int32_t MAP_MONSTER_FREE = 255;
 constexpr int32_t MAP_ENTRY_FREE = -1;
 
-struct MAP_INFO {
+struct MAP_INFO
+{
     uint8_t Target_Type_0;
     int32_t Target_Count_0;
     uint8_t Target_Type_1;
@@ -37,12 +38,14 @@ struct MAP_INFO {
 
 // A cell of the area: y is the cell's Col (0 = bottom line), x its Row
 // (0 = left column).
-struct MAP_POINT {
+struct MAP_POINT
+{
     uint8_t y;
     uint8_t x;
 };
 
-struct MAP_LINK_POINT {
+struct MAP_LINK_POINT
+{
     uint8_t Area;
     uint8_t y;
     uint8_t x;
@@ -50,7 +53,8 @@ struct MAP_LINK_POINT {
 
 // Laid out like the head of Monster_Info: id, then x where the table keeps
 // the width and y where it keeps the height.
-struct MAP_MONSTER {
+struct MAP_MONSTER
+{
     int32_t ID;
     uint8_t x;
     uint8_t y;
@@ -58,14 +62,16 @@ struct MAP_MONSTER {
 
 // Tiles and objects: the number is the record's position in Tile.txt or
 // Object.txt; Area is the position of the area the entry belongs to.
-struct MAP_ENTRY {
+struct MAP_ENTRY
+{
     int32_t ID;
     uint8_t x;
     uint8_t y;
     uint8_t Area;
 };
 
-struct DATA_AREA_INFO {
+struct DATA_AREA_INFO
+{
     DATA_AREA_INFO() = default;
     DATA_AREA_INFO(const DATA_AREA_INFO&) = delete;
     DATA_AREA_INFO& operator=(const DATA_AREA_INFO&) = delete;
@@ -100,7 +106,8 @@ struct DATA_AREA_INFO {
 };
 
 // The board's holder of a loaded stage's area records, one per area position.
-struct DATA_AREA {
+struct DATA_AREA
+{
     std::unique_ptr<DATA_AREA_INFO[]> Info;
     int32_t Count = 0;
 };

@@ -18,8 +18,7 @@ bool Map_State::Map_Load(int n, DATA_AREA& holder, const Content_Tables& tables,
     const int number = n + 1;
     std::string text;
     Map_Stage st;
-    if (!read(Map_File::File_Name(number, Map_File::MAIN), text)
-        || !Map_File::Read_Main(text.data(), text.size(), st))
+    if (!read(Map_File::File_Name(number, Map_File::MAIN), text) || !Map_File::Read_Main(text.data(), text.size(), st))
         return false;
     if (read(Map_File::File_Name(number, Map_File::DIRECTION), text))
         Map_File::Read_Direction(text.data(), text.size(), st);
@@ -79,8 +78,8 @@ int Map_State::Map_Load_Simple(int n, const Content_Tables& tables, const File_R
     std::string text;
     MAP_INFO info;
     int32_t total = 0;
-    if (!read(Map_File::File_Name(number, Map_File::MAIN), text)
-        || !Map_File::Read_Goals(text.data(), text.size(), info, total))
+    if (!read(Map_File::File_Name(number, Map_File::MAIN), text) ||
+        !Map_File::Read_Goals(text.data(), text.size(), info, total))
         return 0;
     Map_Info = info;
     Area_Total = total;

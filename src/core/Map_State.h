@@ -9,7 +9,8 @@
 
 class Content_Tables;
 
-class Map_State {
+class Map_State
+{
 public:
     // Reads a content file whole by name; false when it cannot be read.
     using File_Reader = std::function<bool(const std::string& name, std::string& text)>;

@@ -61,8 +61,7 @@ bool NT_Packet_Buffer::Operation(uint8_t type, PN_Packet* packet)
         m_Read = 0;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -8,7 +8,8 @@ class PN_Packet;
 
 // A byte queue of packets. Operation is the one call that may come from two
 // threads, so it alone takes the lock.
-class NT_Packet_Buffer {
+class NT_Packet_Buffer
+{
 public:
     NT_Packet_Buffer() {}
     ~NT_Packet_Buffer() {}

@@ -6,7 +6,8 @@
 // A fixed 512-byte message: a 4-byte header (payload length, id) and a payload
 // filled and read through typed stream operators. A value that does not fit is
 // dropped whole; a read past the written payload leaves its variable as it was.
-class PN_Packet {
+class PN_Packet
+{
 public:
     static constexpr int Size = 512;
     static constexpr int Header_Size = 4;

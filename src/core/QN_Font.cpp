@@ -19,8 +19,8 @@ const eng::Color4B Magenta(255, 0, 255, 255);
 
 eng::Label* Make_Label(const char* text, float size)
 {
-    return eng::Label::createWithSystemFont(text ? text : "", "Arial", size, eng::Size::ZERO,
-                                            eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
+    return eng::Label::createWithSystemFont(text ? text : "", "Arial", size, eng::Size::ZERO, eng::TextHAlignment::LEFT,
+                                            eng::TextVAlignment::TOP);
 }
 
 void Paint(eng::Label* back, eng::Label* front, const eng::Color4B& back_color, const eng::Color4B& text,
@@ -219,8 +219,8 @@ void QN_Font::Fade_To(float delay, float duration, uint8_t opacity)
     if (!Built())
         return;
     for (eng::Label* l : {Back_Label, Front_Label})
-        l->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(duration, opacity),
-                                           nullptr));
+        l->runAction(
+            eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(duration, opacity), nullptr));
 }
 
 void QN_Font::Move_To(float duration, const eng::Vec2& p)
@@ -240,8 +240,8 @@ void QN_Font::Focus()
     for (eng::Label* l : {Back_Label, Front_Label}) {
         l->stopAllActions();
         l->setScale(5.0f);
-        l->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.1f, 1.0f),
-                                           nullptr));
+        l->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
     }
 }
 
@@ -250,9 +250,9 @@ void QN_Font::Blink()
     if (!Built())
         return;
     for (eng::Label* l : {Back_Label, Front_Label})
-        l->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(0.5f), eng::Hide::create(), eng::DelayTime::create(0.2f), eng::Show::create(),
-            nullptr)));
+        l->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::Hide::create(),
+                                                                      eng::DelayTime::create(0.2f), eng::Show::create(),
+                                                                      nullptr)));
 }
 
 void QN_Font::NeonSign()
@@ -312,6 +312,6 @@ void QN_Font::HighLite()
     additive.dst = eng::gl::ONE;
     glow->setBlendFunc(additive);
     Parent->addChild(glow, 10);
-    glow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::TintTo::create(0.5f, 0, 0, 0), eng::TintTo::create(0.3f, 255, 255, 255), nullptr)));
+    glow->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::TintTo::create(0.5f, 0, 0, 0), eng::TintTo::create(0.3f, 255, 255, 255), nullptr)));
 }

@@ -7,7 +7,8 @@
 // The label every screen uses: one text drawn twice in "Arial", a thick outlined back
 // label under a thin outlined front one, so it reads on any background. Held by value;
 // its labels live on the parent given at initialisation.
-class QN_Font : public eng::Layer {
+class QN_Font : public eng::Layer
+{
 public:
     QN_Font() = default;
     // Leaves the labels on their parent, which owns them.

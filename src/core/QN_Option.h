@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The player's switches and text language, kept in Option.txt.
-class QN_Option {
+class QN_Option
+{
 public:
     QN_Option() = default;
 

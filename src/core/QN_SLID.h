@@ -21,7 +21,8 @@ float Get_Slide_Time_Delta();
 
 // Drags a layer vertically under the finger, keeps it in its bounds, lets it
 // glide after a swipe and tells a tap from a drag.
-class QN_SLID : public SLID_Base {
+class QN_SLID : public SLID_Base
+{
 public:
     QN_SLID();
 

@@ -67,11 +67,11 @@ bool Text_Table::Load_Data(const char* data, long size, unsigned char language)
         long before = pos;
         g_Get_Line(data, size, pos, line.data(), Line_Size);
         if (pos == before)
-            break;  // a lone CR: nothing more can be read
+            break; // a lone CR: nothing more can be read
         std::vector<const char*> fields = Split_Tabs(line.data());
         size_t column = static_cast<size_t>(language) + 1;
         if (fields.size() <= column)
-            continue;  // no cell for this language: the old text stays
+            continue; // no cell for this language: the old text stays
         Store_Text(std::atoi(fields[0]), fields[column]);
     }
     return true;

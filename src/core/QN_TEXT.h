@@ -4,7 +4,8 @@
 
 // A table of texts by id, one language at a time, read from a TAB-separated file:
 // line 1 a label and the row count, line 2 headings, then id and one column per language.
-class Text_Table {
+class Text_Table
+{
 public:
     static constexpr int Text_Size = 512;
     static constexpr long Line_Size = 9024;
@@ -31,13 +32,15 @@ private:
     char (*Texts)[Text_Size];
 };
 
-class QN_TEXT : public Text_Table {
+class QN_TEXT : public Text_Table
+{
 public:
     static constexpr int Total = 600;
     QN_TEXT() : Text_Table(Total, "Text_Data.txt") {}
 };
 
-class AVATAR_TEXT : public Text_Table {
+class AVATAR_TEXT : public Text_Table
+{
 public:
     static constexpr int Total = 299;
     AVATAR_TEXT() : Text_Table(Total, "Text_Avatar.txt") {}

@@ -6,8 +6,8 @@
 #include "platform/scene/Layer.h"
 
 SLID_Base::SLID_Base()
-    : Layer(nullptr), Direction(0), Dragging(0), Grab_Offset(0), Speed(0), Down_Time(0), Start_Y(0), Tap(0),
-      Down_Y(0), Limit(0)
+    : Layer(nullptr), Direction(0), Dragging(0), Grab_Offset(0), Speed(0), Down_Time(0), Start_Y(0), Tap(0), Down_Y(0),
+      Limit(0)
 {
 }
 

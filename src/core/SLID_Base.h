@@ -11,7 +11,8 @@ class Layer;
 // What every scroller shares: a layer dragged vertically between 0 and a limit
 // (direction 1 scrolls up to a positive limit, 0 down to a negative one), a
 // glide that runs down on its own, and the tap test.
-class SLID_Base {
+class SLID_Base
+{
 public:
     void Process(float dt);
     void Set_Pos_Y(float y);

@@ -11,7 +11,8 @@ class Layer;
 
 // The editors' simpler scroller: drag between bounds, glide after a swipe,
 // tap or drag. Unlike QN_SLID it glides even after the finger rested.
-class SLOT_SLID : public SLID_Base {
+class SLOT_SLID : public SLID_Base
+{
 public:
     void Init_SLOT_SLID(eng::Layer* layer, uint8_t direction, float limit);
     void Touch_Down(const eng::Vec2& point);
@@ -20,7 +21,8 @@ public:
 };
 
 // Second variant of the tool scroller; behaves exactly as QN_SLID.
-class SLOT_SLID_EX : public QN_SLID {
+class SLOT_SLID_EX : public QN_SLID
+{
 public:
     void Init_SLOT_SLID_EX(eng::Layer* layer, uint8_t direction, float limit) { Init_QN_SLID(layer, direction, limit); }
 };

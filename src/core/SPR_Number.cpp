@@ -305,6 +305,4 @@ void SPR_Number::Callback_SPR_End(eng::Node*)
         Row->setVisible(false);
 }
 
-void SPR_Number::Set_IMG(int, const char*)
-{
-}
+void SPR_Number::Set_IMG(int, const char*) {}

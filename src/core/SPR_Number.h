@@ -13,7 +13,8 @@ class SpriteFrameCache;
 // A number drawn as a row of digit pictures from the sprite sheets. It can
 // roll the shown value towards a goal, blink, fade and pop. A member of its
 // owner; only its row of digits joins the scene graph.
-class SPR_Number : public eng::Layer {
+class SPR_Number : public eng::Layer
+{
 public:
     static constexpr int MAX_DIGITS = 32;
 

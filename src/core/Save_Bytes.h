@@ -6,7 +6,8 @@
 
 // Little-endian records written and read field by field, so the bytes on disk never
 // depend on the compiler's padding.
-class Byte_Writer {
+class Byte_Writer
+{
 public:
     void Put_U8(uint8_t v) { Data.push_back(static_cast<char>(v)); }
     void Put_U16(uint16_t v);
@@ -20,7 +21,8 @@ private:
 };
 
 // Reads whole fields only: a field cut by the end of the data is left untouched.
-class Byte_Reader {
+class Byte_Reader
+{
 public:
     Byte_Reader(const std::string& data) : Data(data) {}
     bool Get_U8(uint8_t& v);

@@ -5,10 +5,11 @@
 // keeps its default.
 #include <string>
 
-struct Service_Settings {
-    std::string Base_URL;    // "https://host[:port]", no path
-    std::string Game_ID;     // eleven lower-case letters and digits
-    std::string Config_Key;  // the same form
+struct Service_Settings
+{
+    std::string Base_URL;   // "https://host[:port]", no path
+    std::string Game_ID;    // eleven lower-case letters and digits
+    std::string Config_Key; // the same form
 };
 
 Service_Settings& g_Service_Settings();

@@ -5,7 +5,8 @@
 // Rows of the social tables the host fills; part ids in part-kind order
 // (hat, shirt, pants, glasses, beard, suit).
 
-struct Friend_Info {
+struct Friend_Info
+{
     char Name[128];
     char ID[128];
     int32_t Stage;
@@ -13,7 +14,8 @@ struct Friend_Info {
     uint8_t Send;
 };
 
-struct Rank_Info {
+struct Rank_Info
+{
     char Name[128];
     char ID[128];
     char Country[8];
@@ -22,7 +24,8 @@ struct Rank_Info {
     int32_t Score;
 };
 
-struct Msg_Info {
+struct Msg_Info
+{
     char Name[128];
     char ID[128];
     int32_t Type;
@@ -32,7 +35,8 @@ struct Msg_Info {
 };
 
 // A local delayed message; Time 0 marks a free slot.
-struct Msg_Mgr_Info {
+struct Msg_Mgr_Info
+{
     char Name[128];
     char ID[128];
     int32_t Type;

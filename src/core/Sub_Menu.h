@@ -6,7 +6,8 @@
 #include "platform/scene/Menu.h"
 
 // The engine menu plus the touch ring on a press.
-class Sub_Menu : public eng::Menu {
+class Sub_Menu : public eng::Menu
+{
 public:
     // Sub_Menu::create(a, b, nullptr): the list ends at the first null.
     template <typename... I>

@@ -19,8 +19,7 @@ int32_t Table_Int(const char* text)
     return static_cast<int32_t>(v);
 }
 
-Table_Reader::Table_Reader(const char* data, size_t size)
-    : m_Data(data ? data : ""), m_Size(data ? size : 0)
+Table_Reader::Table_Reader(const char* data, size_t size) : m_Data(data ? data : ""), m_Size(data ? size : 0)
 {
     m_Line[0] = 0;
 }

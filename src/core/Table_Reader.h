@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-class Table_Reader {
+class Table_Reader
+{
 public:
     static constexpr int LINE_SIZE = 4096;
     static constexpr int FIELD_MAX = 32;

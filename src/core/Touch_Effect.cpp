@@ -4,9 +4,7 @@
 #include "platform/action/ActionInterval.h"
 #include "platform/render/Sprite.h"
 
-Touch_Effect::Touch_Effect() : Rings(), Count(RINGS)
-{
-}
+Touch_Effect::Touch_Effect() : Rings(), Count(RINGS) {}
 
 void Touch_Effect::Init_Touch_Effect(eng::Node* layer)
 {
@@ -34,7 +32,7 @@ void Touch_Effect::Touch(const eng::Vec2& point)
         ring->setScale(0.5f);
         ring->setColor(eng::Color3B(255, 255, 255));
         // Additive blending: tinting to black makes the ring vanish.
-        ring->runAction(eng::Spawn::create(eng::ScaleTo::create(0.35f, 2.0f), eng::TintTo::create(0.35f, 0, 0, 0),
-                                           nullptr));
+        ring->runAction(
+            eng::Spawn::create(eng::ScaleTo::create(0.35f, 2.0f), eng::TintTo::create(0.35f, 0, 0, 0), nullptr));
     }
 }

@@ -10,7 +10,8 @@ class Sprite;
 
 // A ring that flashes where the screen is touched: two additive rings on top
 // of each other.
-class Touch_Effect {
+class Touch_Effect
+{
 public:
     Touch_Effect();
 

@@ -64,7 +64,7 @@ std::string base64_decode(const std::string& text)
     for (unsigned char c : text) {
         int v = Base64_Value(c);
         if (v < 0)
-            break;  // '=' or any other character ends the data
+            break; // '=' or any other character ends the data
         group = (group << 6) | static_cast<uint32_t>(v);
         if (++count == 4) {
             out += static_cast<char>((group >> 16) & 0xFF);
@@ -109,8 +109,7 @@ float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b)
     return angle;
 }
 
-bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b1, const eng::Vec2& b2,
-                    eng::Vec2& out)
+bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b1, const eng::Vec2& b2, eng::Vec2& out)
 {
     float d = (b2.y - b1.y) * (a2.x - a1.x) - (b2.x - b1.x) * (a2.y - a1.y);
     if (d == 0.f)
@@ -168,8 +167,7 @@ void get_system_time(uint64_t* out)
     long sec = 0;
     long usec = 0;
     eng::Clock::instance().timeOfDay(sec, usec);
-    *out = static_cast<uint64_t>(sec) * 10000000ull + static_cast<uint64_t>(usec) * 10ull +
-           0x01B21DD213814000ull;
+    *out = static_cast<uint64_t>(sec) * 10000000ull + static_cast<uint64_t>(usec) * 10ull + 0x01B21DD213814000ull;
 }
 
 void get_random(unsigned char out[14])

@@ -14,8 +14,7 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Degrees from unit vector a to unit vector b, 0 up to 360, clockwise past 180.
 float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b);
-bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b1, const eng::Vec2& b2,
-                    eng::Vec2& out);
+bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b1, const eng::Vec2& b2, eng::Vec2& out);
 void Vec2Reflection(const eng::Vec2& v, const eng::Vec2& n, eng::Vec2& out);
 bool Vec2PointCircle(const eng::Vec2& p, const eng::Vec2& c, float r);
 std::string removeSlash(const std::string& text);

@@ -7,9 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 
-Util_Alarm_Connect::Util_Alarm_Connect() : Frame_Cache(nullptr), Option(nullptr), Main(nullptr), Dim(nullptr)
-{
-}
+Util_Alarm_Connect::Util_Alarm_Connect() : Frame_Cache(nullptr), Option(nullptr), Main(nullptr), Dim(nullptr) {}
 
 Util_Alarm_Connect::~Util_Alarm_Connect()
 {

@@ -11,7 +11,8 @@ class Scene_Main;
 
 // The connecting overlay: the screen dims and a restart icon spins while the
 // game waits; shown on its own in the lobby, it also turns the lobby's buttons off.
-class Util_Alarm_Connect : public eng::Layer {
+class Util_Alarm_Connect : public eng::Layer
+{
 public:
     Util_Alarm_Connect();
     ~Util_Alarm_Connect() override;

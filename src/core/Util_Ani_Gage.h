@@ -11,12 +11,13 @@ class Texture2D;
 
 // A gauge layer that glides towards a new value and can play a nine-frame
 // strip animation inside its bar.
-class Util_Ani_Gage : public eng::Layer {
+class Util_Ani_Gage : public eng::Layer
+{
 public:
     static Util_Ani_Gage* create();
 
-    void Init(const char* file, float value, float total, float full_width, float height, float scale_x,
-              float scale_y, float scale, int mode);
+    void Init(const char* file, float value, float total, float full_width, float height, float scale_x, float scale_y,
+              float scale, int mode);
     void setRate(float value);
     void setPercent(float fraction);
     void setNew(float value);

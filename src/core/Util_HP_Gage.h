@@ -9,7 +9,8 @@ class Sprite;
 
 // A hit-point bar of three plain rectangles: background, value and a
 // shrinking marker of the last change.
-class Util_HP_Gage {
+class Util_HP_Gage
+{
 public:
     Util_HP_Gage();
 

@@ -1,10 +1,14 @@
 #pragma once
 
-namespace eng { class Node; class Sprite; }
+namespace eng {
+class Node;
+class Sprite;
+}
 
 // The boot scene's loading bar: a dark frame, a green inner field and a
 // bright fill growing from the left.
-class Util_Load_Gage {
+class Util_Load_Gage
+{
 public:
     void Init_Util_Load_Gage(eng::Node* parent, float x, float y, float width, float height, int total);
     // Fill width for v of Total; a zero Total draws an empty bar.

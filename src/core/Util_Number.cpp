@@ -21,9 +21,7 @@ bool Count_Step(float& value, float target, float step, float dt)
 
 } // namespace
 
-Util_Number::Util_Number() : TTF(nullptr), Value(0), Target(0), Step(0), Scratch(), Text()
-{
-}
+Util_Number::Util_Number() : TTF(nullptr), Value(0), Target(0), Step(0), Scratch(), Text() {}
 
 void Util_Number::Group_Digits(const char* digits, char* out, int out_size)
 {
@@ -84,9 +82,7 @@ bool Util_Number::Process(float dt)
     return arrived;
 }
 
-Util_ATL::Util_ATL() : ATL(nullptr), Value(0), Target(0), Step(0), Text()
-{
-}
+Util_ATL::Util_ATL() : ATL(nullptr), Value(0), Target(0), Step(0), Text() {}
 
 void Util_ATL::Init(eng::Node* parent, float x, float y)
 {

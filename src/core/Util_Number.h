@@ -7,7 +7,8 @@ class Node;
 }
 
 // A system-font number that counts towards a new value, grouped with commas.
-class Util_Number {
+class Util_Number
+{
 public:
     Util_Number();
 
@@ -32,7 +33,8 @@ private:
 };
 
 // The same counter on a picture-font label, plain digits.
-class Util_ATL {
+class Util_ATL
+{
 public:
     Util_ATL();
 

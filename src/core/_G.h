@@ -12,11 +12,15 @@
 #include <string>
 
 class Scene_Stage;
-namespace eng { class Director; class View; }
+namespace eng {
+class Director;
+class View;
+}
 
 // The one global object of the game: player data, texts, options, settings and the
 // words that screens and the host hand to each other.
-class _G {
+class _G
+{
 public:
     _G();
     ~_G();
@@ -65,7 +69,6 @@ private:
     bool Save_GooglePlay_LogIn();
 
 public:
-
     int32_t Boot_Done = 0;
     char View_Name[16] = "KZQ";
     eng::Vec2 Win_Center;

@@ -61,4 +61,3 @@ void _G::Music_RePlay()
     if (Music_Name[0] != '\0')
         eng::AudioEngine::getInstance()->playBackgroundMusic(Music_Name, true);
 }
-

@@ -3,7 +3,8 @@
 #include "platform/scene/Layer.h"
 
 // The lobby scene.
-class Scene_Main : public eng::Layer {
+class Scene_Main : public eng::Layer
+{
 public:
     Scene_Main();
     ~Scene_Main() override;

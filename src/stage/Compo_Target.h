@@ -3,7 +3,8 @@
 // were counted so far. The panel itself belongs to the stage scene.
 #include <cstdint>
 
-class Compo_Target {
+class Compo_Target
+{
 public:
     uint8_t Get_Type() const { return m_Type; }
     void Set_Type(uint8_t t) { m_Type = t; }

@@ -2,7 +2,8 @@
 // The in-stage tutorial pages, as the board asks about them.
 #include <cstdint>
 
-class SS_Tutorial {
+class SS_Tutorial
+{
 public:
     SS_Tutorial() = default;
     ~SS_Tutorial() = default;

@@ -22,7 +22,8 @@ struct Object_Info;
 class CBlock;
 class Slot;
 
-class Scene_Stage : public eng::Layer {
+class Scene_Stage : public eng::Layer
+{
 public:
     // Inline, so a placeholder or double of the scene links without the board.
     Scene_Stage() = default;
@@ -73,8 +74,8 @@ public:
     // Screen point.
     void Set_Effect_Tresure(eng::Sprite* sprite, uint8_t kind, float x, float y, uint8_t special);
     void Set_Effect_Core(CBlock* block);
-    void Set_Effect_Lightning(int32_t group, float step, int32_t index, float x, float y, CBlock* bomb,
-                              CBlock* target, uint8_t gold);
+    void Set_Effect_Lightning(int32_t group, float step, int32_t index, float x, float y, CBlock* bomb, CBlock* target,
+                              uint8_t gold);
     void Set_Effect_Box(uint8_t unused, Slot* target, float x, float y, uint8_t boom);
     // Screen point, camera already taken off.
     void Set_Effect_Object(const Object_Info* info, float x, float y);

@@ -7,7 +7,8 @@
 
 class Slot;
 
-class Popup_Item_Use : public eng::Layer {
+class Popup_Item_Use : public eng::Layer
+{
 public:
     Popup_Item_Use() = default;
     ~Popup_Item_Use() override = default;

@@ -4,7 +4,8 @@
 
 #include "platform/scene/Layer.h"
 
-class Popup_Success : public eng::Layer {
+class Popup_Success : public eng::Layer
+{
 public:
     Popup_Success() = default;
     ~Popup_Success() override = default;

@@ -4,8 +4,8 @@
 
 TEST(Flags, ReadsEveryFlag)
 {
-    Flags f = parseFlags({"--headless", "--frames", "600", "--data", "/tmp/d", "--content", "c",
-                          "--script", "s.txt", "--screenshot", "a.png", "--show-missing", "--verbose"});
+    Flags f = parseFlags({"--headless", "--frames", "600", "--data", "/tmp/d", "--content", "c", "--script", "s.txt",
+                          "--screenshot", "a.png", "--show-missing", "--verbose"});
     EXPECT_TRUE(f.error.empty());
     EXPECT_TRUE(f.headless);
     EXPECT_EQ(f.frames, 600);
@@ -19,13 +19,14 @@ TEST(Flags, ReadsEveryFlag)
 
 TEST(Flags, RefusesWhatItCannotRead)
 {
-    struct Case { std::vector<std::string> args; const char* why; };
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* why;
+    };
     const Case cases[] = {
-        {{"--frames"}, "needs a value"},
-        {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-3"}, "whole number"},
-        {{"--data"}, "needs a value"},
-        {{"--bogus"}, "unknown flag"},
+        {{"--frames"}, "needs a value"}, {{"--frames", "ten"}, "whole number"}, {{"--frames", "-3"}, "whole number"},
+        {{"--data"}, "needs a value"},   {{"--bogus"}, "unknown flag"},
     };
     for (const Case& c : cases) {
         Flags f = parseFlags(c.args);

@@ -38,9 +38,8 @@ TEST(ScriptTest, ReadsEveryStep)
         kinds.push_back(s.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
                                         Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::WAIT_FRAMES,
-                                        Kind::WAIT_FRAMES, Kind::WAIT_SECONDS, Kind::WAIT_SECONDS,
-                                        Kind::SCREENSHOT, Kind::EXPECT_SCENE, Kind::EXPECT_TEXT,
-                                        Kind::EXPECT_NO_TEXT}));
+                                        Kind::WAIT_FRAMES, Kind::WAIT_SECONDS, Kind::WAIT_SECONDS, Kind::SCREENSHOT,
+                                        Kind::EXPECT_SCENE, Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
     EXPECT_EQ(steps[8].amount, 4.0);
@@ -54,10 +53,9 @@ TEST(ScriptTest, ReadsEveryStep)
 TEST(ScriptTest, AnUnreadableLineIsNamed)
 {
     const char* bad[] = {
-        "touch 1 2",       "touch down 1",      "touch down x 2", "tap 1 2 3",    "back now",
-        "wait",            "wait -1",           "wait 1.5",       "wait 2 hours", "wait 1 2 3",
-        "screenshot",      "expect scene",      "expect text",    "expect scene a b",
-        "expect no text",  "jump 1 2",          "wait nan s",
+        "touch 1 2",   "touch down 1",     "touch down x 2", "tap 1 2 3",  "back now",   "wait",
+        "wait -1",     "wait 1.5",         "wait 2 hours",   "wait 1 2 3", "screenshot", "expect scene",
+        "expect text", "expect scene a b", "expect no text", "jump 1 2",   "wait nan s",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float DT = Frame_Stepper::DT;
 
-class Area_Move : public Board_Fixture {
+class Area_Move : public Board_Fixture
+{
 protected:
     void TearDown() override
     {
@@ -63,7 +64,7 @@ TEST_F(Area_Move, OpeningFlightWaitsASecondThenFliesLegByLegShowingTwoAreas)
     EXPECT_EQ(s.Get_Flight_Area_Counter(), 2);
     for (int i = 0; i < 59; ++i)
         s.Flight_Step(DT);
-    EXPECT_EQ(Camera(s), Camera_Of(4));  // the one-second wait
+    EXPECT_EQ(Camera(s), Camera_Of(4)); // the one-second wait
     std::vector<std::set<int>> legs;
     int frames = 59, leg = s.Get_Flight_Leg();
     while (s.Get_State() == STAGE_FLIGHT && frames < 1000) {
@@ -72,7 +73,7 @@ TEST_F(Area_Move, OpeningFlightWaitsASecondThenFliesLegByLegShowingTwoAreas)
         if (s.Get_Flight_Leg() != leg) {
             leg = s.Get_Flight_Leg();
             legs.push_back(Shown(s));
-            EXPECT_EQ(Camera(s), Camera_Of(1));  // each leg ends on its target
+            EXPECT_EQ(Camera(s), Camera_Of(1)); // each leg ends on its target
         }
         // 4 to 1 is straight down: x stays put
         if (leg == 1)
@@ -139,7 +140,7 @@ TEST_F(Area_Move, ASkipLandsOnTheFirstAreaAtOnceAndOnlyDuringTheOpening)
     EXPECT_EQ(s.Get_Opening_Done(), 1);
     s.Set_State(STAGE_PLAY);
     ASSERT_TRUE(s.Next_Area());
-    s.Skip_Area_Move();  // a tap during a flight between areas changes nothing
+    s.Skip_Area_Move(); // a tap during a flight between areas changes nothing
     EXPECT_EQ(s.Get_State(), STAGE_FLIGHT);
     EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
 }
@@ -161,13 +162,12 @@ TEST_F(Area_Move, TilesInsideTheAreaGoWithItLargerOnesKeepTheirs)
     sheet->initEmpty(512, 512);
     for (const char* name : {"tile_grass", "tile_big"})
         eng::SpriteFrameCache::getInstance().addSpriteFrame(
-            eng::SpriteFrame::create(sheet, eng::Rect(0, 0, 380, 380), false, eng::Vec2(), eng::Size(380, 380)),
-            name);
+            eng::SpriteFrame::create(sheet, eng::Rect(0, 0, 380, 380), false, eng::Vec2(), eng::Size(380, 380)), name);
     sheet->release();
     Fixture_Stage f;
     f.Goal(0, GOAL_SCORE, 10).Header(5, 20, 3000).Area(0, Grid("_")).Area(1, Grid("_"));
-    f.Tile(1, 2, 0, 0);  // 3 x 3 at 0.6: 228 px from the corner, inside
-    f.Tile(1, 2, 7, 7);  // the same at the far corner reaches out of the square
+    f.Tile(1, 2, 0, 0); // 3 x 3 at 0.6: 228 px from the corner, inside
+    f.Tile(1, 2, 7, 7); // the same at the far corner reaches out of the square
     Stage& s = Build(f);
     eng::Node* inside = s.Get_Layer()->getChildByTag(1126);
     eng::Node* outside = s.Get_Layer()->getChildByTag(1127);
@@ -182,17 +182,15 @@ TEST_F(Area_Move, TilesInsideTheAreaGoWithItLargerOnesKeepTheirs)
 
 TEST_F(Area_Move, AnAreaStaysWhileItsGoalItemsAreLeft)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t goal;
         std::initializer_list<Cell_Put> with, without;
     };
     // cells not listed are plain blocks
     const Case cases[] = {
-        {GOAL_HOLYGRAIL, {{4, 4, "h"}}, {}},
-        {GOAL_ROCK, {{4, 4, "k2"}}, {}},
-        {GOAL_ROCK_2, {{4, 4, "k1"}}, {}},
-        {GOAL_CROWN, {{4, 4, "c"}}, {}},
-        {GOAL_SEED, {{4, 4, "z"}}, {}},
+        {GOAL_HOLYGRAIL, {{4, 4, "h"}}, {}}, {GOAL_ROCK, {{4, 4, "k2"}}, {}}, {GOAL_ROCK_2, {{4, 4, "k1"}}, {}},
+        {GOAL_CROWN, {{4, 4, "c"}}, {}},     {GOAL_SEED, {{4, 4, "z"}}, {}},
     };
     for (const Case& c : cases) {
         Fixture_Stage f;
@@ -203,7 +201,7 @@ TEST_F(Area_Move, AnAreaStaysWhileItsGoalItemsAreLeft)
         EXPECT_TRUE(s.CHK_Area_Move(c.goal)) << int(c.goal);
         Place_Blocks(s, Still_Board(c.without), 0);
         EXPECT_FALSE(s.CHK_Area_Move(c.goal)) << int(c.goal);
-        s.Set_Area_Index(1);  // the last area is always played
+        s.Set_Area_Index(1); // the last area is always played
         Place_Blocks(s, Still_Board(c.without), 1);
         EXPECT_TRUE(s.CHK_Area_Move(c.goal)) << int(c.goal);
     }
@@ -211,15 +209,15 @@ TEST_F(Area_Move, AnAreaStaysWhileItsGoalItemsAreLeft)
 
 TEST_F(Area_Move, CellLayerGoalsAndThePanelDecideTheirAreas)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t goal;
-        const char* first;  // area 0's grid token
+        const char* first; // area 0's grid token
         bool stay;
     } cases[] = {
-        {GOAL_SLATE, "r=1", true}, {GOAL_SLATE, "r", false},
-        {GOAL_LIVE_SLATE, "r^", true}, {GOAL_LIVE_SLATE, "r", false},
-        {GOAL_GOLD, "r:", true}, {GOAL_GOLD, "r$", false},
-        {GOAL_SCORE, "r", false}, {GOAL_COLOR_FIRST, "r", false}, {GOAL_ROCKET, "r", false},
+        {GOAL_SLATE, "r=1", true},     {GOAL_SLATE, "r", false},       {GOAL_LIVE_SLATE, "r^", true},
+        {GOAL_LIVE_SLATE, "r", false}, {GOAL_GOLD, "r:", true},        {GOAL_GOLD, "r$", false},
+        {GOAL_SCORE, "r", false},      {GOAL_COLOR_FIRST, "r", false}, {GOAL_ROCKET, "r", false},
     };
     for (const Case& c : cases) {
         Fixture_Stage f;
@@ -240,13 +238,14 @@ TEST_F(Area_Move, CellLayerGoalsAndThePanelDecideTheirAreas)
 
 TEST_F(Area_Move, PlayLeavesAnAreaForTheCleanUpByGoal)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t goal0, goal1;
         bool leaves;
     } cases[] = {
-        {GOAL_HOLYGRAIL, 0, true},  // no grail left
-        {GOAL_COLOR_FIRST, 0, false},  // a colour goal alone never ends an area early
-        {GOAL_COLOR_FIRST, GOAL_OBJECT_FIRST, true},  // with an object goal beside it: at once
+        {GOAL_HOLYGRAIL, 0, true},                   // no grail left
+        {GOAL_COLOR_FIRST, 0, false},                // a colour goal alone never ends an area early
+        {GOAL_COLOR_FIRST, GOAL_OBJECT_FIRST, true}, // with an object goal beside it: at once
         {GOAL_SCORE, GOAL_GOLD, true},
     };
     for (const Case& c : cases) {
@@ -273,7 +272,7 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
     s.Set_State(STAGE_PLAY);
     s.Area_Move_Step();
     ASSERT_EQ(s.Get_State(), STAGE_AREA_CLEAN);
-    std::vector<int> at;  // frame of each debris
+    std::vector<int> at; // frame of each debris
     size_t parts = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         s.Area_Clean_Step(DT);
@@ -285,7 +284,7 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
     std::vector<std::string> debris = g_Scene_Stage.Calls("Set_Effect_Part");
     ASSERT_EQ(debris.size(), 5u);
     EXPECT_EQ(debris[0].substr(0, 20), "Set_Effect_Part 110 ");
-    EXPECT_EQ(debris[1].substr(0, 19), "Set_Effect_Part 10 ");  // metal of life 3: two pieces
+    EXPECT_EQ(debris[1].substr(0, 19), "Set_Effect_Part 10 "); // metal of life 3: two pieces
     EXPECT_EQ(debris[1].back(), '3');
     EXPECT_EQ(debris[2].substr(0, 19), "Set_Effect_Part 10 ");
     EXPECT_EQ(debris[2].back(), '1');
@@ -296,10 +295,10 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
         EXPECT_NEAR(at[i] - at[i - 1], 6, 1);
     EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
     EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Fix(), 0);
-    EXPECT_EQ(Cell(6, 0, 0)->Get_Block()->Get_State(), BLOCK_DESTROY);  // matched by the next scan
+    EXPECT_EQ(Cell(6, 0, 0)->Get_Block()->Get_State(), BLOCK_DESTROY); // matched by the next scan
     EXPECT_EQ(Cell(6, 5, 0)->Get_Block()->Get_Fix(), 0);
     EXPECT_EQ(Cell(1, 1, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
-    EXPECT_EQ(Cell(0, 8, 0)->Get_Block()->Get_Kind(), KIND_STONE);  // stones stay
+    EXPECT_EQ(Cell(0, 8, 0)->Get_Block()->Get_Kind(), KIND_STONE); // stones stay
     EXPECT_EQ(G.Sound_Box, 1);
     EXPECT_EQ(G.Sound_Metal_Break, 1);
     EXPECT_EQ(G.Sound_Chain, 1);
@@ -322,7 +321,7 @@ TEST_F(Area_Move, AfterTheCleanUpTheCameraFliesOnToTheNextArea)
         ++frames;
     }
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part").size(), 2u);
-    EXPECT_NEAR(frames * DT, 0.3, 0.07);  // two obstacles, then a step that finds none
+    EXPECT_NEAR(frames * DT, 0.3, 0.07); // two obstacles, then a step that finds none
     EXPECT_EQ(s.Get_State(), STAGE_FLIGHT);
     EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
     EXPECT_EQ(Shown(s), (std::set<int>{0, 1}));
@@ -346,7 +345,7 @@ TEST_F(Area_Move, BlocksSpawnedInAHiddenAreaFallThereUnseen)
     EXPECT_FALSE(fresh->Get_Visible());
     for (int i = 0; i < AREA_CELLS; ++i)
         EXPECT_FALSE(s.Get_Area(1)->Get_Slot_Index(i, false)->Get_Block()->Get_Visible()) << i;
-    s.Set_Area_Index(0, 1);  // the next flight shows it
+    s.Set_Area_Index(0, 1); // the next flight shows it
     EXPECT_TRUE(fresh->Get_Visible());
 }
 
@@ -356,9 +355,10 @@ using Area_Move_Monsters = Monster_Fixture;
 
 TEST_F(Area_Move_Monsters, MonstersAndObjectsHoldTheirArea)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t goal;
-        bool monster;  // else an object
+        bool monster; // else an object
     } cases[] = {{GOAL_MONSTER, true}, {GOAL_OBJECT_FIRST, false}, {GOAL_SEED, false}};
     for (const Case& c : cases) {
         Fixture_Stage f;
@@ -394,8 +394,8 @@ TEST_F(Area_Move, ATwoAreaStagePlaysToItsEndWithTheScriptedPlayer)
     Frame_Stepper step(*Scene, 9);
     ASSERT_TRUE(s.Prev_Area());
     ASSERT_TRUE(step.Until([&] { return s.Get_State() == STAGE_INTRO; }, 600));
-    s.Set_State(STAGE_PLAY);  // what the booster chain does at its end
-    step.Step();               // play sees the first area done before any touch
+    s.Set_State(STAGE_PLAY); // what the booster chain does at its end
+    step.Step();             // play sees the first area done before any touch
     EXPECT_EQ(s.Get_State(), STAGE_AREA_CLEAN);
     Autoplay player(*Scene, [&step] { step.Step(); });
     Autoplay_Result r = player.Play(40);
@@ -403,8 +403,8 @@ TEST_F(Area_Move, ATwoAreaStagePlaysToItsEndWithTheScriptedPlayer)
     EXPECT_EQ(s.Get_Area_Index(), 1);
     EXPECT_EQ(s.Get_Flight_Area_Counter(), 1);
     EXPECT_GE(r.Moves_Played, 1);
-    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 110").size(), 1u);  // the box cleaned up
-    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 120").size(), 1u);  // and the chain
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 110").size(), 1u); // the box cleaned up
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Part 120").size(), 1u); // and the chain
     EXPECT_EQ(Camera(s), Camera_Of(1));
     EXPECT_EQ(Shown(s), (std::set<int>{1}));
     EXPECT_EQ(g_Scene_Stage.Calls("Set_UI 1").size(), 1u);

@@ -7,26 +7,27 @@ using Block_Damage = Board_Fx;
 
 TEST_F(Block_Damage, ADestroyedBlockHurtsOnlyTheObstaclesCoversAndItemsBesideIt)
 {
-    struct Case {
-        const char* left;  // the neighbour on the left of the destroyed red block
+    struct Case
+    {
+        const char* left; // the neighbour on the left of the destroyed red block
         uint8_t kind;
         int32_t life;
         uint8_t cover;
         uint8_t match;
     } cases[] = {
-        {"s3", KIND_STONE, 2, 0, 0},       // a stone 3 goes to 2
-        {"s1", KIND_STONE, 1, 0, 1},       // and a stone 1 breaks
+        {"s3", KIND_STONE, 2, 0, 0}, // a stone 3 goes to 2
+        {"s1", KIND_STONE, 1, 0, 1}, // and a stone 1 breaks
         {"m2", KIND_METAL, 1, 0, 0},
         {"m1", KIND_METAL, 1, 0, 1},
         {"k2", KIND_ROCK, 1, 0, 0},
         {"v1", KIND_MOVE_ONE, 1, 0, 1},
-        {"b~", 5, 1, 0, 0},                // frost breaks, the block stays
-        {"g#2", 4, 1, 111, 0},             // box 2 goes to 1
-        {"y#1", 3, 1, 0, 0},               // box 1 opens, the block stays
-        {"o", 2, 1, 0, 0},                 // plain blocks are never hurt
-        {"t32", 172, -1, 0, 0},            // nor timebombs (-1: life unchanged)
-        {"h", KIND_HOLYGRAIL, 1, 0, 0},    // nor grails
-        {"r|", 1, 1, 0, 0},                // nor specials
+        {"b~", 5, 1, 0, 0},             // frost breaks, the block stays
+        {"g#2", 4, 1, 111, 0},          // box 2 goes to 1
+        {"y#1", 3, 1, 0, 0},            // box 1 opens, the block stays
+        {"o", 2, 1, 0, 0},              // plain blocks are never hurt
+        {"t32", 172, -1, 0, 0},         // nor timebombs (-1: life unchanged)
+        {"h", KIND_HOLYGRAIL, 1, 0, 0}, // nor grails
+        {"r|", 1, 1, 0, 0},             // nor specials
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
@@ -58,11 +59,12 @@ TEST_F(Block_Damage, PetrifiedAndFrostHitsRaiseTheTurnsFlags)
 
 TEST_F(Block_Damage, NoHitWhileSwappingOrBecomingASpecialButWhileExploding)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t state;
         int32_t life;
-    } cases[] = {{BLOCK_REST, 2}, {BLOCK_SWAP, 3}, {BLOCK_FALL, 2}, {BLOCK_MAKE_SPECIAL, 3}, {BLOCK_EXPLODE, 2},
-                 {BLOCK_DESTROY, 2}, {BLOCK_DELAY_FIRE, 3}};
+    } cases[] = {{BLOCK_REST, 2},    {BLOCK_SWAP, 3},    {BLOCK_FALL, 2},      {BLOCK_MAKE_SPECIAL, 3},
+                 {BLOCK_EXPLODE, 2}, {BLOCK_DESTROY, 2}, {BLOCK_DELAY_FIRE, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.state));
         Area& a = Board(Grid("p", {{4, 3, "s3"}, {4, 4, "r"}}));
@@ -109,8 +111,8 @@ TEST_F(Block_Damage, OneHitGroupOrOneSpriteLowersAMetalBlockOnce)
     eng::Sprite* first = Effect(x, y);
     eng::Sprite* second = Effect(x + 10, y);
     St().Bomb_Collision_Rect(first, nullptr, 0, 7);
-    St().Bomb_Collision_Rect(second, nullptr, 0, 7);  // same group
-    St().Bomb_Collision_Rect(first, nullptr, 0, 8);   // same sprite
+    St().Bomb_Collision_Rect(second, nullptr, 0, 7); // same group
+    St().Bomb_Collision_Rect(first, nullptr, 0, 8);  // same sprite
     EXPECT_EQ(metal->Get_Life(), 2);
     St().Bomb_Collision_Rect(Effect(x, y), nullptr, 0, 9);
     EXPECT_EQ(metal->Get_Life(), 1);
@@ -126,7 +128,7 @@ TEST_F(Block_Damage, NeighboursOfBlocksHitByOneSpriteOrGroupAreHurtOnce)
     CBlock* stone = Block_At(a, 4, 4);
     eng::Sprite* arrow = Effect(Block_At(a, 4, 3)->Get_Pos_X(), Block_At(a, 4, 3)->Get_Pos_Y());
     Block_At(a, 4, 3)->CHK_Collision_Rect(arrow, 0, -1);
-    Block_At(a, 5, 4)->CHK_Collision_Rect(arrow, 0, -1);  // off the sprite: not hit
+    Block_At(a, 5, 4)->CHK_Collision_Rect(arrow, 0, -1); // off the sprite: not hit
     EXPECT_EQ(Block_At(a, 5, 4)->Get_Match(), 0);
     Block_At(a, 4, 3)->Set_State(BLOCK_DESTROY);
     EXPECT_EQ(stone->Get_Life(), 2);
@@ -146,14 +148,15 @@ TEST_F(Block_Damage, NeighboursOfBlocksHitByOneSpriteOrGroupAreHurtOnce)
 
 TEST_F(Block_Damage, EffectsMarkPlainBlocksAndHitToughOnes)
 {
-    struct Case {
+    struct Case
+    {
         const char* token;
         uint8_t match;
         int32_t life;
         uint8_t cover;
     } cases[] = {
         {"r", MARK_DESTROY, 1, 0},
-        {"r&", MARK_DESTROY, 1, COVER_CHAIN},  // the match scan takes the chain off
+        {"r&", MARK_DESTROY, 1, COVER_CHAIN}, // the match scan takes the chain off
         {"t24", MARK_DESTROY, -1, 0},
         {"s2", 0, 1, 0},
         {"k3", 0, 2, 0},
@@ -210,9 +213,9 @@ TEST_F(Block_Damage, ABoxOfLifeOneOpensAndTheCrownInsideIsCollected)
 
 TEST_F(Block_Damage, TheDestroyEntryCollectsGoalItemsAndMoveBlocks)
 {
-    Area& a = Board(Grid("p", {{1, 1, "h"}, {2, 2, "c"}, {3, 3, "z"}, {4, 4, "v3"}, {5, 5, "s1"}, {6, 6, "m1"},
-                               {7, 7, "k1"}}),
-                    GOAL_HOLYGRAIL, 2);
+    Area& a = Board(
+        Grid("p", {{1, 1, "h"}, {2, 2, "c"}, {3, 3, "z"}, {4, 4, "v3"}, {5, 5, "s1"}, {6, 6, "m1"}, {7, 7, "k1"}}),
+        GOAL_HOLYGRAIL, 2);
     for (int i = 1; i <= 7; ++i)
         Block_At(a, i, i)->Set_State(BLOCK_DESTROY);
     std::vector<std::string> flights = g_Scene_Stage.Calls("Set_Effect_Tresure");
@@ -237,14 +240,15 @@ TEST_F(Block_Damage, TheScoreTable)
     G.Edit.Score_Make_Bomb = 103;
     G.Edit.Score_Make_Color_Bomb = 207;
     G.Edit.Score_Box = 31;
-    struct Case {
+    struct Case
+    {
         const char* what;
         uint8_t goal0;
         int box_on;
-        int32_t score;   // the score shown afterwards
-        int32_t goal;    // goal 0's count afterwards (score stages)
+        int32_t score; // the score shown afterwards
+        int32_t goal;  // goal 0's count afterwards (score stages)
     } cases[] = {
-        {"plain", 1, 0, 10 + 4, 0},        // Combo_Score 4 + Score_Block
+        {"plain", 1, 0, 10 + 4, 0}, // Combo_Score 4 + Score_Block
         {"gather", 1, 0, 0, 0},
         {"fire", 1, 0, 10, 0},
         {"make 1", 1, 0, 51, 0},
@@ -254,7 +258,7 @@ TEST_F(Block_Damage, TheScoreTable)
         {"box", 1, 0, 31, 0},
         {"plain", GOAL_SCORE, 0, 14, 14},
         {"make 3", GOAL_SCORE, 0, 103, 103},
-        {"box", GOAL_SCORE, 0, 0, 31},     // the box goes to the goal only
+        {"box", GOAL_SCORE, 0, 0, 31}, // the box goes to the goal only
         {"box", GOAL_SCORE, 1, 31, 31},
         {"chain", 1, 0, 0, 0},
     };

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Block_Case {
+struct Block_Case
+{
     const char* name;
     uint8_t kind, cover, special, state, fix;
     int32_t life;
@@ -29,7 +30,8 @@ void Make(Test_Block& b, const Block_Case& c)
 // hammers normal, cross, colour.
 TEST(BlockRules, PredicateAndHammerTable)
 {
-    struct Row {
+    struct Row
+    {
         Block_Case b;
         bool match_own, match_0, change, refresh, explosion, lightning, item, h0, h1, h2;
     } rows[] = {
@@ -77,7 +79,8 @@ TEST(BlockRules, PredicateAndHammerTable)
 
 TEST(BlockRules, MatchColoursAndTheFallingMatch)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t kind;
         uint8_t colour;
     } cases[] = {{0, 0}, {1, 0}, {6, 0}, {149, 0}, {150, 1}, {157, 1}, {160, 2}, {199, 5}, {209, 6}, {210, 0}};
@@ -122,7 +125,8 @@ TEST(BlockRules, SquaresBoomsSwapsAndItems)
     boom.Fix(1);
     EXPECT_FALSE(boom.CHK_Match_Boom());
 
-    struct Case {
+    struct Case
+    {
         uint8_t kind, special;
         bool kind_bomb;
     } swaps[] = {{0, 0, true}, {6, 0, true}, {10, 0, false}, {155, 0, true}, {30, 1, true}, {30, 4, false}};
@@ -146,12 +150,12 @@ TEST(BlockRules, RockSpreadTargets)
     new (&G) _G();
     Test_Block b;
     b.Kind(4).State(BLOCK_REST);
-    EXPECT_TRUE(b.CHK_Able_Rock());  // no cell: the spawn test passes
+    EXPECT_TRUE(b.CHK_Able_Rock()); // no cell: the spawn test passes
     b.Special(1);
     EXPECT_FALSE(b.CHK_Able_Rock());
     Test_Block rock;
     rock.Kind(KIND_ROCK).State(BLOCK_REST).Fix(1).Life(1);
-    EXPECT_FALSE(rock.CHK_Able_Rock());  // only goal 91 lets a petrified block of life 1 spread again
+    EXPECT_FALSE(rock.CHK_Able_Rock()); // only goal 91 lets a petrified block of life 1 spread again
 }
 
 TEST(BlockRules, HitListsRememberTheLastEight)

@@ -21,7 +21,8 @@
 #include "support/TempDir.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 
-class Board_Fixture : public ::testing::Test {
+class Board_Fixture : public ::testing::Test
+{
 public:
     static std::string Grid(const char* token)
     {
@@ -35,7 +36,8 @@ public:
     }
 
     // A grid of one token with a few cells replaced: {col, row, token}.
-    struct Put {
+    struct Put
+    {
         int col, row;
         const char* token;
     };

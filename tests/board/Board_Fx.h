@@ -10,11 +10,11 @@
 #include "board/Board_Codes.h"
 #include "platform/render/Sprite.h"
 
-class Board_Fx : public Board_Fixture {
+class Board_Fx : public Board_Fixture
+{
 protected:
     // One-area stage with goal 0 (and goal 1 when given); the area holds text's blocks.
-    Area& Board(const std::string& text, uint8_t goal0 = 1, int32_t count0 = 99, uint8_t goal1 = 0,
-                int32_t count1 = 5)
+    Area& Board(const std::string& text, uint8_t goal0 = 1, int32_t count0 = 99, uint8_t goal1 = 0, int32_t count1 = 5)
     {
         g_Scene_Stage.Reset();
         Fixture_Stage f;

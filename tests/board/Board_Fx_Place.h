@@ -16,7 +16,8 @@ CBlock* Block_At(Area& area, int col, int row);
 
 // Reads and sets the stage's and a block's bookkeeping that has no accessor,
 // through member pointers (no cast of the object itself).
-struct Stage_Peek : Stage {
+struct Stage_Peek : Stage
+{
     static constexpr uint8_t Stage::*Rock_Hit = &Stage_Peek::m_Rock_Hit;
     static constexpr uint8_t Stage::*Frost_Hit = &Stage_Peek::m_Frost_Hit;
     static constexpr uint8_t Stage::*Rock_Col = &Stage_Peek::m_Rock_Col;
@@ -27,14 +28,19 @@ struct Stage_Peek : Stage {
     static constexpr CBlock* (Stage::*Booster_Target)[4] = &Stage_Peek::m_Booster_Target;
 };
 
-struct Test_Stage {
+struct Test_Stage
+{
     Stage& S;
     uint8_t Rock_Hit() const { return S.*Stage_Peek::Rock_Hit; }
     uint8_t Frost_Hit() const { return S.*Stage_Peek::Frost_Hit; }
     uint8_t Rock_Col() const { return S.*Stage_Peek::Rock_Col; }
     uint8_t Rock_Row() const { return S.*Stage_Peek::Rock_Row; }
     uint8_t Frost_Col() const { return S.*Stage_Peek::Frost_Col; }
-    void Set_Rock_Start(uint8_t col, uint8_t row) { S.*Stage_Peek::Rock_Col = col; S.*Stage_Peek::Rock_Row = row; }
+    void Set_Rock_Start(uint8_t col, uint8_t row)
+    {
+        S.*Stage_Peek::Rock_Col = col;
+        S.*Stage_Peek::Rock_Row = row;
+    }
     float End_Delay() const { return S.*Stage_Peek::End_Delay; }
     int32_t Chosen_Count() const { return S.*Stage_Peek::Chosen_Count; }
     void Set_Chosen_Count(int32_t n) { S.*Stage_Peek::Chosen_Count = n; }
@@ -46,7 +52,8 @@ inline Test_Stage View(Stage& s)
     return Test_Stage{s};
 }
 
-struct Block_Peek : CBlock {
+struct Block_Peek : CBlock
+{
     static constexpr uint8_t CBlock::*State = &Block_Peek::m_State;
     static constexpr float CBlock::*Second_Blast_Timer = &Block_Peek::m_Second_Blast_Timer;
     static constexpr void (CBlock::*Fire_Fn)() = &Block_Peek::Fire;
@@ -73,7 +80,12 @@ inline float Second_Blast(CBlock* b)
 }
 
 // Puts a block into a state without the state's entry work.
-struct Block_Setter {
+struct Block_Setter
+{
     CBlock& B;
-    Block_Setter& State(uint8_t v) { B.*Block_Peek::State = v; return *this; }
+    Block_Setter& State(uint8_t v)
+    {
+        B.*Block_Peek::State = v;
+        return *this;
+    }
 };

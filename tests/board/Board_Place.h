@@ -66,7 +66,8 @@ inline Area_Text Still_Board()
 }
 
 // The still board with a few cells replaced: {col, row, token}.
-struct Cell_Put {
+struct Cell_Put
+{
     int col, row;
     const char* token;
 };

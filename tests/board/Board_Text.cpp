@@ -62,8 +62,8 @@ bool Parse_Cell(const std::string& t, Cell_Text& c)
         else
             c.Kind = static_cast<uint8_t>(v);
     } else if (k == 't') {
-        if (i + 1 >= t.size() + 1 || i + 2 > t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))
-            || !std::isdigit(static_cast<unsigned char>(t[i + 1])))
+        if (i + 1 >= t.size() + 1 || i + 2 > t.size() || !std::isdigit(static_cast<unsigned char>(t[i])) ||
+            !std::isdigit(static_cast<unsigned char>(t[i + 1])))
             return false;
         int col = t[i] - '0', unit = t[i + 1] - '0';
         if (col < 1 || col > 6)

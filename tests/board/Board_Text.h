@@ -18,12 +18,13 @@
 
 struct DATA_AREA_INFO;
 
-struct Cell_Text {
+struct Cell_Text
+{
     bool Use = false;
-    uint8_t Kind = 0;     // map code form: 80 colour bomb, 0 empty
+    uint8_t Kind = 0; // map code form: 80 colour bomb, 0 empty
     uint8_t Special = 0;
-    uint8_t Cover = 0;    // 0, 95, 110-119, 120
-    uint8_t Layer = 0;    // 0, 20-22, 40, 130; 131 = plain gold road
+    uint8_t Cover = 0; // 0, 95, 110-119, 120
+    uint8_t Layer = 0; // 0, 20-22, 40, 130; 131 = plain gold road
     bool operator==(const Cell_Text& o) const
     {
         return Use == o.Use && Kind == o.Kind && Special == o.Special && Cover == o.Cover && Layer == o.Layer;
@@ -32,8 +33,9 @@ struct Cell_Text {
 
 constexpr uint8_t LAYER_GOLD_ROAD_PLAIN = 131;
 
-struct Area_Text {
-    Cell_Text Cell[81];  // index col * 9 + row
+struct Area_Text
+{
+    Cell_Text Cell[81]; // index col * 9 + row
     Cell_Text& At(int col, int row) { return Cell[col * 9 + row]; }
     const Cell_Text& At(int col, int row) const { return Cell[col * 9 + row]; }
     bool operator==(const Area_Text& o) const;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float DT = Frame_Stepper::DT;
 
-class Bonus : public Board_Fixture {
+class Bonus : public Board_Fixture
+{
 protected:
     Stage& Board(const std::string& text)
     {
@@ -23,10 +24,7 @@ protected:
     }
 
     // Only three free blocks: everything else is metal, and one is chained.
-    static std::string Three_Free()
-    {
-        return Grid("m1", {{8, 0, "r"}, {4, 4, "o"}, {0, 8, "y"}, {2, 2, "g&"}});
-    }
+    static std::string Three_Free() { return Grid("m1", {{8, 0, "r"}, {4, 4, "o"}, {0, 8, "y"}, {2, 2, "g&"}}); }
 
     // Frames of a step function until pred holds, at most max.
     template <class Step, class Pred>
@@ -45,11 +43,12 @@ protected:
 
 TEST_F(Bonus, RemainingSpecialsGoOffTopLineFirstEveryPointOneFiveSeconds)
 {
-    Stage& s = Board(Still_Board(
-        {{8, 6, "o|"}, {6, 1, "y-&"}, {5, 0, "r*"}, {5, 4, "o-~"}, {3, 2, "r!4"}, {1, 7, "y@"}}));
+    Stage& s =
+        Board(Still_Board({{8, 6, "o|"}, {6, 1, "y-&"}, {5, 0, "r*"}, {5, 4, "o-~"}, {3, 2, "r!4"}, {1, 7, "y@"}}));
     s.Set_State(STAGE_BONUS_SPECIALS);
     EXPECT_EQ(s.Get_Step_Timer(), -0.15f);
-    struct Mark {
+    struct Mark
+    {
         int col, row, frame;
     };
     std::vector<Mark> marks;
@@ -89,7 +88,7 @@ TEST_F(Bonus, MovesBeyondTheListedBlocksAreSpentWithoutScore)
     int frames = Frames_Until([&] { s.Bonus_Move_Step(DT); }, [&] { return s.Get_State() != STAGE_BONUS_MOVES; });
     EXPECT_EQ(s.Get_State(), STAGE_BONUS_END);
     EXPECT_EQ(s.Get_Step_Timer(), -0.15f);
-    EXPECT_NEAR(frames * DT, 0.15 + 4 * 0.1, 0.1);  // 0.15 s, then a move every 0.1 s
+    EXPECT_NEAR(frames * DT, 0.15 + 4 * 0.1, 0.1); // 0.15 s, then a move every 0.1 s
     EXPECT_EQ(g_Scene_Stage.Moves, 0);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Moves").size(), 5u);
     EXPECT_EQ(g_Scene_Stage.Score, 900);
@@ -111,9 +110,9 @@ TEST_F(Bonus, ATapSpendsEveryMoveInOneStep)
     s.Make_Bonus_List();
     s.Set_State(STAGE_BONUS_MOVES);
     s.Bonus_Move_Step(DT);
-    s.Set_Skip_Bonus_Bomb(1);  // the player taps
+    s.Set_Skip_Bonus_Bomb(1); // the player taps
     int frames = Frames_Until([&] { s.Bonus_Move_Step(DT); }, [&] { return g_Scene_Stage.Moves < 7; });
-    EXPECT_EQ(g_Scene_Stage.Moves, 0);  // all in the frame of the first step
+    EXPECT_EQ(g_Scene_Stage.Moves, 0); // all in the frame of the first step
     EXPECT_EQ(s.Get_State(), STAGE_BONUS_END);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Moves").size(), 7u);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Score").size(), 3u);
@@ -141,7 +140,7 @@ TEST_F(Bonus, TheEndFiresEveryRocketLeftWithSixColoursForTheRefill)
     EXPECT_NEAR(fired[1] - fired[0], 9, 1);
     // the first step only breaks the frost (a frozen block stays); the next one fires the bomb
     EXPECT_NEAR(fired[2] - fired[1], 18, 2);
-    EXPECT_EQ(g_Scene_Stage.UI, 0);  // not before the rockets have gone off and the board rests
+    EXPECT_EQ(g_Scene_Stage.UI, 0); // not before the rockets have gone off and the board rests
 }
 
 TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
@@ -165,7 +164,8 @@ TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
                 return g_Scene_Stage.UI == 2;
             },
             3600);
-        ASSERT_EQ(g_Scene_Stage.UI, 2) << int(s.Get_State()) << " frames " << step.Frames() << " run " << int(s.Get_Run());
+        ASSERT_EQ(g_Scene_Stage.UI, 2) << int(s.Get_State()) << " frames " << step.Frames() << " run "
+                                       << int(s.Get_Run());
         EXPECT_EQ(s.Get_State(), STAGE_BONUS_DONE);
         EXPECT_EQ(g_Scene_Stage.Moves, 0);
         const std::vector<std::string>& log = g_Scene_Stage.Log;
@@ -186,7 +186,7 @@ TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
         for (const std::string& n : g_Scene_Stage.Calls("Set_Effect_Number"))
             bonus_numbers += n.size() > 4 && n.compare(n.size() - 4, 4, " 777") == 0;
         EXPECT_EQ(bonus_numbers, 4);
-        EXPECT_GE(arrows_after, 4);  // the four new rockets went off before the result
+        EXPECT_GE(arrows_after, 4); // the four new rockets went off before the result
         EXPECT_EQ(g_Scene_Stage.Calls("Set_UI").size(), 1u);
         TearDown();
         SetUp();
@@ -215,7 +215,7 @@ TEST_F(Bonus, AContinueAfterRunningOutOfMovesResumesPlay)
     EXPECT_EQ(timebomb->Get_Life(), start);
     Frame_Stepper step(*Scene, 4);
     step.Step();
-    EXPECT_EQ(s.Get_Hint_Started(), 1);  // the rest is searched again
+    EXPECT_EQ(s.Get_Hint_Started(), 1); // the rest is searched again
     Autoplay player(*Scene, [&step] { step.Step(); });
     ASSERT_TRUE(player.Turn());
     EXPECT_EQ(g_Scene_Stage.Moves, 4);

@@ -15,7 +15,8 @@
 
 namespace {
 
-class Booster_Content_Play : public Board_Fixture {
+class Booster_Content_Play : public Board_Fixture
+{
 protected:
     void SetUp() override
     {
@@ -44,22 +45,24 @@ protected:
 
 bool Ended(uint8_t s)
 {
-    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE
-        || s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
+    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE ||
+           s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
 }
 
 // What holds a board that stopped: the flags and every cell that is not at rest.
 std::string Holding(Stage& s)
 {
     std::string why = "state " + std::to_string(s.Get_State()) + ", explosion " +
-        std::to_string(g_Scene_Stage.Explosion) + ", effects " + std::to_string(g_Scene_Stage.Probes.size());
+                      std::to_string(g_Scene_Stage.Explosion) + ", effects " +
+                      std::to_string(g_Scene_Stage.Probes.size());
     Area* a = s.Get_Area();
     for (int k = 0; a && k < AREA_CELLS; ++k) {
         Slot* c = a->Get_Slot_Index(k, false);
         CBlock* b = c ? c->Get_Block() : nullptr;
         if (b && (b->Get_State() != BLOCK_REST || b->Get_Match() != MARK_NONE))
             why += "; cell " + std::to_string(k) + " kind " + std::to_string(b->Get_Kind()) + " state " +
-                std::to_string(b->Get_State()) + " special " + std::to_string(b->Get_Bomb()) + " at " + std::to_string(b->Get_Pos_Y());
+                   std::to_string(b->Get_State()) + " special " + std::to_string(b->Get_Bomb()) + " at " +
+                   std::to_string(b->Get_Pos_Y());
     }
     return why;
 }
@@ -107,7 +110,8 @@ TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameC
             step.Step();
             r = player.Play(400);
         }
-        EXPECT_TRUE(Ended(r.Result)) << "no end within the frame cap, " << r.Moves_Played << " moves played: " << Holding(s);
+        EXPECT_TRUE(Ended(r.Result)) << "no end within the frame cap, " << r.Moves_Played
+                                     << " moves played: " << Holding(s);
         EXPECT_LE(step.Frames(), kFrameCap);
         EXPECT_GT(r.Moves_Played, 0);
         for (int i = 3; i < 7; ++i)

@@ -12,7 +12,8 @@
 namespace {
 
 // The moves counter is the scene's own; a test places it.
-struct Booster_Scene : Scene_Stage {
+struct Booster_Scene : Scene_Stage
+{
     void Moves_At(eng::Vec2 p, eng::Node* node)
     {
         m_Moves_Position = p;
@@ -23,7 +24,8 @@ struct Booster_Scene : Scene_Stage {
 const eng::Vec2 kMovesAt(600, 1180);
 const eng::Vec2 kMovesNodeAt(610, 1200);
 
-class Booster : public Board_Fixture {
+class Booster : public Board_Fixture
+{
 protected:
     void SetUp() override
     {
@@ -77,12 +79,14 @@ protected:
     // Until the chain hands over to play; a board without a move may shuffle at once after.
     bool Until_Play()
     {
-        return Step->Until([&] {
-            for (const std::string& l : g_Scene_Stage.Log)
-                if (l == "Game_Start")
-                    return true;
-            return Scene->Get_Stage()->Get_State() == STAGE_PLAY;
-        }, 600);
+        return Step->Until(
+            [&] {
+                for (const std::string& l : g_Scene_Stage.Log)
+                    if (l == "Game_Start")
+                        return true;
+                return Scene->Get_Stage()->Get_State() == STAGE_PLAY;
+            },
+            600);
     }
 
     bool Saved(const char* name) const { return std::filesystem::exists(Dir.path() + "/w/" + name); }
@@ -139,10 +143,10 @@ TEST_F(Booster, FiveMovesChosenSpendsOneSavesOnceAndSendsOneBatch)
     EXPECT_EQ(G.Info.Get_Item_Count(6), 1);
     EXPECT_TRUE(Saved("Game.txt"));
     std::vector<std::string> batch = Batch();
-    std::vector<std::string> want = {
-        "FBSave_String (\"Clear\", \"NONE\")", "FBSave_Int (\"Save_Count\", 0)", "FBSave_Int (\"ITEM_JEWEL_ROKET\", 2)",
-        "FBSave_Int (\"ITEM_JEWEL_COLOR\", 2)", "FBSave_Int (\"ITEM_JEWEL_BOMB\", 2)", "FBSave_Int (\"ITEM_5_MOVES\", 1)",
-        "FBSave_String (\"Send\", \"NONE\")"};
+    std::vector<std::string> want = {"FBSave_String (\"Clear\", \"NONE\")",  "FBSave_Int (\"Save_Count\", 0)",
+                                     "FBSave_Int (\"ITEM_JEWEL_ROKET\", 2)", "FBSave_Int (\"ITEM_JEWEL_COLOR\", 2)",
+                                     "FBSave_Int (\"ITEM_JEWEL_BOMB\", 2)",  "FBSave_Int (\"ITEM_5_MOVES\", 1)",
+                                     "FBSave_String (\"Send\", \"NONE\")"};
     EXPECT_EQ(batch, want) << Host.transcript();
     ASSERT_EQ(Host.callsTo("sendEventToFirebaseAnalytics").size(), 1u);
     EXPECT_EQ(eng::describeArgs(Host.callsTo("sendEventToFirebaseAnalytics")[0].args), "(\"BOOSTER_5_MOVES\", 0)");
@@ -157,15 +161,14 @@ TEST_F(Booster, FiveMovesChosenSpendsOneSavesOnceAndSendsOneBatch)
 // Nowhere to land: nothing is spent or saved, and the board still plays.
 TEST_F(Booster, NoTargetLeftStillReachesPlay)
 {
-    struct Case {
+    struct Case
+    {
         int ad;
         bool rocket, bomb, colour, moves;
         int moves_after;
     } cases[] = {
-        {3, false, false, false, false, 20},
-        {5, true, false, false, false, 20},
-        {4, false, true, true, false, 20},
-        {-1, true, false, false, true, 20},   // the missing rocket target ends the hand-out
+        {3, false, false, false, false, 20}, {5, true, false, false, false, 20}, {4, false, true, true, false, 20},
+        {-1, true, false, false, true, 20}, // the missing rocket target ends the hand-out
         {6, false, false, true, false, 25},
     };
     for (const Case& c : cases) {
@@ -212,7 +215,7 @@ TEST_F(Booster, RandomBoxPrizesEndInPlay)
         EXPECT_FALSE(s.Get_Dim()->isVisible());
         EXPECT_EQ(Count(g_Scene_Stage.Log, "Game_Start"), 1);
         int prize = G.Info.Get_Random_Booster_Select();
-        ASSERT_GE(prize, 3);  // no block to land on: a block prize turns into five moves
+        ASSERT_GE(prize, 3); // no block to land on: a block prize turns into five moves
         ASSERT_LE(prize, 5);
         seen[prize] = true;
         ASSERT_NE(s.Get_Booster_Prize(), nullptr);
@@ -280,10 +283,11 @@ CBlock* Rocket_Target(const Stage& s)
 // gap; play starts when the last one handed out has landed.
 TEST_F(Booster, ChosenBoostersLandInOrderWithoutGaps)
 {
-    struct Case {
+    struct Case
+    {
         bool chosen[4];
-        int items[4];       // rocket, bomb, colour bomb, five moves
-        float lands[4];     // -1: not handed out
+        int items[4];   // rocket, bomb, colour bomb, five moves
+        float lands[4]; // -1: not handed out
     } cases[] = {
         {{true, true, true, true}, {2, 2, 2, 2}, {0.5f, 0.7f, 0.9f, 1.1f}},
         {{true, true, true, false}, {2, 0, 2, 2}, {0.5f, -1, 0.7f, -1}},
@@ -386,21 +390,24 @@ TEST_F(Booster, AdBlockBoosterLandsOnAPlainBlockAndSpendsNothing)
         Stage& s = Start(Plain_Grid());
         G.Info.Set_AD_Booster(ad);
         s.CHK_Booster_AD();
-        CBlock* target = ad == 3 ? Rocket_Target(s) : s.Get_Booster_Target(ad == 5 ? Stage::BOOSTER_TIME
-                                                                                    : Stage::BOOSTER_COLOR);
+        CBlock* target =
+            ad == 3 ? Rocket_Target(s) : s.Get_Booster_Target(ad == 5 ? Stage::BOOSTER_TIME : Stage::BOOSTER_COLOR);
         ASSERT_NE(target, nullptr);
         uint8_t colour = target->Get_Kind();
         EXPECT_GE(colour, KIND_RED);
         EXPECT_LE(colour, KIND_PURPLE);
         EXPECT_TRUE(Step->Until([&] { return target->Get_Bomb() != 0; }));
         EXPECT_NEAR(Step->Frames() * Frame_Stepper::DT, 0.5f, 1.5f * Frame_Stepper::DT);
-        uint8_t want = ad == 5 ? SPECIAL_BOMB : ad == 4 ? SPECIAL_COLOR_BOMB
-                       : s.Get_Booster_Target(Stage::BOOSTER_ROW) ? SPECIAL_ROCKET_ROW : SPECIAL_ROCKET_COL;
+        uint8_t want = ad == 5                                    ? SPECIAL_BOMB
+                       : ad == 4                                  ? SPECIAL_COLOR_BOMB
+                       : s.Get_Booster_Target(Stage::BOOSTER_ROW) ? SPECIAL_ROCKET_ROW
+                                                                  : SPECIAL_ROCKET_COL;
         EXPECT_EQ(target->Get_Bomb(), want);
         bool star = false;
         for (eng::Node* n : s.Get_Layer_Temp()->getChildren())
             if (auto* sk = dynamic_cast<eng::SkeletonAnimation*>(n))
-                star = star || (sk->getPosition().x == target->Get_Pos_X() && sk->getPosition().y == target->Get_Pos_Y());
+                star =
+                    star || (sk->getPosition().x == target->Get_Pos_X() && sk->getPosition().y == target->Get_Pos_Y());
         EXPECT_TRUE(star);
         ASSERT_TRUE(Until_Play());
         for (int i = 0; i < 7; ++i)

@@ -67,7 +67,7 @@ TEST_F(Cells, AHiddenLiveSlateRemovedStillHoldsGrowthThatTurn)
     EXPECT_EQ(mgr->Get_Count_ICE(0), 1);
     s->Set_Match(0);
     EXPECT_EQ(s->Get_ICE(), nullptr);
-    EXPECT_TRUE(g_Scene_Stage.Calls("Set_Effect_Part 40").empty());  // nothing was there to break
+    EXPECT_TRUE(g_Scene_Stage.Calls("Set_Effect_Part 40").empty()); // nothing was there to break
     mgr->Make_ICE(0);
     EXPECT_EQ(mgr->Get_Count_ICE(0), 1);
     // the next quiet turn grows again
@@ -83,7 +83,7 @@ TEST_F(Cells, LiveSlatesGrowOneAtATimeNextToOneOfTheCurrentArea)
         Fixture_Stage f;
         f.Goal(0, GOAL_LIVE_SLATE, 1).Area(0, Grid("r", {{2, 2, "r^"}})).Area(1, Grid("r", {{4, 4, "r^"}}));
         Stage& st = Build(f);
-        ASSERT_EQ(st.Get_Area_Index(), 1);  // several areas start on the last
+        ASSERT_EQ(st.Get_Area_Index(), 1); // several areas start on the last
         Slot_Mgr* current = st.Get_Slot_Mgr(1);
         Slot_Mgr* other = st.Get_Slot_Mgr(0);
         current->Make_ICE(1);
@@ -94,7 +94,7 @@ TEST_F(Cells, LiveSlatesGrowOneAtATimeNextToOneOfTheCurrentArea)
         EXPECT_EQ(grown, 1);
         // the first free neighbour in order: left of (4, 4)
         EXPECT_NE(Cell(4, 3, 1)->Get_ICE(), nullptr);
-        other->Make_ICE(1);  // its live slates are not in the current area
+        other->Make_ICE(1); // its live slates are not in the current area
         for (auto p : {std::make_pair(2, 1), std::make_pair(2, 3), std::make_pair(3, 2), std::make_pair(1, 2)})
             EXPECT_EQ(Cell(p.first, p.second, 0)->Get_ICE(), nullptr);
         TearDown();
@@ -153,11 +153,11 @@ TEST_F(Cells, NextCellFollowsTheFlowThenTheLink)
     f.Link(0, 0, 4, 1, 8, 4).Direction(0, 5, 0, DIR_LEFT).Direction(0, 4, 3, DIR_DOWN).Direction(0, 6, 6, DIR_NONE);
     f.Direction(0, 7, 7, DIR_UP).Direction(0, 2, 2, DIR_RIGHT);
     Build(f);
-    EXPECT_EQ(Cell(5, 5, 0)->Get_Next(), Cell(4, 5, 0));        // down, the default
-    EXPECT_EQ(Cell(0, 4, 0)->Get_Next(), Cell(8, 4, 1));        // below the bottom line: the link
-    EXPECT_EQ(Cell(0, 5, 0)->Get_Next(), nullptr);              // no link
-    EXPECT_EQ(Cell(5, 0, 0)->Get_Next(), nullptr);              // left of row 0
-    EXPECT_EQ(Cell(4, 3, 0)->Get_Next(), nullptr);              // onto a cell out of play
+    EXPECT_EQ(Cell(5, 5, 0)->Get_Next(), Cell(4, 5, 0)); // down, the default
+    EXPECT_EQ(Cell(0, 4, 0)->Get_Next(), Cell(8, 4, 1)); // below the bottom line: the link
+    EXPECT_EQ(Cell(0, 5, 0)->Get_Next(), nullptr);       // no link
+    EXPECT_EQ(Cell(5, 0, 0)->Get_Next(), nullptr);       // left of row 0
+    EXPECT_EQ(Cell(4, 3, 0)->Get_Next(), nullptr);       // onto a cell out of play
     EXPECT_EQ(Cell(6, 6, 0)->Get_Next(), nullptr);
     EXPECT_EQ(Cell(7, 7, 0)->Get_Next(), Cell(8, 7, 0));
     EXPECT_EQ(Cell(2, 2, 0)->Get_Next(), Cell(2, 3, 0));
@@ -168,7 +168,7 @@ TEST_F(Cells, NextCellFollowsTheFlowThenTheLink)
 TEST_F(Cells, PoolCursorWrapsAndAFullPoolLeavesTheCellEmpty)
 {
     Fixture_Stage f;
-    f.Goal(0, 1, 5).Area(0, Grid("."));  // nothing in play: the fill places no block
+    f.Goal(0, 1, 5).Area(0, Grid(".")); // nothing in play: the fill places no block
     Stage& st = Build(f);
     Area* a = st.Get_Area();
     ASSERT_EQ(st.Get_Block_Pool_Size(), BLOCK_POOL_SIZE);
@@ -186,7 +186,7 @@ TEST_F(Cells, PoolCursorWrapsAndAFullPoolLeavesTheCellEmpty)
     EXPECT_EQ(empty->Get_Block(), nullptr);
     st.Get_Block_Pool(3)->Set_State(BLOCK_FREE);
     CBlock* b = st.Block_Add(a, empty, 3, 0, 0, 1, 0, 0, false);
-    EXPECT_EQ(b, st.Get_Block_Pool(3));  // the cursor wrapped from 511 to 0
+    EXPECT_EQ(b, st.Get_Block_Pool(3)); // the cursor wrapped from 511 to 0
     EXPECT_EQ(st.Get_Block_Pool_Cursor(), 3);
     EXPECT_EQ(empty->Get_Block(), b);
     EXPECT_EQ(b->Get_Col(), 5);
@@ -210,7 +210,8 @@ TEST_F(Cells, BlocksAndCellsPointAtEachOtherAfterRandomPlacements)
         Slot* s = a->Get_Slot_Index(std::rand() % 81, false);
         int r = std::rand() % 10;
         if (r < 5 && !s->Get_Block()) {
-            st.Block_Add(a, s, static_cast<uint8_t>(1 + std::rand() % 6), 0, 0, 1, s->Get_Pos_X(), s->Get_Pos_Y(), false);
+            st.Block_Add(a, s, static_cast<uint8_t>(1 + std::rand() % 6), 0, 0, 1, s->Get_Pos_X(), s->Get_Pos_Y(),
+                         false);
         } else if (r < 8 && s->Get_Block()) {
             s->Get_Block()->Set_State(BLOCK_FREE);
         } else if (s->Get_Block()) {
@@ -270,7 +271,7 @@ TEST_F(Cells, CellLookUpsAndHitBoxes)
     EXPECT_FALSE(s->Collision(eng::Vec2(s->Get_Pos_X() + 36, s->Get_Pos_Y())));
     EXPECT_EQ(a->Collision_Slot(eng::Vec2(s->Get_Pos_X(), s->Get_Pos_Y())), s);
     s->Set_Mask(241);
-    s->Set_Mask(250);  // the first picture stays
+    s->Set_Mask(250); // the first picture stays
     EXPECT_FALSE(s->Get_Box());
     s->Set_Box(true);
     EXPECT_TRUE(s->Get_Box());

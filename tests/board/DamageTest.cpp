@@ -44,17 +44,17 @@ TEST_F(Damage, ARocketClearsItsLine)
     Frame_Stepper step(*Scene, 3);
     CBlock* rocket = Cell(4, 4)->Get_Block();
     rocket->Set_State(BLOCK_EXPLODE);
-    EXPECT_EQ(g_Scene_Stage.Score, rocket->Get_Score());  // a firing special pays its score on entry
-    step.Steps(7);  // 0.1 s: it fires
+    EXPECT_EQ(g_Scene_Stage.Score, rocket->Get_Score()); // a firing special pays its score on entry
+    step.Steps(7);                                       // 0.1 s: it fires
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Arrow").size(), 1u);
     EXPECT_EQ(rocket->Get_State(), BLOCK_FREE);
-    step.Steps(45);  // the bullets sweep the column
+    step.Steps(45); // the bullets sweep the column
     int marked = 0;
     for (int col = 0; col < 9; ++col)
         if (col != 4 && Cell(col, 4)->Get_Block())
             marked += Cell(col, 4)->Get_Block()->Get_Match() == MARK_DESTROY;
     EXPECT_EQ(marked, 8);
-    EXPECT_EQ(Cell(4, 3)->Get_Block()->Get_Match(), MARK_NONE);  // the row beside is untouched
+    EXPECT_EQ(Cell(4, 3)->Get_Block()->Get_Match(), MARK_NONE); // the row beside is untouched
     EXPECT_TRUE(st.Match());
 }
 
@@ -70,7 +70,7 @@ TEST_F(Damage, ABombBlastsTwiceTheSecondTimeAtRest)
     ASSERT_EQ(g_Scene_Stage.Calls("Set_Effect_Explosion").size(), 1u);
     EXPECT_EQ(bomb->Get_Bomb(), SPECIAL_BOMB_SECOND);
     EXPECT_EQ(bomb->Get_State(), BLOCK_REST);
-    step.Steps(59);  // under 1.1 s: still waiting
+    step.Steps(59); // under 1.1 s: still waiting
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Explosion").size(), 1u);
     EXPECT_TRUE(step.Until([] { return g_Scene_Stage.Calls("Set_Effect_Explosion").size() == 2u; }, 10));
     EXPECT_EQ(bomb->Get_State(), BLOCK_FREE);
@@ -79,7 +79,8 @@ TEST_F(Damage, ABombBlastsTwiceTheSecondTimeAtRest)
 
 TEST_F(Damage, BombAndBombExplodesDoubleSizedAndCombinationsFire)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t special;
         const char* effect;
     } cases[] = {{SPECIAL_ROCKET_ROCKET, "Set_Effect_Small_Cross"},
@@ -135,7 +136,7 @@ TEST_F(Damage, AColourBombStrikesItsColourTimebombsIncluded)
     bomb->Set_Bomb(SPECIAL_COLOR_BOMB);
     EXPECT_EQ(st.Bomb_Collision_Spark(7, 1.2f, 0, 0, bomb), 0);
     std::vector<std::string> bolts = g_Scene_Stage.Calls("Set_Effect_Lightning");
-    ASSERT_EQ(bolts.size(), 4u);  // two reds, the red timebomb and the frosted red
+    ASSERT_EQ(bolts.size(), 4u); // two reds, the red timebomb and the frosted red
     EXPECT_EQ(bolts[0], "Set_Effect_Lightning 7 0.24 0 0 0 0");
     EXPECT_EQ(Cell(2, 2)->Get_Block()->Get_Effect_Lightning(), 1);
     EXPECT_EQ(Cell(5, 5)->Get_Block()->Get_Effect_Lightning(), 0);
@@ -154,7 +155,7 @@ TEST_F(Damage, OneHitGroupLowersAMetalBlockOnce)
     st.Bomb_Collision_Rect(b, nullptr, 0, 5);
     st.Bomb_Collision_Rect(a, nullptr, 0, 6);
     EXPECT_EQ(metal->Get_Life(), 2);
-    st.Bomb_Collision_Rect(b, nullptr, 0, 6);  // a new group, but a sprite that hit it already
+    st.Bomb_Collision_Rect(b, nullptr, 0, 6); // a new group, but a sprite that hit it already
     EXPECT_EQ(metal->Get_Life(), 2);
     eng::Sprite* c = Effect_At(metal->Get_Pos_X(), metal->Get_Pos_Y(), 40, 40);
     st.Bomb_Collision_Rect(c, nullptr, 0, 6);
@@ -168,9 +169,14 @@ TEST_F(Damage, OneHitGroupLowersAMetalBlockOnce)
 TEST_F(Damage, NeighbourDamageHurtsObstaclesOnly)
 {
     Fixture_Stage f;
-    f.Goal(0, 1, 50)
-        .Area(0, Background({{4, 4, "r"}, {4, 3, "s3"}, {4, 5, "t13"}, {5, 4, "h"}, {3, 4, "b#2"}, {6, 6, "r"},
-                             {6, 5, "g"}, {6, 7, "k2"}}));
+    f.Goal(0, 1, 50).Area(0, Background({{4, 4, "r"},
+                                         {4, 3, "s3"},
+                                         {4, 5, "t13"},
+                                         {5, 4, "h"},
+                                         {3, 4, "b#2"},
+                                         {6, 6, "r"},
+                                         {6, 5, "g"},
+                                         {6, 7, "k2"}}));
     Stage& st = Build(f);
     Frame_Stepper step(*Scene, 3);
     CBlock* stone = Cell(4, 3)->Get_Block();
@@ -183,25 +189,26 @@ TEST_F(Damage, NeighbourDamageHurtsObstaclesOnly)
     EXPECT_EQ(bomb->Get_Life(), bomb_life);
     EXPECT_EQ(bomb->Get_Match(), MARK_NONE);
     EXPECT_EQ(grail->Get_Match(), MARK_NONE);
-    EXPECT_EQ(boxed->Get_Life(), 1);  // its box lost a life
+    EXPECT_EQ(boxed->Get_Life(), 1); // its box lost a life
     EXPECT_EQ(boxed->Get_Overlap_Kind(), 111);
     // a damaged petrified block stops that turn's spread
     Cell(6, 6)->Get_Block()->Set_State(BLOCK_DESTROY);
     EXPECT_EQ(Cell(6, 7)->Get_Block()->Get_Life(), 1);
     G.Info.Map.Map_Info.Target_Type_0 = GOAL_ROCK;
     st.Make_Rock();
-    EXPECT_EQ(st.Get_Count_Rock(), 1);  // nothing spread
+    EXPECT_EQ(st.Get_Count_Rock(), 1); // nothing spread
     st.Make_Rock();
     int rocks = st.Get_Count_Rock();
-    EXPECT_EQ(rocks, 2);  // the next quiet turn spreads one
+    EXPECT_EQ(rocks, 2); // the next quiet turn spreads one
 }
 
 TEST_F(Damage, OnlyRestingFallingExplodingOrDestroyedBlocksTakeAHit)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t state;
         bool hit;
-    } cases[] = {{BLOCK_REST, true}, {BLOCK_SWAP, false}, {BLOCK_FALL, true}, {BLOCK_MAKE_SPECIAL, false},
+    } cases[] = {{BLOCK_REST, true},    {BLOCK_SWAP, false},   {BLOCK_FALL, true},       {BLOCK_MAKE_SPECIAL, false},
                  {BLOCK_EXPLODE, true}, {BLOCK_DESTROY, true}, {BLOCK_DELAY_FIRE, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.state));
@@ -255,7 +262,8 @@ TEST_F(Damage, ATimebombTurnedSpecialLosesItsCountdown)
 
 TEST_F(Damage, ScoreTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         uint8_t special;
         uint8_t state;
@@ -303,8 +311,7 @@ TEST_F(Damage, ScoreTable)
 TEST_F(Damage, BoxFlightsPreferMonsterCellsAndBoosterCellsAreNotReused)
 {
     Fixture_Stage f;
-    f.Goal(0, GOAL_MONSTER, 1).Goal(1, GOAL_CROWN, 1)
-        .Area(0, Background({{6, 6, "x"}, {2, 2, "c#1"}}));
+    f.Goal(0, GOAL_MONSTER, 1).Goal(1, GOAL_CROWN, 1).Area(0, Background({{6, 6, "x"}, {2, 2, "c#1"}}));
     Stage& st = Build(f);
     for (unsigned seed = 1; seed < 20; ++seed) {
         std::srand(seed);
@@ -328,7 +335,7 @@ TEST_F(Damage, TheTimebombCountdownLabel)
     Fixture_Stage f;
     f.Goal(0, 1, 50).Area(0, Background({{4, 4, "t12"}}));
     Stage& st = Build(f);
-    Scene->onEnter();  // the pulse is an action: the board's nodes must be running
+    Scene->onEnter(); // the pulse is an action: the board's nodes must be running
     Frame_Stepper step(*Scene, 3);
     CBlock* b = Cell(4, 4)->Get_Block();
     const QN_Font& label = b->Get_Bomb_Label();
@@ -337,12 +344,12 @@ TEST_F(Damage, TheTimebombCountdownLabel)
     EXPECT_EQ(label.Front_Label->getString(), "12");
     EXPECT_FLOAT_EQ(label.Front_Label->getSystemFontSize(), 22.0f);
     b->Set_Life(9, false);
-    EXPECT_EQ(label.Front_Label->getString(), "12");  // changes in the middle of the pulse
+    EXPECT_EQ(label.Front_Label->getString(), "12"); // changes in the middle of the pulse
     step.Steps(8);
     EXPECT_EQ(label.Front_Label->getString(), "9");
     EXPECT_FLOAT_EQ(label.Front_Label->getSystemFontSize(), 26.0f);
     b->Set_Life(12, false);
-    EXPECT_EQ(label.Front_Label->getString(), "12");  // back to the origin: at once
+    EXPECT_EQ(label.Front_Label->getString(), "12"); // back to the origin: at once
     b->Set_Life(0, false);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Circle").back().substr(0, 18), "Set_Effect_Circle ");
     EXPECT_NE(g_Scene_Stage.Calls("Set_Effect_Circle").back().find(" 3 0.25"), std::string::npos);

@@ -8,7 +8,8 @@
 #include "Board_Text.h"
 #include "core/Map_File.h"
 
-class Fixture_Stage {
+class Fixture_Stage
+{
 public:
     Fixture_Stage();
 
@@ -31,7 +32,8 @@ public:
     int Write(int stage_index, const std::string& dir) const;
 
 private:
-    struct Area_Data {
+    struct Area_Data
+    {
         int Number = 0;
         Area_Text Text;
         std::vector<uint8_t> Direction;

@@ -5,7 +5,8 @@
 
 class Scene_Stage;
 
-class Frame_Stepper {
+class Frame_Stepper
+{
 public:
     static constexpr float DT = 1.0f / 60.0f;
 

@@ -19,16 +19,15 @@
 
 namespace {
 
-const char* kArea =
-    ". . r o y g b p .\n"
-    "_ r| g- b* w h c k2 s3\n"
-    "m1 m4 j1 x z v1 v3 t17 t61\n"
-    "r~ o&=1 y#1 g#3=2 b^ p$ r: r=3 _~\n"
-    "r@ p!9 b!4 _ _ _ _ _ _\n"
-    "r o y g b p r o y\n"
-    "r o y g b p r o y\n"
-    "r o y g b p r o y\n"
-    ". . . _ _ _ . . .\n";
+const char* kArea = ". . r o y g b p .\n"
+                    "_ r| g- b* w h c k2 s3\n"
+                    "m1 m4 j1 x z v1 v3 t17 t61\n"
+                    "r~ o&=1 y#1 g#3=2 b^ p$ r: r=3 _~\n"
+                    "r@ p!9 b!4 _ _ _ _ _ _\n"
+                    "r o y g b p r o y\n"
+                    "r o y g b p r o y\n"
+                    "r o y g b p r o y\n"
+                    ". . . _ _ _ . . .\n";
 
 using Board_Harness = Board_Fixture;
 
@@ -66,7 +65,8 @@ TEST(BoardText, RoundTripsEveryTokenKind)
 
 TEST(BoardText, BadFixturesAreNamed)
 {
-    struct Case {
+    struct Case
+    {
         std::string text;
         const char* error;
     } cases[] = {
@@ -86,26 +86,24 @@ TEST(BoardText, BadFixturesAreNamed)
 
 TEST_F(Board_Harness, FixtureStageLoadsThroughTheMapReaderIntoTheExpectedRecords)
 {
-    const char* first =
-        ". . . . . . . . .\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "r| o- y* w h c k2 s3 v1\n"
-        "m1 m4 t17 t61 z r~ o& y#2 g=3\n"
-        "r^ o$ _ _ _ _ _ _ _\n"
-        "r o y g b p r o y\n"
-        "o y g b p r o y g\n"
-        "y g b p r o y g b\n"
-        ". . . _ _ _ . . .\n";
-    const char* second =
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n";
+    const char* first = ". . . . . . . . .\n"
+                        "_ _ _ _ _ _ _ _ _\n"
+                        "r| o- y* w h c k2 s3 v1\n"
+                        "m1 m4 t17 t61 z r~ o& y#2 g=3\n"
+                        "r^ o$ _ _ _ _ _ _ _\n"
+                        "r o y g b p r o y\n"
+                        "o y g b p r o y g\n"
+                        "y g b p r o y g b\n"
+                        ". . . _ _ _ . . .\n";
+    const char* second = "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n"
+                         "_ _ _ _ _ _ _ _ _\n";
     Fixture_Stage f;
     f.Goal(0, GOAL_COLOR_FIRST, 12).Goal(1, GOAL_HOLYGRAIL, 1).Header(5, 18, 900);
     f.Area(0, first).Area(3, second);
@@ -130,9 +128,9 @@ TEST_F(Board_Harness, FixtureStageLoadsThroughTheMapReaderIntoTheExpectedRecords
     ASSERT_EQ(rec.Count, 2);
     EXPECT_EQ(Area_Text_From_Map(rec.Info[0]), Area_From_Text(first));
     EXPECT_EQ(Area_Text_From_Map(rec.Info[1]), Area_From_Text(second));
-    EXPECT_EQ(rec.Info[0].Main_Grid[6 * 9 + 0], 50 + 0);   // red column rocket
+    EXPECT_EQ(rec.Info[0].Main_Grid[6 * 9 + 0], 50 + 0); // red column rocket
     EXPECT_EQ(rec.Info[0].Main_Grid[5 * 9 + 2], 157);
-    EXPECT_EQ(rec.Info[0].Top_Grid[8 * 9 + 0], 241);        // link piece off the field
+    EXPECT_EQ(rec.Info[0].Top_Grid[8 * 9 + 0], 241); // link piece off the field
     EXPECT_EQ(rec.Info[0].Direction_Grid[3 * 9 + 3], DIR_LEFT);
     ASSERT_EQ(rec.Info[0].Create_Total, 1);
     EXPECT_EQ(rec.Info[0].Create_Point[0].y, 7);
@@ -140,15 +138,16 @@ TEST_F(Board_Harness, FixtureStageLoadsThroughTheMapReaderIntoTheExpectedRecords
     EXPECT_EQ(rec.Info[0].Connect_To[0].Area, 1);
     EXPECT_EQ(rec.Info[0].Connect_To[0].y, 8);
     ASSERT_EQ(rec.Info[1].Box_Total, 1);
-    EXPECT_EQ(rec.Info[1].Mask_Total, 9);  // one rectangle per line
+    EXPECT_EQ(rec.Info[1].Mask_Total, 9); // one rectangle per line
 }
 
 TEST_F(Board_Harness, HiddenAreaStageIsLoadedWhenOneIsSelected)
 {
     Fixture_Stage f;
-    f.Goal(0, GOAL_SCORE, 100).Area(2, std::string(9 * 0, ' ') +
-        "r r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\n"
-        "r r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\n");
+    f.Goal(0, GOAL_SCORE, 100)
+        .Area(2, std::string(9 * 0, ' ') +
+                     "r r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\n"
+                     "r r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\nr r r r r r r r r\n");
     ASSERT_EQ(f.Write(1004, Images()), 6);
     G.Info.Set_Stage_Select(7);
     G.Info.Set_HA_Stage_Select(1004);
@@ -157,7 +156,7 @@ TEST_F(Board_Harness, HiddenAreaStageIsLoadedWhenOneIsSelected)
     EXPECT_EQ(G.Info.Get_Area(0), 2);
     G.Info.Set_HA_Stage_Select(-1);
     Stage other;
-    EXPECT_FALSE(other.Load());  // stage 7 has no files: nothing to build
+    EXPECT_FALSE(other.Load()); // stage 7 has no files: nothing to build
     EXPECT_EQ(other.Get_Map_Records().Count, 0);
 }
 
@@ -180,17 +179,17 @@ TEST_F(Board_Harness, StepperRunsFixedFramesOnTheVirtualClock)
 TEST_F(Board_Harness, StageDoubleCountsGoalsByThePanelsContract)
 {
     Fixture_Stage f;
-    f.Goal(0, 2, 3).Goal(1, 52, 1).Area(0,
-        "_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n"
-        "_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n");
+    f.Goal(0, 2, 3).Goal(1, 52, 1).Area(
+        0, "_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n"
+           "_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _\n");
     ASSERT_EQ(f.Write(0, Images()), 6);
     DATA_AREA holder;
     ASSERT_TRUE(G.Info.Map_Load(0, holder));
     Scene_Stage scene;
     for (int i = 0; i < 5; ++i)
         scene.Set_Target_Count(1, 2);
-    scene.Set_Target_Count(1, 4);  // no goal of that colour
-    EXPECT_EQ(scene.Get_TARGET_TEXT(0)->Get_Count(), 3);  // capped at the target
+    scene.Set_Target_Count(1, 4);                        // no goal of that colour
+    EXPECT_EQ(scene.Get_TARGET_TEXT(0)->Get_Count(), 3); // capped at the target
     EXPECT_FALSE(scene.Target_Complete());
     scene.Set_Target_Count(0, 52);
     EXPECT_EQ(scene.Get_TARGET_TEXT(1)->Get_Count(), 1);

@@ -11,7 +11,8 @@
 
 namespace {
 
-class Hint : public Board_Fixture {
+class Hint : public Board_Fixture
+{
 protected:
     void SetUp() override
     {
@@ -73,21 +74,30 @@ const std::initializer_list<Cell_Put> kSquareAndLines = {{3, 0, "p"}, {3, 2, "p"
 
 TEST_F(Hint, SearchesSpecialPairsThenSquaresThenLines)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string board;
         int stage;
         Cells glow;
     } cases[] = {
-        {"pair before all", Still_Board({{7, 3, "g|"}, {7, 4, "b-"}, {3, 0, "p"}, {3, 2, "p"}, {2, 1, "p"}, {2, 2, "p"}}),
-         500, {{7, 3}, {7, 4}}},
+        {"pair before all",
+         Still_Board({{7, 3, "g|"}, {7, 4, "b-"}, {3, 0, "p"}, {3, 2, "p"}, {2, 1, "p"}, {2, 2, "p"}}),
+         500,
+         {{7, 3}, {7, 4}}},
         {"square before line", Still_Board(kSquareAndLines), 500, {{3, 0}, {3, 2}, {2, 1}, {2, 2}}},
         {"no squares below 500", Still_Board(kSquareAndLines), 499, {{3, 0}, {2, 1}, {2, 2}}},
-        {"X X _ X from the right-hand X", Still_Board({{4, 2, "g"}, {4, 3, "g"}, {4, 5, "g"}}), 0,
+        {"X X _ X from the right-hand X",
+         Still_Board({{4, 2, "g"}, {4, 3, "g"}, {4, 5, "g"}}),
+         0,
          {{4, 5}, {4, 3}, {4, 2}}},
-        {"X _ X with one above the gap, both sides added", Still_Board({{4, 2, "g"}, {4, 4, "g"}, {5, 3, "g"}}), 0,
+        {"X _ X with one above the gap, both sides added",
+         Still_Board({{4, 2, "g"}, {4, 4, "g"}, {5, 3, "g"}}),
+         0,
          {{5, 3}, {4, 2}, {4, 4}}},
-        {"a rocket lines up by its colour", Still_Board({{4, 2, "g|"}, {4, 3, "g"}, {4, 5, "g"}}), 0,
+        {"a rocket lines up by its colour",
+         Still_Board({{4, 2, "g|"}, {4, 3, "g"}, {4, 5, "g"}}),
+         0,
          {{4, 5}, {4, 3}, {4, 2}}},
     };
     for (const Case& c : cases) {
@@ -101,7 +111,8 @@ TEST_F(Hint, SearchesSpecialPairsThenSquaresThenLines)
 
 TEST_F(Hint, NoMoveWithAColourBombBesidePlainBlocksOrAMoverWithoutRoom)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string board;
         int stage;
@@ -110,9 +121,8 @@ TEST_F(Hint, NoMoveWithAColourBombBesidePlainBlocksOrAMoverWithoutRoom)
         {"colour bomb beside plain blocks", Still_Board({{4, 4, "r@"}}), 0},
         {"colour bomb beside a chained rocket", Still_Board({{4, 4, "r@"}, {4, 5, "r|&"}}), 0},
         // the square's block has no movable right neighbour: metal there
-        {"square without a movable right neighbour", Still_Board({{3, 0, "p"}, {3, 1, "m1"}, {3, 2, "p"},
-                                                                   {2, 1, "p"}, {2, 2, "p"}, {2, 0, "m1"}}),
-         500},
+        {"square without a movable right neighbour",
+         Still_Board({{3, 0, "p"}, {3, 1, "m1"}, {3, 2, "p"}, {2, 1, "p"}, {2, 2, "p"}, {2, 0, "m1"}}), 500},
         // the cell the block would move into holds frost
         {"line whose gap is frozen", Still_Board({{4, 2, "g"}, {4, 3, "g"}, {4, 4, "r~"}, {4, 5, "g"}}), 0},
     };
@@ -120,7 +130,7 @@ TEST_F(Hint, NoMoveWithAColourBombBesidePlainBlocksOrAMoverWithoutRoom)
         Stage& s = Board(c.board);
         G.Info.Set_Stage_Select(c.stage);
         EXPECT_FALSE(s.Find_Match(true)) << c.what;
-        EXPECT_EQ(s.Get_Hint_Shown(), 1) << c.what;  // searched, even with nothing found
+        EXPECT_EQ(s.Get_Hint_Shown(), 1) << c.what; // searched, even with nothing found
         EXPECT_TRUE(Glow(s).empty()) << c.what;
     }
 }
@@ -129,20 +139,20 @@ TEST_F(Hint, FirstHintAtTheFirstRestThenAfterThreeSecondsWithAnAdditivePulse)
 {
     Stage& s = Board(Still_Board({{4, 2, "g"}, {4, 3, "g"}, {4, 5, "g"}}));
     Frame_Stepper step(*Scene);
-    EXPECT_EQ(s.Get_Hint_Timer(), 0.0f);  // built with the timer at 0, not -3 s
-    s.Hint_Step(Frame_Stepper::DT);        // the silent search
+    EXPECT_EQ(s.Get_Hint_Timer(), 0.0f); // built with the timer at 0, not -3 s
+    s.Hint_Step(Frame_Stepper::DT);      // the silent search
     EXPECT_EQ(s.Get_Hint_Started(), 1);
     EXPECT_EQ(s.Get_Hint_Shown(), 0);
-    s.Hint_Step(Frame_Stepper::DT);        // shown at once
+    s.Hint_Step(Frame_Stepper::DT); // shown at once
     ASSERT_EQ(s.Get_Hint_Shown(), 1);
     ASSERT_EQ(Glow(s).size(), 3u);
     eng::Sprite* glow = s.Get_Hint_Sprite(0);
     EXPECT_EQ(glow->getBlendFunc(), eng::BlendFunc::ADDITIVE);
     EXPECT_EQ(glow->getColor(), eng::Color3B(0, 0, 0));
     EXPECT_EQ(glow->getSpriteFrame(), Cell(4, 5)->Get_Block()->Get_SPR()->getSpriteFrame());
-    step.Steps(42);  // 0.7 s: grey at the top of the pulse
+    step.Steps(42); // 0.7 s: grey at the top of the pulse
     EXPECT_NEAR(glow->getColor().r, 128, 4);
-    step.Steps(30);  // 0.5 s: black again
+    step.Steps(30); // 0.5 s: black again
     EXPECT_NEAR(glow->getColor().r, 0, 4);
 
     // a press resets the hint and a release clears the flags: 3 s of rest until the next
@@ -155,7 +165,7 @@ TEST_F(Hint, FirstHintAtTheFirstRestThenAfterThreeSecondsWithAnAdditivePulse)
         s.Hint_Step(Frame_Stepper::DT);
         ++frames;
     }
-    EXPECT_NEAR(frames, 181, 1);  // one frame of silent search, then 180 of waiting
+    EXPECT_NEAR(frames, 181, 1); // one frame of silent search, then 180 of waiting
     EXPECT_TRUE(glow->isVisible());
 
     // a hammer's reset hides the glow and keeps both flags
@@ -179,7 +189,7 @@ TEST_F(Hint, ABoardWithoutMovesIsShuffledAndPlaysOnAfterAboutOnePointThreeFiveSe
     EXPECT_EQ(s.Get_Hint_Started(), 1);
     EXPECT_EQ(s.Get_Hint_Shown(), 0);
     EXPECT_EQ(Played("SOUND_ROLLING.wav"), 0);
-    step.Steps(6);  // the colours roll, with sound from the first block
+    step.Steps(6); // the colours roll, with sound from the first block
     EXPECT_GT(Played("SOUND_ROLLING.wav"), 0);
     int frames = 6;
     while (s.Get_State() == STAGE_SHUFFLE && frames < 200) {
@@ -210,7 +220,7 @@ TEST_F(Hint, ABoardWithoutMovesIsShuffledAndPlaysOnAfterAboutOnePointThreeFiveSe
         s.Hint_Step(Frame_Stepper::DT);
         ++rest;
     }
-    EXPECT_GT(rest, 100);  // not at once: the shown search waits out the reset
+    EXPECT_GT(rest, 100); // not at once: the shown search waits out the reset
     EXPECT_FALSE(Glow(s).empty());
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Block_Refresh").size(), 1u);
 }
@@ -335,7 +345,7 @@ TEST_F(Hint, AShuffleWhoseBlocksWereCoveredMeanwhileStillEnds)
     Frame_Stepper step(*Scene);
     s.Refresh(0);
     ASSERT_EQ(s.Get_State(), STAGE_SHUFFLE);
-    Cell(4, 4)->Get_Block()->Set_Overlap_Kind(COVER_FROST);  // frost spreads onto the one free block
+    Cell(4, 4)->Get_Block()->Set_Overlap_Kind(COVER_FROST); // frost spreads onto the one free block
     // the shuffle ends; play at once finds no move and shuffles again, this time idle
     step.Until([&] { return g_Scene_Stage.Calls("Set_Block_Refresh").size() == 2u; }, 200);
     EXPECT_NEAR(step.Frames() / 60.0, 1.2, 0.04);
@@ -354,6 +364,6 @@ TEST_F(Hint, ABoardBuiltWithoutAMoveIsRearrangedAtOnceWithoutAReadyLine)
     int running = 0;
     for (int i = 0; i < AREA_CELLS; ++i)
         running += Cell(i / 9, i % 9)->Get_Block()->Get_SPR()->getNumberOfRunningActions();
-    EXPECT_EQ(running, 0);  // no roll, no settle: nothing is animated
+    EXPECT_EQ(running, 0); // no roll, no settle: nothing is animated
     EXPECT_TRUE(g_Scene_Stage.Calls("Set_Block_Refresh").empty());
 }

@@ -12,8 +12,17 @@ using Item_Target = Board_Fx;
 TEST_F(Item_Target, BoosterTargetsAreNeverHandedOutTwiceInOneStageStart)
 {
     // six plain blocks among obstacles, covers, specials and goal items
-    const std::string text = Grid("m2", {{0, 0, "r"}, {1, 1, "o"}, {2, 2, "y"}, {3, 3, "g"}, {4, 4, "b"}, {5, 5, "p"},
-                                         {6, 6, "r|"}, {7, 7, "r~"}, {8, 8, "r&"}, {0, 8, "c"}, {1, 7, "h"},
+    const std::string text = Grid("m2", {{0, 0, "r"},
+                                         {1, 1, "o"},
+                                         {2, 2, "y"},
+                                         {3, 3, "g"},
+                                         {4, 4, "b"},
+                                         {5, 5, "p"},
+                                         {6, 6, "r|"},
+                                         {7, 7, "r~"},
+                                         {8, 8, "r&"},
+                                         {0, 8, "c"},
+                                         {1, 7, "h"},
                                          {2, 6, "t11"}});
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
@@ -86,13 +95,14 @@ TEST_F(Item_Target, MonsterCellsComeBeforeCrownsThenTheGoalFilterThenAnyBlock)
 
 TEST_F(Item_Target, TheGoalFilterOfTheFirstGoal)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t goal0;
-        const char* wanted;   // the one block that serves the goal, at (4, 4)
-        bool only;            // false: the filter takes any block
+        const char* wanted; // the one block that serves the goal, at (4, 4)
+        bool only;          // false: the filter takes any block
     } cases[] = {
-        {1, "r", true},        // red while the red goal is open
-        {3, "y", false},       // the colour filter is red's only
+        {1, "r", true},  // red while the red goal is open
+        {3, "y", false}, // the colour filter is red's only
         {GOAL_ROCKET, "o|", true},
         {GOAL_ROCK, "k2", true},
         {GOAL_CROWN, "c", true},

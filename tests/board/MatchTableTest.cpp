@@ -13,7 +13,8 @@ namespace {
 
 using Match_Table = Board_Fixture;
 
-struct Cell_Ref {
+struct Cell_Ref
+{
     int col, row;
 };
 
@@ -98,7 +99,8 @@ std::string Tidy(const std::string& text, const std::string& seen = "")
     return out;
 }
 
-struct Match_Case {
+struct Match_Case
+{
     const char* name;
     const char* board;
     const char* outcome;
@@ -154,19 +156,22 @@ const Match_Case kCases[] = {
      "r r r r . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
-     {}, {{4, 0}}},
+     {},
+     {{4, 0}}},
     {"a column waits for a block of its colour still falling in above it",
      ". . . . . . . . .\n. . . . . . . . .\n. . . . g . . . .\n. . . . g . . . .\n"
      ". . . . g . . . .\n. . . . g . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
-     {}, {{6, 4}}},
+     {},
+     {{6, 4}}},
     {"a falling block of another colour holds nothing",
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      "p r r r . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". x x x . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n",
-     {}, {{4, 0}}},
+     {},
+     {{4, 0}}},
 };
 
 void Set_Up_Case(Stage& st, const Match_Case& c)
@@ -214,7 +219,7 @@ TEST_F(Match_Table, GatheringBlocksStopAtTheNewSpecialsPlace)
     Fixture_Stage f;
     f.Goal(0, GOAL_SCORE, 100000).Area(0, Grid("r"));
     Stage& st = Build(f);
-    Set_Up_Case(st, kCases[6]);  // the T
+    Set_Up_Case(st, kCases[6]); // the T
     ASSERT_TRUE(st.Match());
     CBlock* bomb = Block(st, 4, 4);
     EXPECT_EQ(bomb->Get_Bomb(), SPECIAL_BOMB);
@@ -222,7 +227,7 @@ TEST_F(Match_Table, GatheringBlocksStopAtTheNewSpecialsPlace)
     EXPECT_EQ(Block(st, 4, 2)->Get_Bomb_Make_Coordinate(), bomb->Get_Pos_X());
     EXPECT_EQ(Block(st, 2, 4)->Get_Bomb_Make_Coordinate(), bomb->Get_Pos_Y());
 
-    Set_Up_Case(st, kCases[5]);  // vertical five
+    Set_Up_Case(st, kCases[5]); // vertical five
     ASSERT_TRUE(st.Match());
     CBlock* colour = Block(st, 5, 1);
     for (int col : {7, 6, 4, 3}) {
@@ -235,11 +240,19 @@ TEST_F(Match_Table, SquareLeaderCentreAndGoldBox)
 {
     // two squares side by side: the left one on plain road, the right one on gold
     Fixture_Stage f;
-    f.Goal(0, GOAL_GOLD, 10).Area(0, Grid(".", {{4, 1, "r:"}, {4, 2, "r:"}, {3, 1, "r:"}, {3, 2, "r:"},
-                                                {4, 5, "b$"}, {4, 6, "b$"}, {3, 5, "b"}, {3, 6, "b"}}));
+    f.Goal(0, GOAL_GOLD, 10)
+        .Area(0, Grid(".", {{4, 1, "r:"},
+                            {4, 2, "r:"},
+                            {3, 1, "r:"},
+                            {3, 2, "r:"},
+                            {4, 5, "b$"},
+                            {4, 6, "b$"},
+                            {3, 5, "b"},
+                            {3, 6, "b"}}));
     Stage& st = Build(f);
-    Lay(st, Grid(".", {{4, 1, "r"}, {4, 2, "r"}, {3, 1, "r"}, {3, 2, "r"},
-                       {4, 5, "b"}, {4, 6, "b"}, {3, 5, "b"}, {3, 6, "b"}}));
+    Lay(st,
+        Grid(".",
+             {{4, 1, "r"}, {4, 2, "r"}, {3, 1, "r"}, {3, 2, "r"}, {4, 5, "b"}, {4, 6, "b"}, {3, 5, "b"}, {3, 6, "b"}}));
     ASSERT_EQ(Cell(4, 5)->Get_JAM()->Get_CHK(), 1);
     ASSERT_EQ(Cell(4, 1)->Get_JAM()->Get_CHK(), 0);
     G.Info.Set_Stage_Select(700);
@@ -297,7 +310,8 @@ TEST_F(Match_Table, BombExplosionByTheSpecialCarried)
         return std::string(buf);
     };
     CBlock* bomb = Block(st, 0, 4);
-    struct Case {
+    struct Case
+    {
         int row;
         std::vector<std::string> calls;
     } cases[] = {
@@ -327,7 +341,7 @@ TEST_F(Match_Table, SpecialGoalsTakeTheHandOver)
     Lay(st, Grid(".", {{0, 0, "r|"}}));
     g_Scene_Stage.Log.clear();
     EXPECT_TRUE(st.CHK_Target_Bomb(Block(st, 0, 0), SPECIAL_ROCKET_COL));
-    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Tresure").size(), 1u);  // the rocket flies to its goal
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Tresure").size(), 1u); // the rocket flies to its goal
 }
 
 TEST_F(Match_Table, MarkedBlocksAreHandedOnAndTheComboGrows)

@@ -14,7 +14,8 @@ std::string Background(std::initializer_list<Board_Fixture::Put> puts)
     return Board_Fixture::Striped({{8, 5, "y"}, {8, 6, "y"}, {8, 8, "y"}}, puts);
 }
 
-struct Want {
+struct Want
+{
     int col, row;
     uint8_t state, special, direction;
 };
@@ -24,29 +25,38 @@ struct Want {
 TEST_F(Matching, LinesMarksSpecialsAndGatheringDirections)
 {
     const uint8_t D = BLOCK_DESTROY, M = BLOCK_MAKE_SPECIAL, R = BLOCK_REST;
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<Put> puts;
         std::vector<Want> want;
     } cases[] = {
-        {"row of three", {{4, 2, "r"}, {4, 3, "r"}, {4, 4, "r"}},
+        {"row of three",
+         {{4, 2, "r"}, {4, 3, "r"}, {4, 4, "r"}},
          {{4, 2, D, 0, 200}, {4, 3, D, 0, 200}, {4, 4, D, 0, 200}, {4, 5, R, 0, 200}}},
-        {"column of three", {{2, 6, "o"}, {3, 6, "o"}, {4, 6, "o"}},
+        {"column of three",
+         {{2, 6, "o"}, {3, 6, "o"}, {4, 6, "o"}},
          {{2, 6, D, 0, 200}, {3, 6, D, 0, 200}, {4, 6, D, 0, 200}}},
-        {"row of four: rocket on the first", {{4, 2, "r"}, {4, 3, "r"}, {4, 4, "r"}, {4, 5, "r"}},
+        {"row of four: rocket on the first",
+         {{4, 2, "r"}, {4, 3, "r"}, {4, 4, "r"}, {4, 5, "r"}},
          {{4, 2, M, 1, 200}, {4, 3, D, 0, 201}, {4, 5, D, 0, 201}}},
-        {"column of four: turned rocket on the top", {{1, 1, "y"}, {2, 1, "y"}, {3, 1, "y"}, {4, 1, "y"}},
+        {"column of four: turned rocket on the top",
+         {{1, 1, "y"}, {2, 1, "y"}, {3, 1, "y"}, {4, 1, "y"}},
          {{4, 1, M, 2, 200}, {3, 1, D, 0, 203}, {1, 1, D, 0, 203}}},
-        {"row of five: colour bomb", {{6, 0, "r"}, {6, 1, "r"}, {6, 2, "r"}, {6, 3, "r"}, {6, 4, "r"}},
+        {"row of five: colour bomb",
+         {{6, 0, "r"}, {6, 1, "r"}, {6, 2, "r"}, {6, 3, "r"}, {6, 4, "r"}},
          {{6, 0, M, 5, 200}, {6, 4, D, 0, 201}}},
         {"row of five takes the reds along its base's column",
          {{6, 0, "r"}, {6, 1, "r"}, {6, 2, "r"}, {6, 3, "r"}, {6, 4, "r"}, {7, 0, "r"}},
          {{6, 0, M, 5, 200}, {7, 0, D, 0, 200}, {8, 0, R, 0, 200}}},
-        {"column of five", {{0, 8, "o"}, {1, 8, "o"}, {2, 8, "o"}, {3, 8, "o"}, {4, 8, "o"}},
+        {"column of five",
+         {{0, 8, "o"}, {1, 8, "o"}, {2, 8, "o"}, {3, 8, "o"}, {4, 8, "o"}},
          {{4, 8, M, 5, 200}, {0, 8, D, 0, 203}}},
-        {"T: bomb on the shared cell", {{5, 3, "r"}, {5, 4, "r"}, {5, 5, "r"}, {4, 4, "r"}, {3, 4, "r"}},
+        {"T: bomb on the shared cell",
+         {{5, 3, "r"}, {5, 4, "r"}, {5, 5, "r"}, {4, 4, "r"}, {3, 4, "r"}},
          {{5, 4, M, 3, 200}, {5, 3, D, 0, 202}, {5, 5, D, 0, 201}, {4, 4, D, 0, 203}, {3, 4, D, 0, 203}}},
-        {"L: bomb on the corner", {{2, 2, "y"}, {2, 3, "y"}, {2, 4, "y"}, {3, 2, "y"}, {4, 2, "y"}},
+        {"L: bomb on the corner",
+         {{2, 2, "y"}, {2, 3, "y"}, {2, 4, "y"}, {3, 2, "y"}, {4, 2, "y"}},
          {{2, 2, M, 3, 200}, {2, 4, D, 0, 201}, {4, 2, D, 0, 204}}},
         {"column of four across a row of three: bomb",
          {{4, 1, "r"}, {4, 2, "r"}, {4, 3, "r"}, {3, 2, "r"}, {2, 2, "r"}, {1, 2, "r"}},
@@ -65,14 +75,14 @@ TEST_F(Matching, LinesMarksSpecialsAndGatheringDirections)
             SCOPED_TRACE(testing::Message() << w.col << "," << w.row);
             CBlock* b = Cell(w.col, w.row)->Get_Block();
             if (w.state == BLOCK_DESTROY && !b)
-                continue;  // freed at once would be fine too
+                continue; // freed at once would be fine too
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->Get_State(), w.state);
             EXPECT_EQ(b->Get_Bomb(), w.special);
             EXPECT_EQ(b->Get_Bomb_Make_Direction(), w.direction);
-            EXPECT_EQ(b->Get_Match(), MARK_NONE);  // handed on
+            EXPECT_EQ(b->Get_Match(), MARK_NONE); // handed on
         }
-        EXPECT_FALSE(st.Match());  // nothing left to mark
+        EXPECT_FALSE(st.Match()); // nothing left to mark
         TearDown();
         SetUp();
     }
@@ -80,11 +90,13 @@ TEST_F(Matching, LinesMarksSpecialsAndGatheringDirections)
 
 TEST_F(Matching, TheBaseIsTheFlaggedBlockAndInACascadeTheFirstNewOne)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
-        int flagged_row;  // -1: none flagged
+        int flagged_row; // -1: none flagged
         int base_row;
-    } cases[] = {{"swapped block in the middle", 4, 4}, {"no swapped block: the first scanned", -1, 2},
+    } cases[] = {{"swapped block in the middle", 4, 4},
+                 {"no swapped block: the first scanned", -1, 2},
                  {"a new block after old ones", 3, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +147,7 @@ TEST_F(Matching, SquaresOnlyFromStage500AndALineGoesFirst)
                 leaders += b->Get_Auto_Move();
             }
             EXPECT_EQ(leaders, 1);
-            EXPECT_EQ(Cell(5, 2)->Get_Block()->Get_Auto_Move(), 1);  // the first of the square in scan order
+            EXPECT_EQ(Cell(5, 2)->Get_Block()->Get_Auto_Move(), 1); // the first of the square in scan order
         }
         TearDown();
         SetUp();
@@ -184,7 +196,7 @@ TEST_F(Matching, PlainDestroyScoresWithTheComboAndCountsTheColourGoal)
     g_Scene_Stage.Log.clear();
     ASSERT_TRUE(st.Match());
     EXPECT_EQ(G.Combo_Score, 10);
-    EXPECT_EQ(g_Scene_Stage.Score, 60);  // three plain blocks at 0 + 20 each: the combo rises after the scan
+    EXPECT_EQ(g_Scene_Stage.Score, 60); // three plain blocks at 0 + 20 each: the combo rises after the scan
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Tresure 1").size(), 3u);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Match").size(), 3u);
     EXPECT_FALSE(Cell(4, 2)->Get_Block()->Get_Visible());

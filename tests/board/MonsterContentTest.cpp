@@ -15,7 +15,8 @@
 
 namespace {
 
-class Content_Monsters : public Board_Fixture {
+class Content_Monsters : public Board_Fixture
+{
 protected:
     void SetUp() override
     {

@@ -28,7 +28,8 @@ Monster_Info Record(int w, int h)
 }
 
 // Declared before the monster, so the pool drains after the monster let its nodes go.
-struct Drained_Pool {
+struct Drained_Pool
+{
     ~Drained_Pool() { eng::AutoreleasePool::instance().drain(); }
 };
 
@@ -41,15 +42,16 @@ std::string Cell_Of(const std::string& bullet)
 
 TEST(MonsterPlacement, AnchorRulesAndRefusal)
 {
-    struct Case {
+    struct Case
+    {
         int w, h, row, col;
         bool ok;
         int row0, col0;
         float dx, dy; // centre from the anchor cell's centre
     } cases[] = {
-        {3, 3, 1, 1, true, 0, 0, 0, 0},   {3, 3, 0, 4, false, 0, 0, 0, 0}, {2, 2, 7, 7, true, 7, 7, 38, 38},
-        {2, 2, 8, 0, false, 0, 0, 0, 0},  {2, 2, 0, 8, false, 0, 0, 0, 0}, {5, 5, 4, 4, true, 2, 2, 0, 0},
-        {5, 5, 7, 4, false, 0, 0, 0, 0},  {5, 5, 2, 6, true, 0, 4, 0, 0},  {2, 2, 0, 0, true, 0, 0, 38, 38},
+        {3, 3, 1, 1, true, 0, 0, 0, 0},  {3, 3, 0, 4, false, 0, 0, 0, 0}, {2, 2, 7, 7, true, 7, 7, 38, 38},
+        {2, 2, 8, 0, false, 0, 0, 0, 0}, {2, 2, 0, 8, false, 0, 0, 0, 0}, {5, 5, 4, 4, true, 2, 2, 0, 0},
+        {5, 5, 7, 4, false, 0, 0, 0, 0}, {5, 5, 2, 6, true, 0, 4, 0, 0},  {2, 2, 0, 0, true, 0, 0, 38, 38},
         {3, 3, 8, 8, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -64,8 +66,8 @@ TEST(MonsterPlacement, AnchorRulesAndRefusal)
         cell.Set_Col(static_cast<uint8_t>(c.col));
         cell.Set_Position(500, 300);
         m.Set_Block(&cell);
-        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.row) + ","
-                           + std::to_string(c.col);
+        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.row) + "," +
+                           std::to_string(c.col);
         auto toasts = host.callsTo("MessageShow");
         if (!c.ok) {
             ASSERT_EQ(toasts.size(), 1u) << what;
@@ -106,7 +108,8 @@ TEST(MonsterPlacement, RefusedMoveKeepsTheCellsItHad)
 
 TEST(MonsterPlacement, SizeTable)
 {
-    struct Case {
+    struct Case
+    {
         int w, h;
         float gauge, text, number, nx, ny, gy;
         int sound;
@@ -206,8 +209,8 @@ TEST_F(Monsters, CountsDownAttacksAtTheThirdTurnAndReadsThreeAgain)
     auto bullets = g_Scene_Stage.Calls("Set_Effect_Monster_Attack bullet");
     ASSERT_EQ(bullets.size(), 2u);
     // from the centre plus the record's offset, numbered
-    std::string from = "bullet 1 " + std::to_string(static_cast<int>(m->Get_Pos_X() + 10)) + " "
-                       + std::to_string(static_cast<int>(m->Get_Pos_Y() + 60)) + " cell ";
+    std::string from = "bullet 1 " + std::to_string(static_cast<int>(m->Get_Pos_X() + 10)) + " " +
+                       std::to_string(static_cast<int>(m->Get_Pos_Y() + 60)) + " cell ";
     EXPECT_EQ(bullets[0].compare(0, std::string("Set_Effect_Monster_Attack ").size() + from.size(),
                                  "Set_Effect_Monster_Attack " + from),
               0)

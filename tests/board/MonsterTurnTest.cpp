@@ -8,7 +8,8 @@
 
 namespace {
 
-class Monster_Turn : public Monster_Fixture {
+class Monster_Turn : public Monster_Fixture
+{
 protected:
     // A stage that cannot be won in these few moves, spawning from the top line.
     Stage& Start(int monster_id, int moves)

@@ -14,7 +14,8 @@
 #include "board/Objects.h"
 #include "platform/scene/Director.h"
 
-class Monster_Fixture : public Board_Fixture {
+class Monster_Fixture : public Board_Fixture
+{
 protected:
     static constexpr float DT = 1.0f / 60.0f;
 

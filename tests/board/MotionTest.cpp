@@ -54,7 +54,7 @@ TEST_F(Motion, ASwapEndsExactlyOnItsTargetAndRestsOneFrameLater)
     EXPECT_EQ(a->Get_State(), BLOCK_REST);
     EXPECT_EQ(b->Get_State(), BLOCK_REST);
     EXPECT_EQ(to->Get_Block(), a);
-    EXPECT_FALSE(g_Scene_Stage.Calls("Set_Effect_Twinkle").empty());  // the dragged block sparkles
+    EXPECT_FALSE(g_Scene_Stage.Calls("Set_Effect_Twinkle").empty()); // the dragged block sparkles
     // an explosion showing does not stop a swap
     g_Scene_Stage.Explosion = true;
     a->Set_Slot(from, false);
@@ -102,7 +102,7 @@ TEST_F(Motion, OnlyARestingBlockSlidesDiagonallyAndFromSpeedZero)
     f.Goal(0, 1, 5).Area(0, Grid("r", {{4, 4, "m2"}, {5, 4, "m2"}}));
     Build(f);
     Frame_Stepper step(*Scene, 2);
-    Free(Cell(3, 4));  // a hole under the metal block
+    Free(Cell(3, 4)); // a hole under the metal block
     CBlock* slider = Cell(4, 3)->Get_Block();
     step.Step();
     // the block beside the metal rests on its own straight cell, so it slides in
@@ -113,7 +113,7 @@ TEST_F(Motion, OnlyARestingBlockSlidesDiagonallyAndFromSpeedZero)
     step.Step();
     EXPECT_EQ(slider->Get_Slide(), 1);
     EXPECT_FLOAT_EQ(slider->Get_Speed(), 0.0f);
-    EXPECT_FLOAT_EQ(slider->Get_Pos_X(), Cell(4, 3)->Get_Pos_X());  // from rest
+    EXPECT_FLOAT_EQ(slider->Get_Pos_X(), Cell(4, 3)->Get_Pos_X()); // from rest
     step.Step();
     EXPECT_GT(slider->Get_Speed(), 0.0f);
     EXPECT_TRUE(step.Until([&] { return slider->Get_State() == BLOCK_REST; }, 120));
@@ -137,7 +137,7 @@ TEST_F(Motion, ABlockBesideAFallingOneDoesNotSlide)
         CBlock* below = Cell(3, 3)->Get_Block();
         CBlock* beside = Cell(4, 3)->Get_Block();
         if (falling)
-            below->Set_State(BLOCK_FALL);  // standing in its cell, but not at rest
+            below->Set_State(BLOCK_FALL); // standing in its cell, but not at rest
         step.Step();
         if (falling) {
             EXPECT_EQ(beside->Get_Slot(), Cell(4, 3));
@@ -152,7 +152,8 @@ TEST_F(Motion, ABlockBesideAFallingOneDoesNotSlide)
 
 TEST_F(Motion, LinkPassagesKeepThePositionOnASeamAndHalfACellElsewhere)
 {
-    struct Case {
+    struct Case
+    {
         int from_layout, to_layout;
         bool keep;
     } cases[] = {{3, 0, true}, {3, 5, false}};
@@ -177,7 +178,7 @@ TEST_F(Motion, LinkPassagesKeepThePositionOnASeamAndHalfACellElsewhere)
         EXPECT_EQ(b->Get_State(), BLOCK_FALL);
         EXPECT_FLOAT_EQ(b->Get_Pos_X(), far->Get_Pos_X());
         if (c.keep)
-            EXPECT_LE(b->Get_Pos_Y(), exit_y);  // where the block was when it passed the exit
+            EXPECT_LE(b->Get_Pos_Y(), exit_y); // where the block was when it passed the exit
         else
             EXPECT_FLOAT_EQ(b->Get_Pos_Y(), far->Get_Pos_Y() + 38);
         EXPECT_TRUE(step.Until([&] { return b->Get_State() == BLOCK_REST; }, 120));
@@ -231,7 +232,7 @@ TEST_F(Motion, AnUnreachableHoleDoesNotHoldTheRestTestAReachableOneDoes)
     Free(Cell(3, 4));
     EXPECT_FALSE(b.CHK_Match_Ready());
     Frame_Stepper step(*Scene, 2);
-    EXPECT_TRUE(step.Until([&] { return b.CHK_Match_Ready(); }, 120));  // a slide filled it
+    EXPECT_TRUE(step.Until([&] { return b.CHK_Match_Ready(); }, 120)); // a slide filled it
     EXPECT_NE(Cell(3, 4)->Get_Block(), nullptr);
 }
 
@@ -251,7 +252,7 @@ TEST_F(Motion, TheExplosionFlagFreezesAFall)
     step.Steps(10);
     EXPECT_FLOAT_EQ(b->Get_Pos_Y(), y);
     CBlock* top = Cell(3, 4)->Get_Block();
-    EXPECT_EQ(top->Get_State(), BLOCK_REST);  // and no new fall starts
+    EXPECT_EQ(top->Get_State(), BLOCK_REST); // and no new fall starts
     g_Scene_Stage.Explosion = false;
     step.Step();
     EXPECT_LT(b->Get_Pos_Y(), y);
@@ -278,7 +279,7 @@ TEST_F(Motion, PrioritySoundsPlayOnePerFrame)
         if (q.kind == eng::AudioRequest::Kind::PlayEffect)
             first.push_back(q.name);
     EXPECT_EQ(first, (std::vector<std::string>{"SOUND_BREAK_SLATE.wav", "SOUND_BLOCK_DOWN.wav", "SOUND_HIT_TEEN.wav",
-                                                "obj_break.wav"}));
+                                               "obj_break.wav"}));
     r->clear();
     step.Step();
     std::vector<std::string> second;

@@ -18,7 +18,8 @@ using Objects_Board = Monster_Fixture;
 TEST(ObjectSteps, DamageStagesByHitPointsAndStageCount)
 {
     // record HP, stages, then per hit from full: {stage record reached (-1 none), animation (0 none)}
-    struct Case {
+    struct Case
+    {
         int hp, stages;
         std::vector<Objects::Hit_Step> hits;
     } cases[] = {
@@ -99,10 +100,10 @@ TEST_F(Objects_Board, SixHitsPlayTheStagesWithSoundAndDebrisThenBreak)
     }
     auto parts = g_Scene_Stage.Calls("Set_Effect_Part");
     ASSERT_EQ(parts.size(), 2u);
-    EXPECT_EQ(parts[0], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x + 5)) + " "
-                            + std::to_string(static_cast<int>(y + 20)) + " 1");
-    EXPECT_EQ(parts[1], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x - 10)) + " "
-                            + std::to_string(static_cast<int>(y + 20)) + " 2");
+    EXPECT_EQ(parts[0], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x + 5)) + " " +
+                            std::to_string(static_cast<int>(y + 20)) + " 1");
+    EXPECT_EQ(parts[1], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x - 10)) + " " +
+                            std::to_string(static_cast<int>(y + 20)) + " 2");
     EXPECT_EQ(Cur()->Object_Count(), 1);
     EXPECT_TRUE(g_Scene_Stage.Calls("Set_Effect_Object").empty());
 
@@ -119,8 +120,8 @@ TEST_F(Objects_Board, SixHitsPlayTheStagesWithSoundAndDebrisThenBreak)
     std::snprintf(want, sizeof(want), "Set_Effect_Object 101 %g %g", static_cast<double>(x - s.Get_Camera_X()),
                   static_cast<double>(y - s.Get_Camera_Y()));
     EXPECT_EQ(g_Scene_Stage.Log[0], want);
-    EXPECT_EQ(g_Scene_Stage.Log[1], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x)) + " "
-                                        + std::to_string(static_cast<int>(y - 7)) + " 3");
+    EXPECT_EQ(g_Scene_Stage.Log[1], "Set_Effect_Part 101 " + std::to_string(static_cast<int>(x)) + " " +
+                                        std::to_string(static_cast<int>(y - 7)) + " 3");
     for (int col = 1; col <= 3; ++col)
         for (int row = 4; row <= 5; ++row)
             EXPECT_EQ(Cell(col, row)->Get_Block()->Get_State(), BLOCK_DESTROY);

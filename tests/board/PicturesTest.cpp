@@ -5,7 +5,8 @@
 
 TEST(BlockPictures, KindFrameNames)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t kind;
         int skin;
         bool goal, amber;
@@ -13,12 +14,12 @@ TEST(BlockPictures, KindFrameNames)
     } cases[] = {
         {1, -1, false, false, "block_red.png"},
         {1, 4, true, true, "block_red_fruit.png"},
-        {4, 4, false, true, "block_green.png"},   // not a goal colour: no skin
+        {4, 4, false, true, "block_green.png"}, // not a goal colour: no skin
         {2, 1, true, false, "block_orange_potion.png"},
         {3, 2, true, false, "block_yellow_scroll.png"},
         {4, 3, true, false, "block_green_snow.png"},
         {1, 0, true, false, "block_red_special.png"},
-        {6, -1, true, false, "block_purple.png"},  // no chapter skin
+        {6, -1, true, false, "block_purple.png"}, // no chapter skin
         {30, 0, false, false, "block_holygrail.png"},
         {90, 0, false, false, "block_fixed_live.png"},
         {100, 0, false, false, "block_crown.png"},
@@ -38,7 +39,8 @@ TEST(BlockPictures, KindFrameNames)
 
 TEST(BlockPictures, BoxSpecialAndLabelNames)
 {
-    struct Case {
+    struct Case
+    {
         int life;
         bool seed, amber;
         const char* front;

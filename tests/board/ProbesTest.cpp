@@ -21,16 +21,15 @@ std::string Rect_Text(float x, float y, float w, float h, int group)
 
 TEST_F(Probes, TheAreaTextFormRoundTripsABuiltArea)
 {
-    const char* text =
-        ". . r o y g b p .\n"
-        "_ _ _ _ _ _ _ _ _\n"
-        "m1 m4 t17 t61 z r~ o& y#2 g=3\n"
-        "r^ o^ y p b p r o y\n"
-        "r o y g b p r o y\n"
-        "r o y g b p r o y\n"
-        "h c k2 s3 v1 v3 r o y\n"
-        "r o y g b p r o y\n"
-        ". . . _ _ _ . . .\n";
+    const char* text = ". . r o y g b p .\n"
+                       "_ _ _ _ _ _ _ _ _\n"
+                       "m1 m4 t17 t61 z r~ o& y#2 g=3\n"
+                       "r^ o^ y p b p r o y\n"
+                       "r o y g b p r o y\n"
+                       "r o y g b p r o y\n"
+                       "h c k2 s3 v1 v3 r o y\n"
+                       "r o y g b p r o y\n"
+                       ". . . _ _ _ . . .\n";
     // Set-up codes of the map, as a built area must show them once it is filled.
     Fixture_Stage f;
     f.Goal(0, GOAL_LIVE_SLATE, 2).Area(0, text);
@@ -53,7 +52,7 @@ TEST_F(Probes, TheAreaTextFormRoundTripsABuiltArea)
             c.Kind = got.Cell[i].Kind;
         }
     }
-    want.At(6, 8).Layer = 0;  // slates need a goal-20 stage; this one counts live slates
+    want.At(6, 8).Layer = 0; // slates need a goal-20 stage; this one counts live slates
     EXPECT_EQ(got, want) << Format_Area_Text(got) << "\nwanted\n" << Format_Area_Text(want);
     EXPECT_EQ(Area_From_Text(Format_Area_Text(got)), got);
 }
@@ -117,7 +116,7 @@ TEST_F(Probes, BlastsGrowToTheirSizeAndTheCircleHasNoSource)
     EXPECT_EQ(hits[14], "Hit_Point 300 300 2");
     EXPECT_TRUE(g_Scene_Stage.Probes.empty());
     Scene->Set_Effect_ANI(4, 50, 60, 1.0f);
-    Scene->Set_Effect_ANI(0, 50, 60, 1.0f);  // a plain animation hits nothing
+    Scene->Set_Effect_ANI(0, 50, 60, 1.0f); // a plain animation hits nothing
     step.Steps(60);
     hits = g_Scene_Stage.Calls("Hit_Point");
     ASSERT_EQ(hits.size(), 75u);
@@ -143,14 +142,14 @@ TEST_F(Probes, BoltsBoxesAndCollectFlightsActOnArrival)
     Scene->Set_Effect_Tresure(nullptr, 2, 10, 10, 0);
     Scene->Set_Effect_Tresure(nullptr, 4, 10, 10, SPECIAL_BOMB);
     Scene->Set_Effect_Tresure(nullptr, 146, 10, 10, 0);
-    step.Steps(41);  // 0.68 s: nothing has landed
+    step.Steps(41); // 0.68 s: nothing has landed
     EXPECT_EQ(Scene->Get_TARGET_TEXT(0)->Get_Count(), 0);
     step.Steps(2);
     EXPECT_EQ(Scene->Get_TARGET_TEXT(0)->Get_Count(), 1);
     EXPECT_EQ(Scene->Get_TARGET_TEXT(1)->Get_Count(), 1);
     EXPECT_EQ(g_Scene_Stage.Moves, 23);
     EXPECT_EQ(target->Get_Match(), 0);
-    step.Steps(60);  // 1.4 s: the bolt, 1.2 + 2 x 0.1 s after it was fired
+    step.Steps(60); // 1.4 s: the bolt, 1.2 + 2 x 0.1 s after it was fired
     EXPECT_EQ(target->Get_Match(), 1);
     EXPECT_EQ(target->Get_Bomb(), SPECIAL_BOMB);
     EXPECT_EQ(metal->Get_Life(), 2);

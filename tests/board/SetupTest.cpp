@@ -41,16 +41,16 @@ bool Ready_Line(Area* a)
 
 TEST_F(Board_Setup, EveryCellHoldsTheBlockItsCodeGives)
 {
-    struct Code {
+    struct Code
+    {
         const char* token;
         uint8_t kind, fix, special;
         int32_t life;
     } codes[] = {
-        {"r", 1, 0, 0, 1},          {"p", 6, 0, 0, 1},        {"m1", 10, 1, 0, 1},   {"m4", 10, 1, 0, 4},
-        {"h", 30, 0, 0, 1},         {"r|", 1, 0, 1, 1},       {"p|", 6, 0, 1, 1},    {"y-", 3, 0, 2, 1},
-        {"b*", 5, 0, 3, 1},         {"k1", 90, 1, 0, 1},      {"k2", 90, 1, 0, 2},   {"c", 100, 0, 0, 1},
-        {"s1", 140, 0, 0, 1},       {"s3", 140, 0, 0, 3},     {"v1", 145, 0, 0, 1},  {"v3", 146, 0, 0, 1},
-        {"t17", 157, 0, 0, 18},     {"t60", 200, 0, 0, 3},    {"z", 230, 0, 0, 1},   {"j2", 102, 0, 0, 1},
+        {"r", 1, 0, 0, 1},    {"p", 6, 0, 0, 1},      {"m1", 10, 1, 0, 1},   {"m4", 10, 1, 0, 4},  {"h", 30, 0, 0, 1},
+        {"r|", 1, 0, 1, 1},   {"p|", 6, 0, 1, 1},     {"y-", 3, 0, 2, 1},    {"b*", 5, 0, 3, 1},   {"k1", 90, 1, 0, 1},
+        {"k2", 90, 1, 0, 2},  {"c", 100, 0, 0, 1},    {"s1", 140, 0, 0, 1},  {"s3", 140, 0, 0, 3}, {"v1", 145, 0, 0, 1},
+        {"v3", 146, 0, 0, 1}, {"t17", 157, 0, 0, 18}, {"t60", 200, 0, 0, 3}, {"z", 230, 0, 0, 1},  {"j2", 102, 0, 0, 1},
     };
     std::string text = Grid(".");
     Area_Text a = Area_From_Text(text);
@@ -78,7 +78,7 @@ TEST_F(Board_Setup, EveryCellHoldsTheBlockItsCodeGives)
         EXPECT_EQ(b->Get_State(), BLOCK_REST);
         EXPECT_FLOAT_EQ(b->Get_Pos_X(), s->Get_Pos_X());
     }
-    EXPECT_EQ(Cell(1, 7)->Get_Block()->Get_Kind_Ex(), 1);  // t17 matches red
+    EXPECT_EQ(Cell(1, 7)->Get_Block()->Get_Kind_Ex(), 1); // t17 matches red
     CBlock* bomb = Cell(8, 8)->Get_Block();
     EXPECT_EQ(bomb->Get_Bomb(), SPECIAL_COLOR_BOMB);
     EXPECT_GE(bomb->Get_Kind(), 1);
@@ -112,7 +112,8 @@ TEST_F(Board_Setup, NoReadyLineAfterTheFillAndTheMapsOwnBlocksRespected)
         int colours = 4 + static_cast<int>(seed % 3);
         Fixture_Stage f;
         // map-given reds: a cell left of a red never turns red, nor one above two reds
-        f.Goal(0, 1, 5).Header(static_cast<uint8_t>(colours), 20, 3000)
+        f.Goal(0, 1, 5)
+            .Header(static_cast<uint8_t>(colours), 20, 3000)
             .Area(0, Grid("_", {{4, 4, "r"}, {0, 2, "r"}, {1, 2, "r"}, {6, 6, "t12"}}));
         Stage& st = Build(f);
         Area* a = st.Get_Area();
@@ -120,7 +121,7 @@ TEST_F(Board_Setup, NoReadyLineAfterTheFillAndTheMapsOwnBlocksRespected)
         EXPECT_NE(Cell(4, 3)->Get_Block()->Get_Kind(), 1);
         EXPECT_NE(Cell(4, 5)->Get_Block()->Get_Kind(), 1);
         EXPECT_NE(Cell(2, 2)->Get_Block()->Get_Kind(), 1);
-        EXPECT_NE(Cell(6, 5)->Get_Block()->Get_Kind(), 1);  // a red timebomb counts as red
+        EXPECT_NE(Cell(6, 5)->Get_Block()->Get_Kind(), 1); // a red timebomb counts as red
         for (int i = 0; i < 81; ++i) {
             CBlock* b = a->Get_Slot_Index(i, false)->Get_Block();
             ASSERT_NE(b, nullptr);
@@ -144,7 +145,7 @@ TEST_F(Board_Setup, FillSearchEndsWhenEveryColourIsRejected)
     uint8_t c = Stage::Fill_Colour(grid, 4, 4, list, 2, 0);
     EXPECT_EQ(c, 1);
     uint8_t ok_list[3] = {1, 2, 3};
-    EXPECT_EQ(Stage::Fill_Colour(grid, 4, 4, ok_list, 3, 0), 3);  // 1 and 2 rejected, the next tried
+    EXPECT_EQ(Stage::Fill_Colour(grid, 4, 4, ok_list, 3, 0), 3); // 1 and 2 rejected, the next tried
     EXPECT_EQ(Stage::Fill_Colour(grid, 4, 4, ok_list, 3, 2), 3);
     EXPECT_EQ(Stage::Fill_Colour(grid, 4, 4, ok_list, 0, 0), 0);
 }
@@ -203,10 +204,10 @@ TEST_F(Board_Setup, MasksMarkTheirUnionAndReversedCornersMarkNothing)
     int used = 0;
     for (int i = 0; i < 81; ++i)
         used += area->Get_Slot_Index(i, false) != nullptr;
-    EXPECT_EQ(used, 9 + 9 - 4);  // two overlapping 3 x 3 squares
+    EXPECT_EQ(used, 9 + 9 - 4); // two overlapping 3 x 3 squares
     EXPECT_NE(area->Get_Slot(3, 3, false), nullptr);
-    EXPECT_EQ(area->Get_Slot(5, 5, false), nullptr);  // reversed in col
-    EXPECT_EQ(area->Get_Slot(7, 6, false), nullptr);  // reversed in row
+    EXPECT_EQ(area->Get_Slot(5, 5, false), nullptr); // reversed in col
+    EXPECT_EQ(area->Get_Slot(7, 6, false), nullptr); // reversed in row
 }
 
 TEST_F(Board_Setup, OneAreaStartsInIntroSeveralStartOnTheLastArea)
@@ -259,7 +260,7 @@ TEST_F(Board_Setup, BorderPiecesOfAFullAreaAndTheSeam)
     EXPECT_EQ(Pieces_At(p, 8, 4), (std::vector<int>{1}));
     EXPECT_EQ(Pieces_At(p, 4, 8), (std::vector<int>{3}));
     EXPECT_TRUE(Pieces_At(p, 4, 4).empty());
-    EXPECT_EQ(p.size(), 4u * 3 + 4u * 7);  // four corners and 28 edge cells, no inner corner
+    EXPECT_EQ(p.size(), 4u * 3 + 4u * 7); // four corners and 28 edge cells, no inner corner
     EXPECT_NE(a.Get_Area()->Get_Boarder(), nullptr);
     TearDown();
     SetUp();
@@ -269,7 +270,7 @@ TEST_F(Board_Setup, BorderPiecesOfAFullAreaAndTheSeam)
     Stage& b = Build(two);
     std::vector<Stage::Border_Piece> left = b.Border_Pieces(0), right = b.Border_Pieces(1);
     EXPECT_EQ(Pieces_At(left, 4, 8), std::vector<int>());    // seam side: no edge
-    EXPECT_EQ(Pieces_At(left, 8, 8), (std::vector<int>{1}));  // top edge runs on
+    EXPECT_EQ(Pieces_At(left, 8, 8), (std::vector<int>{1})); // top edge runs on
     EXPECT_EQ(Pieces_At(right, 4, 0), std::vector<int>());
     EXPECT_EQ(Pieces_At(right, 0, 0), (std::vector<int>{5}));
     EXPECT_EQ(Stage::Border_Neighbour_Position(4, 0), 5);
@@ -281,16 +282,15 @@ TEST_F(Board_Setup, BorderPiecesOfAnLShapeAndADiagonalCell)
 {
     // an L: the left column and the bottom line, two cells thick
     Fixture_Stage f;
-    f.Goal(0, 1, 5).Area(0,
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r . . . . . . .\n"
-        "r r r r r r r r r\n"
-        "r r r r r r r r r\n");
+    f.Goal(0, 1, 5).Area(0, "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r . . . . . . .\n"
+                            "r r r r r r r r r\n"
+                            "r r r r r r r r r\n");
     Stage& st = Build(f);
     std::vector<Stage::Border_Piece> p = st.Border_Pieces(0);
     int inner = 0;

@@ -21,12 +21,13 @@ std::string Pt(float x, float y)
 
 TEST_F(Specials, EachSpecialFiresItsEffectAndIsFreedOrStays)
 {
-    struct Case {
+    struct Case
+    {
         const char* token;
-        uint8_t special;             // given to the block before it fires
-        const char* effect;          // the call the firing makes, followed by the block's point
-        const char* rest;            // the rest of that call
-        uint8_t state;               // the block's state afterwards
+        uint8_t special;    // given to the block before it fires
+        const char* effect; // the call the firing makes, followed by the block's point
+        const char* rest;   // the rest of that call
+        uint8_t state;      // the block's state afterwards
     } cases[] = {
         {"r|", 1, "Set_Effect_Arrow ", " 0.4 0 -1", BLOCK_FREE},
         {"r-", 2, "Set_Effect_Arrow ", " 0.4 0 -1", BLOCK_FREE},
@@ -84,9 +85,10 @@ TEST_F(Specials, ABombBlastsTwiceAndStaysAfterTheFirst)
 
 TEST_F(Specials, TheSwapCombinationsGoOff)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t special;
-        const char* fires;    // what the firing after the match scan calls
+        const char* fires; // what the firing after the match scan calls
         uint8_t special_after_swap;
     } cases[] = {
         {SPECIAL_ROCKET_ROCKET, "Set_Effect_Small_Cross", SPECIAL_ROCKET_ROCKET},
@@ -122,7 +124,8 @@ TEST_F(Specials, TwoBombsMakeOneBombOfTwiceTheSizeThatStillBlastsTwice)
     m->Set_State(BLOCK_EXPLODE);
     Fire(m);
     std::string at = Pt(m->Get_Pos_X(), m->Get_Pos_Y());
-    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Explosion"), std::vector<std::string>{"Set_Effect_Explosion " + at + " 4"});
+    EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_Explosion"),
+              std::vector<std::string>{"Set_Effect_Explosion " + at + " 4"});
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_SPI"), std::vector<std::string>{"Set_Effect_SPI 0 " + at + " 2.75"});
     EXPECT_EQ(m->Get_Bomb(), SPECIAL_BOMB_SECOND);
     m->Set_State(BLOCK_EXPLODE);
@@ -171,8 +174,8 @@ TEST_F(Specials, BecomingASpecialShowsItScoresItAndBreaksAChain)
     EXPECT_EQ(G.Sound_Slate_Break, 1);
     for (const std::string& call :
          {"Set_Effect_Circle " + at + " 1 0.25", "Set_Effect_Twinkle " + at + " 5", "Set_Effect_ANI 0 " + at + " 1",
-          "Set_Score " + std::to_string(G.Edit.Score_Make_Bomb), "Set_Effect_Number " + at + " "
-              + std::to_string(G.Edit.Score_Make_Bomb),
+          "Set_Score " + std::to_string(G.Edit.Score_Make_Bomb),
+          "Set_Effect_Number " + at + " " + std::to_string(G.Edit.Score_Make_Bomb),
           "Set_Target_Count " + std::to_string(G.Edit.Score_Make_Bomb) + " 3", "Set_Effect_Part 120 " + at + " 1"})
         EXPECT_EQ(g_Scene_Stage.Calls(call).size(), 1u) << call;
 }
@@ -186,9 +189,9 @@ TEST_F(Specials, TheHitTestsSkipTheSourceAndBlocksThatCannotBeHit)
     T(right).State(BLOCK_SWAP);
     eng::Sprite* wide = Effect(source->Get_Pos_X(), source->Get_Pos_Y(), 200, 71);
     St().Bomb_Collision_Rect(wide, source, 0, 3);
-    EXPECT_EQ(source->Get_Match(), 0);  // never itself
+    EXPECT_EQ(source->Get_Match(), 0); // never itself
     EXPECT_EQ(left->Get_Match(), MARK_DESTROY);
-    EXPECT_EQ(right->Get_Match(), 0);   // swapping
+    EXPECT_EQ(right->Get_Match(), 0); // swapping
     // the growing circle has no source: it hits the rocket too
     St().Bomb_Collision_Point(Effect(source->Get_Pos_X(), source->Get_Pos_Y(), 200, 71), nullptr, 0);
     EXPECT_EQ(source->Get_Match(), MARK_DESTROY);
@@ -206,8 +209,14 @@ TEST_F(Specials, TheHitTestsSkipTheSourceAndBlocksThatCannotBeHit)
 
 TEST_F(Specials, ColourBombBoltsStrikeItsColourIncludingTimebombs)
 {
-    Area& a = Board(Grid("p", {{0, 0, "y@"}, {1, 1, "y"}, {2, 2, "t31"}, {3, 3, "y|"}, {4, 4, "y#3"},
-                               {5, 5, "y#6"}, {6, 6, "t21"}, {7, 7, "o"}}));
+    Area& a = Board(Grid("p", {{0, 0, "y@"},
+                               {1, 1, "y"},
+                               {2, 2, "t31"},
+                               {3, 3, "y|"},
+                               {4, 4, "y#3"},
+                               {5, 5, "y#6"},
+                               {6, 6, "t21"},
+                               {7, 7, "o"}}));
     CBlock* bomb = Block_At(a, 0, 0);
     ASSERT_EQ(bomb->Get_Kind(), 3);
     T(Block_At(a, 3, 3)).State(BLOCK_FALL);
@@ -247,7 +256,7 @@ TEST_F(Specials, OnAGoldRoadABoltTargetOnGoldGivesTheGoldMark)
     bomb->Set_Kind(3);
     EXPECT_EQ(s.Bomb_Collision_Spark(5, 1.2f, 0, 0, bomb), BOOM_GOLD);
     std::vector<std::string> bolts = g_Scene_Stage.Calls("Set_Effect_Lightning");
-    ASSERT_EQ(bolts.size(), 2u);  // both yellows carry the mark, the one off gold too
+    ASSERT_EQ(bolts.size(), 2u); // both yellows carry the mark, the one off gold too
     EXPECT_EQ(bolts[0].substr(bolts[0].size() - 4), " 130");
     EXPECT_EQ(bolts[1].substr(bolts[1].size() - 4), " 130");
     // only an orange stands on gold now: no mark for a yellow bomb
@@ -286,20 +295,25 @@ std::string Lines(std::initializer_list<const char*> lines)
 
 TEST_F(Specials, RocketsClearTheLineTheirPictureFacesAndCrossesBoth)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t special;
         float rotation;
         std::string marks;
     } cases[] = {
-        {SPECIAL_ROCKET_COL, 0, Lines({"oooxooooo", "oooxooooo", "oooxooooo", "oooxooooo", "ooo.ooooo", "oooxooooo",
-                                       "oooxooooo", "oooxooooo", "oooxooooo"})},
+        {SPECIAL_ROCKET_COL, 0,
+         Lines({"oooxooooo", "oooxooooo", "oooxooooo", "oooxooooo", "ooo.ooooo", "oooxooooo", "oooxooooo", "oooxooooo",
+                "oooxooooo"})},
         // a column rocket turned 90 degrees fires along its row
-        {SPECIAL_ROCKET_COL, 90, Lines({"ooooooooo", "ooooooooo", "ooooooooo", "ooooooooo", "xxx.xxxxx", "ooooooooo",
-                                        "ooooooooo", "ooooooooo", "ooooooooo"})},
-        {SPECIAL_ROCKET_ROCKET, 0, Lines({"oooxooooo", "oooxooooo", "oooxooooo", "oooxooooo", "xxx.xxxxx", "oooxooooo",
-                                          "oooxooooo", "oooxooooo", "oooxooooo"})},
-        {SPECIAL_ROCKET_BOMB, 0, Lines({"ooxxxoooo", "ooxxxoooo", "ooxxxoooo", "xxxxxxxxx", "xxx.xxxxx", "xxxxxxxxx",
-                                        "ooxxxoooo", "ooxxxoooo", "ooxxxoooo"})},
+        {SPECIAL_ROCKET_COL, 90,
+         Lines({"ooooooooo", "ooooooooo", "ooooooooo", "ooooooooo", "xxx.xxxxx", "ooooooooo", "ooooooooo", "ooooooooo",
+                "ooooooooo"})},
+        {SPECIAL_ROCKET_ROCKET, 0,
+         Lines({"oooxooooo", "oooxooooo", "oooxooooo", "oooxooooo", "xxx.xxxxx", "oooxooooo", "oooxooooo", "oooxooooo",
+                "oooxooooo"})},
+        {SPECIAL_ROCKET_BOMB, 0,
+         Lines({"ooxxxoooo", "ooxxxoooo", "ooxxxoooo", "xxxxxxxxx", "xxx.xxxxx", "xxxxxxxxx", "ooxxxoooo", "ooxxxoooo",
+                "ooxxxoooo"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.special));
@@ -308,7 +322,7 @@ TEST_F(Specials, RocketsClearTheLineTheirPictureFacesAndCrossesBoth)
         b->Set_Bomb(c.special);
         b->Set_Rotation(c.rotation);
         b->Set_State(BLOCK_EXPLODE);
-        g_Scene_Stage.Explosion = true;  // the scene holds the falls while its effects fly
+        g_Scene_Stage.Explosion = true; // the scene holds the falls while its effects fly
         Frame_Stepper step(*Scene);
         step.Steps(60);
         EXPECT_EQ(b->Get_State(), BLOCK_FREE);
@@ -319,8 +333,17 @@ TEST_F(Specials, RocketsClearTheLineTheirPictureFacesAndCrossesBoth)
 TEST_F(Specials, ABombBlastsAgainAtLeastASecondAndATenthAfterItComesToRest)
 {
     // metal walls beside its column keep the neighbours from sliding in
-    Area& a = Board(Grid("p", {{4, 4, "r*"}, {0, 3, "m3"}, {1, 3, "m3"}, {2, 3, "m3"}, {3, 3, "m3"}, {4, 3, "m3"},
-                               {0, 5, "m3"}, {1, 5, "m3"}, {2, 5, "m3"}, {3, 5, "m3"}, {4, 5, "m3"}}));
+    Area& a = Board(Grid("p", {{4, 4, "r*"},
+                               {0, 3, "m3"},
+                               {1, 3, "m3"},
+                               {2, 3, "m3"},
+                               {3, 3, "m3"},
+                               {4, 3, "m3"},
+                               {0, 5, "m3"},
+                               {1, 5, "m3"},
+                               {2, 5, "m3"},
+                               {3, 5, "m3"},
+                               {4, 5, "m3"}}));
     CBlock* b = Block_At(a, 4, 4);
     b->Set_State(BLOCK_EXPLODE);
     Frame_Stepper step(*Scene);
@@ -328,7 +351,7 @@ TEST_F(Specials, ABombBlastsAgainAtLeastASecondAndATenthAfterItComesToRest)
     int first = step.Frames();
     EXPECT_EQ(b->Get_Bomb(), SPECIAL_BOMB_SECOND);
     CBlock* above = Block_At(a, 5, 4);
-    step.Steps(15);  // the blast grows
+    step.Steps(15); // the blast grows
     // the cells under it empty: it falls to the bottom line before it waits
     for (int col = 0; col < 4; ++col)
         Block_At(a, col, 4)->Set_State(BLOCK_FREE);
@@ -345,8 +368,8 @@ TEST_F(Specials, ABombBlastsAgainAtLeastASecondAndATenthAfterItComesToRest)
     EXPECT_LE(rested, 1.1f + 2.5f * Frame_Stepper::DT);
     EXPECT_GT((step.Frames() - first) * Frame_Stepper::DT, 1.1f + 0.1f);
     std::vector<std::string> blasts = g_Scene_Stage.Calls("Set_Effect_Explosion");
-    EXPECT_EQ(blasts[1], "Set_Effect_Explosion " + Pt(a.Get_Slot(0, 4, false)->Get_Pos_X(),
-                                                         a.Get_Slot(0, 4, false)->Get_Pos_Y()) + " 2");
+    EXPECT_EQ(blasts[1], "Set_Effect_Explosion " +
+                             Pt(a.Get_Slot(0, 4, false)->Get_Pos_X(), a.Get_Slot(0, 4, false)->Get_Pos_Y()) + " 2");
     step.Steps(2);
     EXPECT_EQ(b->Get_State(), BLOCK_FREE);
     // the first blast covered the cells around its first cell; the metal beside it
@@ -364,14 +387,14 @@ TEST_F(Specials, TwoColourBombsClearTheWholeBoardThroughTheGrowingCircle)
     Swap_Follow_Up(m);
     // no turn runs here: the test reads the marks the circle leaves
     Scene->Get_Stage()->Set_State(STAGE_INTRO);
-    m->Set_State(BLOCK_EXPLODE);  // the match scan's hand-over
+    m->Set_State(BLOCK_EXPLODE); // the match scan's hand-over
     g_Scene_Stage.Explosion = true;
     Frame_Stepper step(*Scene);
     step.Steps(80);
     EXPECT_EQ(g_Scene_Stage.Calls("Set_Effect_ANI 4").size(), 1u);
     EXPECT_EQ(m->Get_State(), BLOCK_FREE);
-    std::string want = Lines({"xxxxxxxxo", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxx.xxxx", "xxxxxxxxx",
-                              "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxo"});
+    std::string want = Lines({"xxxxxxxxo", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxx.xxxx", "xxxxxxxxx", "xxxxxxxxx",
+                              "xxxxxxxxx", "xxxxxxxxo"});
     EXPECT_EQ(Marks(a), want);
     // obstacles and covers take one hit each
     EXPECT_EQ(Block_At(a, 8, 8)->Get_Life(), 1);

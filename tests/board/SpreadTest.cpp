@@ -6,23 +6,25 @@ using Spread = Board_Fx;
 
 TEST_F(Spread, APetrifiedBlockSpreadsToItsFirstAbleNeighbour)
 {
-    struct Case {
-        const char* text_left;   // (4, 3)
-        const char* text_right;  // (4, 5)
-        const char* text_up;     // (5, 4)
-        const char* text_down;   // (3, 4)
-        int col, row;            // the cell that turns to stone
+    struct Case
+    {
+        const char* text_left;  // (4, 3)
+        const char* text_right; // (4, 5)
+        const char* text_up;    // (5, 4)
+        const char* text_down;  // (3, 4)
+        int col, row;           // the cell that turns to stone
     } cases[] = {
-        {"r", "r", "r", "r", 4, 3},       // left first
-        {"r~", "r", "r", "r", 4, 5},      // a covered block is passed over
-        {"r|", "m1", "g", "r", 5, 4},     // so are specials and obstacles
+        {"r", "r", "r", "r", 4, 3},   // left first
+        {"r~", "r", "r", "r", 4, 5},  // a covered block is passed over
+        {"r|", "m1", "g", "r", 5, 4}, // so are specials and obstacles
         {"t11", "h", "s2", "b", 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text_left);
-        Area& a = Board(Grid("p", {{4, 4, "k2"}, {4, 3, c.text_left}, {4, 5, c.text_right}, {5, 4, c.text_up},
-                                    {3, 4, c.text_down}}),
-                        GOAL_ROCK, 10);
+        Area& a = Board(
+            Grid("p",
+                 {{4, 4, "k2"}, {4, 3, c.text_left}, {4, 5, c.text_right}, {5, 4, c.text_up}, {3, 4, c.text_down}}),
+            GOAL_ROCK, 10);
         CBlock* target = Block_At(a, c.col, c.row);
         int before = St().Get_Count_Rock();
         EXPECT_TRUE(St().Find_Rock(0, 0));
@@ -130,7 +132,9 @@ TEST_F(Spread, QueriesCoverEveryAreaOrTheCurrentOne)
 {
     G.Bomb_Time_Table[0][5] = 9;
     Fixture_Stage f;
-    f.Goal(0, GOAL_ROCK, 10).Area(0, Grid("r", {{1, 1, "k2"}, {2, 2, "t15"}})).Area(1, Grid("r", {{3, 3, "k1"}, {4, 4, "t15"}}));
+    f.Goal(0, GOAL_ROCK, 10)
+        .Area(0, Grid("r", {{1, 1, "k2"}, {2, 2, "t15"}}))
+        .Area(1, Grid("r", {{3, 3, "k1"}, {4, 4, "t15"}}));
     g_Scene_Stage.Reset();
     Stage& s = Build(f);
     Place_Area(s, *s.Get_Area(0), Grid("r", {{1, 1, "k2"}, {2, 2, "t15"}}));

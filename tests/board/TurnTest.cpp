@@ -9,7 +9,8 @@
 
 namespace {
 
-class Turn : public Board_Fixture {
+class Turn : public Board_Fixture
+{
 protected:
     void SetUp() override
     {
@@ -25,16 +26,10 @@ protected:
         return n;
     }
 
-    int UI(int v)
-    {
-        return Count(g_Scene_Stage.Log, "Set_UI " + std::to_string(v));
-    }
+    int UI(int v) { return Count(g_Scene_Stage.Log, "Set_UI " + std::to_string(v)); }
 
     // A quiet background (no line, no move) with the puts over it.
-    static std::string Quiet(std::initializer_list<Put> puts)
-    {
-        return Striped(puts);
-    }
+    static std::string Quiet(std::initializer_list<Put> puts) { return Striped(puts); }
 
     Stage& Start(Fixture_Stage& f, int moves)
     {
@@ -109,7 +104,7 @@ TEST_F(Turn, TheLastMoveCanWinAndIsStillSpent)
 
 TEST_F(Turn, ATimebombAtZeroLosesWithMovesLeft)
 {
-    G.Bomb_Time_Table[4][0] = 1;  // blue timebombs of unit 0 start at 1
+    G.Bomb_Time_Table[4][0] = 1; // blue timebombs of unit 0 start at 1
     Fixture_Stage f;
     f.Goal(0, 1, 50).Header(4, 10, 3000).Area(0, Quiet({{4, 2, "r"}, {4, 3, "r"}, {5, 4, "r"}, {0, 8, "t50"}}));
     Stage& st = Start(f, 10);
@@ -154,12 +149,13 @@ TEST_F(Turn, ASwapWithoutALineGoesBackAndCostsNothing)
 
 TEST_F(Turn, CombinationTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* moved;
         const char* other;
         uint8_t moved_special, other_special;
         uint8_t moved_match, other_match;
-        int moved_kind;  // -1: drawn at random
+        int moved_kind; // -1: drawn at random
         int goal_53;
     } cases[] = {
         {"r@", "b@", SPECIAL_COLOR_COLOR, 0, MARK_DESTROY, MARK_DESTROY, -1, 2},
@@ -172,7 +168,8 @@ TEST_F(Turn, CombinationTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.moved) + " with " + c.other);
         Fixture_Stage f;
-        f.Goal(0, GOAL_COLOR_BOMB, 9).Header(4, 10, 3000)
+        f.Goal(0, GOAL_COLOR_BOMB, 9)
+            .Header(4, 10, 3000)
             .Area(0, Quiet({{0, 0, "y"}, {0, 1, "y"}, {1, 2, "y"}, {4, 4, c.moved}, {4, 5, c.other}}));
         Stage& st = Start(f, 10);
         Frame_Stepper step(*Scene, 5);

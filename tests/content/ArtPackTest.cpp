@@ -64,7 +64,8 @@ protected:
     {
         std::set<std::string> sheets;
         for (const artgen::Entry& e : entries)
-            if (e.kind == "frame") sheets.insert(e.sheet);
+            if (e.kind == "frame")
+                sheets.insert(e.sheet);
         for (const std::string& s : sheets)
             ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
     }
@@ -85,7 +86,8 @@ TEST_F(ArtPack, EveryFrameIsInItsSheetWithItsSize)
     loadSheets();
     int frames = 0;
     for (const artgen::Entry& e : entries) {
-        if (e.kind != "frame") continue;
+        if (e.kind != "frame")
+            continue;
         ++frames;
         SpriteFrame* f = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name);
         ASSERT_TRUE(f) << e.name << " (" << e.sheet << ")";
@@ -99,7 +101,8 @@ TEST_F(ArtPack, EveryFrameIsInItsSheetWithItsSize)
 TEST_F(ArtPack, PicturesHaveTheirSizes)
 {
     for (const artgen::Entry& e : entries) {
-        if (e.kind != "picture" && e.kind != "charmap") continue;
+        if (e.kind != "picture" && e.kind != "charmap")
+            continue;
         std::string path = FileUtils::getInstance()->fullPathForFilename(e.name);
         ASSERT_FALSE(path.empty()) << e.name;
         Image img;
@@ -117,13 +120,16 @@ TEST_F(ArtPack, BlockFramesArePairwiseDistinct)
     std::map<std::string, Image> pages;
     std::vector<std::pair<std::string, std::vector<uint32_t>>> blocks;
     for (const artgen::Entry& e : entries) {
-        if (!isBlockFrame(e)) continue;
+        if (!isBlockFrame(e))
+            continue;
         std::string png = e.sheet.substr(0, e.sheet.rfind('.')) + ".png";
-        if (!pages.count(png)) ASSERT_TRUE(pages[png].initWithImageFile(FileUtils::getInstance()->fullPathForFilename(png)));
+        if (!pages.count(png))
+            ASSERT_TRUE(pages[png].initWithImageFile(FileUtils::getInstance()->fullPathForFilename(png)));
         const Rect r = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name)->getRect();
         std::vector<uint32_t> px;
         for (int y = int(r.getMinY()); y < int(r.getMaxY()); ++y)
-            for (int x = int(r.getMinX()); x < int(r.getMaxX()); ++x) px.push_back(pages[png].pixelAt(x, y));
+            for (int x = int(r.getMinX()); x < int(r.getMaxX()); ++x)
+                px.push_back(pages[png].pixelAt(x, y));
         blocks.push_back({e.name, px});
     }
     ASSERT_GT(blocks.size(), 80u);
@@ -131,9 +137,11 @@ TEST_F(ArtPack, BlockFramesArePairwiseDistinct)
         for (size_t j = i + 1; j < blocks.size(); ++j) {
             const auto& a = blocks[i].second;
             const auto& b = blocks[j].second;
-            if (a.size() != b.size()) continue;  // different sizes never look alike
+            if (a.size() != b.size())
+                continue; // different sizes never look alike
             int differ = 0;
-            for (size_t k = 0; k < a.size(); ++k) differ += colourDistance(a[k], b[k]) > 40;
+            for (size_t k = 0; k < a.size(); ++k)
+                differ += colourDistance(a[k], b[k]) > 40;
             EXPECT_GT(differ, 25) << blocks[i].first << " looks like " << blocks[j].first;
         }
 }
@@ -142,7 +150,8 @@ TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
 {
     int skeletons = 0;
     for (const artgen::Entry& e : entries) {
-        if (e.kind != "skeleton") continue;
+        if (e.kind != "skeleton")
+            continue;
         ++skeletons;
         SkeletonAnimation* s = SkeletonAnimation::createWithJsonFile(e.name + ".json", e.name + ".atlas", 1.f);
         ASSERT_TRUE(s) << e.name << ": " << SkeletonAnimation::getLastError();
@@ -164,7 +173,8 @@ TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
             EXPECT_NEAR(s->getAnimationDuration(name), secs, 1e-3) << e.name << " " << name;
             completed.clear();
             ASSERT_TRUE(s->setAnimation(0, name, false)) << e.name << " " << name;
-            for (int f = 0; f < int(secs * 60.f) + 3; ++f) s->update(1.f / 60.f);
+            for (int f = 0; f < int(secs * 60.f) + 3; ++f)
+                s->update(1.f / 60.f);
             EXPECT_EQ(completed, std::vector<std::string>{name}) << e.name;
         }
     }
@@ -211,7 +221,8 @@ TEST_F(ArtPack, ScreenshotOfEveryBlockKind)
     std::vector<Vec2> centres;
     int i = 0;
     for (const artgen::Entry& e : entries) {
-        if (!isBlockFrame(e) || e.width != 76) continue;
+        if (!isBlockFrame(e) || e.width != 76)
+            continue;
         Sprite* s = Sprite::createWithSpriteFrameName(e.name);
         ASSERT_TRUE(s);
         Vec2 at(40 + float(i % 9) * 80, 1280 - 40 - float(i / 9) * 80);
@@ -233,7 +244,8 @@ TEST_F(ArtPack, ScreenshotOfEveryBlockKind)
     // and the placeholder skeletons below them
     float skx = 40;
     for (const artgen::Entry& e : entries) {
-        if (e.kind != "skeleton") continue;
+        if (e.kind != "skeleton")
+            continue;
         SkeletonAnimation* sk = SkeletonAnimation::createWithJsonFile(e.name + ".json", e.name + ".atlas", 1.f);
         ASSERT_TRUE(sk) << SkeletonAnimation::getLastError();
         sk->setSkin("basic");

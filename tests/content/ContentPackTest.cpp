@@ -29,7 +29,8 @@ const std::filesystem::path Images = std::filesystem::path(KZQ_TEST_CONTENT_DIR)
 std::vector<std::string> Text_Files()
 {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KZQ_SOURCE_DIR) / "content" / "Images"))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(KZQ_SOURCE_DIR) / "content" / "Images"))
         if (e.path().filename().string()[0] != '.')
             names.push_back(e.path().filename().string());
     for (const auto& e : std::filesystem::directory_iterator(Images))
@@ -41,7 +42,8 @@ std::vector<std::string> Text_Files()
 // Text ids the code names so far: the boot's three notifications.
 const int Code_Text_Ids[] = {303, 498, 499};
 
-class ContentPack : public ::testing::Test {
+class ContentPack : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -98,7 +100,8 @@ TEST_F(ContentPack, EveryFileIsCrLfWithoutABareLineFeed)
 
 TEST_F(ContentPack, TextTablesLoadInEveryLanguageWithNoCellMissing)
 {
-    struct Table {
+    struct Table
+    {
         const char* File;
         int Size;
     } tables[] = {{"Text_Data.txt", 600}, {"Text_Avatar.txt", 299}};
@@ -261,17 +264,17 @@ TEST_F(ContentPack, EveryStageLoadsWithItsSixFilesAndTheKnownContent)
         auto it = s.lower_bound(lo);
         return it != s.end() && *it <= hi;
     };
-    EXPECT_TRUE(has(goals, 1, 6));                 // colours
-    EXPECT_TRUE(goals.count(10));                  // score
-    EXPECT_TRUE(has(bottom_codes, 20, 22));        // slate
-    EXPECT_TRUE(bottom_codes.count(40));           // live slate
-    EXPECT_TRUE(top_codes.count(95));              // frost
-    EXPECT_TRUE(top_codes.count(120));             // chains
-    EXPECT_TRUE(has(top_codes, 110, 119));         // boxes
-    EXPECT_TRUE(has(top_codes, 240, 254));         // link pieces
-    EXPECT_TRUE(has(main_codes, 140, 142));        // stones
-    EXPECT_TRUE(has(main_codes, 10, 19));          // metal
-    EXPECT_TRUE(main_codes.count(100));            // crowns
+    EXPECT_TRUE(has(goals, 1, 6));          // colours
+    EXPECT_TRUE(goals.count(10));           // score
+    EXPECT_TRUE(has(bottom_codes, 20, 22)); // slate
+    EXPECT_TRUE(bottom_codes.count(40));    // live slate
+    EXPECT_TRUE(top_codes.count(95));       // frost
+    EXPECT_TRUE(top_codes.count(120));      // chains
+    EXPECT_TRUE(has(top_codes, 110, 119));  // boxes
+    EXPECT_TRUE(has(top_codes, 240, 254));  // link pieces
+    EXPECT_TRUE(has(main_codes, 140, 142)); // stones
+    EXPECT_TRUE(has(main_codes, 10, 19));   // metal
+    EXPECT_TRUE(main_codes.count(100));     // crowns
     EXPECT_TRUE(monster);
     EXPECT_TRUE(object);
     EXPECT_TRUE(links);

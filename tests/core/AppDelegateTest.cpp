@@ -10,7 +10,8 @@
 
 namespace {
 
-class AppDelegateTest : public Core_Test {
+class AppDelegateTest : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +54,7 @@ TEST_F(AppDelegateTest, BackgroundAndForeground)
 {
     eng::Director* d = eng::Director::getInstance();
     AppDelegate app;
-    app.applicationDidEnterBackground();  // no stage running
+    app.applicationDidEnterBackground(); // no stage running
     EXPECT_FALSE(d->isAnimationRunning());
     EXPECT_EQ(g_Scene_Stage_Background_Calls, 0);
 

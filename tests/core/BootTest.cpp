@@ -11,15 +11,18 @@
 
 namespace {
 
-class BootTest : public Boot_Test {};
+class BootTest : public Boot_Test
+{
+};
 
 TEST_F(BootTest, DeviceLanguageIsMatchedWhole)
 {
-    struct Case {
+    struct Case
+    {
         const char* code;
         int language;
-    } cases[] = {{"ko", 0}, {"ja", 1}, {"pt", 4}, {"pt-rBR", 13}, {"in", 9}, {"zh-rCN", 11},
-                 {"zh-rTW", 12}, {"zh", 13}, {"en", 13}, {"", 13}, {"KO", 13}};
+    } cases[] = {{"ko", 0},      {"ja", 1},  {"pt", 4},  {"pt-rBR", 13}, {"in", 9}, {"zh-rCN", 11},
+                 {"zh-rTW", 12}, {"zh", 13}, {"en", 13}, {"", 13},       {"KO", 13}};
     for (const Case& c : cases)
         EXPECT_EQ(HelloWorld::Language_Of_Device(c.code), c.language) << c.code;
     EXPECT_EQ(HelloWorld::Language_Of_Device(nullptr), 13);
@@ -65,8 +68,8 @@ TEST_F(BootTest, FirstStartChoosesTheLanguageAndLoadsOneStepAFrame)
     ASSERT_EQ(alarms.size(), 2u);
     EXPECT_EQ(alarms[0].args, (eng::HostArgs{eng::HostValue::String(G.Text.Get_Text(498)), eng::HostValue::Int(86400),
                                              eng::HostValue::Int(0)}));
-    EXPECT_EQ(alarms[1].args, (eng::HostArgs{eng::HostValue::String(G.Text.Get_Text(499)),
-                                             eng::HostValue::Int(259200), eng::HostValue::Int(1)}));
+    EXPECT_EQ(alarms[1].args, (eng::HostArgs{eng::HostValue::String(G.Text.Get_Text(499)), eng::HostValue::Int(259200),
+                                             eng::HostValue::Int(1)}));
     Frames(40);
     EXPECT_EQ(Host->callsTo("AlarmPush").size(), 2u);
     EXPECT_EQ(g_SceneStory_Init_Calls, 1);
@@ -77,14 +80,15 @@ TEST_F(BootTest, FirstStartChoosesTheLanguageAndLoadsOneStepAFrame)
 TEST_F(BootTest, RoutingTable)
 {
     enum Next { GDPR, TERM, STORY, LOBBY };
-    struct Case {
+    struct Case
+    {
         const char* what;
-        int age;           // -1: the first start's own age (99)
+        int age; // -1: the first start's own age (99)
         bool eea;
-        int ready;         // g_Ready_GDPR
+        int ready; // g_Ready_GDPR
         const char* device;
-        bool terms;        // Terms.txt in the writable directory
-        bool seen_once;    // Once_Info.txt exists
+        bool terms;     // Terms.txt in the writable directory
+        bool seen_once; // Once_Info.txt exists
         Next next;
     } cases[] = {
         {"age 0 opens consent whatever the EEA answer", 0, false, 2, "en", false, false, GDPR},
@@ -127,7 +131,7 @@ TEST_F(BootTest, RoutingTable)
             EXPECT_FALSE(Exists("Game.txt"));
         }
         if (c.next == TERM)
-            EXPECT_FALSE(Exists("Once_Info.txt"));  // the terms scene decides story or lobby
+            EXPECT_FALSE(Exists("Once_Info.txt")); // the terms scene decides story or lobby
     }
 }
 
@@ -140,7 +144,7 @@ TEST_F(BootTest, ASecondBootSkipsTheFirstTimePart)
     Start_Boot();
     Frame();
     EXPECT_EQ(G.Option.Get_Language(), 13);
-    EXPECT_EQ(G.Info.Get_Age(), 20);  // not reloaded
+    EXPECT_EQ(G.Info.Get_Age(), 20); // not reloaded
     EXPECT_EQ(Boot->Load_Step, 1);
     Frames(20);
     EXPECT_EQ(G.Boot_Done, 1);
@@ -150,7 +154,7 @@ TEST_F(BootTest, ASecondBootSkipsTheFirstTimePart)
 TEST_F(BootTest, TheHandOverWaitsForTheEntryTransition)
 {
     Start_Boot();
-    Boot->Enter_Done = 0;  // as if the entry fade were still running
+    Boot->Enter_Done = 0; // as if the entry fade were still running
     Frames(20);
     EXPECT_EQ(Boot->Load_Done, 1);
     EXPECT_EQ(g_SceneStory_Init_Calls, 0);
@@ -185,7 +189,7 @@ TEST_F(BootTest, GaugeFillFollowsItsTotal)
     EXPECT_FLOAT_EQ(gage.Frame->getContentSize().width, 204.5f);
     Util_Load_Gage empty;
     empty.Init_Util_Load_Gage(parent, 0.f, 0.f, 200.f, 10.f, 0);
-    empty.Set_Gage(50);  // no total: an empty bar, not a division by zero
+    empty.Set_Gage(50); // no total: an empty bar, not a division by zero
     EXPECT_FLOAT_EQ(empty.Fill->getContentSize().width, 0.f);
     parent->release();
 }

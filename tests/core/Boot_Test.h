@@ -17,7 +17,8 @@
 
 #include <memory>
 
-class Boot_Test : public Core_Test {
+class Boot_Test : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -28,8 +29,8 @@ protected:
         Rec = rec.get();
         eng::AudioEngine::getInstance()->setDevice(std::move(rec));
         Host = std::make_unique<ScriptedHost>();
-        Host->answer("checkingEEAUser", "()Z", [this](const eng::HostArgs&) { return eng::HostValue::Boolean(EEA); },
-                     false);
+        Host->answer(
+            "checkingEEAUser", "()Z", [this](const eng::HostArgs&) { return eng::HostValue::Boolean(EEA); }, false);
         for (const char* m : {"ThirdPratyInitializingAndSetConsentStatus"})
             Host->answer(m, "()V", eng::HostValue(), false);
         Host->answer("HeartAlarmPush", "(Ljava/lang/String;)V", eng::HostValue());
@@ -66,7 +67,7 @@ protected:
         Boot = static_cast<HelloWorld*>(scene->getChildren()[0]);
         Boot->retain();
         eng::Director::getInstance()->runWithScene(scene);
-        Frame();  // the scene starts running at the end of this frame
+        Frame(); // the scene starts running at the end of this frame
     }
 
     void Frame() { eng::Director::getInstance()->mainLoopStep(1.f / 60); }

@@ -20,7 +20,8 @@ using CAlarmTest = widget_test::Screen_Test;
 TEST_F(CAlarmTest, BandIsAsTallAsTheLines)
 {
     CAlarm alarm;
-    const struct {
+    const struct
+    {
         const char* text;
         float height;
     } cases[] = {{"one", 36}, {"one\ntwo", 72}, {"one\ntwo\nthree", 108}};

@@ -15,12 +15,13 @@ using eng::HostValue;
 namespace {
 
 // The cloud store as the host sees it: every pair of every batch, in order.
-class Cloud : public Core_Test {
+class Cloud : public Core_Test
+{
 protected:
     void SetUp() override
     {
         Core_Test::SetUp();
-        Set_Day(2026, 7, 19);  // day 199 of the year
+        Set_Day(2026, 7, 19); // day 199 of the year
         Host.answer("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", HostValue());
         Host.answer("FBSave_Int", "(Ljava/lang/String;I)V", HostValue());
         Online(true);
@@ -69,18 +70,38 @@ TEST_F(Cloud, FullSaveSendsItsWholeBatchOnlineOnly)
     i.Set_Review(1);
     std::snprintf(G.Country_Code, sizeof(G.Country_Code), "kr");
     ASSERT_TRUE(i.Save(true, true));
-    Batch expect = {"Clear=NONE", "Version=1", "Save_Count=1", "Stage=12", "Gold=345", "Heart=4", "Key=2",
-                    "Stage_Star=7", "Stage_Select=11", "Level=500", "TMS=-1", "rankPoint=110005", "country=kr",
-                    "ITEM_HAMMER_NORMA=1", "ITEM_HAMMER_CROSS=2", "ITEM_HAMMER_COLOR=3", "ITEM_JEWEL_ROKET=4",
-                    "ITEM_JEWEL_COLOR=5", "ITEM_JEWEL_BOMB=6", "ITEM_5_MOVES=7", "Package_Buy=1", "Tutorial_DR=1",
-                    "Stage_Rank=32" + std::string(498, '0'), "Review=1", "Send=NONE"};
+    Batch expect = {"Clear=NONE",
+                    "Version=1",
+                    "Save_Count=1",
+                    "Stage=12",
+                    "Gold=345",
+                    "Heart=4",
+                    "Key=2",
+                    "Stage_Star=7",
+                    "Stage_Select=11",
+                    "Level=500",
+                    "TMS=-1",
+                    "rankPoint=110005",
+                    "country=kr",
+                    "ITEM_HAMMER_NORMA=1",
+                    "ITEM_HAMMER_CROSS=2",
+                    "ITEM_HAMMER_COLOR=3",
+                    "ITEM_JEWEL_ROKET=4",
+                    "ITEM_JEWEL_COLOR=5",
+                    "ITEM_JEWEL_BOMB=6",
+                    "ITEM_5_MOVES=7",
+                    "Package_Buy=1",
+                    "Tutorial_DR=1",
+                    "Stage_Rank=32" + std::string(498, '0'),
+                    "Review=1",
+                    "Send=NONE"};
     EXPECT_EQ(Pairs(), expect);
 
     Host.clearRecords();
     Online(false);
     ASSERT_TRUE(i.Save(true, true));
     EXPECT_TRUE(Pairs().empty());
-    EXPECT_EQ(i.Get_Save_Count(), 2);  // the counter is written all the same
+    EXPECT_EQ(i.Get_Save_Count(), 2); // the counter is written all the same
 }
 
 TEST_F(Cloud, RankPointUsesTheLevelWhileAnEraIsSelected)
@@ -96,7 +117,8 @@ TEST_F(Cloud, RankPointUsesTheLevelWhileAnEraIsSelected)
 
 TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void()> prepare;
         std::function<void()> op;
@@ -105,27 +127,53 @@ TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
     Game_Info& i = G.Info;
     auto none = [] {};
     std::vector<Case> cases = {
-        {"Increase_Heart", [&] { i.Set_Heart(2); }, [&] { i.Increase_Heart(); },
-         {"Save_Count=0", "Heart=3"}},
-        {"Decrease_Heart", [&] { i.Set_Heart(2); }, [&] { i.Decrease_Heart(); },
-         {"Save_Count=0", "Heart=1"}},
+        {"Increase_Heart", [&] { i.Set_Heart(2); }, [&] { i.Increase_Heart(); }, {"Save_Count=0", "Heart=3"}},
+        {"Decrease_Heart", [&] { i.Set_Heart(2); }, [&] { i.Decrease_Heart(); }, {"Save_Count=0", "Heart=1"}},
         {"Decrease_Key", [&] { i.Set_Key(3); }, [&] { i.Decrease_Key(); }, {"Save_Count=0", "Key=2"}},
-        {"Save_Key_Cloud", [&] { i.Set_Key(5); i.Key_Cloud_Flag = 1; }, [&] { i.Save_Key_Cloud(); }, {"Key=5"}},
-        {"Save_Attendance", [&] { i.Set_Attendance_Count(4); }, [&] { i.Save_Attendance(true); },
+        {"Save_Key_Cloud",
+         [&] {
+             i.Set_Key(5);
+             i.Key_Cloud_Flag = 1;
+         },
+         [&] { i.Save_Key_Cloud(); },
+         {"Key=5"}},
+        {"Save_Attendance",
+         [&] { i.Set_Attendance_Count(4); },
+         [&] { i.Save_Attendance(true); },
          {"Attendance_year=126", "Attendance_yday=199", "AttendanceCount=4"}},
         {"Save_Gift", none, [&] { i.Save_Gift("GIFT7"); }, {"Gift_Code=GIFT7"}},
-        {"Save_Special_Bonus", [&] { i.Set_Special_Bonus(3); }, [&] { i.Save_Special_Bonus(); },
-         {"Special_Bonus=3"}},
-        {"Save_Level", [&] { i.Set_Level(503); i.Set_TM_Select(1); }, [&] { i.Save_Level(); },
+        {"Save_Special_Bonus", [&] { i.Set_Special_Bonus(3); }, [&] { i.Save_Special_Bonus(); }, {"Special_Bonus=3"}},
+        {"Save_Level",
+         [&] {
+             i.Set_Level(503);
+             i.Set_TM_Select(1);
+         },
+         [&] { i.Save_Level(); },
          {"Level=503", "TMS=1"}},
-        {"Save_HA", [&] { i.Set_HA_Index(2); i.Set_HA_Item(2, 0, 1); i.Set_HA_Item(2, 6, 1); },
-         [&] { i.Save_HA(true); }, {"HA_Total=5", "H2=1000001"}},
+        {"Save_HA",
+         [&] {
+             i.Set_HA_Index(2);
+             i.Set_HA_Item(2, 0, 1);
+             i.Set_HA_Item(2, 6, 1);
+         },
+         [&] { i.Save_HA(true); },
+         {"HA_Total=5", "H2=1000001"}},
         {"CHK_Daily", none, [&] { i.CHK_Daily(); }, {"Daily_Year=2026", "Daily_Month=7", "Daily_Day=19"}},
-        {"Save_Random_Booster", [&] { i.Set_Random_Booster(2); }, [&] { i.Save_Random_Booster(); },
+        {"Save_Random_Booster",
+         [&] { i.Set_Random_Booster(2); },
+         [&] { i.Save_Random_Booster(); },
          {"Save_Count=0", "Random_Booster=2"}},
-        {"Send_Avatar_Tiket", [&] { i.Set_Avata_Tiket(1, 4); }, [&] { i.Send_Avatar_Tiket(); },
+        {"Send_Avatar_Tiket",
+         [&] { i.Set_Avata_Tiket(1, 4); },
+         [&] { i.Send_Avatar_Tiket(); },
          {"K0=0", "K1=4", "K2=0", "K3=0", "K4=0", "K5=0"}},
-        {"Save_Parts", [&] { i.Add_Parts(7); i.Add_Parts(12); i.Set_My_Part(3, 12); }, [&] { i.Save_Parts(); },
+        {"Save_Parts",
+         [&] {
+             i.Add_Parts(7);
+             i.Add_Parts(12);
+             i.Set_My_Part(3, 12);
+         },
+         [&] { i.Save_Parts(); },
          {"P_Version=0", "Save_Count=1", "Part_Total=2", "P0=7", "P1=12", "I0=0", "I1=0", "I2=0", "I3=12", "I4=0",
           "I5=0"}},
     };
@@ -150,9 +198,10 @@ TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
 
 TEST_F(Cloud, RestoreTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* key;
-        const char* text;  // null: the int form with value
+        const char* text; // null: the int form with value
         int value;
         std::function<bool()> check;
     };
@@ -210,11 +259,11 @@ TEST_F(Cloud, RestoreTable)
 TEST_F(Cloud, RestoredPartsFollowTheirTotal)
 {
     Game_Info& i = G.Info;
-    i.Update_Cloud("P0", 5);  // before the total: ignored
+    i.Update_Cloud("P0", 5); // before the total: ignored
     i.Update_Cloud("Part_Total", 2);
     i.Update_Cloud("P0", 7);
     i.Update_Cloud("P1", 8);
-    i.Update_Cloud("P2", 9);  // past the total
+    i.Update_Cloud("P2", 9); // past the total
     EXPECT_EQ(i.Get_Parts_Total(), 2);
     EXPECT_EQ(i.Get_Parts_Index(0), 7);
     EXPECT_EQ(i.Get_Parts_Index(1), 8);
@@ -233,7 +282,7 @@ TEST_F(Cloud, AttendanceAndDailyRestoreWriteTheirFiles)
     i.Update_Cloud("Attendance_year", 126);
     i.Update_Cloud("Attendance_yday", 199);
     i.Update_Cloud("AttendanceCount", 3);
-    EXPECT_EQ(i.Get_Attendance_Able(), 0);  // the cloud date is today
+    EXPECT_EQ(i.Get_Attendance_Able(), 0); // the cloud date is today
     EXPECT_EQ(Read("Attandance.txt").size(), 36u);
     i.Update_Cloud("Attendance_yday", 198);
     i.Update_Cloud("AttendanceCount", 3);
@@ -258,7 +307,7 @@ TEST_F(Cloud, BlobIsOnePacketAndReadsBackMasked)
     i.Set_Item_Count(6, 4);
     i.Set_Stage_Star(0, 3);
     i.Set_Stage_Star(463, 1);
-    i.Set_Stage_Star(464, 2);  // past what fits
+    i.Set_Stage_Star(464, 2); // past what fits
     i.Set_Review(1);
     G.AD_Value = 5;
     PN_Packet blob;
@@ -281,7 +330,7 @@ TEST_F(Cloud, BlobIsOnePacketAndReadsBackMasked)
     EXPECT_EQ(i.Get_Item_Count(6), 4);
     EXPECT_EQ(i.Get_Stage_Star(0), 3);
     EXPECT_EQ(i.Get_Stage_Star(463), 1);
-    EXPECT_EQ(i.Get_Stage_Star(464), 3);  // not in the blob: kept
+    EXPECT_EQ(i.Get_Stage_Star(464), 3); // not in the blob: kept
     EXPECT_EQ(i.Get_Review(), 7);
     EXPECT_EQ(G.AD_Value, 8);
     EXPECT_EQ(Read("Game.txt").size(), Game_Info::Game_File_Size);

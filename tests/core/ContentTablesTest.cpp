@@ -14,12 +14,11 @@ void Read(Content_Tables& t, void (Content_Tables::*reader)(const char*, size_t)
     (t.*reader)(text.data(), text.size());
 }
 
-const char* kMonsters =
-    "Monster_Total\t3\r\n"
-    "ID\tName\tW\tH\tHP\tLead\tX\tY\tDelay\tType\tFly\tGap\tHit\tRotate\tCount\r\n"
-    "0\tmon_slime\t1\t1\t5\t35\t-10\t40\t3\t2\t50\t12\t30\t720\t4\r\n"
-    "12\tbook_red\t2\t2\t9\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
-    "0\tmon_other\t3\t3\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+const char* kMonsters = "Monster_Total\t3\r\n"
+                        "ID\tName\tW\tH\tHP\tLead\tX\tY\tDelay\tType\tFly\tGap\tHit\tRotate\tCount\r\n"
+                        "0\tmon_slime\t1\t1\t5\t35\t-10\t40\t3\t2\t50\t12\t30\t720\t4\r\n"
+                        "12\tbook_red\t2\t2\t9\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
+                        "0\tmon_other\t3\t3\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
 
 } // namespace
 
@@ -90,7 +89,8 @@ TEST(ContentTables, MonsterRowsHundredthsAndFirstOfDuplicateIds)
 
 TEST(ContentTables, CountsThatDoNotMatchTheRows)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int count;
     } cases[] = {
@@ -111,7 +111,8 @@ TEST(ContentTables, CountsThatDoNotMatchTheRows)
 TEST(ContentTables, TilesAndTheirRangeCheck)
 {
     Content_Tables t;
-    Read(t, &Content_Tables::Read_Tile, "Tile_Total\t2\r\nID\tName\tW\tH\r\n4\ttile_grass\t1\t1\r\n9\ttile_big\t3\t3\r\n");
+    Read(t, &Content_Tables::Read_Tile,
+         "Tile_Total\t2\r\nID\tName\tW\tH\r\n4\ttile_grass\t1\t1\r\n9\ttile_big\t3\t3\r\n");
     ASSERT_EQ(t.Get_Tile_Total(), 2);
     EXPECT_EQ(t.Get_TILE_INFO(1)->ID, 9);
     EXPECT_STREQ(t.Get_TILE_INFO(1)->SPR_Name, "tile_big");
@@ -185,12 +186,12 @@ TEST(ContentTables, HiddenAreasAndTheirFoundFlags)
 {
     std::string text = "skipped\r\n";
     for (int a = 0; a < 5; ++a) {
-        text += "AREA\tha_" + std::to_string(a) + ".png\t" + std::to_string(700 + a) + "\t" + std::to_string(800 + a)
-            + "\t" + std::to_string(1000 + 10 * a) + "\t11\t12\t13\t14\r\n";
+        text += "AREA\tha_" + std::to_string(a) + ".png\t" + std::to_string(700 + a) + "\t" + std::to_string(800 + a) +
+                "\t" + std::to_string(1000 + 10 * a) + "\t11\t12\t13\t14\r\n";
         text += "titles\r\n";
         for (int i = 0; i < 7; ++i)
-            text += "ITEM\t" + std::to_string(a * 10 + i) + "\ticon_" + std::to_string(i) + "\tspr_" + std::to_string(i)
-                + "\t" + std::to_string(i * 3) + "\t" + std::to_string(-i) + "\r\n";
+            text += "ITEM\t" + std::to_string(a * 10 + i) + "\ticon_" + std::to_string(i) + "\tspr_" +
+                    std::to_string(i) + "\t" + std::to_string(i * 3) + "\t" + std::to_string(-i) + "\r\n";
         text += "----\r\n";
     }
     Content_Tables t;

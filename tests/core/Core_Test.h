@@ -15,7 +15,8 @@
 #include <string>
 
 // Every test gets a fresh writable directory and a G as it is at process start.
-class Core_Test : public ::testing::Test {
+class Core_Test : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -76,7 +77,8 @@ protected:
 };
 
 // Content comes from Images/ under a content root of the test's own.
-class Core_Content_Test : public Core_Test {
+class Core_Content_Test : public Core_Test
+{
 protected:
     void SetUp() override
     {

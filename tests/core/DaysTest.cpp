@@ -8,7 +8,8 @@
 
 namespace {
 
-class Days : public Core_Test {
+class Days : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -21,16 +22,25 @@ protected:
 
 TEST_F(Days, DayAndDateComparators)
 {
-    struct Day_Case { Day_Stamp stored, today; bool is_new; };
+    struct Day_Case
+    {
+        Day_Stamp stored, today;
+        bool is_new;
+    };
     for (const Day_Case& c : {Day_Case{{126, 364}, {127, 0}, true}, Day_Case{{126, 10}, {126, 10}, false},
                               Day_Case{{125, 20}, {126, 5}, true}, Day_Case{{126, 20}, {126, 5}, false},
                               Day_Case{{127, 5}, {126, 20}, true}}) {
         EXPECT_EQ(Day_Is_New(c.stored, c.today), c.is_new)
             << c.stored.Year << "/" << c.stored.Yday << " -> " << c.today.Year << "/" << c.today.Yday;
     }
-    struct Date_Case { Calendar_Date stored, today; bool later; };
-    for (const Date_Case& c : {Date_Case{{2026, 3, 31}, {2026, 4, 1}, true}, Date_Case{{2026, 4, 1}, {2026, 4, 1}, false},
-                               Date_Case{{2027, 1, 1}, {2026, 12, 31}, false}, Date_Case{{0, 0, 0}, {2026, 1, 1}, true}}) {
+    struct Date_Case
+    {
+        Calendar_Date stored, today;
+        bool later;
+    };
+    for (const Date_Case& c :
+         {Date_Case{{2026, 3, 31}, {2026, 4, 1}, true}, Date_Case{{2026, 4, 1}, {2026, 4, 1}, false},
+          Date_Case{{2027, 1, 1}, {2026, 12, 31}, false}, Date_Case{{0, 0, 0}, {2026, 1, 1}, true}}) {
         EXPECT_EQ(Date_Is_Later(c.stored, c.today), c.later) << c.stored.Year << "-" << c.stored.Month;
     }
 }
@@ -47,10 +57,10 @@ TEST_F(Days, HeartRefillAndCountdown)
     EXPECT_EQ(i.Heart_Time, start + 3600);
     EXPECT_STREQ(text, "23:20");
     EXPECT_TRUE(Exists("DBT.txt"));
-    EXPECT_TRUE(Exists("Game.txt"));  // each heart saves
+    EXPECT_TRUE(Exists("Game.txt")); // each heart saves
 
     std::snprintf(text, sizeof(text), "unchanged");
-    EXPECT_FALSE(i.Process_Heart(text));  // full: nothing, the text stays
+    EXPECT_FALSE(i.Process_Heart(text)); // full: nothing, the text stays
     EXPECT_STREQ(text, "unchanged");
 
     i.Set_Heart(4);
@@ -93,7 +103,7 @@ TEST_F(Days, DecreaseAtTheMaximumRestartsTheInterval)
     EXPECT_EQ(i.Get_Heart(), 4);
     EXPECT_EQ(i.Heart_Time, Now());
     eng::Clock::instance().advance(50);
-    i.Decrease_Heart();  // below the maximum the running interval stays
+    i.Decrease_Heart(); // below the maximum the running interval stays
     EXPECT_EQ(i.Get_Heart(), 3);
     EXPECT_EQ(i.Heart_Time, Now() - 50);
 
@@ -107,7 +117,12 @@ TEST_F(Days, DecreaseAtTheMaximumRestartsTheInterval)
 
 TEST_F(Days, StoredHeartTimeIsPulledBack)
 {
-    struct Case { int64_t stored; int64_t want_from_now; bool rewritten; };
+    struct Case
+    {
+        int64_t stored;
+        int64_t want_from_now;
+        bool rewritten;
+    };
     for (const Case& c : {Case{9999999999LL, 0, true}, Case{-5, -36000, false}}) {
         Byte_Writer w;
         w.Put_I64(c.stored);
@@ -130,14 +145,14 @@ TEST_F(Days, KeysRefillOnANewDay)
 {
     Game_Info& i = G.Info;
     i.Set_Key(1);
-    i.Load_Key_Time();  // first start
+    i.Load_Key_Time(); // first start
     EXPECT_EQ(i.Get_Key(), 3);
     EXPECT_EQ(i.Get_Attendance_Once(), 1);
     EXPECT_EQ(i.Key_Cloud_Flag, 1);
     EXPECT_EQ(i.Grand_Father_MSG, 1);
 
-    i.Set_Key(7);  // bought above the maximum
-    i.Load_Key_Time();  // same day
+    i.Set_Key(7);      // bought above the maximum
+    i.Load_Key_Time(); // same day
     EXPECT_EQ(i.Get_Key(), 7);
     EXPECT_EQ(i.Get_Attendance_Once(), 0);
     EXPECT_EQ(i.Key_Cloud_Flag, 0);
@@ -172,12 +187,18 @@ TEST_F(Days, FreeHeartOncePerDay)
 TEST_F(Days, AttendanceCycle)
 {
     Game_Info& i = G.Info;
-    i.Load_Attendance();  // no file: created, able
+    i.Load_Attendance(); // no file: created, able
     EXPECT_EQ(i.Get_Attendance_Count(), 0);
     EXPECT_EQ(i.Get_Attendance_Able(), 1);
     EXPECT_EQ(Read("Attandance.txt").size(), 36u);
 
-    struct Case { int count; int days_later; int want_count; int want_able; };
+    struct Case
+    {
+        int count;
+        int days_later;
+        int want_count;
+        int want_able;
+    };
     for (const Case& c : {Case{12, 1, 0, 1}, Case{5, 1, 5, 1}, Case{12, 0, 12, 0}}) {
         Set_Day(2026, 6, 15);
         i.Set_Attendance_Count(c.count);
@@ -209,7 +230,7 @@ TEST_F(Days, DailyShopAndEventOffers)
 
     EXPECT_EQ(i.Get_Shot_AD_Bonus_Once(), 1);
     i.Get_Shot_AD_Bonus_Complete();
-    EXPECT_EQ(i.Shop_AD_Bonus, 1);  // the flag is left as it was
+    EXPECT_EQ(i.Shop_AD_Bonus, 1); // the flag is left as it was
     EXPECT_EQ(i.Get_Shot_AD_Bonus_Once(), 0);
 
     EXPECT_EQ(i.Get_Event_Alarm(), 1);
@@ -226,9 +247,9 @@ TEST_F(Days, ContinueState)
     i.Set_CHK_Continue(1);
     EXPECT_EQ(i.Get_Continue_Gold(), 720);
     G.Edit.Continue_Gold = 901;
-    EXPECT_EQ(i.Get_Continue_Gold(), 720);  // the fraction is dropped
+    EXPECT_EQ(i.Get_Continue_Gold(), 720); // the fraction is dropped
     ASSERT_TRUE(i.Save_CHK_Continue());
-    Set_Day(2027, 6, 15);  // the same day of the year, a year later
+    Set_Day(2027, 6, 15); // the same day of the year, a year later
     i.Load_CHK_Continue();
     EXPECT_EQ(i.Get_CHK_Continue(), 1);
     Set_Day(2027, 6, 16);

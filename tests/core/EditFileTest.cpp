@@ -58,8 +58,8 @@ TEST_F(EditFile, ShortSectionOneChangesOnlyItsLines)
     Edit_Info e;
     Read_Game(File("20170530", {Numbers(8, 0), Numbers(8, 100), {"20,60,120", "7"}, {}, {}, {}}), e);
     Edit_Info want;
-    int32_t* head[8] = {&want.Continue_Gold, &want.Continue_Moves, &want.Heart_Charge_Gold, &want.Heart_Max,
-                        &want.Heart_Charge_Time, &want.Key_Charge_Gold, &want.Key_Max, &want.Box_Open_Star};
+    int32_t* head[8] = {&want.Continue_Gold,     &want.Continue_Moves,  &want.Heart_Charge_Gold, &want.Heart_Max,
+                        &want.Heart_Charge_Time, &want.Key_Charge_Gold, &want.Key_Max,           &want.Box_Open_Star};
     for (int i = 0; i < 8; ++i)
         *head[i] = 100 + i;
     want.Review_Stage[0] = 20;
@@ -71,7 +71,8 @@ TEST_F(EditFile, ShortSectionOneChangesOnlyItsLines)
 
 TEST_F(EditFile, CountsDriveTheSections)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<std::vector<std::string>> sections;
         int Edit_Info::*field;
@@ -85,8 +86,10 @@ TEST_F(EditFile, CountsDriveTheSections)
         {"line 9 feeds item 0", {{}, s1_10, {"1,2,3"}, {}, {}, {}}, nullptr, 0},
         {"section 1 of 40 drops 35-39", {{}, s1_40, {"1,2,3", "77"}, {}, {}, {}}, &Edit_Info::Open_Dress_Room, 77},
         {"section 4 of 10", {{}, {}, {}, {}, s4_10, {}}, &Edit_Info::Start_Gold, 300},
-        {"a note after a TAB", {{}, {"1", "2", "3", "4", "1800\tseconds"}, {}, {}, {}, {}},
-         &Edit_Info::Heart_Charge_Time, 1800},
+        {"a note after a TAB",
+         {{}, {"1", "2", "3", "4", "1800\tseconds"}, {}, {}, {}, {}},
+         &Edit_Info::Heart_Charge_Time,
+         1800},
         {"a word stores 0", {{}, {"many"}, {}, {}, {}, {}}, &Edit_Info::Continue_Gold, 0},
         {"blank before digits", {{}, {"  -42x"}, {}, {}, {}, {}}, &Edit_Info::Continue_Gold, -42},
         {"sections 0 and 5 feed nothing", {Numbers(8, 9), {}, {}, {}, {}, {"a", "b"}}, &Edit_Info::Start_Gold, 5000},
@@ -193,7 +196,7 @@ TEST_F(EditFile, TheEditorReaderFollowsItsOwnPageLengths)
     std::string data = "20170530\r\nd\r\n2\r\n";
     for (int i = 0; i < 8; ++i)
         data += std::to_string(500 + i) + "\r\n";
-    data += "99\r\n";  // count of page 1, ignored
+    data += "99\r\n"; // count of page 1, ignored
     for (int i = 0; i < 35; ++i)
         data += std::to_string(i) + "\r\n";
     data += "0\r\n20,60,120\r\n1\r\n2\r\n3\r\n4\r\n";

@@ -20,7 +20,8 @@ using widget_test::Frames;
 
 // A running scene with a menu of two buttons, A at (100, 100) and B at
 // (300, 100) in the screen, each 100 x 60, and a record of the handlers run.
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -11,12 +11,13 @@
 
 namespace {
 
-class Flags : public Core_Test {
+class Flags : public Core_Test
+{
 protected:
     void SetUp() override
     {
         Core_Test::SetUp();
-        Set_Day(2026, 7, 19);  // day 199 of the year
+        Set_Day(2026, 7, 19); // day 199 of the year
     }
 
     Msg_Mgr_Info Msg(const char* id, int64_t time)
@@ -32,9 +33,14 @@ protected:
 
 TEST_F(Flags, SeenGoalTableByStageAndKind)
 {
-    struct Case { int stage; int kind; bool sub; };
-    for (const Case& c : {Case{450, 3, true}, Case{950, 1, true}, Case{450, 7, false}, Case{650, 3, false},
-                          Case{399, 6, false}}) {
+    struct Case
+    {
+        int stage;
+        int kind;
+        bool sub;
+    };
+    for (const Case& c :
+         {Case{450, 3, true}, Case{950, 1, true}, Case{450, 7, false}, Case{650, 3, false}, Case{399, 6, false}}) {
         Fresh_G();
         G.Info.Set_Stage_Select(c.stage);
         G.Info.Add_Target_New(c.kind);
@@ -44,9 +50,9 @@ TEST_F(Flags, SeenGoalTableByStageAndKind)
     }
     Fresh_G();
     G.Info.Set_Stage_Select(650);
-    EXPECT_TRUE(G.Info.CHK_Target_New(0));  // an empty entry counts as seen
+    EXPECT_TRUE(G.Info.CHK_Target_New(0)); // an empty entry counts as seen
     for (int k = 0; k < 14; ++k)
-        G.Info.Add_Target_New(20);  // the same kind fills entries again
+        G.Info.Add_Target_New(20); // the same kind fills entries again
     G.Info.Add_Target_New(30);
     EXPECT_FALSE(G.Info.CHK_Target_New(30));
     EXPECT_FALSE(G.Info.CHK_Target_New(0));
@@ -121,7 +127,7 @@ TEST_F(Flags, LocalMessageQueue)
 {
     Game_Info& i = G.Info;
     Msg_Mgr_Info empty_id = Msg("", 5);
-    i.Add_MSG(&empty_id);  // a fresh queue has empty ids: refused
+    i.Add_MSG(&empty_id); // a fresh queue has empty ids: refused
     EXPECT_EQ(i.MSG_Mgr_Total, 0);
     int64_t now = Wall_Seconds();
     for (int k = 0; k < 11; ++k) {
@@ -131,7 +137,7 @@ TEST_F(Flags, LocalMessageQueue)
     EXPECT_EQ(i.MSG_Mgr_Total, 10);
     EXPECT_FALSE(i.CHK_MSG("10"));
     Msg_Mgr_Info again = Msg("3", now);
-    i.MSG_Mgr[9].Time = 0;  // a slot frees up, but the stored count still says 10
+    i.MSG_Mgr[9].Time = 0; // a slot frees up, but the stored count still says 10
     i.Add_MSG(&again);
     EXPECT_EQ(i.MSG_Mgr[9].Time, 0);
     EXPECT_EQ(i.Get_MSG_Mgr_Total(true), 3);
@@ -162,14 +168,18 @@ TEST_F(Flags, RankCacheIsUsedOnlyOnTheSameDayOfTheYear)
     i.Load();
     std::snprintf(i.Get_RANK_INFO_World()[104].Name, 128, "last");
     i.Get_RANK_INFO_World()[0].Parts[5] = 700;
-    i.Set_RANK_INFO_World_Total(500);  // clamped to the table
+    i.Set_RANK_INFO_World_Total(500); // clamped to the table
     EXPECT_EQ(i.Get_RANK_INFO_World_Total(), 105);
     i.Set_RANK_INFO_World_Extra(42);
     ASSERT_TRUE(i.Save_Rank_World());
     ASSERT_TRUE(i.Save_Rank_Country());
     EXPECT_EQ(Read("Rank_World.txt").size(), 16u + 105 * 284);
 
-    struct Case { int year, month, day; bool used; };
+    struct Case
+    {
+        int year, month, day;
+        bool used;
+    };
     for (const Case& c : {Case{2026, 7, 20, false}, Case{2027, 7, 19, true}, Case{2026, 7, 19, true}}) {
         Fresh_G();
         Set_Day(c.year, c.month, c.day);
@@ -198,7 +208,7 @@ TEST_F(Flags, OldRankCacheRowsHoldBytePartIds)
     for (uint8_t p = 1; p <= 6; ++p)
         w.Put_U8(p);
     w.Put_I32(99);
-    w.Put_Bytes(text, 100);  // a second row cut short is not taken
+    w.Put_Bytes(text, 100); // a second row cut short is not taken
     Write("Rank_Country.txt", w.Bytes());
     G.Info.Load();
     std::snprintf(G.Info.Get_RANK_INFO_Country()[1].Name, 128, "kept");

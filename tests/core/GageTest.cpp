@@ -14,7 +14,8 @@ namespace {
 
 using widget_test::Add_Frame;
 
-class GageTest : public ::testing::Test {
+class GageTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +39,8 @@ float Shown(eng::Sprite* s, bool height)
 
 TEST_F(GageTest, ScoreBarClampsOnBothFramePaths)
 {
-    struct Case {
+    struct Case
+    {
         int value;
         float shown;
         float stored;
@@ -208,7 +210,8 @@ TEST_F(GageTest, HitPointBarShowsItsShare)
         Gage_HP g;
         g.Init_Gage_HP(parent, 5, 50, 10, 2, "gauge_mon.png");
         EXPECT_FLOAT_EQ(g.Get_Full_Length(), 100);
-        const struct {
+        const struct
+        {
             int value;
             float shown;
         } cases[] = {{4, 40}, {-3, 0}, {15, 100}};

@@ -4,7 +4,8 @@
 
 namespace {
 
-class GameInfoContent : public Core_Content_Test {
+class GameInfoContent : public Core_Content_Test
+{
 protected:
     void Copy_Table(const std::string& name)
     {
@@ -20,7 +21,7 @@ TEST_F(GameInfoContent, InitReadsTheFourTablesThroughTheSearchPaths)
     i.Init_Game_Info();
     EXPECT_EQ(i.Get_Monster_Count_Total(), 3);
     ASSERT_NE(i.Get_MONSTER_INFO(3), nullptr);
-    EXPECT_STREQ(i.Get_MONSTER_INFO(3)->Name, "mon_slime");  // the first of the two rows with id 3
+    EXPECT_STREQ(i.Get_MONSTER_INFO(3)->Name, "mon_slime"); // the first of the two rows with id 3
     EXPECT_EQ(i.Get_Tile_Total(), 3);
     EXPECT_EQ(i.Get_TILE_INFO(3), nullptr);
     EXPECT_EQ(i.Get_Object_Total(), 2);
@@ -56,15 +57,15 @@ TEST_F(GameInfoContent, HiddenObjectFlags)
 
 TEST_F(GameInfoContent, ChapterBackgroundByStageAndStory)
 {
-    struct Case {
+    struct Case
+    {
         int stage, mode, story_seen, index;
         const char* file;
     } cases[] = {
-        {0, 0, 0, 0, "bg_lobby_01.jpg"},     {99, 1, 0, 0, "bg_lobby_01.jpg"},
-        {150, 0, 0, 1, "bg_lobby_02.jpg"},   {200, 1, 0, 1, "bg_lobby_02.jpg"},
-        {200, 0, 0, 2, "bg_lobby_03.jpg"},   {200, 1, 1, 2, "bg_lobby_03.jpg"},
-        {201, 1, 0, 2, "bg_lobby_03.jpg"},   {499, 1, 0, 4, "bg_lobby_05.jpg"},
-        {400, 1, 0, 3, "bg_lobby_04.jpg"},   {100, 1, 0, 0, "bg_lobby_01.jpg"},
+        {0, 0, 0, 0, "bg_lobby_01.jpg"},   {99, 1, 0, 0, "bg_lobby_01.jpg"},  {150, 0, 0, 1, "bg_lobby_02.jpg"},
+        {200, 1, 0, 1, "bg_lobby_02.jpg"}, {200, 0, 0, 2, "bg_lobby_03.jpg"}, {200, 1, 1, 2, "bg_lobby_03.jpg"},
+        {201, 1, 0, 2, "bg_lobby_03.jpg"}, {499, 1, 0, 4, "bg_lobby_05.jpg"}, {400, 1, 0, 3, "bg_lobby_04.jpg"},
+        {100, 1, 0, 0, "bg_lobby_01.jpg"},
     };
     for (const Case& c : cases) {
         Game_Info& i = G.Info;
@@ -93,7 +94,8 @@ TEST_F(GameInfoContent, MapLoadReadsTheFixtureStageFromContent)
 {
     for (const char* n : {"Monster.txt", "Tile.txt", "Object.txt"})
         Copy_Table(n);
-    for (const char* n : {"Map_001.txt", "Map_001_D.txt", "Map_001_A.txt", "Map_001_M.txt", "Map_001_T.txt", "Map_001_O.txt"})
+    for (const char* n :
+         {"Map_001.txt", "Map_001_D.txt", "Map_001_A.txt", "Map_001_M.txt", "Map_001_T.txt", "Map_001_O.txt"})
         std::filesystem::copy_file(std::filesystem::path(KZQ_FIXTURES_DIR) / "maps" / n, Images / n);
     Game_Info& i = G.Info;
     i.Init_Game_Info();

@@ -62,8 +62,8 @@ TEST_F(GameInfo, StarCapKeepsNegatives)
 
 TEST_F(GameInfo, StoryByStageSelect)
 {
-    const int table[][2] = {{500, 0}, {599, 0}, {600, 1}, {799, 2}, {800, 3}, {899, 3}, {400, 4},
-                            {499, 4}, {900, 4}, {999, 4}, {1000, -1}, {-1, -1}, {0, -1}, {399, -1}};
+    const int table[][2] = {{500, 0}, {599, 0}, {600, 1}, {799, 2},   {800, 3}, {899, 3}, {400, 4},
+                            {499, 4}, {900, 4}, {999, 4}, {1000, -1}, {-1, -1}, {0, -1},  {399, -1}};
     for (const auto& row : table) {
         G.Info.Set_Stage_Select(row[0]);
         EXPECT_EQ(G.Info.Get_Story(), row[1]) << row[0];
@@ -85,7 +85,7 @@ TEST_F(GameInfo, PictureNames)
 TEST_F(GameInfo, IndicesOutsideTheirFieldsTouchNothing)
 {
     Game_Info& i = G.Info;
-    Game_Info& before = *new Game_Info;  // a fresh copy to compare byte blocks with
+    Game_Info& before = *new Game_Info; // a fresh copy to compare byte blocks with
     i.Set_Stage_Star(500, 3);
     i.Set_Stage_Star(65535, 3);
     i.Set_Item_Count(7, 9);

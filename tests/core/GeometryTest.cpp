@@ -4,22 +4,22 @@
 
 namespace {
 
-struct Frame_Case {
+struct Frame_Case
+{
     float w, h;
     float design_w, design_h;
     float origin_x, origin_y;
 };
 
-class Geometry : public Core_Test {};
+class Geometry : public Core_Test
+{
+};
 
 TEST_F(Geometry, DesignSizeAndScreenMembers)
 {
     const Frame_Case cases[] = {
-        {720, 1280, 720, 1280, 18, 248},
-        {1080, 1920, 720, 1280, 18, 248},
-        {1440, 2960, 720, 1480, 18, 348},
-        {1536, 2048, 960, 1280, 138, 248},
-        {900, 1600, 720, 1280, 18, 248},  // exactly 9 : 16
+        {720, 1280, 720, 1280, 18, 248},   {1080, 1920, 720, 1280, 18, 248}, {1440, 2960, 720, 1480, 18, 348},
+        {1536, 2048, 960, 1280, 138, 248}, {900, 1600, 720, 1280, 18, 248}, // exactly 9 : 16
     };
     for (const Frame_Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -54,16 +54,16 @@ TEST_F(Geometry, TimeStep)
     eng::Clock& clock = eng::Clock::instance();
     clock.setVirtual(true);
     clock.setNow(1000000.0);
-    EXPECT_FLOAT_EQ(Get_Time_Delta(), 0.f);  // first call of the process
+    EXPECT_FLOAT_EQ(Get_Time_Delta(), 0.f); // first call of the process
     clock.advance(0.040);
     EXPECT_NEAR(Get_Time_Delta(), 0.04f, 1e-4);
     clock.advance(0.5);
-    G.Time_Step_Reset = 1;  // back from the background
+    G.Time_Step_Reset = 1; // back from the background
     EXPECT_FLOAT_EQ(Get_Time_Delta(), 0.f);
     EXPECT_EQ(G.Time_Step_Reset, 0);
     clock.advance(0.016);
     EXPECT_NEAR(Get_Time_Delta(), 0.016f, 1e-4);
-    clock.advance(30.0);  // a stall is returned whole
+    clock.advance(30.0); // a stall is returned whole
     EXPECT_NEAR(Get_Time_Delta(), 30.f, 1e-3);
 }
 

@@ -11,7 +11,8 @@ using eng::HostValue;
 
 namespace {
 
-class JNI_BridgeTest : public Core_Test {
+class JNI_BridgeTest : public Core_Test
+{
 protected:
     void TearDown() override
     {
@@ -179,8 +180,8 @@ TEST_F(JNI_BridgeTest, PlayerCardCarriesSixPartsThenTheStage)
 {
     Host.answer("fbaseMsgSendRequest", "(Ljava/lang/String;IIIIIII)V", HostValue());
     G.Info.Set_My_Part(1, 1001);
-    G.Info.Set_My_Part(2, 65536 + 7);  // sent modulo 65536
-    G.Info.Set_My_Part(3, 65536);      // wraps to 0: none
+    G.Info.Set_My_Part(2, 65536 + 7); // sent modulo 65536
+    G.Info.Set_My_Part(3, 65536);     // wraps to 0: none
     G.Info.Set_My_Part(5, 5002);
     G.Info.Set_Stage_Select(42);
     FB_Get_Friend_Heart_Request("friend-1");
@@ -197,7 +198,8 @@ TEST_F(JNI_BridgeTest, PlayerCardCarriesSixPartsThenTheStage)
 
 TEST_F(JNI_BridgeTest, YesMeansExactlyYes)
 {
-    struct Case {
+    struct Case
+    {
         const char* answer;
         bool yes;
     } cases[] = {{"YES", true}, {"yes", false}, {"YES ", false}, {" YES", false}, {"", false}, {"NO", false}};
@@ -213,7 +215,7 @@ TEST_F(JNI_BridgeTest, YesMeansExactlyYes)
 TEST_F(JNI_BridgeTest, ResultsOfTheHostComeBackAsTheyAre)
 {
     Host.answer("isRewardADReady", "()I", I(2));
-    EXPECT_FALSE(isRewardADReadyJNI());  // only exactly 1 is ready
+    EXPECT_FALSE(isRewardADReadyJNI()); // only exactly 1 is ready
     Host.answer("isRewardADReady", "()I", I(1));
     EXPECT_TRUE(isRewardADReadyJNI());
     Host.answer("getUCLength", "(Ljava/lang/String;)I", I(5));
@@ -272,7 +274,8 @@ TEST_F(JNI_BridgeTest, FunctionsLeftEmptyCallNothing)
 TEST_F(JNI_BridgeTest, EachFunctionCallsItsHostMethodWithItsSignatureAndShape)
 {
     enum Shape { Static, Instance, Online_First };
-    struct Case {
+    struct Case
+    {
         std::function<void()> call;
         const char* method;
         const char* sig;

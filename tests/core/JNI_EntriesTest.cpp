@@ -30,7 +30,8 @@ HostValue I(int v)
 }
 
 // Entries go through the platform's queue and run in the next frame's host slot.
-class JNI_Entries : public Core_Test {
+class JNI_Entries : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -76,18 +77,17 @@ protected:
 
 TEST_F(JNI_Entries, ResultWordsTakeTheHostsValue)
 {
-    struct Case {
+    struct Case
+    {
         const char* entry;
         int32_t* word;
     };
-    for (const Case& c : {Case{"InAppBillingResult", &G.IAB_Result}, Case{"TestSignIn", &G.Test_SignIn_Result},
-                          Case{"ContryKr", &G.Country_KR}, Case{"InterstitialAdClose", &G.Inters_AD_Close},
-                          Case{"GoogleCloudSaveResult", &G.Cloud_Save_Result},
-                          Case{"GoogleCloudLoadResult", &G.Cloud_Load_Result},
-                          Case{"FaceBookAuth", &G.FB_Auth_Result}, Case{"ReadyGDPR", &g_Ready_GDPR},
-                          Case{"ResetGDPR", &g_Reset_GDPR},
-                          Case{"Java_org_nerolan_lumo_GameHelper_GooglePlayDisconnectFinish",
-                               &G.GP_Disconnect_Result}}) {
+    for (const Case& c :
+         {Case{"InAppBillingResult", &G.IAB_Result}, Case{"TestSignIn", &G.Test_SignIn_Result},
+          Case{"ContryKr", &G.Country_KR}, Case{"InterstitialAdClose", &G.Inters_AD_Close},
+          Case{"GoogleCloudSaveResult", &G.Cloud_Save_Result}, Case{"GoogleCloudLoadResult", &G.Cloud_Load_Result},
+          Case{"FaceBookAuth", &G.FB_Auth_Result}, Case{"ReadyGDPR", &g_Ready_GDPR}, Case{"ResetGDPR", &g_Reset_GDPR},
+          Case{"Java_org_nerolan_lumo_GameHelper_GooglePlayDisconnectFinish", &G.GP_Disconnect_Result}}) {
         Fire(c.entry, {I(-7)});
         EXPECT_EQ(*c.word, -7) << c.entry;
     }
@@ -125,7 +125,7 @@ TEST_F(JNI_Entries, TextsAreCutToTheirMembers)
 
 TEST_F(JNI_Entries, FriendAndRankingRows)
 {
-    G.Info.Load();  // the social tables come with the record
+    G.Info.Load(); // the social tables come with the record
     Fire("SetFriendInfo", Join({I(99), I(42), S(std::string(200, 'n')), S("fb99")}, Parts(70000)));
     const Friend_Info& f = G.Info.Get_FRIEND_INFO()[99];
     EXPECT_EQ(f.Stage, 42);
@@ -166,7 +166,7 @@ TEST_F(JNI_Entries, MessageSlotsAndTotals)
     Msg_Mgr_Info local{};
     std::snprintf(local.ID, sizeof(local.ID), "grandpa");
     local.Type = 3;
-    local.Time = 1'799'999'000;  // due
+    local.Time = 1'799'999'000; // due
     G.Info.Add_MSG(&local);
 
     G.Info.Set_MSG_Total(3);
@@ -193,7 +193,7 @@ TEST_F(JNI_Entries, MessageSlotsAndTotals)
     G.MSG_Skip_Count = 5;
     Fire("MessageListResult", {I(10), I(4)});
     EXPECT_EQ(G.MSG_List_Result, 10);
-    EXPECT_EQ(G.Info.Get_MSG_Total(), 4 + 1);  // plus the one due local message
+    EXPECT_EQ(G.Info.Get_MSG_Total(), 4 + 1); // plus the one due local message
     Fire("MessageTotalResult", {I(10), I(2)});
     EXPECT_EQ(G.MSG_Total_Result, 10);
     EXPECT_EQ(G.MSG_Total, 3);
@@ -244,14 +244,14 @@ TEST_F(JNI_Entries, CloudBlobFromTheHost)
     PN_Packet blob;
     G.Info.Write_Cloud(blob);
     std::string bytes(reinterpret_cast<const char*>(blob.Get_Buffer()), PN_Packet::Size);
-    bytes += std::string(100, '\x7f');  // more than a packet: the rest is not read
+    bytes += std::string(100, '\x7f'); // more than a packet: the rest is not read
     Fresh_G();
     Define_Host_Entries();
     Fire("GoogleCloudLoad", {S(bytes)});
     EXPECT_EQ(G.Info.Get_Stage(), 17);
     EXPECT_EQ(G.Info.Get_Jewel(), 321);
     EXPECT_TRUE(Exists("Game.txt"));
-    Fire("GoogleCloudLoad", {S("")});  // empty: nothing restored, nothing broken
+    Fire("GoogleCloudLoad", {S("")}); // empty: nothing restored, nothing broken
     EXPECT_EQ(G.Info.Get_Stage(), 17);
 }
 
@@ -284,7 +284,7 @@ TEST_F(JNI_Entries, SignInWritesTheLoginFlagOnlyOnChange)
     EXPECT_EQ(G.Get_GooglePlay_LogIn(), 1);
     ASSERT_TRUE(Exists("LogIn.txt"));
     std::filesystem::remove(Path("LogIn.txt"));
-    Fire(connect, {I(0)});  // already 1: no file
+    Fire(connect, {I(0)}); // already 1: no file
     EXPECT_FALSE(Exists("LogIn.txt"));
     Fire("Java_org_nerolan_lumo_GameHelper_GooglePlayDisconnectFinish", {I(0)});
     EXPECT_EQ(G.Get_GooglePlay_LogIn(), 0);
@@ -308,8 +308,8 @@ TEST_F(JNI_Entries, AnotherThreadsCallReachesGOnlyInTheFrame)
 TEST_F(JNI_Entries, ShortArgumentListsAreHarmless)
 {
     G.Info.Load();
-    for (const char* e : {"SetFriendInfo", "SetRankInfoWorld", "SetMessgeList", "FaceBookLoad", "ItemPrice",
-                          "MyfbID", "lumoReturnNativeAdElements", "GoogleCloudLoad", "ContryMy"})
+    for (const char* e : {"SetFriendInfo", "SetRankInfoWorld", "SetMessgeList", "FaceBookLoad", "ItemPrice", "MyfbID",
+                          "lumoReturnNativeAdElements", "GoogleCloudLoad", "ContryMy"})
         Fire(e);
     EXPECT_STREQ(G.Country_Code, "un");
     EXPECT_STREQ(G.IAB_Price[0], "");
@@ -318,7 +318,8 @@ TEST_F(JNI_Entries, ShortArgumentListsAreHarmless)
 namespace {
 
 // The environment's locale for one test, put back afterwards.
-class Locale_Env {
+class Locale_Env
+{
 public:
     Locale_Env(const char* lang)
     {
@@ -340,7 +341,8 @@ public:
     }
 
 private:
-    struct Var {
+    struct Var
+    {
         const char* name;
         std::string value;
         bool set;

@@ -21,13 +21,16 @@ std::vector<std::string> Lines(const std::string& data, int count, long line_siz
     return out;
 }
 
-struct Line_Case {
+struct Line_Case
+{
     const char* name;
     std::string data;
     std::vector<std::string> lines;
 };
 
-class LineReader : public ::testing::TestWithParam<Line_Case> {};
+class LineReader : public ::testing::TestWithParam<Line_Case>
+{
+};
 
 TEST_P(LineReader, SplitsAsTheContentFilesAreWritten)
 {
@@ -36,13 +39,12 @@ TEST_P(LineReader, SplitsAsTheContentFilesAreWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineReader,
-    ::testing::Values(
-        Line_Case{"crlf", "a\r\nb", {"a", "b", "", ""}},
-        Line_Case{"lone_cr_stops", "a\rb\r\nc", {"a", "", "", ""}},
-        Line_Case{"lf_is_a_character", "a\nb\r\nc", {"a\nb", "c", ""}},
-        Line_Case{"empty_lines", "\r\n\r\nx\r\n", {"", "", "x", ""}},
-        Line_Case{"empty_data", "", {"", ""}}),
-    [](const ::testing::TestParamInfo<Line_Case>& i) { return std::string(i.param.name); });
+                         ::testing::Values(Line_Case{"crlf", "a\r\nb", {"a", "b", "", ""}},
+                                           Line_Case{"lone_cr_stops", "a\rb\r\nc", {"a", "", "", ""}},
+                                           Line_Case{"lf_is_a_character", "a\nb\r\nc", {"a\nb", "c", ""}},
+                                           Line_Case{"empty_lines", "\r\n\r\nx\r\n", {"", "", "x", ""}},
+                                           Line_Case{"empty_data", "", {"", ""}}),
+                         [](const ::testing::TestParamInfo<Line_Case>& i) { return std::string(i.param.name); });
 
 TEST(LineReaderLimits, ALongLineIsCutAndTheNextLineStillFound)
 {

@@ -79,8 +79,8 @@ Map_Stage Fixture()
         DATA_AREA_INFO& a = st.Area[i];
         for (int k = 0; k < MAP_CELLS; ++k)
             a.Main_Grid[k] = static_cast<uint8_t>((k + i) % 7);
-        a.Main_Grid[8 * 9 + 0] = 140;  // top left
-        a.Main_Grid[0 * 9 + 8] = 157;  // bottom right
+        a.Main_Grid[8 * 9 + 0] = 140; // top left
+        a.Main_Grid[0 * 9 + 8] = 157; // bottom right
         a.Top_Grid.reset(new uint8_t[MAP_CELLS]());
         a.Top_Grid[4 * 9 + 4] = 95;
         a.Bottom_Grid.reset(new uint8_t[MAP_CELLS]());
@@ -118,7 +118,8 @@ Files Write_All(const Map_Stage& st, int number)
 {
     Files f;
     for (int k = 0; k < Map_File::KIND_COUNT; ++k)
-        f[Map_File::File_Name(number, static_cast<Map_File::Kind>(k))] = Map_File::Write(st, static_cast<Map_File::Kind>(k));
+        f[Map_File::File_Name(number, static_cast<Map_File::Kind>(k))] =
+            Map_File::Write(st, static_cast<Map_File::Kind>(k));
     return f;
 }
 
@@ -173,20 +174,20 @@ TEST(MapFile, WriterLayout)
 {
     Map_Stage st = Fixture();
     std::string main = Map_File::Write(st, Map_File::MAIN);
-    EXPECT_EQ(main.rfind("Target_Type_0\tTarget_Count_0\tTarget_Type_1\tTarget_Count_1\tTarget_Type_2\tTarget_Count_2\r\n"
-                         "1\t20\t101\t2\t0\t0\r\n"
-                         "Block_Kind_Count\tMove_Count\tRank_Score_1\tRank_Score_2\tRank_Score_3\r\n"
-                         "5\t25\t150\t250\t300\r\nArea_Total\t2\r\nArea\t1\r\n140\t",
-                         0),
-              0u);
+    EXPECT_EQ(
+        main.rfind("Target_Type_0\tTarget_Count_0\tTarget_Type_1\tTarget_Count_1\tTarget_Type_2\tTarget_Count_2\r\n"
+                   "1\t20\t101\t2\t0\t0\r\n"
+                   "Block_Kind_Count\tMove_Count\tRank_Score_1\tRank_Score_2\tRank_Score_3\r\n"
+                   "5\t25\t150\t250\t300\r\nArea_Total\t2\r\nArea\t1\r\n140\t",
+                   0),
+        0u);
     // every line ends in CR LF, no field is empty
     EXPECT_EQ(main.find("\n\r"), std::string::npos);
     EXPECT_EQ(main.find("\t\t"), std::string::npos);
     EXPECT_EQ(main.substr(main.size() - 2), "\r\n");
     // monsters packed past the free slot, numbered without gaps
-    EXPECT_EQ(Map_File::Write(st, Map_File::MONSTER),
-              "[0 Area] Total\t2\r\n[0]\t3\t2\t6\r\n[1]\t12\t5\t1\r\n"
-              "[1 Area] Total\t2\r\n[0]\t3\t2\t6\r\n[1]\t12\t5\t1\r\n");
+    EXPECT_EQ(Map_File::Write(st, Map_File::MONSTER), "[0 Area] Total\t2\r\n[0]\t3\t2\t6\r\n[1]\t12\t5\t1\r\n"
+                                                      "[1 Area] Total\t2\r\n[0]\t3\t2\t6\r\n[1]\t12\t5\t1\r\n");
     EXPECT_EQ(Map_File::Write(st, Map_File::TILE), "[0 Tile] Total\t1\r\n[0]\t2\t0\t0\t7\r\n"
                                                    "[1 Tile] Total\t1\r\n[0]\t2\t1\t0\t7\r\n");
     std::string area = Map_File::Write(st, Map_File::AREA_LIST);
@@ -265,7 +266,8 @@ TEST(MapFile, FixtureWrittenAndReadBackIntoEqualRecords)
 
 TEST(MapFile, BottomAndTopSections)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string sections;
         bool bottom, top;
@@ -303,18 +305,19 @@ TEST(MapFile, GridsListTheTopLineFirst)
     text = Replace(text, "Area\t0\r\n" + Grid_Lines(1), "Area\t0\r\n" + grid);
     Map_Stage st;
     ASSERT_TRUE(Map_File::Read_Main(text.data(), text.size(), st));
-    EXPECT_EQ(st.Area[0].Main_Grid[8 * 9 + 0], 0);   // first line, left
+    EXPECT_EQ(st.Area[0].Main_Grid[8 * 9 + 0], 0); // first line, left
     EXPECT_EQ(st.Area[0].Main_Grid[8 * 9 + 8], 8);
-    EXPECT_EQ(st.Area[0].Main_Grid[0 * 9 + 0], 80);  // last line is col 0
+    EXPECT_EQ(st.Area[0].Main_Grid[0 * 9 + 0], 80); // last line is col 0
     EXPECT_EQ(st.Area[0].Main_Grid[3 * 9 + 2], 52);
 }
 
 TEST(MapFile, MainCodesPastTheSixColoursReadAsRandom)
 {
-    struct Case {
+    struct Case
+    {
         int code, read;
-    } cases[] = {{55, 55}, {56, 0}, {59, 0}, {60, 60}, {65, 65}, {66, 0}, {69, 0}, {70, 70},
-                 {75, 75}, {76, 0}, {79, 0}, {80, 80}, {256 + 56, 0}, {300, 44}};
+    } cases[] = {{55, 55}, {56, 0},  {59, 0}, {60, 60}, {65, 65}, {66, 0},       {69, 0},
+                 {70, 70}, {75, 75}, {76, 0}, {79, 0},  {80, 80}, {256 + 56, 0}, {300, 44}};
     for (const Case& c : cases) {
         std::string text = Main_Text("[Bottom]\r\n" + Grid_Lines(c.code) + "[Top]\r\n" + Grid_Lines(c.code));
         text = Replace(text, "Area\t0\r\n" + Grid_Lines(1), "Area\t0\r\n" + Grid_Lines(c.code));
@@ -351,7 +354,7 @@ TEST(MapFile, ListsSkipEntriesOutsideTheAreaAndKeepTheEditorsCapacity)
     Map_Stage st;
     ASSERT_TRUE(Map_File::Read_Main(main.data(), main.size(), st));
     std::string area = "Area\t0\r\nArea_Mask_Total\t70\r\n";
-    area += "0\t0\t0\t9\t8\r\n";   // corner outside
+    area += "0\t0\t0\t9\t8\r\n"; // corner outside
     area += "1\t-1\t0\t8\t8\r\n";
     for (int j = 2; j < 70; ++j)
         area += std::to_string(j) + "\t" + std::to_string(j % 9) + "\t0\t8\t8\r\n";
@@ -364,7 +367,7 @@ TEST(MapFile, ListsSkipEntriesOutsideTheAreaAndKeepTheEditorsCapacity)
     Map_File::Read_Area_List(area.data(), area.size(), st);
     const DATA_AREA_INFO& a = st.Area[0];
     EXPECT_EQ(a.Mask_Total, MAP_MASK_MAX);
-    EXPECT_EQ(a.Mask_From[0].y, 2);  // the two bad rectangles were skipped
+    EXPECT_EQ(a.Mask_From[0].y, 2); // the two bad rectangles were skipped
     ASSERT_EQ(a.Create_Total, 2);
     EXPECT_EQ(a.Create_Point[1].y, 3);
     ASSERT_EQ(a.Connect_Total, 1);
@@ -401,7 +404,7 @@ TEST(MapFile, MonsterTileAndObjectEntriesTheTablesLackAreSkipped)
     Map_File::Read_Tile(t.data(), t.size(), st, &tables);
     ASSERT_EQ(st.Area[0].Tile_Total, 1);
     EXPECT_EQ(st.Area[0].Tile_List[0].ID, 3);
-    EXPECT_EQ(st.Area[0].Tile_List[0].Area, 1);  // another area's tile is kept; the board does not draw it
+    EXPECT_EQ(st.Area[0].Tile_List[0].Area, 1); // another area's tile is kept; the board does not draw it
     ASSERT_EQ(st.Area[1].Tile_Total, 1);
 
     std::string o = "[0 Object] Total\t2\r\n[0]\t4\t0\t1\t1\r\n[1]\t3\t0\t1\t9\r\n[1 Object] Total\t0\r\n";
@@ -432,11 +435,13 @@ TEST(MapFile, ShortFilesAndHugeCountsEndQuietly)
 
 TEST(MapState, ScoreRuleKeepsOnlyTheThirdScore)
 {
-    struct Case {
+    struct Case
+    {
         const char* scores;
         int r1, r2, r3;
-    } cases[] = {{"150\t250\t300", 100, 200, 300}, {"0\t0\t7", 2, 4, 7}, {"1\t2\t10000", 3333, 6666, 10000},
-                 {"9\t9\t5", 1, 3, 5},             {"0\t0\t3000", 1000, 2000, 3000}, {"7\t8\t1000", 333, 666, 1000}};
+    } cases[] = {{"150\t250\t300", 100, 200, 300},   {"0\t0\t7", 2, 4, 7},
+                 {"1\t2\t10000", 3333, 6666, 10000}, {"9\t9\t5", 1, 3, 5},
+                 {"0\t0\t3000", 1000, 2000, 3000},   {"7\t8\t1000", 333, 666, 1000}};
     Content_Tables tables;
     for (const Case& c : cases) {
         Files files{{"Map_001.txt", Main_Text("", 1, c.scores)}};
@@ -491,32 +496,87 @@ TEST(MapState, EffectSwitches)
                                   "0\t0\t300", goals);
         return Replace(t, "Area\t0\r\n" + Grid_Lines(1), "Area\t0\r\n" + Grid_Lines(std::stoi(main_cell)));
     };
-    struct Case {
+    struct Case
+    {
         const char* name;
         Files files;
         int seed, grail, crown, direction, attack, box, object;
     } cases[] = {
         {"seed goal", {{"Map_001.txt", main_with("1", "0", "230\t5\t1\t10\t0\t0")}}, 1, 0, 0, 0, 0, 0, 0},
-        {"grail and crown below only", {{"Map_001.txt", main_with("1", "30", "1\t5\t0\t0\t0\t0")}}, 0, 0, 0, 0, 0, 0, 0},
+        {"grail and crown below only",
+         {{"Map_001.txt", main_with("1", "30", "1\t5\t0\t0\t0\t0")}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
         {"grail in main", {{"Map_001.txt", main_with("30", "0", "30\t1\t0\t0\t0\t0")}}, 0, 1, 0, 0, 0, 0, 0},
         {"crown in main", {{"Map_001.txt", main_with("100", "0", "100\t1\t0\t0\t0\t0")}}, 0, 0, 1, 0, 0, 0, 0},
-        {"all down", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_D.txt", "Area\t0\r\n" + Grid_Lines(204)}},
-         0, 0, 0, 0, 0, 0, 0},
-        {"flow left", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_D.txt", "Area\t0\r\n" + Grid_Lines(201)}},
-         0, 0, 0, 1, 0, 0, 0},
-        {"attacker", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t3\t1\t1\r\n"}},
-         0, 0, 0, 0, 1, 0, 0},
-        {"book", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t12\t1\t1\r\n"}},
-         0, 0, 0, 0, 0, 1, 0},
-        {"unknown monster counts nothing", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t5\t1\t1\r\n"}},
-         0, 0, 0, 0, 0, 0, 0},
-        {"object", {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_O.txt", "[0 Object] Total\t1\r\n[0]\t2\t0\t1\t1\r\n"}},
-         0, 0, 0, 0, 0, 0, 1},
+        {"all down",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_D.txt", "Area\t0\r\n" + Grid_Lines(204)}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"flow left",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")}, {"Map_001_D.txt", "Area\t0\r\n" + Grid_Lines(201)}},
+         0,
+         0,
+         0,
+         1,
+         0,
+         0,
+         0},
+        {"attacker",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")},
+          {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t3\t1\t1\r\n"}},
+         0,
+         0,
+         0,
+         0,
+         1,
+         0,
+         0},
+        {"book",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")},
+          {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t12\t1\t1\r\n"}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         1,
+         0},
+        {"unknown monster counts nothing",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")},
+          {"Map_001_M.txt", "[0 Area] Total\t1\r\n[0]\t5\t1\t1\r\n"}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"object",
+         {{"Map_001.txt", main_with("1", "0", "1\t1\t0\t0\t0\t0")},
+          {"Map_001_O.txt", "[0 Object] Total\t1\r\n[0]\t2\t0\t1\t1\r\n"}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Map_State s;
-        s.Effect_Seed = s.Effect_Crown = s.Effect_Box = 1;  // a previous stage's switches are cleared
+        s.Effect_Seed = s.Effect_Crown = s.Effect_Box = 1; // a previous stage's switches are cleared
         DATA_AREA holder;
         ASSERT_TRUE(s.Map_Load(0, holder, tables, Reader(c.files)));
         EXPECT_EQ(s.Get_IsEffect_Seed(), c.seed);
@@ -552,7 +612,8 @@ TEST(MapState, FailedLoadChangesNothing)
     ASSERT_TRUE(s.Map_Load(0, holder, tables, Reader(good)));
     DATA_AREA_INFO* before = holder.Info.get();
     s.Map_Object_List[0] = 3;
-    for (const Files& bad : {Files{}, Files{{"Map_002.txt", Replace(good["Map_001.txt"], "Area_Total\t2", "Area_Total\t9")}}}) {
+    for (const Files& bad :
+         {Files{}, Files{{"Map_002.txt", Replace(good["Map_001.txt"], "Area_Total\t2", "Area_Total\t9")}}}) {
         EXPECT_FALSE(s.Map_Load(1, holder, tables, Reader(bad)));
         EXPECT_EQ(holder.Info.get(), before);
         EXPECT_EQ(holder.Count, 2);
@@ -594,7 +655,7 @@ TEST(MapState, SimpleLoadListsGoalObjectsOnceInFileOrder)
     const int32_t* list = s.Map_Object_Index();
     int32_t expect[16] = {3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(list[i], expect[i]) << i;  // 25 is past the table, 18 and 19 found no free slot
+        EXPECT_EQ(list[i], expect[i]) << i; // 25 is past the table, 18 and 19 found no free slot
 }
 
 TEST(MapFile, SaveWritesTheSixFilesTheLoaderReads)

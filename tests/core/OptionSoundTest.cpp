@@ -7,7 +7,8 @@ namespace {
 
 using Kind = eng::AudioRequest::Kind;
 
-class OptionSound : public Core_Test {
+class OptionSound : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,8 @@ protected:
 
 TEST_F(OptionSound, SoundAndMusicFollowTheSwitches)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t sound, music;
         int effects, musics;
     };
@@ -68,7 +70,7 @@ TEST_F(OptionSound, ReplayStartsTheRememberedMusicLooping)
 
     Fresh_G();
     Rec->clear();
-    G.Music_RePlay();  // nothing remembered yet
+    G.Music_RePlay(); // nothing remembered yet
     EXPECT_EQ(Count(Kind::PlayMusic), 0);
 }
 
@@ -123,7 +125,7 @@ TEST_F(OptionSound, InitDefineWritesOptionsAndLogIn)
 TEST_F(OptionSound, SmallFilesAndFlags)
 {
     G.Set_GooglePlay_Auto_LogIn(0);
-    EXPECT_EQ(G.Get_GooglePlay_Auto_LogIn(), 1);  // while not logged in
+    EXPECT_EQ(G.Get_GooglePlay_Auto_LogIn(), 1); // while not logged in
     G.Set_GooglePlay_LogIn(1);
     EXPECT_EQ(G.Get_GooglePlay_Auto_LogIn(), 0);
 
@@ -134,7 +136,7 @@ TEST_F(OptionSound, SmallFilesAndFlags)
     EXPECT_STREQ(G.Get_UUID(), "ABCDEFGHIJKLM");
 
     G.AD_Value = 5;
-    G.Load_AD();  // no file: unchanged
+    G.Load_AD(); // no file: unchanged
     EXPECT_EQ(G.AD_Value, 5);
     G.Save_AD();
     G.AD_Value = 0;
@@ -142,7 +144,7 @@ TEST_F(OptionSound, SmallFilesAndFlags)
     EXPECT_EQ(G.AD_Value, 5);
 
     std::snprintf(G.Cloud_Date, sizeof(G.Cloud_Date), "12/31/2025");
-    G.Google_Cloud_Date_Load();  // absent: created with the current date
+    G.Google_Cloud_Date_Load(); // absent: created with the current date
     EXPECT_EQ(Read("Cloud.txt").size(), 128u);
     std::snprintf(G.Cloud_Date, sizeof(G.Cloud_Date), "x");
     G.Google_Cloud_Date_Load();

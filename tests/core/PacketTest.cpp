@@ -31,7 +31,7 @@ TEST(PN_Packet, IntsFillThePayloadAndTheNextIsDroppedWhole)
     for (int k = 0; k < 127; ++k)
         p >> last;
     EXPECT_EQ(last, 126);
-    p >> last;  // past the payload
+    p >> last; // past the payload
     EXPECT_EQ(last, 126);
 }
 
@@ -51,13 +51,13 @@ TEST(PN_Packet, SmallerValuesStillFitAfterADroppedOne)
     PN_Packet q;
     for (int k = 0; k < 126; ++k)
         q << k;
-    q << 1.5f;  // 508: full
+    q << 1.5f; // 508: full
     q << true;
     EXPECT_EQ(q.Get_Payload_Length(), 508);
     PN_Packet r;
     for (int k = 0; k < 125; ++k)
         r << k;
-    r << 5L;  // 500 + 8 = 508
+    r << 5L; // 500 + 8 = 508
     r << static_cast<unsigned char>(1);
     EXPECT_EQ(r.Get_Payload_Length(), 508);
 }
@@ -67,7 +67,7 @@ TEST(PN_Packet, ReadsStayWithinThePayload)
     PN_Packet p;
     p << static_cast<unsigned short>(0x1234);
     int v = 42;
-    p >> v;  // payload length 2
+    p >> v; // payload length 2
     EXPECT_EQ(v, 42);
     unsigned short u = 0;
     p >> u;
@@ -89,8 +89,8 @@ TEST(PN_Packet, ReadsStayWithinThePayload)
 TEST(PN_Packet, EveryKindRoundTrips)
 {
     PN_Packet p;
-    p << true << static_cast<unsigned char>(200) << static_cast<short>(-3) << static_cast<unsigned short>(60000)
-      << -5 << 2.25f << -7L << 9UL << "abc" << L"w\u00e9";
+    p << true << static_cast<unsigned char>(200) << static_cast<short>(-3) << static_cast<unsigned short>(60000) << -5
+      << 2.25f << -7L << 9UL << "abc" << L"w\u00e9";
     bool b = false;
     unsigned char uc = 0;
     short s = 0;
@@ -189,10 +189,10 @@ TEST(NT_Packet_Buffer, QueueNeverWritesPastItsSize)
 {
     NT_Packet_Buffer q;
     PN_Packet p;
-    EXPECT_FALSE(q.Operation(0, &p));  // no buffers yet
+    EXPECT_FALSE(q.Operation(0, &p)); // no buffers yet
     q.Init_NT_Packet_Buffer(100);
     for (int k = 0; k < 11; ++k)
-        p << k;  // 48 bytes with the header
+        p << k; // 48 bytes with the header
     EXPECT_TRUE(q.Operation(0, &p));
     EXPECT_TRUE(q.Operation(0, &p));
     EXPECT_EQ(q.Get_Used(), 96);
@@ -203,7 +203,7 @@ TEST(NT_Packet_Buffer, QueueNeverWritesPastItsSize)
     PN_Packet big;
     for (int k = 0; k < 30; ++k)
         big << k;
-    EXPECT_FALSE(q.Operation(1, &big));  // larger than what is queued
+    EXPECT_FALSE(q.Operation(1, &big)); // larger than what is queued
     EXPECT_EQ(q.Get_Used(), 96);
     EXPECT_TRUE(q.Operation(1, &p));
     EXPECT_EQ(q.Get_Used(), 48);
@@ -211,7 +211,7 @@ TEST(NT_Packet_Buffer, QueueNeverWritesPastItsSize)
     EXPECT_TRUE(q.Operation(2, nullptr));
     EXPECT_EQ(q.Get_Used(), 0);
     EXPECT_EQ(q.Get_Buffer_Current(), nullptr);
-    EXPECT_FALSE(q.Operation(1, &p));  // empty: nothing to take
+    EXPECT_FALSE(q.Operation(1, &p)); // empty: nothing to take
     EXPECT_EQ(q.Get_Used(), 0);
 
     q.Operation(0, &p);
@@ -227,7 +227,7 @@ TEST(NT_Packet_Buffer, TwoThreadsAppendUnderTheLock)
     NT_Packet_Buffer q;
     q.Init_NT_Packet_Buffer(8192);
     PN_Packet p;
-    p << 1;  // 8 bytes
+    p << 1; // 8 bytes
     auto add = [&q, &p] {
         for (int k = 0; k < 600; ++k)
             q.Operation(0, &p);
@@ -235,5 +235,5 @@ TEST(NT_Packet_Buffer, TwoThreadsAppendUnderTheLock)
     std::thread t(add);
     add();
     t.join();
-    EXPECT_EQ(q.Get_Used(), 8192);  // 1024 fit, the rest were refused
+    EXPECT_EQ(q.Get_Used(), 8192); // 1024 fit, the rest were refused
 }

@@ -9,7 +9,8 @@
 namespace {
 
 // Part tables come from the test's own content root.
-class Parts : public Core_Content_Test {
+class Parts : public Core_Content_Test
+{
 protected:
     // Hats: group 0 lists 1, 2, 3 and group 1 lists 10, 11; shirts: group 0 lists 20.
     void Two_Hat_Groups()
@@ -56,11 +57,11 @@ TEST_F(Parts, CatalogueRowsByIdAndNothingOutsideTheTable)
                               "2\t0\tafter_the_gap\t9005\tx\r\n");
     G.Info.Read_Parts_Info();
     ASSERT_NE(G.Info.Get_PART_INFO(1), nullptr);
-    EXPECT_STREQ(G.Info.Get_PART_INFO(1)->Icon_Name, "icon_hat_again");  // a later row replaces
+    EXPECT_STREQ(G.Info.Get_PART_INFO(1)->Icon_Name, "icon_hat_again"); // a later row replaces
     EXPECT_EQ(G.Info.Get_PART_INFO(1)->Name_Text, 9004);
     EXPECT_EQ(G.Info.Get_PART_INFO(5001)->Kind, 5);
     EXPECT_STREQ(G.Info.Get_PART_INFO(5001)->Suffix, "suit_a");
-    EXPECT_EQ(G.Info.Get_PART_INFO(2), nullptr);  // reading stopped at the empty line
+    EXPECT_EQ(G.Info.Get_PART_INFO(2), nullptr); // reading stopped at the empty line
     for (int id : {0, 6000, 7000, -1})
         EXPECT_EQ(G.Info.Get_PART_INFO(id), nullptr) << id;
 }
@@ -73,11 +74,11 @@ TEST_F(Parts, PickGroupsOpenGroupZeroOnly)
     EXPECT_EQ(k[0].Open[0], 1);
     EXPECT_EQ(k[0].Open[1], 0);
     EXPECT_EQ(k[2].Count, 0);
-    EXPECT_EQ(k[4].Group[0].List[0], 4001);  // "Bread", as the files are named
+    EXPECT_EQ(k[4].Group[0].List[0], 4001); // "Bread", as the files are named
     G.Info.Set_Parts_List_Use(0, 1, true);
-    G.Info.Set_Parts_List_Use(0, 2, true);  // no such group
+    G.Info.Set_Parts_List_Use(0, 2, true); // no such group
     EXPECT_EQ(k[0].Open[1], 1);
-    G.Info.Read_Pick_Info();  // building again closes it
+    G.Info.Read_Pick_Info(); // building again closes it
     EXPECT_EQ(G.Info.Get_PART_PICK_INFO()[0].Open[1], 0);
 
     // the remote configuration opens groups by number
@@ -101,7 +102,7 @@ TEST_F(Parts, PickWorkedExample)
     Own({1, 2, 3, 11});
     EXPECT_EQ(G.Info.Pick_Parts(0), 0);
     EXPECT_EQ(G.Info.Get_Temp_Part_Pick_Total(), 0);
-    EXPECT_EQ(G.Info.Pick_Parts(2), 0);  // a kind without groups
+    EXPECT_EQ(G.Info.Pick_Parts(2), 0); // a kind without groups
     EXPECT_EQ(G.Info.Pick_Parts(9), 0);
 }
 
@@ -122,7 +123,7 @@ TEST_F(Parts, PickStopsAtAThousandCandidates)
 TEST_F(Parts, NewPartTests)
 {
     Two_Hat_Groups();
-    EXPECT_FALSE(G.Info.CHK_Part_New());  // group 1 closed
+    EXPECT_FALSE(G.Info.CHK_Part_New()); // group 1 closed
     G.Info.Set_Parts_List_Use(0, 1, true);
     EXPECT_TRUE(G.Info.CHK_Part_New());
     EXPECT_TRUE(G.Info.CHK_Part_New_Type(0));

@@ -7,7 +7,8 @@
 
 namespace {
 
-class QNFont : public Core_Test {
+class QNFont : public Core_Test
+{
 protected:
     void SetUp() override
     {
@@ -80,7 +81,11 @@ TEST_F(QNFont, SqueezeToTheBasicWidth)
 
 TEST_F(QNFont, ColourSchemes)
 {
-    struct Case { int scheme; eng::Color4B back, text, outline; };
+    struct Case
+    {
+        int scheme;
+        eng::Color4B back, text, outline;
+    };
     const eng::Color4B black(0, 0, 0, 255), yellow(255, 255, 0, 255), green(0, 255, 0, 255);
     QN_Font f;
     f.Init_QN_Font(Parent, "x", 30);

@@ -9,7 +9,8 @@
 namespace {
 
 // A scrolled layer on the virtual clock, which only moves when the test says.
-class ScrollerTest : public ::testing::Test {
+class ScrollerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +43,6 @@ private:
     static int64_t Now_Ms;
 
 protected:
-
     eng::Layer* layer = nullptr;
 };
 
@@ -267,7 +267,8 @@ TEST_F(SLOT_SLIDTest, SetPosYWithOtherDirectionIsUnclamped)
 
 // Where the three scrollers part ways: a finger that rests before it lifts,
 // a touch down at y 0, and a limit of the wrong sign.
-struct Gesture {
+struct Gesture
+{
     const char* name;
     float down_y;
     bool rest_before_lift;

@@ -11,7 +11,8 @@ const char* const kGame = "kzq0test0id";
 const char* const kKey = "cfg0key0001";
 const std::string kPath = std::string("/velmora/?cfg=") + kGame + "_" + kKey;
 
-class RemoteConfigTest : public Boot_Test {
+class RemoteConfigTest : public Boot_Test
+{
 protected:
     void SetUp() override
     {
@@ -105,15 +106,15 @@ TEST_F(RemoteConfigTest, AReplyIsReadKeyByKey)
     std::string received = kReply + "\r\n<!-- server debris -->";
     h->readJSON(received + std::string(1, '\0') + "after the zero");
     EXPECT_EQ(G.Gold_Bonus_Percent, 20);
-    EXPECT_EQ(G.AD_Show_Play_Count, 0);  // missing: 0, not back to 4
+    EXPECT_EQ(G.AD_Show_Play_Count, 0); // missing: 0, not back to 4
     EXPECT_EQ(G.Off_Heart_Rate, 70);
     EXPECT_EQ(G.Off_Heart_Time_Max, 0);
-    EXPECT_EQ(G.Event_Music, 0);  // a number is not true
+    EXPECT_EQ(G.Event_Music, 0); // a number is not true
     EXPECT_STREQ(G.Season_Date, "Dec 1 - Dec 31");
     EXPECT_EQ(G.Store_Stage, 120);
     EXPECT_EQ(G.Sale_Avatar_Box[0], 0);
     EXPECT_EQ(G.Sale_Avatar_Box[2], 1);
-    EXPECT_STREQ(G.Gift_ID, "GIFT-0123456789");  // cut to its field
+    EXPECT_STREQ(G.Gift_ID, "GIFT-0123456789"); // cut to its field
     EXPECT_FALSE(G.Notice_On);
     EXPECT_STREQ(G.Notice_Text[0], "");
     // 2 and 5 open, 16 is skipped, x reads as 0
@@ -132,7 +133,7 @@ TEST_F(RemoteConfigTest, NoticesOpenOnlyThroughTheirGate)
     EXPECT_STREQ(G.Notice_Text[0], "hello");
     EXPECT_STREQ(G.Notice_Text[2], "annyeong");
     EXPECT_STREQ(G.Notice_Text[6], "ni hao");
-    EXPECT_STREQ(G.Notice_Text[3], "");  // missing: empty
+    EXPECT_STREQ(G.Notice_Text[3], ""); // missing: empty
     // a later reply without the gate keeps them
     h->readJSON("{\"notice_en\": \"changed\"}");
     EXPECT_TRUE(G.Notice_On);
@@ -140,7 +141,7 @@ TEST_F(RemoteConfigTest, NoticesOpenOnlyThroughTheirGate)
     // a long notice is cut whole characters short of its slot
     std::string big = "{\"notice_on_andro\": true, \"notice_en\": \"";
     for (int i = 0; i < 300; ++i)
-        big += "\xc3\xa9";  // two bytes each
+        big += "\xc3\xa9"; // two bytes each
     h->readJSON(big + "\"}");
     EXPECT_EQ(std::strlen(G.Notice_Text[0]), 510u);
 }
@@ -161,8 +162,7 @@ TEST_F(RemoteConfigTest, ASecondReplyOverwritesEverything)
 TEST_F(RemoteConfigTest, AnUnreadableReplyChangesNothing)
 {
     HelloWorld* h = Layer();
-    for (const char* bad : {"", "no brace at all", "{\"goldBonusPercent\": 20,,}", "[1, 2, {}]", "} {",
-                            "\"text\" }"}) {
+    for (const char* bad : {"", "no brace at all", "{\"goldBonusPercent\": 20,,}", "[1, 2, {}]", "} {", "\"text\" }"}) {
         SCOPED_TRACE(bad);
         h->readJSON(bad);
         EXPECT_EQ(G.AD_Show_Play_Count, 4);
@@ -174,7 +174,8 @@ TEST_F(RemoteConfigTest, AnUnreadableReplyChangesNothing)
 
 TEST_F(RemoteConfigTest, TheRequestNeedsAServiceOverHttps)
 {
-    struct Case {
+    struct Case
+    {
         Service_Settings s;
         std::string url;
     } cases[] = {

@@ -24,7 +24,8 @@ float Digit_Width(int d)
     return 20.0f + d;
 }
 
-class SPR_NumberTest : public ::testing::Test {
+class SPR_NumberTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -122,7 +123,8 @@ TEST_F(SPR_NumberTest, EmptyNumberIgnoresOpacityBlinkAndEffects)
 
 TEST_F(SPR_NumberTest, RollTimeGrowsWithTheDifference)
 {
-    const struct {
+    const struct
+    {
         int from, to;
         float seconds;
     } cases[] = {{0, 1, 0.1f}, {0, 2, 0.2f}, {0, 3, 0.3f}, {10, 7, 0.3f}, {0, 4, 0.4f}, {0, 5, 0.5f}, {0, 1000, 0.5f}};
@@ -157,7 +159,8 @@ TEST_F(SPR_NumberTest, StepPastTheGoalShowsTheGoal)
     EXPECT_FLOAT_EQ(num.Get_Current(), -2);
 }
 
-class SPR_NumberSoundTest : public SPR_NumberTest {
+class SPR_NumberSoundTest : public SPR_NumberTest
+{
 protected:
     void SetUp() override
     {
@@ -209,7 +212,8 @@ TEST_F(SPR_NumberSoundTest, RollingSoundPlaysAtEachWholeNumber)
 namespace {
 
 // Effects run as actions, so these tests put the number in a running scene.
-class SPR_NumberEffectTest : public SPR_NumberTest {
+class SPR_NumberEffectTest : public SPR_NumberTest
+{
 protected:
     void SetUp() override
     {

@@ -4,13 +4,14 @@
 
 namespace {
 
-struct Save_Case {
+struct Save_Case
+{
     const char* file;
     size_t size;
-    std::function<void(Game_Info&)> fill;   // distinct values
+    std::function<void(Game_Info&)> fill; // distinct values
     std::function<bool(Game_Info&)> save;
     std::function<void(Game_Info&)> load;
-    std::function<void(Game_Info&)> check;  // after a load into a fresh record
+    std::function<void(Game_Info&)> check; // after a load into a fresh record
 };
 
 std::vector<Save_Case> Cases()
@@ -18,19 +19,35 @@ std::vector<Save_Case> Cases()
     return {
         {"Game.txt", 561,
          [](Game_Info& i) {
-             i.Set_Stage(41); i.Set_Jewel(123456); i.Set_Heart(4); i.Set_Key(2); i.Set_Star(17);
+             i.Set_Stage(41);
+             i.Set_Jewel(123456);
+             i.Set_Heart(4);
+             i.Set_Key(2);
+             i.Set_Star(17);
              i.Set_Stage_Select(40);
-             for (int k = 0; k < 7; ++k) i.Set_Item_Count(k, 10 + k);
-             for (int n = 0; n < 500; ++n) i.Set_Stage_Star(static_cast<uint16_t>(n), static_cast<uint8_t>(n % 4));
-             i.Set_Review(1); i.Set_My_Pic_Index(33); i.Grand_Father_MSG = 7;
+             for (int k = 0; k < 7; ++k)
+                 i.Set_Item_Count(k, 10 + k);
+             for (int n = 0; n < 500; ++n)
+                 i.Set_Stage_Star(static_cast<uint16_t>(n), static_cast<uint8_t>(n % 4));
+             i.Set_Review(1);
+             i.Set_My_Pic_Index(33);
+             i.Grand_Father_MSG = 7;
          },
          [](Game_Info& i) { return i.Save(false, true); }, [](Game_Info& i) { i.Load(); },
          [](Game_Info& i) {
-             EXPECT_EQ(i.Get_Stage(), 41); EXPECT_EQ(i.Get_Jewel(), 123456); EXPECT_EQ(i.Get_Heart(), 4);
-             EXPECT_EQ(i.Get_Key(), 2); EXPECT_EQ(i.Get_Star(), 17); EXPECT_EQ(i.Get_Stage_Select(), 40);
-             for (int k = 0; k < 7; ++k) EXPECT_EQ(i.Get_Item_Count(k), 10 + k);
-             EXPECT_EQ(i.Get_Stage_Star(499), 3); EXPECT_EQ(i.Get_Star_Total(), 125 * 6);
-             EXPECT_EQ(i.Get_Review(), 1); EXPECT_EQ(i.Get_My_Pic_Index(), 33); EXPECT_EQ(i.Grand_Father_MSG, 7);
+             EXPECT_EQ(i.Get_Stage(), 41);
+             EXPECT_EQ(i.Get_Jewel(), 123456);
+             EXPECT_EQ(i.Get_Heart(), 4);
+             EXPECT_EQ(i.Get_Key(), 2);
+             EXPECT_EQ(i.Get_Star(), 17);
+             EXPECT_EQ(i.Get_Stage_Select(), 40);
+             for (int k = 0; k < 7; ++k)
+                 EXPECT_EQ(i.Get_Item_Count(k), 10 + k);
+             EXPECT_EQ(i.Get_Stage_Star(499), 3);
+             EXPECT_EQ(i.Get_Star_Total(), 125 * 6);
+             EXPECT_EQ(i.Get_Review(), 1);
+             EXPECT_EQ(i.Get_My_Pic_Index(), 33);
+             EXPECT_EQ(i.Grand_Father_MSG, 7);
          }},
         {"Save_Count.txt", 4, [](Game_Info& i) { i.Set_Save_Count(8); },
          [](Game_Info& i) { return i.Save_Save_Count(); }, [](Game_Info& i) { i.Load_Save_Count(); },
@@ -42,50 +59,122 @@ std::vector<Save_Case> Cases()
         {"Special_Bonus.txt", 4, [](Game_Info& i) { i.Special_Bonus = 6; },
          [](Game_Info& i) { return i.Save_Special_Bonus(); }, [](Game_Info& i) { i.Load_Special_Bonus(); },
          [](Game_Info& i) { EXPECT_EQ(i.Special_Bonus, 6); }},
-        {"DR_TUTORIAL.txt", 8, [](Game_Info& i) { i.DR_TUTORIAL.Done = 1; i.DR_TUTORIAL.Step = 300; },
-         [](Game_Info& i) { return i.Save_DR_Tutorial(); }, [](Game_Info& i) { i.DR_TUTORIAL.Step = 5; i.Load_DR_Tutorial(); },
-         [](Game_Info& i) { EXPECT_EQ(i.DR_TUTORIAL.Done, 1); EXPECT_EQ(i.DR_TUTORIAL.Step, 0); }},
-        {"Level.txt", 8, [](Game_Info& i) { i.Set_Level(612); i.Set_TM_Select(1); },
+        {"DR_TUTORIAL.txt", 8,
+         [](Game_Info& i) {
+             i.DR_TUTORIAL.Done = 1;
+             i.DR_TUTORIAL.Step = 300;
+         },
+         [](Game_Info& i) { return i.Save_DR_Tutorial(); },
+         [](Game_Info& i) {
+             i.DR_TUTORIAL.Step = 5;
+             i.Load_DR_Tutorial();
+         },
+         [](Game_Info& i) {
+             EXPECT_EQ(i.DR_TUTORIAL.Done, 1);
+             EXPECT_EQ(i.DR_TUTORIAL.Step, 0);
+         }},
+        {"Level.txt", 8,
+         [](Game_Info& i) {
+             i.Set_Level(612);
+             i.Set_TM_Select(1);
+         },
          [](Game_Info& i) { return i.Save_Level(); }, [](Game_Info& i) { i.Load_Level(); },
-         [](Game_Info& i) { EXPECT_EQ(i.Get_Level(), 612); EXPECT_EQ(i.Get_TM_Select(), 1); }},
-        {"Free_Gold.txt", 12, [](Game_Info& i) { i.Free_Gold_FB = 1; i.Free_Gold_Photo = 3; i.Free_Gold_Share = 1; },
+         [](Game_Info& i) {
+             EXPECT_EQ(i.Get_Level(), 612);
+             EXPECT_EQ(i.Get_TM_Select(), 1);
+         }},
+        {"Free_Gold.txt", 12,
+         [](Game_Info& i) {
+             i.Free_Gold_FB = 1;
+             i.Free_Gold_Photo = 3;
+             i.Free_Gold_Share = 1;
+         },
          [](Game_Info& i) { return i.Save_Free_Gold(); }, [](Game_Info& i) { i.Load_Free_Gold(); },
-         [](Game_Info& i) { EXPECT_EQ(i.Free_Gold_FB, 1); EXPECT_EQ(i.Free_Gold_Photo, 3); EXPECT_EQ(i.Free_Gold_Share, 1); }},
-        {"GP_Appear.txt", 8, [](Game_Info& i) { i.GP_Appear = 3; i.GP_CHK = 1; },
+         [](Game_Info& i) {
+             EXPECT_EQ(i.Free_Gold_FB, 1);
+             EXPECT_EQ(i.Free_Gold_Photo, 3);
+             EXPECT_EQ(i.Free_Gold_Share, 1);
+         }},
+        {"GP_Appear.txt", 8,
+         [](Game_Info& i) {
+             i.GP_Appear = 3;
+             i.GP_CHK = 1;
+         },
          [](Game_Info& i) { return i.Save_GP_Appear(); }, [](Game_Info& i) { i.Load_GP_Appear(); },
-         [](Game_Info& i) { EXPECT_EQ(i.GP_Appear, 3); EXPECT_EQ(i.GP_CHK, 1); }},
-        {"RB.txt", 8, [](Game_Info& i) { i.Random_Booster = 4; i.Random_Booster_CHK = 1; },
+         [](Game_Info& i) {
+             EXPECT_EQ(i.GP_Appear, 3);
+             EXPECT_EQ(i.GP_CHK, 1);
+         }},
+        {"RB.txt", 8,
+         [](Game_Info& i) {
+             i.Random_Booster = 4;
+             i.Random_Booster_CHK = 1;
+         },
          [](Game_Info& i) { return i.Save_Random_Booster(); }, [](Game_Info& i) { i.Load_Random_Booster(); },
-         [](Game_Info& i) { EXPECT_EQ(i.Random_Booster, 4); EXPECT_EQ(i.Random_Booster_CHK, 1); }},
+         [](Game_Info& i) {
+             EXPECT_EQ(i.Random_Booster, 4);
+             EXPECT_EQ(i.Random_Booster_CHK, 1);
+         }},
         {"Nick.txt", 132, [](Game_Info& i) { std::snprintf(i.Nick_Name, sizeof(i.Nick_Name), "Player0000000042"); },
          [](Game_Info& i) { return i.Save_Nick_Name(); }, [](Game_Info& i) { i.Load_Nick_Name(); },
          [](Game_Info& i) { EXPECT_STREQ(i.Nick_Name, "Player0000000042"); }},
-        {"Story_Info.txt", 24, [](Game_Info& i) { for (int k = 0; k < 5; ++k) i.Story[k] = k + 1; },
+        {"Story_Info.txt", 24,
+         [](Game_Info& i) {
+             for (int k = 0; k < 5; ++k)
+                 i.Story[k] = k + 1;
+         },
          [](Game_Info& i) { return i.Save_Story(); }, [](Game_Info& i) { i.Load_Story(); },
-         [](Game_Info& i) { for (int k = 0; k < 5; ++k) EXPECT_EQ(i.Story[k], k + 1); }},
+         [](Game_Info& i) {
+             for (int k = 0; k < 5; ++k)
+                 EXPECT_EQ(i.Story[k], k + 1);
+         }},
         {"New_Info.txt", 96,
          [](Game_Info& i) {
-             for (int k = 0; k < 5; ++k) i.BTN_New[k] = 1;
-             for (int k = 0; k < 4; ++k) i.Set_CR_Info(k, 2);
-             for (int k = 0; k < 14; ++k) { i.Target_New[k] = k + 1; i.Target_New_Sub[k] = 50 + k; }
+             for (int k = 0; k < 5; ++k)
+                 i.BTN_New[k] = 1;
+             for (int k = 0; k < 4; ++k)
+                 i.Set_CR_Info(k, 2);
+             for (int k = 0; k < 14; ++k) {
+                 i.Target_New[k] = k + 1;
+                 i.Target_New_Sub[k] = 50 + k;
+             }
          },
          [](Game_Info& i) { return i.Save_BTN_New(); }, [](Game_Info& i) { i.Load_BTN_New(); },
          [](Game_Info& i) {
-             EXPECT_EQ(i.BTN_New[4], 1); EXPECT_EQ(i.Get_CR_Info(3), 2);
-             EXPECT_EQ(i.Target_New[13], 14); EXPECT_EQ(i.Target_New_Sub[13], 63);
+             EXPECT_EQ(i.BTN_New[4], 1);
+             EXPECT_EQ(i.Get_CR_Info(3), 2);
+             EXPECT_EQ(i.Target_New[13], 14);
+             EXPECT_EQ(i.Target_New_Sub[13], 63);
          }},
-        {"HA.txt", 39, [](Game_Info& i) { i.HA_Item[4][6] = 1; i.HA_Item[0][0] = 1; },
+        {"HA.txt", 39,
+         [](Game_Info& i) {
+             i.HA_Item[4][6] = 1;
+             i.HA_Item[0][0] = 1;
+         },
          [](Game_Info& i) { return i.Save_HA(false); }, [](Game_Info& i) { i.Load_HA(); },
-         [](Game_Info& i) { EXPECT_EQ(i.HA_Item[4][6], 1); EXPECT_EQ(i.HA_Item[0][0], 1); EXPECT_EQ(i.HA_Item[2][2], 0); }},
-        {"HA_Item_Appear.txt", 35, [](Game_Info& i) { i.Set_HA_Item_Appear(4, 6, 1); i.Set_HA_Item_Appear(1, 2, 1); },
+         [](Game_Info& i) {
+             EXPECT_EQ(i.HA_Item[4][6], 1);
+             EXPECT_EQ(i.HA_Item[0][0], 1);
+             EXPECT_EQ(i.HA_Item[2][2], 0);
+         }},
+        {"HA_Item_Appear.txt", 35,
+         [](Game_Info& i) {
+             i.Set_HA_Item_Appear(4, 6, 1);
+             i.Set_HA_Item_Appear(1, 2, 1);
+         },
          [](Game_Info& i) { return i.Save_HA_Item_Appear(); }, [](Game_Info& i) { i.Load_HA_Item_Appear(); },
-         [](Game_Info& i) { EXPECT_EQ(i.Get_HA_Item_Appear(4, 6), 1); EXPECT_EQ(i.Get_HA_Item_Appear(1, 2), 1); }},
+         [](Game_Info& i) {
+             EXPECT_EQ(i.Get_HA_Item_Appear(4, 6), 1);
+             EXPECT_EQ(i.Get_HA_Item_Appear(1, 2), 1);
+         }},
         {"Age.txt", 4, [](Game_Info& i) { i.Set_Age(17); }, [](Game_Info& i) { return i.Save_Age(); },
          [](Game_Info& i) { i.Load_Age(); }, [](Game_Info& i) { EXPECT_EQ(i.Get_Age(), 99); }},
     };
 }
 
-class SaveFiles : public Core_Test {};
+class SaveFiles : public Core_Test
+{
+};
 
 TEST_F(SaveFiles, EveryFileRoundTrips)
 {
@@ -112,7 +201,7 @@ TEST_F(SaveFiles, GameFileLayoutIsLittleEndianAndUnaligned)
     std::string b = Read("Game.txt");
     ASSERT_EQ(b.size(), 561u);
     EXPECT_EQ(b.substr(0, 4), "\x04\x03\x02\x01");
-    EXPECT_EQ(static_cast<uint8_t>(b[4]), Game_Info::Mask_Jewel);  // masked as held
+    EXPECT_EQ(static_cast<uint8_t>(b[4]), Game_Info::Mask_Jewel); // masked as held
     EXPECT_EQ(b.substr(552, 4), "\x0D\x0C\x0B\x0A");
     EXPECT_EQ(b[556], '\x21');
     EXPECT_EQ(b.substr(557, 4), "\x44\x33\x22\x11");
@@ -160,14 +249,20 @@ TEST_F(SaveFiles, NoGameFileGivesANewPlayerAndKeepsTheOtherFiles)
     EXPECT_EQ(G.Info.Get_Item_Count(6), 1);
     EXPECT_EQ(G.Info.Special_Bonus, 10);
     EXPECT_EQ(G.Info.Story[2], 1);
-    EXPECT_NE(G.Info.FRIEND_INFO, nullptr);  // the social lists come with the load
-    EXPECT_FALSE(Exists("Game.txt"));  // the load itself writes no save
+    EXPECT_NE(G.Info.FRIEND_INFO, nullptr); // the social lists come with the load
+    EXPECT_FALSE(Exists("Game.txt"));       // the load itself writes no save
 }
 
 TEST_F(SaveFiles, OldVersionsAndOddLengths)
 {
     // Story_Info.txt version 0 holds four flags
-    Write("Story_Info.txt", std::string("\0\0\0\0" "\1\0\0\0" "\1\0\0\0" "\1\0\0\0" "\1\0\0\0" "\1\0\0\0", 24));
+    Write("Story_Info.txt", std::string("\0\0\0\0"
+                                        "\1\0\0\0"
+                                        "\1\0\0\0"
+                                        "\1\0\0\0"
+                                        "\1\0\0\0"
+                                        "\1\0\0\0",
+                                        24));
     G.Info.Load_Story();
     EXPECT_EQ(G.Info.Story[3], 1);
     EXPECT_EQ(G.Info.Story[4], 0);
@@ -185,9 +280,9 @@ TEST_F(SaveFiles, OldVersionsAndOddLengths)
     // New_Info.txt version 0: 4 badges, 3 states, then the table
     Fresh_G();
     std::string v0(4 + 16 + 12 + 56, '\0');
-    v0[4] = 1;       // badge 0
-    v0[4 + 16] = 2;  // state 0
-    v0[32] = 9;      // table entry 0
+    v0[4] = 1;      // badge 0
+    v0[4 + 16] = 2; // state 0
+    v0[32] = 9;     // table entry 0
     Write("New_Info.txt", v0);
     G.Info.Load_BTN_New();
     EXPECT_EQ(G.Info.BTN_New[0], 1);

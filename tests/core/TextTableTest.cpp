@@ -4,7 +4,8 @@
 
 namespace {
 
-class TextTable : public Core_Content_Test {
+class TextTable : public Core_Content_Test
+{
 protected:
     void SetUp() override
     {
@@ -72,10 +73,9 @@ TEST_F(TextTable, OutsideInputStaysInsideTheTable)
 {
     std::string long_text(2000, 'L');
     Table("Text_Data.txt",
-          "600\tout\r\n-1\tneg\r\n599\t" + long_text + "\r\n298\tshort\r\n" + std::string(20000, 'x') + "\r\n",
-          100000);
+          "600\tout\r\n-1\tneg\r\n599\t" + long_text + "\r\n298\tshort\r\n" + std::string(20000, 'x') + "\r\n", 100000);
     G.Text.Set_Country(0);
-    G.Text.Set_Country(13);  // no such column: the texts stay
+    G.Text.Set_Country(13); // no such column: the texts stay
     EXPECT_STREQ(G.Text.Get_Text(600), "");
     EXPECT_STREQ(G.Text.Get_Text(-1), "");
     EXPECT_EQ(std::string(G.Text.Get_Text(599)), std::string(511, 'L'));

@@ -19,7 +19,8 @@ using widget_test::Add_Frame;
 using widget_test::Frames;
 
 // The lobby double's record starts empty in every test.
-class ScreenWidgetTest : public widget_test::Screen_Test {
+class ScreenWidgetTest : public widget_test::Screen_Test
+{
 protected:
     void SetUp() override
     {

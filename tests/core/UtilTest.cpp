@@ -11,7 +11,10 @@ std::string Enc(const std::string& s)
 
 TEST(Base64, EncodeAndDecodeVectors)
 {
-    struct Case { std::string plain, coded; };
+    struct Case
+    {
+        std::string plain, coded;
+    };
     for (const Case& c : {Case{"abc", "YWJj"}, Case{"ab", "YWI="}, Case{"a", "YQ=="}, Case{"", ""},
                           Case{"\xff\xfe\x00z", std::string("//4Aeg==")}}) {
         std::string plain = c.plain;
@@ -91,7 +94,7 @@ TEST(Random, UuidShape)
     ASSERT_EQ(s.size(), 36u);
     EXPECT_EQ(s[8], '-');
     EXPECT_EQ(s[13], '-');
-    EXPECT_EQ(s[14], '1');  // time-based version
+    EXPECT_EQ(s[14], '1'); // time-based version
     EXPECT_EQ(s[18], '-');
     EXPECT_EQ(s[23], '-');
     int seq = std::stoi(s.substr(19, 2), nullptr, 16);

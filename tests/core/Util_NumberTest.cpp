@@ -10,7 +10,8 @@
 
 namespace {
 
-class Util_NumberTest : public ::testing::Test {
+class Util_NumberTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +56,8 @@ TEST_F(Util_NumberTest, WithoutCountingShowsPlainDigitsAtOnce)
 
 TEST_F(Util_NumberTest, GroupingTable)
 {
-    const struct {
+    const struct
+    {
         const char* in;
         const char* out;
     } cases[] = {

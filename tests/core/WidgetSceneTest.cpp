@@ -44,7 +44,8 @@
 namespace {
 
 // A sprite sheet painted on the spot: 7-segment digits, signs, bars and rings.
-class Sheet_Painter {
+class Sheet_Painter
+{
 public:
     Sheet_Painter(int w, int h) : W(w), H(h), Pixels(static_cast<size_t>(w) * h * 4, 0) {}
 
@@ -63,8 +64,8 @@ public:
     // Segments a-g of a digit in a w x h cell at (x, y), top left origin.
     void Digit(int x, int y, int w, int h, int d, uint32_t rgba)
     {
-        static const char* segs[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
-                                       "abcdfg"};
+        static const char* segs[10] = {"abcdef", "bc",     "abged", "abgcd",   "fgbc",
+                                       "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
         int t = 3;
         int mid = h / 2;
         for (const char* s = segs[d]; *s; ++s) {
@@ -188,9 +189,9 @@ eng::Label* Caption(eng::Node* parent, const char* text, float x, float y)
 
 eng::MenuItem* Button(const char* normal, const char* selected, float x, float y)
 {
-    eng::MenuItem* item = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(normal),
-                                                      eng::Sprite::createWithSpriteFrameName(selected),
-                                                      [](eng::Ref*) {});
+    eng::MenuItem* item =
+        eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(normal),
+                                    eng::Sprite::createWithSpriteFrameName(selected), [](eng::Ref*) {});
     item->setPosition(x, y);
     return item;
 }
@@ -215,7 +216,8 @@ eng::Layer* List(eng::Node* parent, float x, float y, int rows, uint8_t tint)
     return list;
 }
 
-class WidgetSceneTest : public ::testing::Test {
+class WidgetSceneTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Search_Paths = eng::FileUtils::getInstance()->getSearchPaths(); }
     void TearDown() override

@@ -57,7 +57,8 @@ inline void Seconds(float seconds, float dt = 1.0f / 60)
 }
 
 // A running 720 x 1280 scene with one layer, G's window size to match.
-class Screen_Test : public ::testing::Test {
+class Screen_Test : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -18,7 +18,8 @@ namespace {
 
 const float kFrame = 1.0f / 60.0f;
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -65,7 +66,8 @@ protected:
 // values that do not add up evenly in float.
 TEST_F(ActionTest, EveryActionEndsOnItsExactTarget)
 {
-    struct Case {
+    struct Case
+    {
         std::string name;
         std::function<FiniteTimeAction*()> make;
         std::function<void(Node*)> check;
@@ -77,13 +79,21 @@ TEST_F(ActionTest, EveryActionEndsOnItsExactTarget)
         {"MoveBy", [] { return MoveBy::create(0.5f, Vec2(10.0f, -20.0f)); },
          [&](Node* n) { EXPECT_EQ(n->getPosition(), start + Vec2(10.0f, -20.0f)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.3f, 0.7f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.7f); EXPECT_EQ(n->getScaleY(), 0.7f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.7f);
+             EXPECT_EQ(n->getScaleY(), 0.7f);
+         }},
         {"ScaleToXY", [] { return ScaleTo::create(0.3f, 1.3f, 0.1f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.3f); EXPECT_EQ(n->getScaleY(), 0.1f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.3f);
+             EXPECT_EQ(n->getScaleY(), 0.1f);
+         }},
         {"ScaleBy", [] { return ScaleBy::create(0.3f, 2.0f, 3.0f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2.0f * 0.9f); EXPECT_EQ(n->getScaleY(), 3.0f * 0.9f); }},
-        {"RotateTo", [] { return RotateTo::create(0.2f, 90.0f); },
-         [](Node* n) { EXPECT_EQ(n->getRotation(), 90.0f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2.0f * 0.9f);
+             EXPECT_EQ(n->getScaleY(), 3.0f * 0.9f);
+         }},
+        {"RotateTo", [] { return RotateTo::create(0.2f, 90.0f); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 90.0f); }},
         {"RotateBy", [] { return RotateBy::create(0.2f, -1410.0f); },
          [](Node* n) { EXPECT_EQ(n->getRotation(), 15.0f - 1410.0f); }},
         {"FadeIn", [] { return FadeIn::create(0.2f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
@@ -98,10 +108,18 @@ TEST_F(ActionTest, EveryActionEndsOnItsExactTarget)
         {"JumpBy", [] { return JumpBy::create(1.7f, Vec2(150.0f, -1280.0f), 600.0f, 1); },
          [&](Node* n) { EXPECT_EQ(n->getPosition(), start + Vec2(150.0f, -1280.0f)); }},
         {"BezierTo",
-         [] { return BezierTo::create(0.4f, ccBezierConfig{Vec2(0.3f, 1.9f), Vec2(50, 80), Vec2(-20, 10)}); },
+         [] {
+             return BezierTo::create(0.4f, ccBezierConfig{Vec2(0.3f, 1.9f), Vec2(50, 80), Vec2(-20, 10)});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.3f, 1.9f)); }},
-        {"BezierBy", [] { return BezierBy::create(0.4f, ccBezierConfig{Vec2(8, 4), Vec2(50, 80), Vec2(-20, 10)}); },
-         [&](Node* n) { EXPECT_NEAR(n->getPosition().x, start.x + 8, 1e-5); EXPECT_NEAR(n->getPosition().y, start.y + 4, 1e-5); }},
+        {"BezierBy",
+         [] {
+             return BezierBy::create(0.4f, ccBezierConfig{Vec2(8, 4), Vec2(50, 80), Vec2(-20, 10)});
+         },
+         [&](Node* n) {
+             EXPECT_NEAR(n->getPosition().x, start.x + 8, 1e-5);
+             EXPECT_NEAR(n->getPosition().y, start.y + 4, 1e-5);
+         }},
         {"Place", [] { return Place::create(Vec2(3, 4)); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 4)); }},
         {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
         {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, Vec2(1, 0)), 3); },
@@ -146,7 +164,10 @@ TEST_F(ActionTest, OneSecondAtSixtyFramesEndsOnFrameSixty)
     int callFrame = 0;
     int frame = 0;
     std::vector<FiniteTimeAction*> steps = {MoveTo::create(0.5f, Vec2(0, 0)), DelayTime::create(0.5f),
-                                            CallFunc::create([&] { ++calls; callFrame = frame; })};
+                                            CallFunc::create([&] {
+                                                ++calls;
+                                                callFrame = frame;
+                                            })};
     node->runAction(Sequence::create(steps));
     for (frame = 1; frame <= 120; ++frame)
         manager()->update(kFrame);
@@ -176,8 +197,8 @@ TEST_F(ActionTest, SequenceOfMoveAndCallbackCallsOnceWithTheNode)
 TEST_F(ActionTest, RepeatForeverNeverEndsAndKeepsItsBeat)
 {
     int beats = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.15f), CallFunc::create([&] { ++beats; }), nullptr)));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.15f), CallFunc::create([&] { ++beats; }), nullptr)));
     frames(360); // 6 s: forty rounds of 0.15 s
     EXPECT_EQ(beats, 40);
     EXPECT_EQ(runUntilIdle(node, 5000), -1);
@@ -187,8 +208,8 @@ TEST_F(ActionTest, RepeatForeverNeverEndsAndKeepsItsBeat)
 TEST_F(ActionTest, RepeatRunsItsInstantStepsEachRound)
 {
     int calls = 0;
-    node->runAction(Repeat::create(
-        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 4));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 4));
     EXPECT_EQ(runUntilIdle(node), 24);
     EXPECT_EQ(calls, 4);
 }
@@ -197,10 +218,10 @@ TEST_F(ActionTest, NestedSequenceInSpawn)
 {
     std::vector<std::string> order;
     auto mark = [&](const char* s) { return CallFunc::create([&order, s] { order.push_back(s); }); };
-    node->runAction(Spawn::create(
-        Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), mark("a"), MoveBy::create(0.25f, Vec2(0, 10)),
-                         mark("b"), nullptr),
-        Sequence::create(DelayTime::create(0.4f), mark("c"), nullptr), ScaleTo::create(0.5f, 2.0f), nullptr));
+    node->runAction(Spawn::create(Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), mark("a"),
+                                                   MoveBy::create(0.25f, Vec2(0, 10)), mark("b"), nullptr),
+                                  Sequence::create(DelayTime::create(0.4f), mark("c"), nullptr),
+                                  ScaleTo::create(0.5f, 2.0f), nullptr));
     frames(15);
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
@@ -213,10 +234,9 @@ TEST_F(ActionTest, NestedSequenceInSpawn)
 TEST_F(ActionTest, StopAllActionsMidSequenceCallsNothingFurther)
 {
     int before = 0, after = 0, later = 0;
-    node->runAction(Sequence::create(CallFunc::create([&] { ++before; }),
-                                     CallFunc::create([&] { node->stopAllActions(); }),
-                                     CallFunc::create([&] { ++after; }), DelayTime::create(0.2f),
-                                     CallFunc::create([&] { ++later; }), nullptr));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { ++before; }), CallFunc::create([&] { node->stopAllActions(); }),
+        CallFunc::create([&] { ++after; }), DelayTime::create(0.2f), CallFunc::create([&] { ++later; }), nullptr));
     // A second action stopped with it, from inside the call-back.
     node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++later; }), nullptr));
     frames(120);

@@ -18,7 +18,8 @@ namespace {
 
 const float kFrame = 1.0f / 60.0f;
 
-class AnimateTest : public ::testing::Test {
+class AnimateTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

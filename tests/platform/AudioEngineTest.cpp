@@ -71,7 +71,7 @@ TEST_F(AudioEngineTest, EffectRequestsReachTheRecorderWithTheirArguments)
     audio()->unloadEffect("S_NEXT.wav");
 
     EXPECT_NE(a, b);
-    EXPECT_NE(a, 0u - 1u);  // -1 means "no sound" to callers
+    EXPECT_NE(a, 0u - 1u); // -1 means "no sound" to callers
     const auto& r = recorder->requests();
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0].kind, Kind::PreloadEffect);

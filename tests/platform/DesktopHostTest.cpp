@@ -19,11 +19,27 @@ using eng::HostValue;
 namespace {
 
 const char* const C = "org/nerolan/lumo/AppActivity";
-const char* const kEntries[] = {"LanguageMy", "ContryMy", "StorageDirectory", "ItemPrice", "ReadyGDPR",
-                                "lumoOKtoGiveV4VCReward", "lumoRewardAdCanceled", "InterstitialAdClose",
-                                "InAppBillingResult", "MyfbID", "FaceBookAuth", "FaceBookLoad", "SetFriendInfo",
-                                "FriendList", "SetRankInfoWorld", "RankResultWorld", "SetRankInfoCountry",
-                                "RankResultCountry", "SetMessgeList", "MessageListResult", "MessageTotalResult",
+const char* const kEntries[] = {"LanguageMy",
+                                "ContryMy",
+                                "StorageDirectory",
+                                "ItemPrice",
+                                "ReadyGDPR",
+                                "lumoOKtoGiveV4VCReward",
+                                "lumoRewardAdCanceled",
+                                "InterstitialAdClose",
+                                "InAppBillingResult",
+                                "MyfbID",
+                                "FaceBookAuth",
+                                "FaceBookLoad",
+                                "SetFriendInfo",
+                                "FriendList",
+                                "SetRankInfoWorld",
+                                "RankResultWorld",
+                                "SetRankInfoCountry",
+                                "RankResultCountry",
+                                "SetMessgeList",
+                                "MessageListResult",
+                                "MessageTotalResult",
                                 "ResetGDPR"};
 
 bool isDir(const std::string& p)
@@ -137,9 +153,15 @@ TEST_F(DesktopHostTest, LanguageAndCountryComeFromTheLocale)
         const char* language;
         const char* country;
     } cases[] = {
-        {"ko_KR.UTF-8", "ko", "kr"}, {"ja_JP.UTF-8", "ja", "jp"}, {"zh_CN.UTF-8", "zh-rCN", "cn"},
-        {"zh_TW", "zh-rTW", "tw"},   {"en_US", "en", "us"},       {"C", "en", ""},
-        {"", "en", ""},              {"de", "de", ""},            {"fr_FR@euro", "fr", "fr"},
+        {"ko_KR.UTF-8", "ko", "kr"},
+        {"ja_JP.UTF-8", "ja", "jp"},
+        {"zh_CN.UTF-8", "zh-rCN", "cn"},
+        {"zh_TW", "zh-rTW", "tw"},
+        {"en_US", "en", "us"},
+        {"C", "en", ""},
+        {"", "en", ""},
+        {"de", "de", ""},
+        {"fr_FR@euro", "fr", "fr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -255,10 +277,10 @@ TEST_F(DesktopHostTest, CloudBatchesAreKeptAndRestoredAtLogin)
     str("Stage_Rank", "3210");
     str("Send", "NONE");
     str("Clear", "NONE");
-    num("Gold", 900);  // a later batch overwrites
+    num("Gold", 900); // a later batch overwrites
     str("Send", "NONE");
     str("Clear", "NONE");
-    num("Heart", 5);  // never sent: not kept
+    num("Heart", 5); // never sent: not kept
 
     // a new run reads the file back
     host.reset();

@@ -153,8 +153,8 @@ TEST_F(DirectorTest, FrameRunsInFixedOrder)
     d->replaceScene(LoggedScene::create("second"));
     (new LoggedRef())->autorelease();
     frames(1);
-    EXPECT_EQ(take(), (Log{"host", "http", "layer.began", "action", "schedule", "draw", "first.exitStart",
-                           "first.exit", "second.enter", "second.finish", "drain", "first.deleted", "after"}));
+    EXPECT_EQ(take(), (Log{"host", "http", "layer.began", "action", "schedule", "draw", "first.exitStart", "first.exit",
+                           "second.enter", "second.finish", "drain", "first.deleted", "after"}));
 }
 
 TEST_F(DirectorTest, ReplaceWaitsForTheEndOfTheFrame)

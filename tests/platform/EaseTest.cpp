@@ -15,13 +15,17 @@ using namespace eng;
 
 namespace {
 
-ActionInterval* anyMove() { return MoveBy::create(1.0f, Vec2(1, 0)); }
+ActionInterval* anyMove()
+{
+    return MoveBy::create(1.0f, Vec2(1, 0));
+}
 
 // The curves at a few points. The power ones are pinned to the usual engine
 // formulas; the expected values are worked out by hand from them.
 TEST(EaseTest, CurvesAtPoints)
 {
-    struct Row {
+    struct Row
+    {
         std::string name;
         std::function<ActionEase*()> make;
         float t;

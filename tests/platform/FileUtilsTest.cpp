@@ -170,7 +170,7 @@ TEST_F(FileUtilsTest, AtomicWriterReplacesTheWholeFile)
     d.write("Game.txt", "old contents");
     EXPECT_TRUE(fu->writeFileAtomically(d.file("Game.txt"), std::string("new")));
     EXPECT_EQ(d.read("Game.txt"), "new");
-    EXPECT_EQ(countEntries(d.path()), 1);  // no temporary left behind
+    EXPECT_EQ(countEntries(d.path()), 1); // no temporary left behind
 }
 
 TEST_F(FileUtilsTest, AtomicWriterKeepsTheOldFileWhenWritingFailsHalfway)

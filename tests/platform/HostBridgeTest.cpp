@@ -35,9 +35,10 @@ TEST(HostSignatureTest, ParsesTheKindsTheBridgeUses)
         {"(Ljava/lang/String;I)Ljava/lang/String;", true, {HostKind::String, HostKind::Int}, HostKind::String},
         {"(Ljava/lang/String;F)V", true, {HostKind::String, HostKind::Float}, HostKind::Void},
         {"()Ljava/lang/Object;", true, {}, HostKind::Object},
-        {"(Ljava/lang/String;IIIIIII)V", true,
-         {HostKind::String, HostKind::Int, HostKind::Int, HostKind::Int, HostKind::Int, HostKind::Int,
-          HostKind::Int, HostKind::Int},
+        {"(Ljava/lang/String;IIIIIII)V",
+         true,
+         {HostKind::String, HostKind::Int, HostKind::Int, HostKind::Int, HostKind::Int, HostKind::Int, HostKind::Int,
+          HostKind::Int},
          HostKind::Void},
         {"", false, {}, HostKind::Void},
         {"()", false, {}, HostKind::Void},
@@ -134,7 +135,7 @@ TEST(HostEntriesTest, PostsFromAnotherThreadRunOnTheMainThreadNextFrameInOrder)
         e.post("Java_not_defined", {});
     });
     other.join();
-    EXPECT_TRUE(seen.empty());  // nothing runs until the frame's host slot
+    EXPECT_TRUE(seen.empty()); // nothing runs until the frame's host slot
     EXPECT_EQ(e.pendingCount(), 101u);
     e.runFrame();
     ASSERT_EQ(seen.size(), 100u);
@@ -195,10 +196,12 @@ TEST(Utf8Test, LengthAndPrefixCountCodePoints)
         {"abc", 3, 2, "ab"},
         {"안녕하세요", 5, 2, "안녕"},
         {"日本語テキスト", 7, 3, "日本語"},
-        {"a\xF0\x9F\x98\x80" "b", 3, 2, "a\xF0\x9F\x98\x80"},
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         3, 2, "a\xF0\x9F\x98\x80"},
         {"ok", 2, 10, "ok"},
         {"ab", 2, -1, ""},
-        {"\xE5\x8D", 2, 1, "\xE5"},  // a cut-off sequence counts byte by byte
+        {"\xE5\x8D", 2, 1, "\xE5"}, // a cut-off sequence counts byte by byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -121,7 +121,7 @@ TEST_F(HttpClientTest, EachOutcomeCompletesOnceOnTheMainThreadWithItsStatus)
         {server.url("/ok"), true, 200, "{\"goldBonusPercent\":20}"},
         {server.url("/missing"), false, 404, "not here"},
         {"http://127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/ok", false, 0, ""},
-        {server.url("/hang"), false, 0, ""},  // the total time-out ends it
+        {server.url("/hang"), false, 0, ""}, // the total time-out ends it
     };
     std::vector<Reply> replies(std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -145,7 +145,7 @@ TEST_F(HttpClientTest, NothingCompletesBetweenPolls)
     Reply reply;
     sendAndDrop(makeRequest(server.url("/ok"), &reply));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(reply.calls, 0);  // the server has answered by now, but only poll() delivers
+    EXPECT_EQ(reply.calls, 0); // the server has answered by now, but only poll() delivers
     pollUntilIdle();
     EXPECT_EQ(reply.calls, 1);
 }
@@ -154,7 +154,7 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
 {
     Reply early, inFlight, plain;
     {
-        Owner owner;  // gone before any frame polls
+        Owner owner; // gone before any frame polls
         HttpRequest* r = makeRequest(server.url("/ok"), &early);
         r->setOwner(&owner);
         sendAndDrop(r);
@@ -185,7 +185,7 @@ TEST_F(HttpClientTest, CompletionMayCancelAnotherOwnersRequest)
     HttpRequest* a = makeRequest(server.url("/ok"), &first);
     a->setResponseCallback([&](HttpClient*, HttpResponse*) {
         ++first.calls;
-        owner.reset();  // a popup closed by the first reply
+        owner.reset(); // a popup closed by the first reply
     });
     HttpRequest* b = makeRequest(server.url("/missing"), &second);
     b->setOwner(owner.get());
@@ -205,7 +205,7 @@ TEST_F(HttpClientTest, NodeTargetIsKeptUntilItsReplyAfterItsSceneWentAway)
     bool gone = false;
     bool aliveAtReply = false;
     int calls = 0;
-    auto* layer = new Target(&gone);  // the scene's reference
+    auto* layer = new Target(&gone); // the scene's reference
 
     auto* r = new HttpRequest;
     r->setUrl(server.url("/ok"));
@@ -214,13 +214,13 @@ TEST_F(HttpClientTest, NodeTargetIsKeptUntilItsReplyAfterItsSceneWentAway)
         aliveAtReply = !gone && res->isSucceed();
     });
     sendAndDrop(r);
-    layer->release();  // the scene was replaced and released
+    layer->release(); // the scene was replaced and released
     EXPECT_FALSE(gone);
 
     pollUntilIdle();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(aliveAtReply);
-    EXPECT_TRUE(gone);  // let go once the reply ran
+    EXPECT_TRUE(gone); // let go once the reply ran
 }
 
 TEST_F(HttpClientTest, CancelledNodeTargetIsReleasedWithoutACallBack)
@@ -298,7 +298,7 @@ TEST_F(HttpsTest, TrustedCertificateGivesTheReply)
 
 TEST_F(HttpsTest, UntrustedCertificateFailsVerification)
 {
-    Reply reply;  // the system's certificates do not know ours
+    Reply reply; // the system's certificates do not know ours
     sendAndDrop(makeRequest(server.url("/ok"), &reply));
     pollUntilIdle();
     EXPECT_EQ(reply.calls, 1);

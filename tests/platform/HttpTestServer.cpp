@@ -144,13 +144,15 @@ void HttpTestServer::serve(int fd)
     if (sslCtx_) {
         ssl = SSL_new(static_cast<SSL_CTX*>(sslCtx_));
         SSL_set_fd(ssl, fd);
-        if (SSL_accept(ssl) != 1) {  // e.g. the client refused our certificate
+        if (SSL_accept(ssl) != 1) { // e.g. the client refused our certificate
             SSL_free(ssl);
             ::close(fd);
             return;
         }
     }
-    auto readSome = [&](char* buf, int n) { return ssl ? SSL_read(ssl, buf, n) : static_cast<int>(::read(fd, buf, size_t(n))); };
+    auto readSome = [&](char* buf, int n) {
+        return ssl ? SSL_read(ssl, buf, n) : static_cast<int>(::read(fd, buf, size_t(n)));
+    };
     auto writeAll = [&](const std::string& s) {
         if (ssl)
             SSL_write(ssl, s.data(), static_cast<int>(s.size()));
@@ -205,6 +207,7 @@ bool HttpTestServer::makeCertificate(const std::string& certFile, const std::str
 {
     std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
                       " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
-                      " -keyout '" + keyFile + "' -out '" + certFile + "' >/dev/null 2>&1";
+                      " -keyout '" +
+                      keyFile + "' -out '" + certFile + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
 }

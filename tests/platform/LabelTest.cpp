@@ -74,11 +74,11 @@ TEST_F(LabelTest, EveryScriptDrawsGlyphsNotBoxes)
     ASSERT_FALSE(FontSet::getInstance().hasGlyph(0x10FFFD));
 
     const char* samples[] = {
-        "안녕하세요 친구",        // Korean
-        "こんにちは世界カタカナ", // Japanese: kana and kanji
-        "สวัสดีครับ ภาษาไทย",     // Thai
+        "안녕하세요 친구",         // Korean
+        "こんにちは世界カタカナ",  // Japanese: kana and kanji
+        "สวัสดีครับ ภาษาไทย",         // Thai
         "Tiếng Việt có dấu ơ ư đ", // Vietnamese
-        "Ça va? Größe ñ",         // Latin with accents
+        "Ça va? Größe ñ",          // Latin with accents
     };
     for (const char* s : samples) {
         for (uint32_t cp : decodeUtf8(s)) {
@@ -88,9 +88,16 @@ TEST_F(LabelTest, EveryScriptDrawsGlyphsNotBoxes)
             std::string one;
             for (uint32_t c : {cp}) {
                 // back to UTF-8 for one character
-                if (c < 0x80) one += char(c);
-                else if (c < 0x800) { one += char(0xC0 | (c >> 6)); one += char(0x80 | (c & 0x3F)); }
-                else { one += char(0xE0 | (c >> 12)); one += char(0x80 | ((c >> 6) & 0x3F)); one += char(0x80 | (c & 0x3F)); }
+                if (c < 0x80)
+                    one += char(c);
+                else if (c < 0x800) {
+                    one += char(0xC0 | (c >> 6));
+                    one += char(0x80 | (c & 0x3F));
+                } else {
+                    one += char(0xE0 | (c >> 12));
+                    one += char(0x80 | ((c >> 6) & 0x3F));
+                    one += char(0x80 | (c & 0x3F));
+                }
             }
             // Thai marks stand on a base letter
             if ((cp >= 0x0E31 && cp <= 0x0E3A && cp != 0x0E32 && cp != 0x0E33) || (cp >= 0x0E47 && cp <= 0x0E4E))
@@ -186,7 +193,11 @@ TEST_F(LabelTest, AlignmentColourBoldAndUnderline)
     Image img;
     Size size;
     int x0, y0, x1, y1;
-    struct Case { int h, v; bool right, bottom; };
+    struct Case
+    {
+        int h, v;
+        bool right, bottom;
+    };
     for (Case c : {Case{0, 0, false, false}, Case{2, 2, true, true}}) {
         st.hAlign = c.h;
         st.vAlign = c.v;

@@ -101,8 +101,8 @@ TEST(ClockTest, VirtualTimeIsSettableAndLocalTimeUsesTheZone)
         int year, mon, mday, hour, wday;
     };
     const Case cases[] = {
-        {0, 71, 0, 1, 1, 5},          // a Friday
-        {9 * 3600, 71, 0, 1, 10, 5},  // +09:00
+        {0, 71, 0, 1, 1, 5},            // a Friday
+        {9 * 3600, 71, 0, 1, 10, 5},    // +09:00
         {-2 * 3600, 70, 11, 31, 23, 4}, // -02:00 falls back a day and a year
     };
     for (const Case& k : cases) {

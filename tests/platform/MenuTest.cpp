@@ -19,7 +19,8 @@ namespace {
 const float kFrame = 1.0f / 60.0f;
 
 // The screen under the menu: it takes every touch that reaches it.
-class CountingLayer : public Layer {
+class CountingLayer : public Layer
+{
 public:
     static CountingLayer* create()
     {
@@ -39,7 +40,8 @@ public:
 
 // What a game menu does: it takes over the press and reads the state and
 // the selected item the engine menu keeps.
-class PressMenu : public Menu {
+class PressMenu : public Menu
+{
 public:
     static PressMenu* create(const std::vector<MenuItem*>& items) { return createOfKind<PressMenu>(items); }
     bool onTouchBegan(Touch* touch, Event* event) override
@@ -63,7 +65,8 @@ Node* image(const char* name)
     return n;
 }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -87,11 +90,11 @@ protected:
 
     MenuItemSprite* makeItem(const char* name, const Vec2& at)
     {
-        auto* item = MenuItemSprite::create(image("normal"), image("selected"), image("disabled"),
-                                            [this, name](Ref* sender) {
-                                                fired.push_back(name);
-                                                senders.push_back(sender);
-                                            });
+        auto* item =
+            MenuItemSprite::create(image("normal"), image("selected"), image("disabled"), [this, name](Ref* sender) {
+                fired.push_back(name);
+                senders.push_back(sender);
+            });
         item->setPosition(at);
         return item;
     }
@@ -116,7 +119,8 @@ protected:
 // of an enabled, visible menu; every other touch reaches the layer below.
 TEST_F(MenuTest, SwallowsOnlyATouchOnAnEnabledVisibleItem)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Vec2 point;
         void (*setup)(Menu*, MenuItem*);

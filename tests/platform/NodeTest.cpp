@@ -64,8 +64,8 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation)
         n->setScaleX(c.sx);
         n->setScaleY(c.sy);
         n->setRotation(c.rot);
-        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << " scale " << c.sx << "x" << c.sy
-                                        << " rot " << c.rot);
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << " scale " << c.sx << "x" << c.sy << " rot "
+                                        << c.rot);
         expectRect(n->getBoundingBox(), c.expect.origin.x, c.expect.origin.y, c.expect.size.width,
                    c.expect.size.height);
     }

@@ -148,9 +148,14 @@ TEST_F(RenderTest, StencilOfTwoOverlappingRectanglesShowsTheirUnion)
     Image img;
     render(img);
     const uint32_t green = rgba(0, 200, 0), black = rgba(0, 0, 0);
-    struct P { int x, y; uint32_t want; const char* what; };
+    struct P
+    {
+        int x, y;
+        uint32_t want;
+        const char* what;
+    };
     const P points[] = {
-        {12, 12, green, "first only"}, {38, 38, green, "second only"}, {25, 25, green, "both"},
+        {12, 12, green, "first only"},           {38, 38, green, "second only"},         {25, 25, green, "both"},
         {35, 12, black, "neither, lower right"}, {12, 35, black, "neither, upper left"}, {50, 50, black, "outside"},
     };
     for (const P& p : points)

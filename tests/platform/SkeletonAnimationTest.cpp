@@ -37,13 +37,14 @@ void writePage(const std::string& path)
     fillImage(page, 64, 64, 0x00000000);
     auto fill = [&](int x0, int y0, int w, int h, uint32_t c) {
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) setPixel(page, x, y, c);
+            for (int x = x0; x < x0 + w; ++x)
+                setPixel(page, x, y, c);
     };
-    fill(0, 0, 8, 16, kRed);        // body
-    fill(8, 0, 16, 4, kGreen);      // arm_a
-    fill(32, 0, 8, 8, kBlue);       // arm_b: the picture's left half is the page's top half
+    fill(0, 0, 8, 16, kRed);   // body
+    fill(8, 0, 16, 4, kGreen); // arm_a
+    fill(32, 0, 8, 8, kBlue);  // arm_b: the picture's left half is the page's top half
     fill(32, 8, 8, 8, kWhite);
-    fill(8, 16, 16, 4, kYellow);    // arm_basic
+    fill(8, 16, 16, 4, kYellow); // arm_basic
     ASSERT_TRUE(page.saveToFile(path));
 }
 
@@ -86,7 +87,8 @@ protected:
 
     void frames(int n)
     {
-        for (int i = 0; i < n; ++i) Director::getInstance()->mainLoopStep(1.f / 60.f);
+        for (int i = 0; i < n; ++i)
+            Director::getInstance()->mainLoopStep(1.f / 60.f);
     }
 
     TempDir dir;
@@ -98,8 +100,8 @@ uint32_t at(const Image& img, int x, int y)
     return img.pixelAt(x, 239 - y);
 }
 
-#define EXPECT_COLOUR(img, x, y, want)                                                           \
-    EXPECT_LE(colourDistance(at(img, x, y), want), 4)                                            \
+#define EXPECT_COLOUR(img, x, y, want)                                                                                 \
+    EXPECT_LE(colourDistance(at(img, x, y), want), 4)                                                                  \
         << "at (" << x << ", " << y << "): " << colourText(at(img, x, y)) << " not " << colourText(want)
 
 } // namespace
@@ -111,12 +113,14 @@ TEST_F(SkeletonNode, MissingAndMalformedFilesGiveNoNode)
     noRegion.resize(noRegion.find("arm_basic"));
     dir.write("short.atlas", noRegion);
     dir.write("nopage.atlas", "\ngone.png\nsize: 64,64\nbody\n  xy: 0, 0\n  size: 8, 16\n");
-    struct { const char* json; const char* atlas; } cases[] = {
-        {"nothing.json", "stick.atlas"},
-        {"stick.json", "nothing.atlas"},
-        {"cut.json", "stick.atlas"},
-        {"stick.json", "short.atlas"},   // "arm_basic" is not in it
-        {"stick.json", "nopage.atlas"},  // its page picture is missing
+    struct
+    {
+        const char* json;
+        const char* atlas;
+    } cases[] = {
+        {"nothing.json", "stick.atlas"},  {"stick.json", "nothing.atlas"},
+        {"cut.json", "stick.atlas"},      {"stick.json", "short.atlas"}, // "arm_basic" is not in it
+        {"stick.json", "nopage.atlas"},                                  // its page picture is missing
         {"../stick.json", "stick.atlas"},
     };
     for (auto c : cases) {
@@ -178,7 +182,7 @@ TEST_F(SkeletonNode, DrawsTheCurrentPose)
     ASSERT_TRUE(Renderer::getInstance().readFrame(img));
     EXPECT_COLOUR(img, 120, 70, kRed);
     EXPECT_COLOUR(img, 60, 140, 0x000000ff);
-    EXPECT_COLOUR(img, 160, 40, 0x006000ff);  // the arm now hangs down from the body's end
+    EXPECT_COLOUR(img, 160, 40, 0x006000ff); // the arm now hangs down from the body's end
 
     // a named skin swaps the arm's picture
     ASSERT_TRUE(s->setSkin("basic"));
@@ -196,7 +200,8 @@ TEST_F(SkeletonNode, TracksAdvanceWithTheFrames)
     std::vector<std::string> log;
     s->setCompleteListener([&](TrackEntry* e) {
         log.push_back("complete " + e->getAnimationName());
-        if (e->getAnimationName() == "grow") s->setAnimation(0, "walk", true);
+        if (e->getAnimationName() == "grow")
+            s->setAnimation(0, "walk", true);
     });
     s->setEndListener([&](TrackEntry* e) { log.push_back("end " + e->getAnimationName()); });
     EXPECT_FLOAT_EQ(s->getAnimationDuration("walk"), 1.5f);
@@ -232,7 +237,7 @@ TEST_F(SkeletonNode, BoundingBoxAndBonesInTheNodesSpace)
     ASSERT_TRUE(s);
     s->setPosition(100, 50);
     s->setScale(2.f);
-    s->setAnchorPoint(Vec2(0.5f, 0.5f));  // no content size, so it moves nothing
+    s->setAnchorPoint(Vec2(0.5f, 0.5f)); // no content size, so it moves nothing
     Rect box = s->getBoundingBox();
     EXPECT_NEAR(box.getMinX(), 100 - 40, 1e-3);
     EXPECT_NEAR(box.getMaxX(), 100 + 100, 1e-3);
@@ -253,7 +258,7 @@ TEST_F(SkeletonNode, BoundingBoxAndBonesInTheNodesSpace)
     EXPECT_NEAR(arm->getWorldX(), 100.f, 1e-3);
     EXPECT_NEAR(arm->getWorldY(), 10.f, 1e-3);
     box = s->getBoundingBox();
-    EXPECT_NEAR(box.getMaxX(), 100 + 2 * 105, 1e-3);  // bent: the arm hangs 5 wide past the body
+    EXPECT_NEAR(box.getMaxX(), 100 + 2 * 105, 1e-3); // bent: the arm hangs 5 wide past the body
 
     s->setAttachment("arm", "");
     s->setAttachment("body", "");

@@ -15,7 +15,8 @@ std::shared_ptr<SkeletonData> load(const std::string& json, const std::string& a
                                    std::string& error)
 {
     auto atlas = Atlas::parse(atlasText, "dir", error);
-    if (!atlas) return nullptr;
+    if (!atlas)
+        return nullptr;
     return SkeletonJson::read(json, std::move(atlas), scale, error);
 }
 
@@ -31,7 +32,8 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
 {
     size_t at = s.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) s.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -128,9 +130,11 @@ TEST(SkeletonJsonRead, MalformedFilesFailCleanly)
         {"number as text", replaced(good, "\"length\": 100", "\"length\": \"long\"")},
         {"missing atlas region", replaced(good, "\"path\": \"arm_basic\"", "\"path\": \"arm_gone\"")},
         {"key times backwards", replaced(good, "{ \"time\": 1, \"angle\": -90 }", "{ \"time\": -1, \"angle\": -90 }")},
-        {"skin names unknown slot", replaced(good, "\"arm\": { \"arm_a\": { \"x\": 25, \"width\": 50, \"height\": 10, \"path\"",
-                                             "\"leg\": { \"arm_a\": { \"x\": 25, \"width\": 50, \"height\": 10, \"path\"")},
-        {"animation names unknown bone", replaced(good, "\"bones\": { \"arm\": { \"scale\"", "\"bones\": { \"leg\": { \"scale\"")},
+        {"skin names unknown slot",
+         replaced(good, "\"arm\": { \"arm_a\": { \"x\": 25, \"width\": 50, \"height\": 10, \"path\"",
+                  "\"leg\": { \"arm_a\": { \"x\": 25, \"width\": 50, \"height\": 10, \"path\"")},
+        {"animation names unknown bone",
+         replaced(good, "\"bones\": { \"arm\": { \"scale\"", "\"bones\": { \"leg\": { \"scale\"")},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -173,12 +177,15 @@ TEST(SkeletonPose, LinearSteppedAndScaleKeys)
     Skeleton sk(data);
     Bone& body = *sk.findBone("body");
     const Animation& walk = *data->findAnimation("walk");
-    struct { float t; float x; float y; } walkCases[] = {
-        {0.25f, 5.f, 10.f},  // linear half way to the second key
-        {0.5f, 10.f, 10.f},
-        {1.4f, 10.f, 10.f},  // stepped: holds until the next key
-        {1.5f, 20.f, 14.f},
-        {9.f, 20.f, 14.f},   // past the end: the last key
+    struct
+    {
+        float t;
+        float x;
+        float y;
+    } walkCases[] = {
+        {0.25f, 5.f, 10.f},                     // linear half way to the second key
+        {0.5f, 10.f, 10.f}, {1.4f, 10.f, 10.f}, // stepped: holds until the next key
+        {1.5f, 20.f, 14.f}, {9.f, 20.f, 14.f},  // past the end: the last key
     };
     for (auto c : walkCases) {
         applyAnimation(walk, sk, c.t, false);
@@ -197,7 +204,8 @@ TEST(SkeletonPose, LinearSteppedAndScaleKeys)
 
 TEST(SkeletonPose, RotationTakesTheShortWayAndBezierEases)
 {
-    std::string json = replaced(skeleton_fixture::json(), "{ \"time\": 1, \"angle\": -90 }", "{ \"time\": 1, \"angle\": 350 }");
+    std::string json =
+        replaced(skeleton_fixture::json(), "{ \"time\": 1, \"angle\": -90 }", "{ \"time\": 1, \"angle\": 350 }");
     std::string error;
     auto data = load(json, skeleton_fixture::atlas(), 1.f, error);
     ASSERT_TRUE(data) << error;
@@ -208,7 +216,10 @@ TEST(SkeletonPose, RotationTakesTheShortWayAndBezierEases)
 
     Curve ease;
     ease.type = Curve::BEZIER;
-    ease.cx1 = 0.42f; ease.cy1 = 0.f; ease.cx2 = 0.58f; ease.cy2 = 1.f;
+    ease.cx1 = 0.42f;
+    ease.cy1 = 0.f;
+    ease.cx2 = 0.58f;
+    ease.cy2 = 1.f;
     EXPECT_LT(ease.apply(0.25f), 0.25f);
     EXPECT_NEAR(ease.apply(0.5f), 0.5f, 1e-3);
     EXPECT_GT(ease.apply(0.75f), 0.75f);
@@ -229,12 +240,12 @@ TEST(SkeletonPose, AttachmentsByTimelineByCallAndBySkin)
     ASSERT_TRUE(arm.attachment);
     EXPECT_EQ(arm.attachment->name, "arm_b");
     applyAnimation(sw, sk, 1.f, false);
-    EXPECT_FALSE(arm.attachment);  // a null key empties the slot
+    EXPECT_FALSE(arm.attachment); // a null key empties the slot
 
     EXPECT_TRUE(sk.setAttachment("arm", "arm_b"));
     ASSERT_TRUE(arm.attachment);
     EXPECT_EQ(arm.attachment->name, "arm_b");
-    EXPECT_FALSE(sk.setAttachment("arm", "arm_z"));  // unknown: unchanged
+    EXPECT_FALSE(sk.setAttachment("arm", "arm_z")); // unknown: unchanged
     EXPECT_EQ(arm.attachment->name, "arm_b");
     EXPECT_FALSE(sk.setAttachment("leg", "arm_a"));
     EXPECT_TRUE(sk.setAttachment("arm", ""));
@@ -265,9 +276,9 @@ TEST(SkeletonPose, RegionCornersAndBounds)
 
     SkinVertex v[4];
     ASSERT_TRUE(sk.regionVertices(*sk.findSlot("arm"), 64.f, 64.f, v));
-    EXPECT_NEAR(v[0].x, 0.f, 1e-3);   // bottom-left
+    EXPECT_NEAR(v[0].x, 0.f, 1e-3); // bottom-left
     EXPECT_NEAR(v[0].y, 105.f, 1e-3);
-    EXPECT_NEAR(v[2].x, 50.f, 1e-3);  // top-right
+    EXPECT_NEAR(v[2].x, 50.f, 1e-3); // top-right
     EXPECT_NEAR(v[2].y, 115.f, 1e-3);
     EXPECT_FLOAT_EQ(v[0].u, 8.f / 64.f);
     EXPECT_FLOAT_EQ(v[0].v, 4.f / 64.f);

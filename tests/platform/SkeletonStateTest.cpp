@@ -34,13 +34,15 @@ protected:
     // Steps of 0.1 s, like frames.
     void run(int steps)
     {
-        for (int i = 0; i < steps; ++i) state->update(0.1f);
+        for (int i = 0; i < steps; ++i)
+            state->update(0.1f);
     }
 
     int count(const std::string& line) const
     {
         int n = 0;
-        for (const std::string& l : log) n += l == line;
+        for (const std::string& l : log)
+            n += l == line;
         return n;
     }
 
@@ -69,7 +71,7 @@ TEST_F(SkeletonState, EntryReportsNameTimeDurationAndLoop)
 
 TEST_F(SkeletonState, LoopingEntryCompletesAtEveryLoop)
 {
-    state->setAnimation(0, "bend", true);  // 1 s long
+    state->setAnimation(0, "bend", true); // 1 s long
     run(9);
     EXPECT_EQ(count("complete bend"), 0);
     run(2);
@@ -113,7 +115,7 @@ TEST_F(SkeletonState, QueuedAnimationStartsWhenTheFirstEnds)
     run(2);
     ASSERT_TRUE(state->getCurrent(0));
     EXPECT_EQ(state->getCurrent(0), next);
-    EXPECT_NEAR(next->getTrackTime(), 0.1f, 1e-4);  // the time past the end carries over
+    EXPECT_NEAR(next->getTrackTime(), 0.1f, 1e-4); // the time past the end carries over
     EXPECT_EQ(log, (std::vector<std::string>{"start bend", "complete bend", "end bend", "start walk"}));
 }
 
@@ -146,7 +148,8 @@ TEST_F(SkeletonState, CompletionListenerMayStartAnotherAnimation)
     TrackEntry* started = nullptr;
     state->setCompleteListener([&](TrackEntry* e) {
         log.push_back("complete " + e->getAnimationName());
-        if (e->getAnimationName() == "bend") started = state->setAnimation(0, "walk", true);
+        if (e->getAnimationName() == "bend")
+            started = state->setAnimation(0, "walk", true);
     });
     state->setAnimation(0, "bend", false);
     run(10);
@@ -176,7 +179,7 @@ TEST_F(SkeletonState, ListenerMayClearTheTrackThatCalledIt)
 TEST_F(SkeletonState, ReplacingAndClearingEndEntries)
 {
     state->setAnimation(0, "bend", true);
-    state->addAnimation(0, "grow", false, 0.f);  // queued, never starts
+    state->addAnimation(0, "grow", false, 0.f); // queued, never starts
     state->setAnimation(0, "walk", true);
     EXPECT_EQ(log, (std::vector<std::string>{"start bend", "end bend", "start walk"}));
     state->setAnimation(3, "grow", true);
@@ -195,7 +198,8 @@ TEST_F(SkeletonState, EntryHandedOutStaysGoodWhenAListenerReplacesIt)
     // the end of "bend" restarts the track, so "grow" ends before the call returns
     state->setEndListener([&](TrackEntry* e) {
         log.push_back("end " + e->getAnimationName());
-        if (e->getAnimationName() == "bend") state->setAnimation(0, "walk", true);
+        if (e->getAnimationName() == "bend")
+            state->setAnimation(0, "walk", true);
     });
     state->setAnimation(0, "bend", true);
     TrackEntry* grow = state->setAnimation(0, "grow", false);

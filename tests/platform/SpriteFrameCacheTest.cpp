@@ -136,7 +136,11 @@ TEST_F(SpriteFrameCacheTest, BadSheetsLoadNoFrames)
         s.replace(s.find(from), from.size(), to);
         return s;
     };
-    struct Case { const char* why; std::string bytes; };
+    struct Case
+    {
+        const char* why;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"not xml", "this is not a plist"},
         {"cut short", good.substr(0, good.size() / 2)},
@@ -145,7 +149,8 @@ TEST_F(SpriteFrameCacheTest, BadSheetsLoadNoFrames)
         {"bad rect", replaced("{{8,0},{6,4}}", "{{8,0},{6}}")},
         {"rect outside the texture", replaced("{{8,0},{6,4}}", "{{14,0},{6,4}}")},
         {"negative size", replaced("{{8,0},{6,4}}", "{{8,0},{-6,4}}")},
-        {"frames not a dict", replaced("<key>frames</key>\n  <dict>", "<key>frames</key><string>x</string><key>junk</key>\n  <dict>")},
+        {"frames not a dict",
+         replaced("<key>frames</key>\n  <dict>", "<key>frames</key><string>x</string><key>junk</key>\n  <dict>")},
         {"unknown format", replaced("<integer>2</integer>", "<integer>7</integer>")},
         {"key without value", replaced("<key>rotated</key><true/>", "<key>rotated</key>")},
         {"", ""},

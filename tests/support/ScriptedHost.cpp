@@ -29,10 +29,10 @@ ScriptedHost::~ScriptedHost()
     HostEntries::instance().clearQueue();
 }
 
-void ScriptedHost::answer(const std::string& name, const std::string& signature, const HostValue& result,
-                          bool isStatic)
+void ScriptedHost::answer(const std::string& name, const std::string& signature, const HostValue& result, bool isStatic)
 {
-    answer(name, signature, [result](const HostArgs&) { return result; }, isStatic);
+    answer(
+        name, signature, [result](const HostArgs&) { return result; }, isStatic);
 }
 
 void ScriptedHost::answer(const std::string& name, const std::string& signature, Answer answer, bool isStatic)

@@ -12,7 +12,7 @@
 class ScriptedHost
 {
 public:
-    static const char* const kActivityClass;  // "org/nerolan/lumo/AppActivity"
+    static const char* const kActivityClass; // "org/nerolan/lumo/AppActivity"
 
     struct Call
     {

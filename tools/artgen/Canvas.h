@@ -46,7 +46,7 @@ public:
     void text(const std::string& utf8, int cx, int cy, int maxWidth, int size, Rgba colour, Rgba outline);
 
     void blit(const Canvas& src, int x, int y);
-    SDL_Surface* toSurface() const;  // caller frees
+    SDL_Surface* toSurface() const; // caller frees
     const std::vector<Rgba>& pixels() const { return px_; }
 
     // The font for captions; set once before drawing text.

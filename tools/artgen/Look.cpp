@@ -12,32 +12,49 @@ namespace {
 using Inside = std::function<bool(float, float)>;
 constexpr float kPi = 3.14159265f;
 
-float aspect = 1.f;  // width / height of the shape being drawn
+float aspect = 1.f; // width / height of the shape being drawn
 
 const std::map<std::string, Inside>& shapes()
 {
     static const std::map<std::string, Inside> s = {
         {"rect", [](float u, float v) { return std::fabs(u) <= 1.f && std::fabs(v) <= 1.f; }},
         {"circle", [](float u, float v) { return u * u + v * v <= 0.92f * 0.92f; }},
-        {"square", [](float u, float v) { return std::pow(std::fabs(u), 5.f) + std::pow(std::fabs(v), 5.f) <= std::pow(0.86f, 5.f); }},
-        {"round", [](float u, float v) { return std::pow(std::fabs(u), 8.f) + std::pow(std::fabs(v), 8.f) <= std::pow(0.97f, 8.f); }},
+        {"square",
+         [](float u, float v) {
+             return std::pow(std::fabs(u), 5.f) + std::pow(std::fabs(v), 5.f) <= std::pow(0.86f, 5.f);
+         }},
+        {"round",
+         [](float u, float v) {
+             return std::pow(std::fabs(u), 8.f) + std::pow(std::fabs(v), 8.f) <= std::pow(0.97f, 8.f);
+         }},
         {"triangle", [](float u, float v) { return v >= -0.78f && std::fabs(u) <= 0.95f * (0.92f - v) / 1.7f; }},
         {"diamond", [](float u, float v) { return std::fabs(u) + std::fabs(v) <= 0.95f; }},
-        {"hexagon", [](float u, float v) { return std::fabs(v) <= 0.82f && std::fabs(u) + std::fabs(v) * 0.56f <= 0.94f; }},
-        {"octagon", [](float u, float v) { return std::fabs(u) <= 0.88f && std::fabs(v) <= 0.88f && std::fabs(u) + std::fabs(v) <= 1.25f; }},
-        {"star", [](float u, float v) {
+        {"hexagon",
+         [](float u, float v) { return std::fabs(v) <= 0.82f && std::fabs(u) + std::fabs(v) * 0.56f <= 0.94f; }},
+        {"octagon",
+         [](float u, float v) {
+             return std::fabs(u) <= 0.88f && std::fabs(v) <= 0.88f && std::fabs(u) + std::fabs(v) <= 1.25f;
+         }},
+        {"star",
+         [](float u, float v) {
              float r = std::sqrt(u * u + v * v);
              float a = std::atan2(u, v) + 2.f * kPi;
              float seg = 2.f * kPi / 5.f;
-             float k = std::fmod(a, seg) / seg;  // 0 at a point, 0.5 between points
+             float k = std::fmod(a, seg) / seg; // 0 at a point, 0.5 between points
              float lim = 0.42f + (0.97f - 0.42f) * std::fabs(1.f - 2.f * k);
              return r <= lim;
          }},
-        {"ring", [](float u, float v) { float r = u * u + v * v; return r <= 0.92f * 0.92f && r >= 0.55f * 0.55f; }},
-        {"frame", [](float u, float v) {
+        {"ring",
+         [](float u, float v) {
+             float r = u * u + v * v;
+             return r <= 0.92f * 0.92f && r >= 0.55f * 0.55f;
+         }},
+        {"frame",
+         [](float u, float v) {
              return std::fabs(u) <= 1.f && std::fabs(v) <= 1.f && (std::fabs(u) >= 0.78f || std::fabs(v) >= 0.78f);
          }},
-        {"pill", [](float u, float v) {
+        {"pill",
+         [](float u, float v) {
              // a capsule across the long side, whatever the aspect
              float ax = std::max(1.f, aspect), ay = std::max(1.f, 1.f / aspect);
              float x = std::fabs(u) * ax, y = std::fabs(v) * ay;
@@ -45,15 +62,21 @@ const std::map<std::string, Inside>& shapes()
              float dx = std::max(0.f, x - rx), dy = std::max(0.f, y - ry);
              return dx * dx + dy * dy <= 0.95f * 0.95f;
          }},
-        {"cross", [](float u, float v) {
-             return (std::fabs(u) <= 0.32f && std::fabs(v) <= 0.92f) || (std::fabs(v) <= 0.32f && std::fabs(u) <= 0.92f);
+        {"cross",
+         [](float u, float v) {
+             return (std::fabs(u) <= 0.32f && std::fabs(v) <= 0.92f) ||
+                    (std::fabs(v) <= 0.32f && std::fabs(u) <= 0.92f);
          }},
-        {"drop", [](float u, float v) {
-             if (v <= 0.f) return u * u + v * v <= 0.8f * 0.8f;
+        {"drop",
+         [](float u, float v) {
+             if (v <= 0.f)
+                 return u * u + v * v <= 0.8f * 0.8f;
              return std::fabs(u) <= 0.8f * (1.f - v / 0.95f);
          }},
-        {"shield", [](float u, float v) {
-             if (v >= 0.f) return std::fabs(u) <= 0.85f && v <= 0.9f;
+        {"shield",
+         [](float u, float v) {
+             if (v >= 0.f)
+                 return std::fabs(u) <= 0.85f && v <= 0.9f;
              return std::fabs(u) <= 0.85f * std::sqrt(std::max(0.f, 1.f - (v * v) / 0.9f));
          }},
         {"glow", [](float u, float v) { return u * u + v * v <= 1.f; }},
@@ -108,14 +131,16 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
                     Rgba{200, 200, 220, 200}, shapes().at("circle"));
         c.line(b.px(0.25f), b.py(0.35f), b.px(0.5f), b.py(0.7f), th * 0.8f, Rgba{120, 80, 40, 255});
         Box spark = sub(0.55f, 0.75f, 0.18f, 0.18f);
-        c.fillShape(int(spark.x), int(spark.y), int(spark.w), int(spark.h), Rgba{255, 230, 60, 255}, shapes().at("star"));
+        c.fillShape(int(spark.x), int(spark.y), int(spark.w), int(spark.h), Rgba{255, 230, 60, 255},
+                    shapes().at("star"));
     } else if (mark == "rainbow") {
         const Rgba cols[6] = {{230, 40, 40, 255}, {250, 140, 20, 255}, {250, 220, 30, 255},
                               {60, 190, 60, 255}, {40, 110, 230, 255}, {150, 60, 200, 255}};
         for (int i = 0; i < 6; ++i) {
             c.fillShape(x0, y0, w, h, cols[i], [i](float u, float v) {
                 float r = u * u + v * v;
-                if (r > 0.7f * 0.7f) return false;
+                if (r > 0.7f * 0.7f)
+                    return false;
                 float a = std::atan2(v, u) + kPi;
                 return int(a / (2.f * kPi / 6.f)) % 6 == i;
             });
@@ -123,9 +148,13 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) { return u * u + v * v <= 0.2f * 0.2f; });
     } else if (mark == "clock") {
         // a white dial with a clear face: the countdown number goes there
-        c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) { float r = u * u + v * v; return r <= 0.62f * 0.62f && r >= 0.5f * 0.5f; });
+        c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) {
+            float r = u * u + v * v;
+            return r <= 0.62f * 0.62f && r >= 0.5f * 0.5f;
+        });
         c.fillShape(x0, y0, w, h, Rgba{20, 20, 30, 200}, [](float u, float v) { return u * u + v * v < 0.5f * 0.5f; });
-        c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) { return std::fabs(u) < 0.07f && v > 0.62f && v < 0.85f; });
+        c.fillShape(x0, y0, w, h, kWhite,
+                    [](float u, float v) { return std::fabs(u) < 0.07f && v > 0.62f && v < 0.85f; });
     } else if (mark == "stripes") {
         for (float k = -1.6f; k <= 1.6f; k += 0.4f)
             c.line(b.px(k - 0.4f), b.py(-1.f), b.px(k + 0.4f), b.py(1.f), th * 0.6f, Rgba{255, 255, 255, 170});
@@ -146,7 +175,8 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         for (float u = -0.6f; u <= 0.61f; u += 0.4f)
             for (float v = -0.6f; v <= 0.61f; v += 0.4f) {
                 Box d = sub(u, v, 0.09f, 0.09f);
-                c.fillShape(int(d.x), int(d.y), int(d.w) + 1, int(d.h) + 1, Rgba{255, 255, 255, 150}, shapes().at("circle"));
+                c.fillShape(int(d.x), int(d.y), int(d.w) + 1, int(d.h) + 1, Rgba{255, 255, 255, 150},
+                            shapes().at("circle"));
             }
     } else if (mark == "grid") {
         Rgba k{90, 55, 25, 255};
@@ -157,22 +187,28 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
     } else if (mark == "crown") {
         Rgba gold{255, 205, 40, 255};
         c.fillShape(x0, y0, w, h, kDark, [](float u, float v) {
-            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f) return false;
-            if (v < 0.05f) return true;
-            float k = std::fmod(std::fabs(u) + 0.0001f, 0.39f) / 0.39f;  // three points
+            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f)
+                return false;
+            if (v < 0.05f)
+                return true;
+            float k = std::fmod(std::fabs(u) + 0.0001f, 0.39f) / 0.39f; // three points
             return v <= 0.05f + 0.6f * (1.f - std::fabs(2.f * k - 1.f));
         });
         c.fillShape(x0 + 2, y0 + 2, w - 4, h - 4, gold, [](float u, float v) {
-            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f) return false;
-            if (v < 0.05f) return true;
+            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f)
+                return false;
+            if (v < 0.05f)
+                return true;
             float k = std::fmod(std::fabs(u) + 0.0001f, 0.39f) / 0.39f;
             return v <= 0.05f + 0.6f * (1.f - std::fabs(2.f * k - 1.f));
         });
     } else if (mark == "cup") {
         Rgba gold{245, 200, 60, 255};
         c.fillShape(x0, y0, w, h, gold, [](float u, float v) {
-            if (v > 0.1f && v < 0.75f) return std::fabs(u) < 0.55f * std::sqrt(std::max(0.f, (v - 0.1f) / 0.65f)) + 0.1f;
-            if (v <= 0.1f && v > -0.5f) return std::fabs(u) < 0.1f;
+            if (v > 0.1f && v < 0.75f)
+                return std::fabs(u) < 0.55f * std::sqrt(std::max(0.f, (v - 0.1f) / 0.65f)) + 0.1f;
+            if (v <= 0.1f && v > -0.5f)
+                return std::fabs(u) < 0.1f;
             return v <= -0.5f && v > -0.75f && std::fabs(u) < 0.45f;
         });
     } else if (mark == "bolt") {
@@ -181,9 +217,11 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         c.line(b.px(0.25f), b.py(0.0f), b.px(-0.2f), b.py(-0.85f), th, Rgba{255, 240, 80, 255});
     } else if (mark == "plus" || mark == "minus") {
         c.line(b.px(-0.6f), b.py(0), b.px(0.6f), b.py(0), th * 1.5f, kWhite);
-        if (mark == "plus") c.line(b.px(0), b.py(-0.6f), b.px(0), b.py(0.6f), th * 1.5f, kWhite);
+        if (mark == "plus")
+            c.line(b.px(0), b.py(-0.6f), b.px(0), b.py(0.6f), th * 1.5f, kWhite);
     } else if (mark == "seed") {
-        c.fillShape(x0, y0, w, h, Rgba{120, 80, 40, 255}, [](float u, float v) { return (u * u) / 0.16f + (v * v) / 0.36f <= 1.f; });
+        c.fillShape(x0, y0, w, h, Rgba{120, 80, 40, 255},
+                    [](float u, float v) { return (u * u) / 0.16f + (v * v) / 0.36f <= 1.f; });
         c.line(b.px(0), b.py(0.5f), b.px(0.25f), b.py(0.85f), th * 0.7f, Rgba{60, 170, 60, 255});
     }
 }
@@ -197,10 +235,11 @@ bool knownShape(const std::string& shape)
 
 bool knownMark(const std::string& mark)
 {
-    static const char* marks[] = {"",       "arrow", "bomb", "rainbow", "clock", "stripes", "chain", "cracks",
-                                  "dots",   "grid",  "crown", "cup",    "bolt",  "plus",    "minus", "seed"};
+    static const char* marks[] = {"",     "arrow", "bomb",  "rainbow", "clock", "stripes", "chain", "cracks",
+                                  "dots", "grid",  "crown", "cup",     "bolt",  "plus",    "minus", "seed"};
     for (const char* m : marks)
-        if (mark == m) return true;
+        if (mark == m)
+            return true;
     return false;
 }
 
@@ -217,7 +256,8 @@ void drawLook(Canvas& canvas, int x, int y, int w, int h, const Look& look)
             for (int px = 0; px < w; ++px) {
                 float u = (px + 0.5f) / w * 2.f - 1.f, v = 1.f - (py + 0.5f) / h * 2.f;
                 float r = std::sqrt(u * u + v * v);
-                if (r < 1.f) canvas.blend(x + px, y + py, look.colour, (1.f - r) * (1.f - r));
+                if (r < 1.f)
+                    canvas.blend(x + px, y + py, look.colour, (1.f - r) * (1.f - r));
             }
     } else if (look.shape == "rect" || look.shape == "frame") {
         canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, inside);
@@ -225,12 +265,12 @@ void drawLook(Canvas& canvas, int x, int y, int w, int h, const Look& look)
         // a dark rim, then the body, then a soft highlight at the top
         canvas.fillShape(x, y, w, h, darker(bottom, 0.55f), inside);
         canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, scaled(inside, 0.88f));
-        canvas.fillShape(x, y, w, h, Rgba{255, 255, 255, 70}, [&](float u, float v) {
-            return v > 0.25f && inside(u / 0.7f, (v - 0.25f) / 0.7f);
-        });
+        canvas.fillShape(x, y, w, h, Rgba{255, 255, 255, 70},
+                         [&](float u, float v) { return v > 0.25f && inside(u / 0.7f, (v - 0.25f) / 0.7f); });
     }
     Box box{float(x), float(y), float(w), float(h)};
-    if (!look.mark.empty()) drawMark(canvas, box, look.mark);
+    if (!look.mark.empty())
+        drawMark(canvas, box, look.mark);
     if (!look.caption.empty()) {
         int size = std::max(8, std::min(h / 3, 48));
         int cy = look.mark.empty() ? y + h / 2 : y + h - std::max(6, size / 2 + 2);

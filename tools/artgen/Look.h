@@ -12,7 +12,7 @@ struct Look
 {
     std::string shape = "rect";
     Rgba colour{200, 200, 200, 255};
-    Rgba colour2{0, 0, 0, 0};  // alpha 0: a darker shade of colour
+    Rgba colour2{0, 0, 0, 0}; // alpha 0: a darker shade of colour
     std::string mark;
     std::string caption;
 };

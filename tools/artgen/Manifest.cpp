@@ -16,16 +16,21 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
             ++i;
             continue;
         }
-        if (c == '#' && (i + 1 >= line.size() || !std::isxdigit(static_cast<unsigned char>(line[i + 1])))) break;
+        if (c == '#' && (i + 1 >= line.size() || !std::isxdigit(static_cast<unsigned char>(line[i + 1]))))
+            break;
         std::string w;
         if (c == '"') {
             ++i;
             bool closed = false;
             while (i < line.size()) {
                 char d = line[i++];
-                if (d == '\\' && i < line.size()) w += line[i++];
-                else if (d == '"') { closed = true; break; }
-                else w += d;
+                if (d == '\\' && i < line.size())
+                    w += line[i++];
+                else if (d == '"') {
+                    closed = true;
+                    break;
+                } else
+                    w += d;
             }
             if (!closed) {
                 error = "unclosed quote";
@@ -35,7 +40,8 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
             quoted.push_back(true);
             continue;
         }
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            w += line[i++];
         words.push_back(w);
         quoted.push_back(false);
     }
@@ -45,13 +51,17 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
 bool parseSize(const std::string& s, int& w, int& h)
 {
     size_t x = s.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos)
+        return false;
     char* end = nullptr;
     long a = std::strtol(s.c_str(), &end, 10);
-    if (end != s.c_str() + x) return false;
+    if (end != s.c_str() + x)
+        return false;
     long b = std::strtol(s.c_str() + x + 1, &end, 10);
-    if (*end != '\0') return false;
-    if (a <= 0 || b <= 0 || a > 4096 || b > 4096) return false;
+    if (*end != '\0')
+        return false;
+    if (a <= 0 || b <= 0 || a > 4096 || b > 4096)
+        return false;
     w = int(a);
     h = int(b);
     return true;
@@ -61,7 +71,8 @@ bool parseFloat(const std::string& s, float& out)
 {
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || !(v >= 0.0) || v > 100000.0) return false;
+    if (s.empty() || *end != '\0' || !(v >= 0.0) || v > 100000.0)
+        return false;
     out = float(v);
     return true;
 }
@@ -112,14 +123,18 @@ bool expand(const std::string& name, std::vector<std::pair<std::string, std::str
     }
     size_t close = name.find('}', open);
     size_t dots = name.find("..", open);
-    if (close == std::string::npos || dots == std::string::npos || dots > close) return false;
+    if (close == std::string::npos || dots == std::string::npos || dots > close)
+        return false;
     std::string a = name.substr(open + 1, dots - open - 1), b = name.substr(dots + 2, close - dots - 2);
-    if (a.empty() || b.empty()) return false;
+    if (a.empty() || b.empty())
+        return false;
     int from = std::atoi(a.c_str()), to = std::atoi(b.c_str());
-    if (to < from || to - from > 1000) return false;
+    if (to < from || to - from > 1000)
+        return false;
     for (int n = from; n <= to; ++n) {
         std::string num = std::to_string(n);
-        while (num.size() < a.size()) num = "0" + num;
+        while (num.size() < a.size())
+            num = "0" + num;
         out.push_back({name.substr(0, open) + num + name.substr(close + 1), num});
     }
     return true;
@@ -147,24 +162,32 @@ bool readManifest(const std::string& text, std::vector<Entry>& out, std::string&
             error = "manifest line " + std::to_string(lineNo) + ": " + what;
             return false;
         };
-        if (!tokenize(line, w, q, err)) return fail(err);
-        if (w.empty()) continue;
+        if (!tokenize(line, w, q, err))
+            return fail(err);
+        if (w.empty())
+            continue;
         const std::string& kind = w[0];
         if (kind == "sheet") {
-            if (w.size() != 2 || !safeName(w[1])) return fail("sheet needs one name");
+            if (w.size() != 2 || !safeName(w[1]))
+                return fail("sheet needs one name");
             sheet = w[1];
             continue;
         }
-        if (w.size() < 3) return fail("too few words");
+        if (w.size() < 3)
+            return fail("too few words");
         Entry e;
         e.kind = kind;
         e.line = lineNo;
         e.sheet = sheet;
         if (kind == "frame" || kind == "picture" || kind == "charmap" || kind == "skeleton") {
-            if (!parseSize(w[2], e.width, e.height)) return fail("bad size " + w[2]);
-            if (kind == "frame" && sheet.empty()) return fail("frame before any sheet");
-            if (!parseLook(w, q, 3, e, err)) return fail(err);
-            if (kind == "skeleton" && !e.options.count("anims")) return fail("a skeleton needs anims=");
+            if (!parseSize(w[2], e.width, e.height))
+                return fail("bad size " + w[2]);
+            if (kind == "frame" && sheet.empty())
+                return fail("frame before any sheet");
+            if (!parseLook(w, q, 3, e, err))
+                return fail(err);
+            if (kind == "skeleton" && !e.options.count("anims"))
+                return fail("a skeleton needs anims=");
         } else if (kind == "sound" || kind == "music") {
             if (w.size() != 4 || !parseFloat(w[2], e.seconds) || !parseFloat(w[3], e.hz) || e.seconds <= 0.f ||
                 e.seconds > 60.f)
@@ -173,15 +196,19 @@ bool readManifest(const std::string& text, std::vector<Entry>& out, std::string&
             return fail("unknown kind " + kind);
         }
         std::vector<std::pair<std::string, std::string>> names;
-        if (!expand(w[1], names)) return fail("bad range in " + w[1]);
+        if (!expand(w[1], names))
+            return fail("bad range in " + w[1]);
         for (auto& n : names) {
-            if (!safeName(n.first)) return fail("bad name " + n.first);
+            if (!safeName(n.first))
+                return fail("bad name " + n.first);
             Entry x = e;
             x.name = n.first;
             size_t at = x.look.caption.find("{}");
-            if (at != std::string::npos) x.look.caption.replace(at, 2, n.second);
+            if (at != std::string::npos)
+                x.look.caption.replace(at, 2, n.second);
             at = x.look.caption.find("{n}");
-            if (at != std::string::npos) x.look.caption.replace(at, 3, std::to_string(std::atoi(n.second.c_str())));
+            if (at != std::string::npos)
+                x.look.caption.replace(at, 3, std::to_string(std::atoi(n.second.c_str())));
             out.push_back(x);
         }
     }
@@ -194,7 +221,8 @@ std::vector<std::string> splitList(const std::string& s)
     std::stringstream ss(s);
     std::string part;
     while (std::getline(ss, part, ','))
-        if (!part.empty()) out.push_back(part);
+        if (!part.empty())
+            out.push_back(part);
     return out;
 }
 

@@ -11,14 +11,14 @@ namespace artgen {
 // One asset line of content/art/manifest.txt.
 struct Entry
 {
-    std::string kind;   // frame, picture, charmap, sound, music, skeleton
-    std::string name;   // the file or frame name the code uses
-    std::string sheet;  // frames: the sheet they go into
+    std::string kind;  // frame, picture, charmap, sound, music, skeleton
+    std::string name;  // the file or frame name the code uses
+    std::string sheet; // frames: the sheet they go into
     int line = 0;
     int width = 0, height = 0;
     Look look;
     float seconds = 0.f, hz = 0.f;
-    std::map<std::string, std::string> options;  // key=value words
+    std::map<std::string, std::string> options; // key=value words
 };
 
 // Reads the manifest. Names in braces expand: "a_{01..03}.png" gives three

@@ -31,7 +31,8 @@ bool savePng(const Canvas& c, const std::string& path, std::string& error)
     SDL_Surface* s = c.toSurface();
     if (!s || IMG_SavePNG(s, path.c_str()) != 0) {
         error = "cannot write " + path + ": " + SDL_GetError();
-        if (s) SDL_FreeSurface(s);
+        if (s)
+            SDL_FreeSurface(s);
         return false;
     }
     SDL_FreeSurface(s);
@@ -43,7 +44,8 @@ bool saveJpg(const Canvas& c, const std::string& path, std::string& error)
     SDL_Surface* s = c.toSurface();
     if (!s || IMG_SaveJPG(s, path.c_str(), 90) != 0) {
         error = "cannot write " + path + ": " + SDL_GetError();
-        if (s) SDL_FreeSurface(s);
+        if (s)
+            SDL_FreeSurface(s);
         return false;
     }
     SDL_FreeSurface(s);
@@ -61,7 +63,8 @@ void pack(std::vector<PackedFrame>& frames, int& pageW, int& pageH)
     }
     pageW = std::max(widest + pad * 2, std::min(2048, int(std::sqrt(double(area)) * 1.3) + 64));
     std::vector<size_t> order(frames.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].h > frames[b].h; });
     int x = pad, y = pad, shelf = 0;
     for (size_t i : order) {
@@ -83,15 +86,18 @@ bool writeSheet(const std::string& sheet, const std::vector<const Entry*>& frame
                 std::string& error)
 {
     std::vector<PackedFrame> packed;
-    for (const Entry* e : frames) packed.push_back({e->name, 0, 0, e->width, e->height});
+    for (const Entry* e : frames)
+        packed.push_back({e->name, 0, 0, e->width, e->height});
     int pw = 0, ph = 0;
     pack(packed, pw, ph);
     Canvas page(pw, ph);
-    for (size_t i = 0; i < frames.size(); ++i) drawLook(page, packed[i].x, packed[i].y, packed[i].w, packed[i].h, frames[i]->look);
+    for (size_t i = 0; i < frames.size(); ++i)
+        drawLook(page, packed[i].x, packed[i].y, packed[i].w, packed[i].h, frames[i]->look);
 
     std::string base = sheet.substr(0, sheet.rfind('.'));
     std::string png = base + ".png";
-    if (!savePng(page, dir + "/" + png, error)) return false;
+    if (!savePng(page, dir + "/" + png, error))
+        return false;
 
     std::ostringstream p;
     p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -119,7 +125,8 @@ bool writePicture(const Entry& e, const std::string& dir, std::string& error)
 {
     Canvas c(e.width, e.height);
     bool jpg = e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".jpg";
-    if (jpg) c.fill(Rgba{0, 0, 0, 255});
+    if (jpg)
+        c.fill(Rgba{0, 0, 0, 255});
     drawLook(c, 0, 0, e.width, e.height, e.look);
     return jpg ? saveJpg(c, dir + "/" + e.name, error) : savePng(c, dir + "/" + e.name, error);
 }
@@ -133,8 +140,8 @@ bool writeCharmap(const Entry& e, const std::string& dir, std::string& error)
     }
     Canvas c(e.width * int(chars.size()), e.height);
     for (size_t i = 0; i < chars.size(); ++i)
-        c.text(std::string(1, chars[i]), int(i) * e.width + e.width / 2, e.height / 2, e.width, e.height,
-               e.look.colour, Rgba{20, 20, 20, 255});
+        c.text(std::string(1, chars[i]), int(i) * e.width + e.width / 2, e.height / 2, e.width, e.height, e.look.colour,
+               Rgba{20, 20, 20, 255});
     return savePng(c, dir + "/" + e.name, error);
 }
 
@@ -158,15 +165,21 @@ bool writeSound(const Entry& e, const std::string& dir, std::string& error)
             env = std::min(1.f, nt / 0.01f) * std::exp(-nt * 6.f) * 0.5f;
         } else {
             env = std::min(1.f, t / 0.005f) * std::min(1.f, (e.seconds - t) / 0.03f) * std::exp(-t * 4.f);
-            f *= 1.f + 0.15f * (t / e.seconds);  // a small upward glide
+            f *= 1.f + 0.15f * (t / e.seconds); // a small upward glide
         }
         phase += 2.0 * 3.14159265358979 * f / rate;
         samples[size_t(i)] = int16_t(std::lround(std::sin(phase) * env * 12000.0));
     }
     std::string path = dir + "/" + e.name;
     std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) out.put(char((v >> (8 * k)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { out.put(char(v & 0xff)); out.put(char(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            out.put(char((v >> (8 * k)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.put(char(v & 0xff));
+        out.put(char(v >> 8));
+    };
     uint32_t bytes = uint32_t(n * 2);
     out.write("RIFF", 4);
     u32(36 + bytes);
@@ -180,7 +193,8 @@ bool writeSound(const Entry& e, const std::string& dir, std::string& error)
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (int16_t s : samples) u16(uint16_t(s));
+    for (int16_t s : samples)
+        u16(uint16_t(s));
     if (!out) {
         error = "cannot write " + path;
         return false;

@@ -15,8 +15,8 @@ namespace {
 struct Part
 {
     std::string name;
-    float x, y;  // centre, as fractions: x of the width from the middle, y of the height from the feet
-    float w, h;  // size as fractions of the figure
+    float x, y; // centre, as fractions: x of the width from the middle, y of the height from the feet
+    float w, h; // size as fractions of the figure
     std::string shape;
 };
 
@@ -45,7 +45,8 @@ const std::map<std::string, Part>& figureParts()
 uint32_t hashOf(const std::string& s)
 {
     uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ uint8_t(c)) * 16777619u;
+    for (char c : s)
+        h = (h ^ uint8_t(c)) * 16777619u;
     return h;
 }
 
@@ -63,14 +64,16 @@ std::string num(float v)
     o.precision(3);
     o << v;
     std::string s = o.str();
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    while (s.size() > 1 && s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
     return s == "-0" ? "0" : s;
 }
 
 struct Region
 {
-    std::string name;  // attachment and region name
+    std::string name; // attachment and region name
     std::string slot;
     int w, h;
     Look look;
@@ -95,7 +98,8 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
         for (const std::string& s : slotNames) {
             auto it = figureParts().find(s);
             Part p = it != figureParts().end() ? it->second : Part{"", 0.f, stack, 0.3f, 0.1f, "round"};
-            if (it == figureParts().end()) stack += 0.08f;
+            if (it == figureParts().end())
+                stack += 0.08f;
             p.name = s;
             parts.push_back(p);
         }
@@ -111,7 +115,8 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
         const Part& p = parts[i];
         std::vector<std::string> names;
         if (figure && !suffixes.empty())
-            for (const std::string& s : suffixes) names.push_back(p.name + "_" + s);
+            for (const std::string& s : suffixes)
+                names.push_back(p.name + "_" + s);
         else
             names.push_back(p.name);
         for (const std::string& n : names) {
@@ -122,7 +127,8 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
             r.h = std::max(4, int(std::lround(p.h * H)));
             r.look.shape = p.shape;
             r.look.colour = figure ? shade(e.look.colour, p.name) : (i == 0 ? e.look.colour : Rgba{255, 230, 90, 255});
-            if (figure && n != p.name + "_default") r.look.colour = shade(r.look.colour, n);
+            if (figure && n != p.name + "_default")
+                r.look.colour = shade(r.look.colour, n);
             if (!figure && i == 0) {
                 r.look.caption = e.look.caption.empty() ? e.name : e.look.caption;
                 r.look.mark = e.look.mark;
@@ -132,7 +138,8 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
     }
 
     std::vector<PackedFrame> packed;
-    for (const Region& r : regions) packed.push_back({r.name, 0, 0, r.w, r.h});
+    for (const Region& r : regions)
+        packed.push_back({r.name, 0, 0, r.w, r.h});
     int pw = 0, ph = 0;
     pack(packed, pw, ph);
     Canvas page(pw, ph);
@@ -140,27 +147,30 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
         regions[i].packed = packed[i];
         drawLook(page, packed[i].x, packed[i].y, packed[i].w, packed[i].h, regions[i].look);
     }
-    if (!savePng(page, dir + "/" + e.name + ".png", error)) return false;
+    if (!savePng(page, dir + "/" + e.name + ".png", error))
+        return false;
 
     std::ostringstream atlas;
-    atlas << "\n" << e.name << ".png\nsize: " << pw << "," << ph << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
+    atlas << "\n"
+          << e.name << ".png\nsize: " << pw << "," << ph << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     for (const Region& r : regions)
-        atlas << r.name << "\n  rotate: false\n  xy: " << r.packed.x << ", " << r.packed.y << "\n  size: " << r.w << ", "
-              << r.h << "\n  orig: " << r.w << ", " << r.h << "\n  offset: 0, 0\n  index: -1\n";
+        atlas << r.name << "\n  rotate: false\n  xy: " << r.packed.x << ", " << r.packed.y << "\n  size: " << r.w
+              << ", " << r.h << "\n  orig: " << r.w << ", " << r.h << "\n  offset: 0, 0\n  index: -1\n";
     std::ofstream(dir + "/" + e.name + ".atlas", std::ios::binary) << atlas.str();
 
     // Bones: root, body at the figure's middle, one per part, and the named
     // extras ("Larm6@larm": a bone at the end of the part larm).
     std::ostringstream j;
     j << "{\n\"skeleton\": { \"width\": " << num(W) << ", \"height\": " << num(H) << ", \"images\": \"\" },\n";
-    j << "\"bones\": [\n  { \"name\": \"root\" },\n  { \"name\": \"body\", \"parent\": \"root\", \"y\": " << num(baseY + H * 0.5f)
-      << " }";
+    j << "\"bones\": [\n  { \"name\": \"root\" },\n  { \"name\": \"body\", \"parent\": \"root\", \"y\": "
+      << num(baseY + H * 0.5f) << " }";
     std::map<std::string, bool> boneNames{{"root", true}, {"body", true}};
     for (const Part& p : parts) {
-        if (boneNames[p.name]) continue;
+        if (boneNames[p.name])
+            continue;
         boneNames[p.name] = true;
-        j << ",\n  { \"name\": \"" << p.name << "\", \"parent\": \"body\", \"x\": " << num(p.x * W) << ", \"y\": "
-          << num(p.y * H - H * 0.5f) << ", \"length\": " << num(p.h * H * 0.5f) << " }";
+        j << ",\n  { \"name\": \"" << p.name << "\", \"parent\": \"body\", \"x\": " << num(p.x * W)
+          << ", \"y\": " << num(p.y * H - H * 0.5f) << ", \"length\": " << num(p.h * H * 0.5f) << " }";
     }
     for (const std::string& b : listOption(e, "bones")) {
         std::string name = b, parent = "body";
@@ -169,19 +179,22 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
             name = b.substr(0, at);
             parent = b.substr(at + 1);
         }
-        if (boneNames[name]) continue;
+        if (boneNames[name])
+            continue;
         boneNames[name] = true;
         float y = 0.f;
         for (const Part& p : parts)
-            if (p.name == parent) y = -p.h * H * 0.5f;  // the lower end of that part
-        if (!boneNames.count(parent)) parent = "body";
+            if (p.name == parent)
+                y = -p.h * H * 0.5f; // the lower end of that part
+        if (!boneNames.count(parent))
+            parent = "body";
         j << ",\n  { \"name\": \"" << name << "\", \"parent\": \"" << parent << "\", \"y\": " << num(y) << " }";
     }
     j << "\n],\n\"slots\": [\n";
     for (size_t i = 0; i < parts.size(); ++i) {
         std::string att = figure && !suffixes.empty() ? parts[i].name + "_" + suffixes[0] : parts[i].name;
-        j << "  { \"name\": \"" << parts[i].name << "\", \"bone\": \"" << parts[i].name << "\", \"attachment\": \"" << att
-          << "\" }" << (i + 1 < parts.size() ? ",\n" : "\n");
+        j << "  { \"name\": \"" << parts[i].name << "\", \"bone\": \"" << parts[i].name << "\", \"attachment\": \""
+          << att << "\" }" << (i + 1 < parts.size() ? ",\n" : "\n");
     }
     j << "],\n\"skins\": {\n";
     auto skinBody = [&](bool all) {
@@ -191,19 +204,24 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
             std::ostringstream a;
             bool firstAtt = true;
             for (const Region& r : regions) {
-                if (r.slot != p.name) continue;
-                if (!all && figure && !suffixes.empty() && r.name != p.name + "_" + suffixes[0]) continue;
-                a << (firstAtt ? "" : ", ") << "\"" << r.name << "\": { \"width\": " << r.w << ", \"height\": " << r.h << " }";
+                if (r.slot != p.name)
+                    continue;
+                if (!all && figure && !suffixes.empty() && r.name != p.name + "_" + suffixes[0])
+                    continue;
+                a << (firstAtt ? "" : ", ") << "\"" << r.name << "\": { \"width\": " << r.w << ", \"height\": " << r.h
+                  << " }";
                 firstAtt = false;
             }
-            if (firstAtt) continue;
+            if (firstAtt)
+                continue;
             s << (firstSlot ? "" : ",\n") << "    \"" << p.name << "\": { " << a.str() << " }";
             firstSlot = false;
         }
         return s.str();
     };
     j << "  \"default\": {\n" << skinBody(true) << "\n  }";
-    for (const std::string& s : skins) j << ",\n  \"" << s << "\": {\n" << skinBody(false) << "\n  }";
+    for (const std::string& s : skins)
+        j << ",\n  \"" << s << "\": {\n" << skinBody(false) << "\n  }";
     j << "\n},\n\"animations\": {\n";
 
     std::vector<std::string> anims = splitList(e.options.at("anims"));
@@ -225,15 +243,15 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
         float pulse = 1.08f + 0.04f * float((h >> 8) % 4);
         j << "  \"" << name << "\": {\n    \"bones\": {\n"
           << "      \"body\": {\n"
-          << "        \"rotate\": [ { \"time\": 0, \"angle\": 0 }, { \"time\": " << num(d * 0.25f) << ", \"angle\": " << num(angle)
-          << " }, { \"time\": " << num(d * 0.75f) << ", \"angle\": " << num(-angle) << " }, { \"time\": " << num(d)
-          << ", \"angle\": 0 } ],\n"
-          << "        \"translate\": [ { \"time\": 0, \"x\": 0, \"y\": 0 }, { \"time\": " << num(d * 0.5f) << ", \"x\": 0, \"y\": "
-          << num(bob) << " }, { \"time\": " << num(d) << ", \"x\": 0, \"y\": 0 } ]\n      },\n"
+          << "        \"rotate\": [ { \"time\": 0, \"angle\": 0 }, { \"time\": " << num(d * 0.25f)
+          << ", \"angle\": " << num(angle) << " }, { \"time\": " << num(d * 0.75f) << ", \"angle\": " << num(-angle)
+          << " }, { \"time\": " << num(d) << ", \"angle\": 0 } ],\n"
+          << "        \"translate\": [ { \"time\": 0, \"x\": 0, \"y\": 0 }, { \"time\": " << num(d * 0.5f)
+          << ", \"x\": 0, \"y\": " << num(bob) << " }, { \"time\": " << num(d) << ", \"x\": 0, \"y\": 0 } ]\n      },\n"
           << "      \"" << (figure ? parts[0].name : std::string("badge")) << "\": {\n"
-          << "        \"scale\": [ { \"time\": 0, \"x\": 1, \"y\": 1 }, { \"time\": " << num(d * 0.5f) << ", \"x\": " << num(pulse)
-          << ", \"y\": " << num(pulse) << " }, { \"time\": " << num(d) << ", \"x\": 1, \"y\": 1 } ]\n      }\n    }\n  }"
-          << (i + 1 < anims.size() ? ",\n" : "\n");
+          << "        \"scale\": [ { \"time\": 0, \"x\": 1, \"y\": 1 }, { \"time\": " << num(d * 0.5f)
+          << ", \"x\": " << num(pulse) << ", \"y\": " << num(pulse) << " }, { \"time\": " << num(d)
+          << ", \"x\": 1, \"y\": 1 } ]\n      }\n    }\n  }" << (i + 1 < anims.size() ? ",\n" : "\n");
     }
     j << "}\n}\n";
     std::ofstream out(dir + "/" + e.name + ".json", std::ios::binary);

@@ -57,15 +57,22 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<const Entry*>> sheets;
     bool ok = true;
     for (const Entry& e : entries) {
-        if (e.kind == "frame") sheets[e.sheet].push_back(&e);
-        else if (e.kind == "picture") ok = writePicture(e, dir, error);
-        else if (e.kind == "charmap") ok = writeCharmap(e, dir, error);
-        else if (e.kind == "sound" || e.kind == "music") ok = writeSound(e, dir, error);
-        else if (e.kind == "skeleton") ok = writeSkeleton(e, dir, error);
-        if (!ok) break;
+        if (e.kind == "frame")
+            sheets[e.sheet].push_back(&e);
+        else if (e.kind == "picture")
+            ok = writePicture(e, dir, error);
+        else if (e.kind == "charmap")
+            ok = writeCharmap(e, dir, error);
+        else if (e.kind == "sound" || e.kind == "music")
+            ok = writeSound(e, dir, error);
+        else if (e.kind == "skeleton")
+            ok = writeSkeleton(e, dir, error);
+        if (!ok)
+            break;
     }
     for (auto& kv : sheets) {
-        if (!ok) break;
+        if (!ok)
+            break;
         ok = writeSheet(kv.first, kv.second, dir, error);
     }
     Canvas::closeFont();

@@ -23,8 +23,8 @@ int Colour(const CBlock* b)
 
 bool Terminal(uint8_t s)
 {
-    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE
-        || s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
+    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE ||
+           s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
 }
 
 } // namespace
@@ -47,10 +47,14 @@ bool Autoplay::Find_Swap(Slot*& from, Slot*& to) const
         if (k < 0)
             return false;
         int h = 1, v = 1;
-        for (int x = r - 1; x >= 0 && grid[c][x] == k; --x) ++h;
-        for (int x = r + 1; x < 9 && grid[c][x] == k; ++x) ++h;
-        for (int y = c - 1; y >= 0 && grid[y][r] == k; --y) ++v;
-        for (int y = c + 1; y < 9 && grid[y][r] == k; ++y) ++v;
+        for (int x = r - 1; x >= 0 && grid[c][x] == k; --x)
+            ++h;
+        for (int x = r + 1; x < 9 && grid[c][x] == k; ++x)
+            ++h;
+        for (int y = c - 1; y >= 0 && grid[y][r] == k; --y)
+            ++v;
+        for (int y = c + 1; y < 9 && grid[y][r] == k; ++y)
+            ++v;
         return h >= 3 || v >= 3;
     };
     for (int c = 0; c < 9; ++c)
@@ -111,9 +115,8 @@ bool Autoplay::Turn(int max_frames)
     ++m_Moves;
     m_Step();
     ++m_Frames;
-    return Until(
-        [&] { return Terminal(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); },
-        max_frames);
+    return Until([&] { return Terminal(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); },
+                 max_frames);
 }
 
 Autoplay_Result Autoplay::Play(int max_turns)

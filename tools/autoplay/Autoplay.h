@@ -10,14 +10,16 @@
 class Scene_Stage;
 class Slot;
 
-struct Autoplay_Result {
+struct Autoplay_Result
+{
     int Moves_Played = 0;
     int32_t Score = 0;
-    uint8_t Result = 0;  // the board state it ended in (8 won, 10 lost), 0 when it stopped
+    uint8_t Result = 0; // the board state it ended in (8 won, 10 lost), 0 when it stopped
     int Frames = 0;
 };
 
-class Autoplay {
+class Autoplay
+{
 public:
     Autoplay(Scene_Stage& scene, std::function<void()> step) : m_Scene(scene), m_Step(std::move(step)) {}
 

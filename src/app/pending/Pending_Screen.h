@@ -3,6 +3,8 @@
 // the scene's name and what is missing, so a run that reaches it says so.
 #include <string>
 
-namespace eng { class Layer; }
+namespace eng {
+class Layer;
+}
 
 void Pending_Screen(eng::Layer* layer, const std::string& name, const std::string& missing);

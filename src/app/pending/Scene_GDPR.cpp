@@ -19,7 +19,8 @@ bool Scene_GDPR::init()
 {
     if (!eng::Layer::init())
         return false;
-    Pending_Screen(this, "Scene_GDPR",
-                   "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.");
+    Pending_Screen(
+        this, "Scene_GDPR",
+        "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.");
     return true;
 }

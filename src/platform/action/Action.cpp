@@ -4,7 +4,10 @@
 
 namespace eng {
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const
+{
+    return true;
+}
 
 void Action::startWithTarget(Node* target)
 {
@@ -13,7 +16,10 @@ void Action::startWithTarget(Node* target)
     ++_runCount;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop()
+{
+    _target = nullptr;
+}
 
 void Action::step(float) {}
 
@@ -26,7 +32,10 @@ bool ActionInterval::initWithDuration(float duration)
     return true;
 }
 
-bool ActionInterval::isDone() const { return _elapsed + kTimeEpsilon >= _duration; }
+bool ActionInterval::isDone() const
+{
+    return _elapsed + kTimeEpsilon >= _duration;
+}
 
 void ActionInterval::startWithTarget(Node* target)
 {
@@ -43,7 +52,10 @@ void ActionInterval::step(float dt)
     update(t);
 }
 
-bool ActionInstant::isDone() const { return _done; }
+bool ActionInstant::isDone() const
+{
+    return _done;
+}
 
 void ActionInstant::startWithTarget(Node* target)
 {
@@ -51,7 +63,10 @@ void ActionInstant::startWithTarget(Node* target)
     _done = false;
 }
 
-void ActionInstant::step(float) { update(1.0f); }
+void ActionInstant::step(float)
+{
+    update(1.0f);
+}
 
 void ActionInstant::update(float)
 {
@@ -79,7 +94,10 @@ Speed::~Speed()
         _inner->release();
 }
 
-bool Speed::isDone() const { return _inner->isDone(); }
+bool Speed::isDone() const
+{
+    return _inner->isDone();
+}
 
 void Speed::startWithTarget(Node* target)
 {
@@ -93,6 +111,9 @@ void Speed::stop()
     Action::stop();
 }
 
-void Speed::step(float dt) { _inner->step(dt * std::max(_speed, 0.0f)); }
+void Speed::step(float dt)
+{
+    _inner->step(dt * std::max(_speed, 0.0f));
+}
 
 } // namespace eng

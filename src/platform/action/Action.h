@@ -9,7 +9,8 @@ class Node;
 // Base of everything a node can run. The action manager steps it once per
 // frame with the frame's dt until isDone(); composites drive their children
 // through update(t) with t in [0, 1].
-class Action : public Ref {
+class Action : public Ref
+{
 public:
     static const int INVALID_TAG = -1;
 
@@ -43,7 +44,8 @@ private:
 };
 
 // An action with a known length in seconds (0 for instant ones).
-class FiniteTimeAction : public Action {
+class FiniteTimeAction : public Action
+{
 public:
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
@@ -54,7 +56,8 @@ protected:
 
 // Runs over a time span: the elapsed time grows by each dt from the first
 // step on, so a 1 s action stepped at 1/60 s ends on the 60th frame.
-class ActionInterval : public FiniteTimeAction {
+class ActionInterval : public FiniteTimeAction
+{
 public:
     // Frame times summed in float drift by a few ulps; a span counts as over
     // within a tenth of a millisecond of its end, so it ends on its frame.
@@ -72,7 +75,8 @@ protected:
 };
 
 // Happens at once, on the first step after it was started.
-class ActionInstant : public FiniteTimeAction {
+class ActionInstant : public FiniteTimeAction
+{
 public:
     bool isDone() const override;
     void startWithTarget(Node* target) override;
@@ -88,7 +92,8 @@ private:
 };
 
 // Plays an interval action faster or slower.
-class Speed : public Action {
+class Speed : public Action
+{
 public:
     static Speed* create(ActionInterval* action, float speed);
     ~Speed() override;

@@ -67,13 +67,25 @@ void ActionEase::update(float t)
 
 // ---- power ------------------------------------------------------------------
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) { return wrapRate(new EaseIn(), action, rate); }
+EaseIn* EaseIn::create(ActionInterval* action, float rate)
+{
+    return wrapRate(new EaseIn(), action, rate);
+}
 
-float EaseIn::ease(float t) const { return std::pow(t, _rate); }
+float EaseIn::ease(float t) const
+{
+    return std::pow(t, _rate);
+}
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) { return wrapRate(new EaseOut(), action, rate); }
+EaseOut* EaseOut::create(ActionInterval* action, float rate)
+{
+    return wrapRate(new EaseOut(), action, rate);
+}
 
-float EaseOut::ease(float t) const { return std::pow(t, 1.0f / _rate); }
+float EaseOut::ease(float t) const
+{
+    return std::pow(t, 1.0f / _rate);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
 {
@@ -95,14 +107,20 @@ EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action)
     return wrap(new EaseExponentialIn(), action);
 }
 
-float EaseExponentialIn::ease(float t) const { return std::pow(2.0f, 10.0f * (t - 1.0f)); }
+float EaseExponentialIn::ease(float t) const
+{
+    return std::pow(2.0f, 10.0f * (t - 1.0f));
+}
 
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action)
 {
     return wrap(new EaseExponentialOut(), action);
 }
 
-float EaseExponentialOut::ease(float t) const { return 1.0f - std::pow(2.0f, -10.0f * t); }
+float EaseExponentialOut::ease(float t) const
+{
+    return 1.0f - std::pow(2.0f, -10.0f * t);
+}
 
 EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action)
 {
@@ -119,21 +137,42 @@ float EaseExponentialInOut::ease(float t) const
 
 // ---- sine -------------------------------------------------------------------
 
-EaseSineIn* EaseSineIn::create(ActionInterval* action) { return wrap(new EaseSineIn(), action); }
+EaseSineIn* EaseSineIn::create(ActionInterval* action)
+{
+    return wrap(new EaseSineIn(), action);
+}
 
-float EaseSineIn::ease(float t) const { return 1.0f - std::cos(t * kPi * 0.5f); }
+float EaseSineIn::ease(float t) const
+{
+    return 1.0f - std::cos(t * kPi * 0.5f);
+}
 
-EaseSineOut* EaseSineOut::create(ActionInterval* action) { return wrap(new EaseSineOut(), action); }
+EaseSineOut* EaseSineOut::create(ActionInterval* action)
+{
+    return wrap(new EaseSineOut(), action);
+}
 
-float EaseSineOut::ease(float t) const { return std::sin(t * kPi * 0.5f); }
+float EaseSineOut::ease(float t) const
+{
+    return std::sin(t * kPi * 0.5f);
+}
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) { return wrap(new EaseSineInOut(), action); }
+EaseSineInOut* EaseSineInOut::create(ActionInterval* action)
+{
+    return wrap(new EaseSineInOut(), action);
+}
 
-float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1.0f); }
+float EaseSineInOut::ease(float t) const
+{
+    return -0.5f * (std::cos(kPi * t) - 1.0f);
+}
 
 // ---- back -------------------------------------------------------------------
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return wrap(new EaseBackIn(), action); }
+EaseBackIn* EaseBackIn::create(ActionInterval* action)
+{
+    return wrap(new EaseBackIn(), action);
+}
 
 float EaseBackIn::ease(float t) const
 {
@@ -141,7 +180,10 @@ float EaseBackIn::ease(float t) const
     return t * t * ((s + 1.0f) * t - s);
 }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) { return wrap(new EaseBackOut(), action); }
+EaseBackOut* EaseBackOut::create(ActionInterval* action)
+{
+    return wrap(new EaseBackOut(), action);
+}
 
 float EaseBackOut::ease(float t) const
 {
@@ -150,7 +192,10 @@ float EaseBackOut::ease(float t) const
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
 }
 
-EaseBackInOut* EaseBackInOut::create(ActionInterval* action) { return wrap(new EaseBackInOut(), action); }
+EaseBackInOut* EaseBackInOut::create(ActionInterval* action)
+{
+    return wrap(new EaseBackInOut(), action);
+}
 
 float EaseBackInOut::ease(float t) const
 {

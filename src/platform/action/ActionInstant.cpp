@@ -14,17 +14,35 @@ T* made(T* action)
 }
 }
 
-Show* Show::create() { return made(new Show()); }
+Show* Show::create()
+{
+    return made(new Show());
+}
 
-void Show::execute() { _target->setVisible(true); }
+void Show::execute()
+{
+    _target->setVisible(true);
+}
 
-Hide* Hide::create() { return made(new Hide()); }
+Hide* Hide::create()
+{
+    return made(new Hide());
+}
 
-void Hide::execute() { _target->setVisible(false); }
+void Hide::execute()
+{
+    _target->setVisible(false);
+}
 
-ToggleVisibility* ToggleVisibility::create() { return made(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create()
+{
+    return made(new ToggleVisibility());
+}
 
-void ToggleVisibility::execute() { _target->setVisible(!_target->isVisible()); }
+void ToggleVisibility::execute()
+{
+    _target->setVisible(!_target->isVisible());
+}
 
 Place* Place::create(const Vec2& position)
 {
@@ -33,7 +51,10 @@ Place* Place::create(const Vec2& position)
     return made(a);
 }
 
-void Place::execute() { _target->setPosition(_position); }
+void Place::execute()
+{
+    _target->setPosition(_position);
+}
 
 FlipX* FlipX::create(bool flipped)
 {
@@ -68,7 +89,10 @@ RemoveSelf* RemoveSelf::create(bool cleanup)
     return made(a);
 }
 
-void RemoveSelf::execute() { _target->removeFromParentAndCleanup(_cleanup); }
+void RemoveSelf::execute()
+{
+    _target->removeFromParentAndCleanup(_cleanup);
+}
 
 CallFunc* CallFunc::create(const std::function<void()>& func)
 {

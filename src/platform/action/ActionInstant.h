@@ -7,7 +7,8 @@
 
 namespace eng {
 
-class Show : public ActionInstant {
+class Show : public ActionInstant
+{
 public:
     static Show* create();
 
@@ -15,7 +16,8 @@ protected:
     void execute() override;
 };
 
-class Hide : public ActionInstant {
+class Hide : public ActionInstant
+{
 public:
     static Hide* create();
 
@@ -23,7 +25,8 @@ protected:
     void execute() override;
 };
 
-class ToggleVisibility : public ActionInstant {
+class ToggleVisibility : public ActionInstant
+{
 public:
     static ToggleVisibility* create();
 
@@ -31,7 +34,8 @@ protected:
     void execute() override;
 };
 
-class Place : public ActionInstant {
+class Place : public ActionInstant
+{
 public:
     static Place* create(const Vec2& position);
 
@@ -43,7 +47,8 @@ private:
 };
 
 // Mirror a sprite (other nodes are left alone).
-class FlipX : public ActionInstant {
+class FlipX : public ActionInstant
+{
 public:
     static FlipX* create(bool flipped);
 
@@ -54,7 +59,8 @@ private:
     bool _flipped = false;
 };
 
-class FlipY : public ActionInstant {
+class FlipY : public ActionInstant
+{
 public:
     static FlipY* create(bool flipped);
 
@@ -67,7 +73,8 @@ private:
 
 // Takes the node out of its parent; the action manager keeps it alive until
 // the running sequence lets go of it.
-class RemoveSelf : public ActionInstant {
+class RemoveSelf : public ActionInstant
+{
 public:
     static RemoveSelf* create(bool cleanup = true);
 
@@ -78,7 +85,8 @@ private:
     bool _cleanup = true;
 };
 
-class CallFunc : public ActionInstant {
+class CallFunc : public ActionInstant
+{
 public:
     static CallFunc* create(const std::function<void()>& func);
 
@@ -90,7 +98,8 @@ private:
 };
 
 // The call-back gets the node that runs the action.
-class CallFuncN : public ActionInstant {
+class CallFuncN : public ActionInstant
+{
 public:
     static CallFuncN* create(const std::function<void(Node*)>& func);
 

@@ -17,9 +17,15 @@ T* made(T* action, float duration)
     return action;
 }
 
-float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+float lerp(float a, float b, float t)
+{
+    return t >= 1.0f ? b : a + (b - a) * t;
+}
 
-Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return Vec2(lerp(a.x, b.x, t), lerp(a.y, b.y, t)); }
+Vec2 lerp(const Vec2& a, const Vec2& b, float t)
+{
+    return Vec2(lerp(a.x, b.x, t), lerp(a.y, b.y, t));
+}
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t)
 {
@@ -92,7 +98,10 @@ void MoveTo::update(float t)
 
 // ---- scale ------------------------------------------------------------------
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
@@ -117,7 +126,10 @@ void ScaleTo::update(float t)
     _target->setScaleY(lerp(_startY, _endY, t));
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY)
 {
@@ -236,8 +248,7 @@ void TintTo::update(float t)
 {
     if (!_target)
         return;
-    _target->setColor(Color3B(lerpByte(_from.r, _to.r, t), lerpByte(_from.g, _to.g, t),
-                              lerpByte(_from.b, _to.b, t)));
+    _target->setColor(Color3B(lerpByte(_from.r, _to.r, t), lerpByte(_from.g, _to.g, t), lerpByte(_from.b, _to.b, t)));
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue)
@@ -376,7 +387,10 @@ void BezierTo::update(float t)
 
 // ---- delay ------------------------------------------------------------------
 
-DelayTime* DelayTime::create(float duration) { return made(new DelayTime(), duration); }
+DelayTime* DelayTime::create(float duration)
+{
+    return made(new DelayTime(), duration);
+}
 
 void DelayTime::update(float) {}
 
@@ -593,7 +607,10 @@ RepeatForever::~RepeatForever()
         _inner->release();
 }
 
-bool RepeatForever::isDone() const { return false; }
+bool RepeatForever::isDone() const
+{
+    return false;
+}
 
 void RepeatForever::startWithTarget(Node* target)
 {

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-class MoveBy : public ActionInterval {
+class MoveBy : public ActionInterval
+{
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
@@ -21,7 +22,8 @@ protected:
     Vec2 _previous;
 };
 
-class MoveTo : public ActionInterval {
+class MoveTo : public ActionInterval
+{
 public:
     static MoveTo* create(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
@@ -33,7 +35,8 @@ private:
 };
 
 // Uniform scale sets both axes.
-class ScaleTo : public ActionInterval {
+class ScaleTo : public ActionInterval
+{
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -46,7 +49,8 @@ protected:
 };
 
 // Multiplies the scale the node has when the action starts.
-class ScaleBy : public ScaleTo {
+class ScaleBy : public ScaleTo
+{
 public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
@@ -57,7 +61,8 @@ private:
 };
 
 // Turns the short way round to the angle (clockwise degrees).
-class RotateTo : public ActionInterval {
+class RotateTo : public ActionInterval
+{
 public:
     static RotateTo* create(float duration, float angle);
     void startWithTarget(Node* target) override;
@@ -69,7 +74,8 @@ private:
     float _diff = 0.0f;
 };
 
-class RotateBy : public ActionInterval {
+class RotateBy : public ActionInterval
+{
 public:
     static RotateBy* create(float duration, float deltaAngle);
     void startWithTarget(Node* target) override;
@@ -80,7 +86,8 @@ private:
     float _start = 0.0f;
 };
 
-class FadeTo : public ActionInterval {
+class FadeTo : public ActionInterval
+{
 public:
     static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
@@ -91,17 +98,20 @@ protected:
     uint8_t _from = 255;
 };
 
-class FadeIn : public FadeTo {
+class FadeIn : public FadeTo
+{
 public:
     static FadeIn* create(float duration);
 };
 
-class FadeOut : public FadeTo {
+class FadeOut : public FadeTo
+{
 public:
     static FadeOut* create(float duration);
 };
 
-class TintTo : public ActionInterval {
+class TintTo : public ActionInterval
+{
 public:
     static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
     static TintTo* create(float duration, const Color3B& color);
@@ -114,7 +124,8 @@ private:
 };
 
 // Adds to each channel, clamped to 0..255.
-class TintBy : public ActionInterval {
+class TintBy : public ActionInterval
+{
 public:
     static TintBy* create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
     void startWithTarget(Node* target) override;
@@ -126,7 +137,8 @@ private:
 };
 
 // Hops along a straight line; each of the jumps rises by height and lands.
-class JumpBy : public ActionInterval {
+class JumpBy : public ActionInterval
+{
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     void startWithTarget(Node* target) override;
@@ -140,7 +152,8 @@ protected:
     Vec2 _previous;
 };
 
-class JumpTo : public JumpBy {
+class JumpTo : public JumpBy
+{
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     void startWithTarget(Node* target) override;
@@ -151,14 +164,16 @@ private:
 };
 
 // A cubic Bezier: the node's start, two control points, the end point.
-struct ccBezierConfig {
+struct ccBezierConfig
+{
     Vec2 endPosition;
     Vec2 controlPoint_1;
     Vec2 controlPoint_2;
 };
 
 // Points relative to the node's position at start.
-class BezierBy : public ActionInterval {
+class BezierBy : public ActionInterval
+{
 public:
     static BezierBy* create(float duration, const ccBezierConfig& config);
     void startWithTarget(Node* target) override;
@@ -171,7 +186,8 @@ protected:
 };
 
 // Points in the parent's space.
-class BezierTo : public BezierBy {
+class BezierTo : public BezierBy
+{
 public:
     static BezierTo* create(float duration, const ccBezierConfig& config);
     void startWithTarget(Node* target) override;
@@ -181,7 +197,8 @@ private:
     ccBezierConfig _absolute;
 };
 
-class DelayTime : public ActionInterval {
+class DelayTime : public ActionInterval
+{
 public:
     static DelayTime* create(float duration);
     void update(float t) override;
@@ -189,7 +206,8 @@ public:
 
 // Runs its actions one after the other; an instant action between two
 // interval ones happens on the frame the first one ends.
-class Sequence : public ActionInterval {
+class Sequence : public ActionInterval
+{
 public:
     // Sequence::create(a, b, c, nullptr): the list ends at the first null.
     template <typename... A>
@@ -216,7 +234,8 @@ private:
 };
 
 // Runs its actions together; it lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public ActionInterval
+{
 public:
     template <typename... A>
     static Spawn* create(A... actions)
@@ -239,7 +258,8 @@ private:
     std::vector<bool> _finished;
 };
 
-class Repeat : public ActionInterval {
+class Repeat : public ActionInterval
+{
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     ~Repeat() override;
@@ -256,7 +276,8 @@ private:
 
 // Restarts its action each time it ends, carrying over the time past the
 // end so a loop keeps its beat; never done.
-class RepeatForever : public ActionInterval {
+class RepeatForever : public ActionInterval
+{
 public:
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;

@@ -7,7 +7,10 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
@@ -122,8 +125,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     Element* element = find(target);
     if (!element)
         return 0;
-    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
-                                             [](Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const

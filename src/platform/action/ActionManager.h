@@ -14,7 +14,8 @@ class Node;
 // or finish from inside another action's call-back. Targets are stepped in
 // the order they first got an action, and a target's actions in the order
 // they were run, so headless runs repeat exactly.
-class ActionManager {
+class ActionManager
+{
 public:
     ActionManager() = default;
     ~ActionManager();
@@ -42,9 +43,10 @@ public:
     void update(float dt);
 
 private:
-    struct Element {
+    struct Element
+    {
         Node* target = nullptr;
-        std::vector<Action*> actions;   // null where an action left mid-frame
+        std::vector<Action*> actions; // null where an action left mid-frame
         bool paused = false;
         bool holes = false;
     };
@@ -56,7 +58,7 @@ private:
     std::vector<Element*> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     bool _updating = false;
-    bool _holes = false;   // some element has null slots to close
+    bool _holes = false; // some element has null slots to close
 };
 
 } // namespace eng

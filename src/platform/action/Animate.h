@@ -10,7 +10,8 @@ class SpriteFrame;
 // Plays an Animation on a sprite (on any other node it does nothing). The
 // first frame shows on the first step; with the animation's restore switch
 // on, the sprite's own frame comes back when the run ends or is stopped.
-class Animate : public ActionInterval {
+class Animate : public ActionInterval
+{
 public:
     static Animate* create(Animation* animation);
     ~Animate() override;

@@ -9,7 +9,8 @@ namespace eng {
 class SpriteFrame;
 
 // Sprite frames shown one after another, each for the same delay.
-class Animation : public Ref {
+class Animation : public Ref
+{
 public:
     static Animation* create();
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.0f,

@@ -133,7 +133,8 @@ int MainLoop::runWindow(Application& app, const Options& options)
         float scale = 1.f;
         SDL_DisplayMode dm;
         if (SDL_GetDesktopDisplayMode(0, &dm) == 0)
-            scale = std::min({1.f, 0.9f * float(dm.w) / float(options.width), 0.9f * float(dm.h) / float(options.height)});
+            scale =
+                std::min({1.f, 0.9f * float(dm.w) / float(options.width), 0.9f * float(dm.h) / float(options.height)});
         own = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(float(options.width) * scale), int(float(options.height) * scale), 0);
         if (!own) {
@@ -153,9 +154,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT:
-                quit = true;
-                break;
+            case SDL_QUIT: quit = true; break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     queueTouch(Director::TouchPhase::BEGAN, e.button.windowID, e.button.x, e.button.y, options);
@@ -190,8 +189,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
                     }
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         if (quit)

@@ -22,7 +22,13 @@ private:
 };
 
 // Shorthands on the one engine.
-inline int randomInt(int min, int max) { return RandomEngine::instance().randomInt(min, max); }
-inline float random01() { return RandomEngine::instance().random01(); }
+inline int randomInt(int min, int max)
+{
+    return RandomEngine::instance().randomInt(min, max);
+}
+inline float random01()
+{
+    return RandomEngine::instance().random01();
+}
 
 } // namespace eng

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-AtomicFile::AtomicFile(const std::string& path)
-    : path_(path)
+AtomicFile::AtomicFile(const std::string& path) : path_(path)
 {
     // mkstemp gives a name nobody else writes, in the same directory so rename stays atomic
     std::string templ = path + ".tmpXXXXXX";

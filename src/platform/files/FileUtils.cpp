@@ -235,8 +235,7 @@ bool FileUtils::createDirectories(const std::string& dir)
     return isDirectory(dir);
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const void* data, size_t size,
-                                    const WriteFn& write)
+bool FileUtils::writeFileAtomically(const std::string& path, const void* data, size_t size, const WriteFn& write)
 {
     AtomicFile file(path);
     if (!file.stream())
@@ -245,10 +244,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
     size_t done = 0;
     while (done < size) {
         size_t chunk = size - done < 4096 ? size - done : 4096;
-        size_t n = write ? write(bytes + done, chunk, file.stream())
-                         : std::fwrite(bytes + done, 1, chunk, file.stream());
+        size_t n =
+            write ? write(bytes + done, chunk, file.stream()) : std::fwrite(bytes + done, 1, chunk, file.stream());
         if (n != chunk)
-            return false;  // the temporary goes; the old file stays whole
+            return false; // the temporary goes; the old file stays whole
         done += chunk;
     }
     return file.commit();

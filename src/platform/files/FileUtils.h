@@ -49,8 +49,7 @@ public:
 
     // Writes the whole file to a temporary beside it, flushes, syncs and renames
     // it over the old one, so a failure never leaves a half-written file.
-    bool writeFileAtomically(const std::string& path, const void* data, size_t size,
-                             const WriteFn& write = WriteFn());
+    bool writeFileAtomically(const std::string& path, const void* data, size_t size, const WriteFn& write = WriteFn());
     bool writeFileAtomically(const std::string& path, const std::string& bytes);
     bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
@@ -67,7 +66,7 @@ private:
     std::string contentRoot_;
     std::vector<std::string> searchPaths_;
     std::string writableOverride_;
-    std::string writablePath_;  // resolved and created, "" until first use
+    std::string writablePath_; // resolved and created, "" until first use
 };
 
 // Where the content pack sits when no --content is given: "content" next to the program.

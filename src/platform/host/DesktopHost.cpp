@@ -26,7 +26,7 @@ const char* const kCloudFile = "/Host_Cloud.json";
 const char* const kLogFile = "/Host_Log.txt";
 
 // Store prices of products 0-10 as the desktop's pretend store shows them.
-const char* const kPrices[11] = {"$0.99", "$1.99", "$4.99", "$9.99", "$19.99", "$49.99",
+const char* const kPrices[11] = {"$0.99",  "$1.99", "$4.99", "$9.99",  "$19.99", "$49.99",
                                  "$99.99", "$2.99", "$2.99", "$29.99", "$3.99"};
 
 bool exists(const std::string& path)
@@ -51,8 +51,7 @@ HostArgs join(HostArgs head, const HostArgs& tail)
 
 } // namespace
 
-DesktopHost::DesktopHost(const Options& options)
-    : options_(options)
+DesktopHost::DesktopHost(const Options& options) : options_(options)
 {
     locale_ = options.locale.empty() ? environmentLocale() : options.locale;
 }
@@ -230,13 +229,14 @@ void DesktopHost::registerMethods()
     b.addStaticMethod(C, "IsOnline", "()Z", [](const HostArgs&) { return HostValue::Boolean(true); });
 
     // pages, share, review, notifications and analytics only leave a trace
-    for (const char* name : {"TermPageView", "CallGoogleHome", "CallShopView", "FanPageView", "ShareView",
-                             "ReviewView", "ShowAgreed"})
+    for (const char* name :
+         {"TermPageView", "CallGoogleHome", "CallShopView", "FanPageView", "ShareView", "ReviewView", "ShowAgreed"})
         b.addStaticMethod(C, name, "()V", logged(name));
     for (const char* name : {"QN_AD_ad", "Open_Page", "HeartAlarmPush"})
         b.addStaticMethod(C, name, "(Ljava/lang/String;)V", logged(name));
     b.addStaticMethod(C, "GDPRAge", "(I)V", logged("GDPRAge"));
-    b.addStaticMethod(C, "sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", logged("sendEventToFirebaseAnalytics"));
+    b.addStaticMethod(C, "sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V",
+                      logged("sendEventToFirebaseAnalytics"));
     b.addStaticMethod(C, "AlarmPush", "(Ljava/lang/String;II)V", logged("AlarmPush"));
     b.addStaticMethod(C, "fbaseMsgRemove", "(Ljava/lang/String;I)V", [this](const HostArgs& a) {
         log("fbaseMsgRemove", a);
@@ -249,7 +249,8 @@ void DesktopHost::registerMethods()
         log("setConfigJSONOnJAVA", {HostValue::Int(static_cast<int32_t>(a[0].s.size()))});
         return HostValue();
     });
-    b.addInstanceMethod(C, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", logged("sendEvent"));
+    b.addInstanceMethod(C, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                        logged("sendEvent"));
     for (const char* name : {"Send_Stage_Clear", "Send_Stage_Over", "Send_Multi"})
         b.addInstanceMethod(C, name, "(Ljava/lang/String;)V", logged(name));
     b.addInstanceMethod(C, "HeartAlarmPush_Second", "(I)V", logged("HeartAlarmPush_Second"));
@@ -264,7 +265,8 @@ void DesktopHost::registerMethods()
     });
 
     // consent
-    b.addInstanceMethod(C, "checkingEEAUser", "()Z", [this](const HostArgs&) { return HostValue::Boolean(options_.eea); });
+    b.addInstanceMethod(C, "checkingEEAUser", "()Z",
+                        [this](const HostArgs&) { return HostValue::Boolean(options_.eea); });
     b.addStaticMethod(C, "CHKAgreed", "()Ljava/lang/String;",
                       [this](const HostArgs&) { return HostValue::String(options_.consented ? "YES" : "NO"); });
     b.addInstanceMethod(C, "ResetGDPR", "()V", [this](const HostArgs& a) {

@@ -19,12 +19,12 @@ class DesktopHost
 public:
     struct Options
     {
-        bool verbose = false;    // also print the log to stdout
-        bool eea = false;        // answer "checkingEEAUser" with true
-        bool consented = false;  // consent recorded: "CHKAgreed" says "YES", ReadyGDPR 2 at launch
-        bool cancelAds = false;  // rewarded ads end cancelled instead of granted
-        int waitFrames = 30;     // the "short wait" of ads, purchases and logins
-        std::string locale;      // "" = LC_ALL, LC_MESSAGES or LANG
+        bool verbose = false;   // also print the log to stdout
+        bool eea = false;       // answer "checkingEEAUser" with true
+        bool consented = false; // consent recorded: "CHKAgreed" says "YES", ReadyGDPR 2 at launch
+        bool cancelAds = false; // rewarded ads end cancelled instead of granted
+        int waitFrames = 30;    // the "short wait" of ads, purchases and logins
+        std::string locale;     // "" = LC_ALL, LC_MESSAGES or LANG
     };
 
     static const char* const kActivityClass;

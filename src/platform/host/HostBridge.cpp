@@ -22,8 +22,8 @@ HostBridge& HostBridge::instance()
     return bridge;
 }
 
-bool HostBridge::add(bool isStatic, const std::string& className, const std::string& name,
-                     const std::string& signature, Method method)
+bool HostBridge::add(bool isStatic, const std::string& className, const std::string& name, const std::string& signature,
+                     Method method)
 {
     HostSignature parsed = HostSignature::parse(signature);
     if (!parsed.valid || !method)
@@ -32,14 +32,14 @@ bool HostBridge::add(bool isStatic, const std::string& className, const std::str
     return true;
 }
 
-bool HostBridge::addStaticMethod(const std::string& className, const std::string& name,
-                                 const std::string& signature, Method method)
+bool HostBridge::addStaticMethod(const std::string& className, const std::string& name, const std::string& signature,
+                                 Method method)
 {
     return add(true, className, name, signature, std::move(method));
 }
 
-bool HostBridge::addInstanceMethod(const std::string& className, const std::string& name,
-                                   const std::string& signature, Method method)
+bool HostBridge::addInstanceMethod(const std::string& className, const std::string& name, const std::string& signature,
+                                   Method method)
 {
     return add(false, className, name, signature, std::move(method));
 }
@@ -84,8 +84,8 @@ bool HostBridge::getMethodInfo(HostMethodInfo& info, const char* className, cons
 HostValue HostBridge::call(const Entry* entry, const HostArgs& args)
 {
     if (!entry->parsed.accepts(args)) {
-        std::fprintf(stderr, "kzq: host call %s%s with arguments %s\n", entry->name.c_str(),
-                     entry->signature.c_str(), describeArgs(args).c_str());
+        std::fprintf(stderr, "kzq: host call %s%s with arguments %s\n", entry->name.c_str(), entry->signature.c_str(),
+                     describeArgs(args).c_str());
         return zeroOf(entry->parsed.result);
     }
     // the entry may be replaced while it runs (a host re-registering): call a copy

@@ -30,10 +30,10 @@ public:
     static HostBridge& instance();
 
     // False when the signature cannot be parsed.
-    bool addStaticMethod(const std::string& className, const std::string& name,
-                         const std::string& signature, Method method);
-    bool addInstanceMethod(const std::string& className, const std::string& name,
-                           const std::string& signature, Method method);
+    bool addStaticMethod(const std::string& className, const std::string& name, const std::string& signature,
+                         Method method);
+    bool addInstanceMethod(const std::string& className, const std::string& name, const std::string& signature,
+                           Method method);
     void removeMethod(const std::string& className, const std::string& name, const std::string& signature);
     void removeAllMethods();
     void setLookupObserver(LookupObserver observer) { observer_ = std::move(observer); }
@@ -61,8 +61,8 @@ private:
     using Key = std::tuple<std::string, std::string, std::string>;
 
     HostBridge() = default;
-    bool add(bool isStatic, const std::string& className, const std::string& name,
-             const std::string& signature, Method method);
+    bool add(bool isStatic, const std::string& className, const std::string& name, const std::string& signature,
+             Method method);
     bool lookup(HostMethodInfo& info, bool isStatic, const char* className, const char* name, const char* signature);
     HostValue call(const Entry* entry, const HostArgs& args);
 

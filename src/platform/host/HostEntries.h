@@ -48,7 +48,7 @@ private:
 
     std::map<std::string, Entry> entries_;
     std::function<void()> hostFrame_;
-    mutable std::mutex mutex_;  // guards queue_ only
+    mutable std::mutex mutex_; // guards queue_ only
     std::vector<std::function<void()>> queue_;
 };
 

@@ -66,9 +66,7 @@ std::string HostValue::describe() const
     case HostKind::Void: return "void";
     case HostKind::Boolean: return z ? "true" : "false";
     case HostKind::Int: return std::to_string(i);
-    case HostKind::Float:
-        std::snprintf(buf, sizeof buf, "%gf", static_cast<double>(f));
-        return buf;
+    case HostKind::Float: std::snprintf(buf, sizeof buf, "%gf", static_cast<double>(f)); return buf;
     case HostKind::String: return "\"" + s + "\"";
     case HostKind::Object: return "object#" + std::to_string(object);
     }
@@ -94,10 +92,22 @@ bool readKind(const std::string& sig, size_t& pos, HostKind& kind)
     if (pos >= sig.size())
         return false;
     switch (sig[pos]) {
-    case 'V': kind = HostKind::Void; ++pos; return true;
-    case 'Z': kind = HostKind::Boolean; ++pos; return true;
-    case 'I': kind = HostKind::Int; ++pos; return true;
-    case 'F': kind = HostKind::Float; ++pos; return true;
+    case 'V':
+        kind = HostKind::Void;
+        ++pos;
+        return true;
+    case 'Z':
+        kind = HostKind::Boolean;
+        ++pos;
+        return true;
+    case 'I':
+        kind = HostKind::Int;
+        ++pos;
+        return true;
+    case 'F':
+        kind = HostKind::Float;
+        ++pos;
+        return true;
     case 'L': {
         size_t end = sig.find(';', pos);
         if (end == std::string::npos)

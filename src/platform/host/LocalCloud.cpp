@@ -5,8 +5,7 @@
 
 namespace eng {
 
-LocalCloud::LocalCloud(const std::string& path)
-    : path_(path)
+LocalCloud::LocalCloud(const std::string& path) : path_(path)
 {
     load();
 }

@@ -14,11 +14,11 @@ struct LocalSocial
     {
         std::string name;
         std::string id;
-        std::string country;  // rankings
-        int stage = 0;        // friends: the host's score of the friend
-        int score = 0;        // rankings
-        int type = 3;         // messages: 2 heart request, 3 heart gift
-        int value = 0;        // messages: the sender's stage
+        std::string country; // rankings
+        int stage = 0;       // friends: the host's score of the friend
+        int score = 0;       // rankings
+        int type = 3;        // messages: 2 heart request, 3 heart gift
+        int value = 0;       // messages: the sender's stage
         std::array<int, 6> parts{{0, 0, 0, 0, 0, 0}};
     };
 

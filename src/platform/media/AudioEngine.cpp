@@ -27,10 +27,7 @@ AudioEngine* AudioEngine::getInstance()
     return &instance;
 }
 
-AudioEngine::AudioEngine()
-    : device_(new AudioRecorder)
-{
-}
+AudioEngine::AudioEngine() : device_(new AudioRecorder) {}
 
 AudioEngine::~AudioEngine() = default;
 

@@ -22,8 +22,8 @@ public:
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
     // Returns the id of the sound, good for stopEffect.
-    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                            float pan = 0.0f, float gain = 1.0f);
+    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                            float gain = 1.0f);
     void stopEffect(unsigned int id);
     void stopAllEffects();
     void setEffectsVolume(float volume);

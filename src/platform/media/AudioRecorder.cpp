@@ -22,8 +22,8 @@ void AudioRecorder::unloadEffect(const std::string& name, const std::string& pat
     r.path = path;
 }
 
-void AudioRecorder::playEffect(unsigned int id, const std::string& name, const std::string& path,
-                               bool loop, float pitch, float pan, float gain)
+void AudioRecorder::playEffect(unsigned int id, const std::string& name, const std::string& path, bool loop,
+                               float pitch, float pan, float gain)
 {
     AudioRequest& r = push(AudioRequest::Kind::PlayEffect);
     r.id = id;

@@ -11,16 +11,25 @@ namespace eng {
 struct AudioRequest
 {
     enum class Kind {
-        PreloadEffect, UnloadEffect, PlayEffect, StopEffect, StopAllEffects, EffectsVolume,
-        PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume
+        PreloadEffect,
+        UnloadEffect,
+        PlayEffect,
+        StopEffect,
+        StopAllEffects,
+        EffectsVolume,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume
     };
     Kind kind;
-    std::string name;     // file name as asked
-    std::string path;     // full path found, "" when missing
-    unsigned int id = 0;  // effects
+    std::string name;    // file name as asked
+    std::string path;    // full path found, "" when missing
+    unsigned int id = 0; // effects
     bool loop = false;
     float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
-    float volume = 0.0f;  // volume requests
+    float volume = 0.0f; // volume requests
     bool releaseData = false;
 };
 
@@ -31,8 +40,8 @@ class AudioRecorder : public AudioDevice
 public:
     void preloadEffect(const std::string& name, const std::string& path) override;
     void unloadEffect(const std::string& name, const std::string& path) override;
-    void playEffect(unsigned int id, const std::string& name, const std::string& path,
-                    bool loop, float pitch, float pan, float gain) override;
+    void playEffect(unsigned int id, const std::string& name, const std::string& path, bool loop, float pitch,
+                    float pan, float gain) override;
     void stopEffect(unsigned int id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
@@ -52,7 +61,7 @@ private:
     AudioRequest& push(AudioRequest::Kind kind);
 
     std::vector<AudioRequest> requests_;
-    std::string music_;  // name of the loaded track, "" when none
+    std::string music_; // name of the loaded track, "" when none
     bool musicOn_ = false;
     bool musicPaused_ = false;
 };

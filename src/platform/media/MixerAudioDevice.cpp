@@ -92,8 +92,8 @@ void MixerAudioDevice::unloadEffect(const std::string&, const std::string& path)
     chunks_.erase(it);
 }
 
-void MixerAudioDevice::playEffect(unsigned int id, const std::string&, const std::string& path,
-                                  bool loop, float, float pan, float gain)
+void MixerAudioDevice::playEffect(unsigned int id, const std::string&, const std::string& path, bool loop, float,
+                                  float pan, float gain)
 {
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk)

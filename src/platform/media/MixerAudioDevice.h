@@ -24,8 +24,8 @@ public:
 
     void preloadEffect(const std::string& name, const std::string& path) override;
     void unloadEffect(const std::string& name, const std::string& path) override;
-    void playEffect(unsigned int id, const std::string& name, const std::string& path,
-                    bool loop, float pitch, float pan, float gain) override;
+    void playEffect(unsigned int id, const std::string& name, const std::string& path, bool loop, float pitch,
+                    float pan, float gain) override;
     void stopEffect(unsigned int id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
@@ -49,7 +49,7 @@ private:
     void applyVolume(int channel);
 
     bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;  // by full path
+    std::map<std::string, Mix_Chunk*> chunks_; // by full path
     std::vector<Channel> channels_;
     float effectsVolume_ = 1.0f;
     Mix_Music* music_ = nullptr;

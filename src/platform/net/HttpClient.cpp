@@ -18,7 +18,7 @@ const size_t kMaxBody = 32u * 1024u * 1024u;
 
 struct Transfer
 {
-    HttpRequest* request = nullptr;  // retained
+    HttpRequest* request = nullptr; // retained
     CURL* easy = nullptr;
     std::unique_ptr<HttpResponse> response;
     char error[CURL_ERROR_SIZE] = {};
@@ -94,8 +94,7 @@ HttpClient* HttpClient::getInstance()
     return &instance;
 }
 
-HttpClient::HttpClient()
-    : impl_(new Impl)
+HttpClient::HttpClient() : impl_(new Impl)
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     impl_->multi = curl_multi_init();
@@ -155,9 +154,10 @@ void HttpClient::poll()
 
     for (const Done& d : done) {
         // an earlier completion may have cancelled this one (and a new one reused its memory)
-        auto it = std::find_if(impl_->transfers.begin(), impl_->transfers.end(), [&](const std::unique_ptr<Transfer>& t) {
-            return t.get() == d.transfer && t->serial == d.serial;
-        });
+        auto it =
+            std::find_if(impl_->transfers.begin(), impl_->transfers.end(), [&](const std::unique_ptr<Transfer>& t) {
+                return t.get() == d.transfer && t->serial == d.serial;
+            });
         if (it == impl_->transfers.end())
             continue;
         long status = 0;

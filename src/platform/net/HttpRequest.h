@@ -47,7 +47,7 @@ private:
     std::string url_;
     std::string tag_;
     Callback callback_;
-    Ref* target_ = nullptr;  // retained while set
+    Ref* target_ = nullptr; // retained while set
     HttpRequestOwner* owner_ = nullptr;
 };
 

@@ -182,7 +182,7 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
             Vec2 p = t.apply(v.p);
             float a = v.c.a * op / 255.f;
             float k = premultiply ? a : 1.f;
-            out[i] = V2F_C4B_T2F{p.x, p.y, channel(v.c.r * k), channel(v.c.g * k), channel(v.c.b * k), channel(a),
+            out[i] = V2F_C4B_T2F{p.x,  p.y, channel(v.c.r * k), channel(v.c.g * k), channel(v.c.b * k), channel(a),
                                  0.5f, 0.5f};
             idx[i] = uint16_t(i);
         }

@@ -16,7 +16,7 @@ class GLView
 public:
     struct Options
     {
-        int width = 720;  // the frame, in pixels
+        int width = 720; // the frame, in pixels
         int height = 1280;
         int windowWidth = 0; // 0 = the frame's size
         int windowHeight = 0;

@@ -40,7 +40,8 @@ void installRenderer(bool showMissing)
                 // a design-sized window, shrunk to fit the screen; the frame keeps its size
                 SDL_DisplayMode dm;
                 if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-                    float s = std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
+                    float s =
+                        std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
                     vo.windowWidth = int(float(o.width) * s);
                     vo.windowHeight = int(float(o.height) * s);
                 }

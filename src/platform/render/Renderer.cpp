@@ -90,8 +90,8 @@ Color4B vertexColor(const Color4B& color, const BlendFunc& blend)
 {
     if (blend.src != gl::ONE)
         return color;
-    return Color4B(uint8_t(color.r * color.a / 255), uint8_t(color.g * color.a / 255),
-                   uint8_t(color.b * color.a / 255), color.a);
+    return Color4B(uint8_t(color.r * color.a / 255), uint8_t(color.g * color.a / 255), uint8_t(color.b * color.a / 255),
+                   color.a);
 }
 
 Renderer& Renderer::getInstance()
@@ -154,9 +154,12 @@ bool Renderer::initGL(std::string& error)
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, r)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F), reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, u)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F),
+                          reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V2F_C4B_T2F),
+                          reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V2F_C4B_T2F),
+                          reinterpret_cast<void*>(offsetof(V2F_C4B_T2F, u)));
 
     gl_ = std::move(gl);
     if (white_) {
@@ -438,7 +441,8 @@ void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, in
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(V2F_C4B_T2F)), verts.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -69,8 +69,8 @@ public:
                       const Texture2D* texture, const BlendFunc& blend, float globalZ);
     void addQuad(const V2F_C4B_T2F quad[4], const Texture2D* texture, const BlendFunc& blend, float globalZ);
     // A plain rectangle in node space (colour layers); colour straight alpha.
-    void addSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color,
-                      const BlendFunc& blend, float globalZ);
+    void addSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color, const BlendFunc& blend,
+                      float globalZ);
     // Runs between the batches around it (stencil set-up and the like); on
     // the null backend it is skipped.
     void addCustom(std::function<void()> fn, float globalZ);
@@ -150,7 +150,11 @@ private:
 
     std::unique_ptr<GL> gl_;
     std::vector<Queue> queues_{1};
-    struct Target { unsigned int fbo; int w, h; };
+    struct Target
+    {
+        unsigned int fbo;
+        int w, h;
+    };
     std::vector<Target> targets_;
     int frameW_ = 720, frameH_ = 1280;
     Size design_{720.f, 1280.f};

@@ -263,24 +263,36 @@ void Sprite::fillQuad(const AffineTransform& t, V2F_C4B_T2F q[4]) const
         float top = rect_.origin.y / th, bottom = (rect_.origin.y + h) / th;
         if (rotated_) {
             // stored turned clockwise: the picture's left column is the region's top row
-            u[0] = left;  v[0] = top;
-            u[1] = left;  v[1] = bottom;
-            u[2] = right; v[2] = top;
-            u[3] = right; v[3] = bottom;
+            u[0] = left;
+            v[0] = top;
+            u[1] = left;
+            v[1] = bottom;
+            u[2] = right;
+            v[2] = top;
+            u[3] = right;
+            v[3] = bottom;
         } else {
-            u[0] = left;  v[0] = bottom;
-            u[1] = right; v[1] = bottom;
-            u[2] = left;  v[2] = top;
-            u[3] = right; v[3] = top;
+            u[0] = left;
+            v[0] = bottom;
+            u[1] = right;
+            v[1] = bottom;
+            u[2] = left;
+            v[2] = top;
+            u[3] = right;
+            v[3] = top;
         }
     }
     if (flippedX_) {
-        std::swap(u[0], u[1]); std::swap(v[0], v[1]);
-        std::swap(u[2], u[3]); std::swap(v[2], v[3]);
+        std::swap(u[0], u[1]);
+        std::swap(v[0], v[1]);
+        std::swap(u[2], u[3]);
+        std::swap(v[2], v[3]);
     }
     if (flippedY_) {
-        std::swap(u[0], u[2]); std::swap(v[0], v[2]);
-        std::swap(u[1], u[3]); std::swap(v[1], v[3]);
+        std::swap(u[0], u[2]);
+        std::swap(v[0], v[2]);
+        std::swap(u[1], u[3]);
+        std::swap(v[1], v[3]);
     }
 
     Color4B c = vertexColor(Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);

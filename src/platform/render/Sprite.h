@@ -79,8 +79,8 @@ private:
     SpriteFrame* frame_ = nullptr;
     Rect rect_;
     bool rotated_ = false;
-    Vec2 unflippedOffset_;   // the frame's offset
-    Vec2 offsetPosition_;    // lower-left of the trimmed rect inside the content
+    Vec2 unflippedOffset_; // the frame's offset
+    Vec2 offsetPosition_;  // lower-left of the trimmed rect inside the content
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool missing_ = false;

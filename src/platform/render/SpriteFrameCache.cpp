@@ -59,9 +59,10 @@ bool readFrame(int format, const std::string& name, const PlistValue& d, ParsedF
                 if (s.type == PlistValue::STRING && !s.text.empty())
                     f.aliases.push_back(s.text);
     } else if (format == 0) {
-        f.rect = Rect(float(d.find("x") ? d.find("x")->asNumber() : 0), float(d.find("y") ? d.find("y")->asNumber() : 0),
-                      float(d.find("width") ? d.find("width")->asNumber() : -1),
-                      float(d.find("height") ? d.find("height")->asNumber() : -1));
+        f.rect =
+            Rect(float(d.find("x") ? d.find("x")->asNumber() : 0), float(d.find("y") ? d.find("y")->asNumber() : 0),
+                 float(d.find("width") ? d.find("width")->asNumber() : -1),
+                 float(d.find("height") ? d.find("height")->asNumber() : -1));
         f.offset = Vec2(float(d.find("offsetX") ? d.find("offsetX")->asNumber() : 0),
                         float(d.find("offsetY") ? d.find("offsetY")->asNumber() : 0));
         f.original = Size(float(d.find("originalWidth") ? d.find("originalWidth")->asNumber() : f.rect.size.width),

@@ -22,8 +22,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     // The same from bytes; dir is where the texture file is looked for.
-    bool addSpriteFramesWithData(const char* data, size_t size, const std::string& dir,
-                                 const std::string& textureFile, const std::string& sheetName);
+    bool addSpriteFramesWithData(const char* data, size_t size, const std::string& dir, const std::string& textureFile,
+                                 const std::string& sheetName);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

@@ -166,8 +166,7 @@ void Director::applySceneChange()
     if ((op == Op::PUSH || op == Op::REPLACE) && stack_.empty())
         op = Op::RUN;
     switch (op) {
-    case Op::NONE:
-        break;
+    case Op::NONE: break;
     case Op::RUN:
         stack_.push_back(scene);
         enterScene(scene, nullptr, true, fade);

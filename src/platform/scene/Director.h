@@ -20,8 +20,7 @@ class TransitionFade;
 // (host calls queued since the last frame), HTTP (finished requests), the
 // queued input, the actions, the per-node schedules, DRAW, the scene change
 // asked during the frame, the autorelease drain, then AFTER_FRAME.
-enum class FrameSlot
-{
+enum class FrameSlot {
     HOST_ENTRIES,
     HTTP,
     DRAW,

@@ -127,7 +127,7 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const
     struct Item
     {
         EventListener* l;
-        int group;    // 0 fixed < 0, 1 scene graph, 2 fixed > 0
+        int group; // 0 fixed < 0, 1 scene graph, 2 fixed > 0
         long long key;
         unsigned order;
     };
@@ -145,8 +145,10 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.key != b.key) return a.key < b.key;
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.key != b.key)
+            return a.key < b.key;
         return a.order < b.order;
     });
     std::vector<EventListener*> out;
@@ -189,11 +191,13 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
             if (!l->claimed_)
                 continue;
             if (code == EventTouch::EventCode::MOVED) {
-                if (l->onTouchMoved) l->onTouchMoved(touch, &event);
+                if (l->onTouchMoved)
+                    l->onTouchMoved(touch, &event);
             } else {
                 l->claimed_ = false;
                 if (code == EventTouch::EventCode::ENDED) {
-                    if (l->onTouchEnded) l->onTouchEnded(touch, &event);
+                    if (l->onTouchEnded)
+                        l->onTouchEnded(touch, &event);
                 } else if (l->onTouchCancelled) {
                     l->onTouchCancelled(touch, &event);
                 }

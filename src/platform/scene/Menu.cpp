@@ -8,13 +8,25 @@
 
 namespace eng {
 
-Menu* Menu::create() { return createWithArray(std::vector<MenuItem*>()); }
+Menu* Menu::create()
+{
+    return createWithArray(std::vector<MenuItem*>());
+}
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) { return createOfKind<Menu>(items); }
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
+{
+    return createOfKind<Menu>(items);
+}
 
-Menu* Menu::createWithItem(MenuItem* item) { return createWithArray(std::vector<MenuItem*>{item}); }
+Menu* Menu::createWithItem(MenuItem* item)
+{
+    return createWithArray(std::vector<MenuItem*>{item});
+}
 
-Menu* Menu::createWithItems(MenuItem* first, va_list args) { return createWithArray(collectItems(first, args)); }
+Menu* Menu::createWithItems(MenuItem* first, va_list args)
+{
+    return createWithArray(collectItems(first, args));
+}
 
 std::vector<MenuItem*> Menu::collectItems(MenuItem* first, va_list args)
 {
@@ -24,7 +36,10 @@ std::vector<MenuItem*> Menu::collectItems(MenuItem* first, va_list args)
     return list;
 }
 
-bool Menu::init() { return initWithArray(std::vector<MenuItem*>()); }
+bool Menu::init()
+{
+    return initWithArray(std::vector<MenuItem*>());
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items)
 {
@@ -145,7 +160,10 @@ void Menu::onTouchCancelled(Touch*, Event*)
     release();
 }
 
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(5.0f); }
+void Menu::alignItemsVertically()
+{
+    alignItemsVerticallyWithPadding(5.0f);
+}
 
 void Menu::alignItemsVerticallyWithPadding(float padding)
 {
@@ -161,7 +179,10 @@ void Menu::alignItemsVerticallyWithPadding(float padding)
     }
 }
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5.0f); }
+void Menu::alignItemsHorizontally()
+{
+    alignItemsHorizontallyWithPadding(5.0f);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding)
 {

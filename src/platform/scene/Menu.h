@@ -17,7 +17,8 @@ class Touch;
 // item selected while the finger stays on it and activates it on release.
 // Subclasses may take over the touch handlers; the state and the selected
 // item are theirs to use.
-class Menu : public Layer {
+class Menu : public Layer
+{
 public:
     enum class State { WAITING, TRACKING_TOUCH };
 

@@ -6,7 +6,10 @@ namespace eng {
 
 // ---- MenuItem ---------------------------------------------------------------
 
-MenuItem* MenuItem::create() { return create(Callback()); }
+MenuItem* MenuItem::create()
+{
+    return create(Callback());
+}
 
 MenuItem* MenuItem::create(const Callback& callback)
 {
@@ -27,7 +30,10 @@ bool MenuItem::initWithCallback(const Callback& callback)
     return true;
 }
 
-Rect MenuItem::rect() const { return getBoundingBox(); }
+Rect MenuItem::rect() const
+{
+    return getBoundingBox();
+}
 
 bool MenuItem::hitTest(const Vec2& worldPoint) const
 {
@@ -46,11 +52,20 @@ void MenuItem::activate()
     release();
 }
 
-void MenuItem::selected() { _selected = true; }
+void MenuItem::selected()
+{
+    _selected = true;
+}
 
-void MenuItem::unselected() { _selected = false; }
+void MenuItem::unselected()
+{
+    _selected = false;
+}
 
-void MenuItem::setEnabled(bool enabled) { _enabled = enabled; }
+void MenuItem::setEnabled(bool enabled)
+{
+    _enabled = enabled;
+}
 
 // ---- MenuItemLabel ----------------------------------------------------------
 
@@ -62,7 +77,10 @@ MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback)
     return item;
 }
 
-MenuItemLabel* MenuItemLabel::create(Node* label) { return create(label, Callback()); }
+MenuItemLabel* MenuItemLabel::create(Node* label)
+{
+    return create(label, Callback());
+}
 
 bool MenuItemLabel::initWithLabel(Node* label, const Callback& callback)
 {
@@ -173,9 +191,15 @@ void MenuItemSprite::setNormalImage(Node* image)
         setContentSize(_normalImage->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(_selectedImage, image); }
+void MenuItemSprite::setSelectedImage(Node* image)
+{
+    replaceImage(_selectedImage, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(_disabledImage, image); }
+void MenuItemSprite::setDisabledImage(Node* image)
+{
+    replaceImage(_disabledImage, image);
+}
 
 void MenuItemSprite::selected()
 {

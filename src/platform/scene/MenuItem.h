@@ -8,7 +8,8 @@ namespace eng {
 
 // A button of a Menu: the menu finds it under a touch, shows it selected
 // while the finger is on it and activates it on release.
-class MenuItem : public Node {
+class MenuItem : public Node
+{
 public:
     using Callback = std::function<void(Ref*)>;
 
@@ -38,7 +39,8 @@ protected:
 
 // A text (or any node) button; it swells a little while held and greys
 // out when disabled.
-class MenuItemLabel : public MenuItem {
+class MenuItemLabel : public MenuItem
+{
 public:
     static MenuItemLabel* create(Node* label, const Callback& callback);
     static MenuItemLabel* create(Node* label);
@@ -66,7 +68,8 @@ private:
 // A button made of image nodes: the normal one, and optionally the one shown
 // while held and the one shown when disabled. Other children (icons,
 // captions) draw above them.
-class MenuItemSprite : public MenuItem {
+class MenuItemSprite : public MenuItem
+{
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, const Callback& callback);

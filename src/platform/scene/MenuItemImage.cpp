@@ -5,7 +5,10 @@
 namespace eng {
 
 namespace {
-Node* spriteOrNull(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
+Node* spriteOrNull(const std::string& file)
+{
+    return file.empty() ? nullptr : Sprite::create(file);
+}
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,

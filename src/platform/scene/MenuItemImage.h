@@ -7,7 +7,8 @@
 namespace eng {
 
 // A sprite item made from picture files; an empty name means no such image.
-class MenuItemImage : public MenuItemSprite {
+class MenuItemImage : public MenuItemSprite
+{
 public:
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                  const Callback& callback);

@@ -19,9 +19,18 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actions() { return Director::getInstance()->getActionManager(); }
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* scheduler()
+{
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actions()
+{
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* dispatcher()
+{
+    return Director::getInstance()->getEventDispatcher();
+}
 
 // Calls fn on each child there now, holding every one meanwhile: the calls may
 // add or remove children.
@@ -242,8 +251,10 @@ void Node::setPosition(const Vec2& p)
 
 void Node::getPosition(float* x, float* y) const
 {
-    if (x) *x = position_.x;
-    if (y) *y = position_.y;
+    if (x)
+        *x = position_.x;
+    if (y)
+        *y = position_.y;
 }
 
 void Node::setNormalizedPosition(const Vec2& p)

@@ -15,8 +15,8 @@ Scheduler::~Scheduler()
 Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bool update)
 {
     for (Entry* e : entries_)
-        if (!e->dead && e->target == target && (update ? e->updateTarget != nullptr
-                                                       : (e->updateTarget == nullptr && e->key == key)))
+        if (!e->dead && e->target == target &&
+            (update ? e->updateTarget != nullptr : (e->updateTarget == nullptr && e->key == key)))
             return e;
     return nullptr;
 }
@@ -39,8 +39,8 @@ void Scheduler::unscheduleUpdate(Node* target)
     compact();
 }
 
-void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
-                         unsigned repeat, float delay, bool paused, const std::string& key)
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key)
 {
     if (!callback)
         return;

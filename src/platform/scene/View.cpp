@@ -26,14 +26,9 @@ void View::update()
     scaleX_ = frame_.width / design_.width;
     scaleY_ = frame_.height / design_.height;
     switch (policy_) {
-    case ResolutionPolicy::EXACT_FIT:
-        break;
-    case ResolutionPolicy::NO_BORDER:
-        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
-        break;
-    case ResolutionPolicy::SHOW_ALL:
-        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
-        break;
+    case ResolutionPolicy::EXACT_FIT: break;
+    case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
+    case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
     case ResolutionPolicy::FIXED_HEIGHT:
         scaleX_ = scaleY_;
         design_.width = frame_.width / scaleX_;

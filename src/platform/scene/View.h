@@ -6,8 +6,7 @@
 
 namespace eng {
 
-enum class ResolutionPolicy
-{
+enum class ResolutionPolicy {
     EXACT_FIT,    // whole design area, stretched to the frame
     NO_BORDER,    // frame filled, uniform scale, part of the design cut off
     SHOW_ALL,     // whole design area, uniform scale, letterboxed

@@ -12,8 +12,10 @@ namespace {
 float wrapDegrees(float d)
 {
     d = std::fmod(d, 360.f);
-    if (d > 180.f) d -= 360.f;
-    else if (d <= -180.f) d += 360.f;
+    if (d > 180.f)
+        d -= 360.f;
+    else if (d <= -180.f)
+        d += 360.f;
     return d;
 }
 
@@ -49,11 +51,13 @@ void sample(const BoneTimeline& tl, int k, float t, float& x, float& y)
 
 void applyAnimation(const Animation& animation, Skeleton& skeleton, float time, bool loop)
 {
-    if (loop && animation.duration > 0.f) time = std::fmod(time, animation.duration);
+    if (loop && animation.duration > 0.f)
+        time = std::fmod(time, animation.duration);
     std::vector<Bone>& bones = skeleton.getBones();
     for (const BoneTimeline& tl : animation.bones) {
         int k = keyAt(tl.times, time);
-        if (k < 0) continue;
+        if (k < 0)
+            continue;
         Bone& bone = bones[size_t(tl.bone)];
         const BoneData& setup = bone.getData();
         float x = 0.f, y = 0.f;
@@ -73,7 +77,8 @@ void applyAnimation(const Animation& animation, Skeleton& skeleton, float time, 
     std::vector<Slot>& slots = skeleton.getSlots();
     for (const AttachmentTimeline& tl : animation.attachments) {
         int k = keyAt(tl.times, time);
-        if (k < 0) continue;
+        if (k < 0)
+            continue;
         const std::string& name = tl.names[size_t(k)];
         slots[size_t(tl.slot)].attachment = name.empty() ? nullptr : skeleton.getAttachment(tl.slot, name);
     }

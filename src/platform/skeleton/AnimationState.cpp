@@ -13,8 +13,10 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 AnimationState::~AnimationState()
 {
     // No events now: whoever listened may be going away too.
-    for (TrackEntry* t : tracks_) disposeQueue(t);
-    for (TrackEntry* e : ended_) delete e;
+    for (TrackEntry* t : tracks_)
+        disposeQueue(t);
+    for (TrackEntry* e : ended_)
+        delete e;
 }
 
 TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop)
@@ -30,7 +32,8 @@ TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool
 
 TrackEntry* AnimationState::setAnimation(int track, const std::string& name, bool loop)
 {
-    if (track < 0 || track >= kMaxTracks) return nullptr;
+    if (track < 0 || track >= kMaxTracks)
+        return nullptr;
     const Animation* anim = data_ ? data_->findAnimation(name) : nullptr;
     if (!anim) {
         clearTrack(track);
@@ -44,10 +47,13 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
 
 TrackEntry* AnimationState::addAnimation(int track, const std::string& name, bool loop, float delay)
 {
-    if (track < 0 || track >= kMaxTracks) return nullptr;
+    if (track < 0 || track >= kMaxTracks)
+        return nullptr;
     const Animation* anim = data_ ? data_->findAnimation(name) : nullptr;
-    if (!anim) return nullptr;
-    if (!std::isfinite(delay)) delay = 0.f;
+    if (!anim)
+        return nullptr;
+    if (!std::isfinite(delay))
+        delay = 0.f;
     TrackEntry* e = newEntry(track, anim, loop);
     TrackEntry* last = getCurrent(track);
     if (!last) {
@@ -56,8 +62,10 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
         drain();
         return e;
     }
-    while (last->next_) last = last->next_;
-    if (delay <= 0.f) delay = std::max(0.f, last->duration_ + delay);
+    while (last->next_)
+        last = last->next_;
+    if (delay <= 0.f)
+        delay = std::max(0.f, last->duration_ + delay);
     e->delay_ = delay;
     last->next_ = e;
     return e;
@@ -65,7 +73,8 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
 
 void AnimationState::clearTrack(int track)
 {
-    if (track < 0 || size_t(track) >= tracks_.size() || !tracks_[size_t(track)]) return;
+    if (track < 0 || size_t(track) >= tracks_.size() || !tracks_[size_t(track)])
+        return;
     endCurrent(track);
     drain();
 }
@@ -73,13 +82,15 @@ void AnimationState::clearTrack(int track)
 void AnimationState::clearTracks()
 {
     for (size_t i = 0; i < tracks_.size(); ++i)
-        if (tracks_[i]) endCurrent(int(i));
+        if (tracks_[i])
+            endCurrent(int(i));
     drain();
 }
 
 TrackEntry* AnimationState::getCurrent(int track) const
 {
-    if (track < 0 || size_t(track) >= tracks_.size()) return nullptr;
+    if (track < 0 || size_t(track) >= tracks_.size())
+        return nullptr;
     return tracks_[size_t(track)];
 }
 
@@ -88,17 +99,21 @@ void AnimationState::update(float dt)
     // Entries that ended since the last update go now: until here a pointer
     // handed out by a call stays good, even if a listener ended its entry.
     if (!draining_) {
-        for (TrackEntry* e : ended_) delete e;
+        for (TrackEntry* e : ended_)
+            delete e;
         ended_.clear();
     }
-    if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
+    if (!std::isfinite(dt) || dt < 0.f)
+        dt = 0.f;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         TrackEntry* cur = tracks_[i];
-        if (!cur) continue;
+        if (!cur)
+            continue;
         float d = dt;
         if (cur->delayLeft_ > 0.f) {
             cur->delayLeft_ -= d;
-            if (cur->delayLeft_ > 0.f) continue;
+            if (cur->delayLeft_ > 0.f)
+                continue;
             d = -cur->delayLeft_;
             cur->delayLeft_ = 0.f;
         }
@@ -132,11 +147,14 @@ void AnimationState::apply(Skeleton& skeleton) const
 {
     bool any = false;
     for (TrackEntry* t : tracks_)
-        if (t && t->delayLeft_ <= 0.f) any = true;
-    if (!any) return;
+        if (t && t->delayLeft_ <= 0.f)
+            any = true;
+    if (!any)
+        return;
     skeleton.setBonesToSetupPose();
     for (TrackEntry* t : tracks_) {
-        if (!t || t->delayLeft_ > 0.f || !t->animation_) continue;
+        if (!t || t->delayLeft_ > 0.f || !t->animation_)
+            continue;
         float time = t->loop_ ? t->trackTime_ : std::min(t->trackTime_, t->duration_);
         applyAnimation(*t->animation_, skeleton, time, t->loop_);
     }
@@ -144,8 +162,10 @@ void AnimationState::apply(Skeleton& skeleton) const
 
 void AnimationState::setCurrent(int track, TrackEntry* entry)
 {
-    if (size_t(track) >= tracks_.size()) tracks_.resize(size_t(track) + 1, nullptr);
-    if (tracks_[size_t(track)]) endCurrent(track);
+    if (size_t(track) >= tracks_.size())
+        tracks_.resize(size_t(track) + 1, nullptr);
+    if (tracks_[size_t(track)])
+        endCurrent(track);
     tracks_[size_t(track)] = entry;
     events_.push_back({EventType::START, entry});
 }
@@ -172,13 +192,15 @@ void AnimationState::disposeQueue(TrackEntry* first)
 
 void AnimationState::drain()
 {
-    if (draining_) return;
+    if (draining_)
+        return;
     draining_ = true;
     // Listeners may set animations, which adds events: go by index.
     for (size_t i = 0; i < events_.size(); ++i) {
         Event ev = events_[i];
         TrackEntryListener fn = ev.type == EventType::START ? start_ : ev.type == EventType::END ? end_ : complete_;
-        if (fn) fn(ev.entry);
+        if (fn)
+            fn(ev.entry);
     }
     events_.clear();
     draining_ = false;

@@ -11,8 +11,10 @@ namespace {
 std::string trim(const std::string& s)
 {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -24,10 +26,12 @@ bool parseInts(const std::string& value, std::vector<int>& out)
     std::string part;
     while (std::getline(ss, part, ',')) {
         part = trim(part);
-        if (part.empty()) return false;
+        if (part.empty())
+            return false;
         char* end = nullptr;
         long v = std::strtol(part.c_str(), &end, 10);
-        if (*end != '\0' || v < -1000000 || v > 1000000) return false;
+        if (*end != '\0' || v < -1000000 || v > 1000000)
+            return false;
         out.push_back(int(v));
     }
     return !out.empty();
@@ -37,8 +41,10 @@ bool setRegionProperty(AtlasRegion& r, const std::string& key, const std::string
 {
     std::vector<int> v;
     if (key == "rotate") {
-        if (value == "true" || value == "90") r.rotated = true;
-        else if (value == "false" || value == "0") r.rotated = false;
+        if (value == "true" || value == "90")
+            r.rotated = true;
+        else if (value == "false" || value == "0")
+            r.rotated = false;
         else {
             error = "unsupported rotation '" + value + "'";
             return false;
@@ -47,7 +53,8 @@ bool setRegionProperty(AtlasRegion& r, const std::string& key, const std::string
     }
     bool known = key == "xy" || key == "size" || key == "bounds" || key == "orig" || key == "offset" ||
                  key == "offsets" || key == "index";
-    if (!known) return true; // split, pad and newer keys do not change how we draw
+    if (!known)
+        return true; // split, pad and newer keys do not change how we draw
     if (!parseInts(value, v)) {
         error = "bad value for '" + key + "'";
         return false;
@@ -57,13 +64,30 @@ bool setRegionProperty(AtlasRegion& r, const std::string& key, const std::string
         error = "bad value for '" + key + "'";
         return false;
     }
-    if (key == "xy") { r.x = v[0]; r.y = v[1]; }
-    else if (key == "size") { r.width = v[0]; r.height = v[1]; }
-    else if (key == "bounds") { r.x = v[0]; r.y = v[1]; r.width = v[2]; r.height = v[3]; }
-    else if (key == "orig") { r.originalWidth = v[0]; r.originalHeight = v[1]; }
-    else if (key == "offset") { r.offsetX = v[0]; r.offsetY = v[1]; }
-    else if (key == "offsets") { r.offsetX = v[0]; r.offsetY = v[1]; r.originalWidth = v[2]; r.originalHeight = v[3]; }
-    else r.index = v[0];
+    if (key == "xy") {
+        r.x = v[0];
+        r.y = v[1];
+    } else if (key == "size") {
+        r.width = v[0];
+        r.height = v[1];
+    } else if (key == "bounds") {
+        r.x = v[0];
+        r.y = v[1];
+        r.width = v[2];
+        r.height = v[3];
+    } else if (key == "orig") {
+        r.originalWidth = v[0];
+        r.originalHeight = v[1];
+    } else if (key == "offset") {
+        r.offsetX = v[0];
+        r.offsetY = v[1];
+    } else if (key == "offsets") {
+        r.offsetX = v[0];
+        r.offsetY = v[1];
+        r.originalWidth = v[2];
+        r.originalHeight = v[3];
+    } else
+        r.index = v[0];
     return true;
 }
 
@@ -73,8 +97,10 @@ bool checkRegion(AtlasRegion& r, const AtlasPage& page, std::string& error)
         error = "region '" + r.name + "' has a negative position or size";
         return false;
     }
-    if (r.originalWidth <= 0) r.originalWidth = r.width;
-    if (r.originalHeight <= 0) r.originalHeight = r.height;
+    if (r.originalWidth <= 0)
+        r.originalWidth = r.width;
+    if (r.originalHeight <= 0)
+        r.originalHeight = r.height;
     int w = r.rotated ? r.height : r.width;
     int h = r.rotated ? r.width : r.height;
     if (page.width > 0 && page.height > 0 && (r.x + w > page.width || r.y + h > page.height)) {
@@ -95,7 +121,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
     bool regionOpen = false;
     int lineNo = 0;
     auto finishRegion = [&]() {
-        if (!regionOpen) return true;
+        if (!regionOpen)
+            return true;
         regionOpen = false;
         return checkRegion(atlas->regions_.back(), atlas->pages_.back(), error);
     };
@@ -103,7 +130,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         ++lineNo;
         std::string line = trim(raw);
         if (line.empty()) {
-            if (!finishRegion()) break;
+            if (!finishRegion())
+                break;
             pageOpen = false;
             continue;
         }
@@ -116,7 +144,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
                 atlas->pages_.push_back(page);
                 pageOpen = true;
             } else {
-                if (!finishRegion()) break;
+                if (!finishRegion())
+                    break;
                 AtlasRegion r;
                 r.name = line;
                 r.page = int(atlas->pages_.size()) - 1;
@@ -132,7 +161,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         std::string key = trim(line.substr(0, colon));
         std::string value = trim(line.substr(colon + 1));
         if (regionOpen) {
-            if (!setRegionProperty(atlas->regions_.back(), key, value, error)) break;
+            if (!setRegionProperty(atlas->regions_.back(), key, value, error))
+                break;
         } else if (key == "size") {
             std::vector<int> v;
             if (!parseInts(value, v) || v.size() != 2 || v[0] < 0 || v[1] < 0) {
@@ -143,7 +173,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             atlas->pages_.back().height = v[1];
         }
     }
-    if (error.empty()) finishRegion();
+    if (error.empty())
+        finishRegion();
     if (!error.empty()) {
         error = "atlas line " + std::to_string(lineNo) + ": " + error;
         return nullptr;
@@ -158,7 +189,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const
 {
     for (const AtlasRegion& r : regions_)
-        if (r.name == name) return &r;
+        if (r.name == name)
+            return &r;
     return nullptr;
 }
 

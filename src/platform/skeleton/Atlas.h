@@ -11,8 +11,8 @@ namespace skel {
 // draws, so the atlas stays plain data and loads without a GL context.
 struct AtlasPage
 {
-    std::string name;  // file name as written in the atlas
-    std::string path;  // resolved against the atlas file's folder
+    std::string name; // file name as written in the atlas
+    std::string path; // resolved against the atlas file's folder
     int width = 0;
     int height = 0;
 };

@@ -28,7 +28,10 @@ void Bone::updateWorldTransform()
     float la = cs * scaleX, lb = -sn * scaleY;
     float lc = sn * scaleX, ld = cs * scaleY;
     if (!parent_) {
-        a_ = la; b_ = lb; c_ = lc; d_ = ld;
+        a_ = la;
+        b_ = lb;
+        c_ = lc;
+        d_ = ld;
         worldX_ = x;
         worldY_ = y;
         return;
@@ -71,7 +74,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (const BoneData& b : data_->bones)
         bones_.emplace_back(b, b.parent >= 0 ? &bones_[size_t(b.parent)] : nullptr);
     slots_.reserve(data_->slots.size());
-    for (const SlotData& s : data_->slots) slots_.emplace_back(s, bones_[size_t(s.bone)]);
+    for (const SlotData& s : data_->slots)
+        slots_.emplace_back(s, bones_[size_t(s.bone)]);
     setToSetupPose();
     updateWorldTransform();
 }
@@ -84,7 +88,8 @@ void Skeleton::setToSetupPose()
 
 void Skeleton::setBonesToSetupPose()
 {
-    for (Bone& b : bones_) b.setToSetupPose();
+    for (Bone& b : bones_)
+        b.setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose()
@@ -98,7 +103,8 @@ void Skeleton::setSlotsToSetupPose()
 
 void Skeleton::updateWorldTransform()
 {
-    for (Bone& b : bones_) b.updateWorldTransform();
+    for (Bone& b : bones_)
+        b.updateWorldTransform();
 }
 
 Bone* Skeleton::findBone(const std::string& name)
@@ -116,17 +122,21 @@ Slot* Skeleton::findSlot(const std::string& name)
 bool Skeleton::setSkin(const std::string& name)
 {
     const Skin* skin = data_->findSkin(name);
-    if (!skin) return false;
+    if (!skin)
+        return false;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         std::string shown;
         if (skin_) {
-            if (s.attachment && skin_->find(int(i), s.attachment->name) == s.attachment) shown = s.attachment->name;
+            if (s.attachment && skin_->find(int(i), s.attachment->name) == s.attachment)
+                shown = s.attachment->name;
         } else {
             shown = s.getData().attachment;
         }
-        if (shown.empty()) continue;
-        if (const RegionAttachment* a = skin->find(int(i), shown)) s.attachment = a;
+        if (shown.empty())
+            continue;
+        if (const RegionAttachment* a = skin->find(int(i), shown))
+            s.attachment = a;
     }
     skin_ = skin;
     return true;
@@ -135,22 +145,26 @@ bool Skeleton::setSkin(const std::string& name)
 const RegionAttachment* Skeleton::getAttachment(int slot, const std::string& name) const
 {
     if (skin_) {
-        if (const RegionAttachment* a = skin_->find(slot, name)) return a;
+        if (const RegionAttachment* a = skin_->find(slot, name))
+            return a;
     }
-    if (data_->defaultSkin >= 0) return data_->skins[size_t(data_->defaultSkin)].find(slot, name);
+    if (data_->defaultSkin >= 0)
+        return data_->skins[size_t(data_->defaultSkin)].find(slot, name);
     return nullptr;
 }
 
 bool Skeleton::setAttachment(const std::string& slotName, const std::string& attachment)
 {
     int slot = data_->findSlot(slotName);
-    if (slot < 0) return false;
+    if (slot < 0)
+        return false;
     if (attachment.empty()) {
         slots_[size_t(slot)].attachment = nullptr;
         return true;
     }
     const RegionAttachment* a = getAttachment(slot, attachment);
-    if (!a) return false;
+    if (!a)
+        return false;
     slots_[size_t(slot)].attachment = a;
     return true;
 }
@@ -158,7 +172,8 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
 bool Skeleton::regionVertices(const Slot& slot, float pageWidth, float pageHeight, SkinVertex out[4]) const
 {
     const RegionAttachment* att = slot.attachment;
-    if (!att || !att->region) return false;
+    if (!att || !att->region)
+        return false;
     const AtlasRegion& r = *att->region;
     // Where the packed picture sits inside the original one, in attachment
     // units centred on the attachment.
@@ -184,18 +199,26 @@ bool Skeleton::regionVertices(const Slot& slot, float pageWidth, float pageHeigh
     float u0 = float(r.x) / pw, v0 = float(r.y) / ph;
     if (!r.rotated) {
         float u1 = float(r.x + r.width) / pw, v1 = float(r.y + r.height) / ph;
-        out[0].u = u0; out[0].v = v1;
-        out[1].u = u1; out[1].v = v1;
-        out[2].u = u1; out[2].v = v0;
-        out[3].u = u0; out[3].v = v0;
+        out[0].u = u0;
+        out[0].v = v1;
+        out[1].u = u1;
+        out[1].v = v1;
+        out[2].u = u1;
+        out[2].v = v0;
+        out[3].u = u0;
+        out[3].v = v0;
     } else {
         // turned clockwise in the page: the picture's top edge is the right
         // edge of the page rectangle
         float u1 = float(r.x + r.height) / pw, v1 = float(r.y + r.width) / ph;
-        out[0].u = u0; out[0].v = v0;  // bottom-left  -> page top-left
-        out[1].u = u0; out[1].v = v1;  // bottom-right -> page bottom-left
-        out[2].u = u1; out[2].v = v1;  // top-right    -> page bottom-right
-        out[3].u = u1; out[3].v = v0;  // top-left     -> page top-right
+        out[0].u = u0;
+        out[0].v = v0; // bottom-left  -> page top-left
+        out[1].u = u0;
+        out[1].v = v1; // bottom-right -> page bottom-left
+        out[2].u = u1;
+        out[2].v = v1; // top-right    -> page bottom-right
+        out[3].u = u1;
+        out[3].v = v0; // top-left     -> page top-right
     }
     return true;
 }
@@ -205,7 +228,8 @@ bool Skeleton::getBounds(float& minX, float& minY, float& maxX, float& maxY) con
     bool any = false;
     for (const Slot& s : slots_) {
         SkinVertex v[4];
-        if (!regionVertices(s, 1.f, 1.f, v)) continue;
+        if (!regionVertices(s, 1.f, 1.f, v))
+            continue;
         for (const SkinVertex& p : v) {
             if (!any) {
                 minX = maxX = p.x;

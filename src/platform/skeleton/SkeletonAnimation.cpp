@@ -66,9 +66,11 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& json
     // The search paths refuse names that climb out of them.
     FileUtils* files = FileUtils::getInstance();
     std::string jsonPath = files->fullPathForFilename(json);
-    if (jsonPath.empty()) return failWith("'" + json + "' not found");
+    if (jsonPath.empty())
+        return failWith("'" + json + "' not found");
     std::string atlasPath = files->fullPathForFilename(atlas);
-    if (atlasPath.empty()) return failWith("'" + atlas + "' not found");
+    if (atlasPath.empty())
+        return failWith("'" + atlas + "' not found");
 
     std::string key = jsonPath + "\n" + atlasPath + "\n" + std::to_string(scale);
     std::shared_ptr<const skel::SkeletonData> data;
@@ -78,15 +80,18 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& json
     } else {
         std::string error;
         auto parsedAtlas = skel::Atlas::parse(files->getStringFromFile(atlasPath), folderOf(atlasPath), error);
-        if (!parsedAtlas) return failWith("'" + atlas + "': " + error);
+        if (!parsedAtlas)
+            return failWith("'" + atlas + "': " + error);
         data = skel::SkeletonJson::read(files->getStringFromFile(jsonPath), std::move(parsedAtlas), scale, error);
-        if (!data) return failWith("'" + json + "': " + error);
+        if (!data)
+            return failWith("'" + json + "': " + error);
     }
 
     std::vector<Texture2D*> pages;
     for (const skel::AtlasPage& page : data->atlas->getPages()) {
         Texture2D* t = TextureCache::getInstance().addImage(page.path);
-        if (!t) return failWith("'" + atlas + "': page picture '" + page.name + "' does not load");
+        if (!t)
+            return failWith("'" + atlas + "': page picture '" + page.name + "' does not load");
         pages.push_back(t);
     }
     dataCache()[key] = data;
@@ -114,13 +119,15 @@ void SkeletonAnimation::purgeCache()
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const skel::SkeletonData> data, std::vector<Texture2D*> pages)
     : data_(data), pages_(std::move(pages)), skeleton_(data), state_(data)
 {
-    for (Texture2D* t : pages_) t->retain();
+    for (Texture2D* t : pages_)
+        t->retain();
     scheduleUpdate();
 }
 
 SkeletonAnimation::~SkeletonAnimation()
 {
-    for (Texture2D* t : pages_) t->release();
+    for (Texture2D* t : pages_)
+        t->release();
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop)
@@ -225,18 +232,22 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
 {
     Color3B tint = getDisplayedColor();
     float opacity = getDisplayedOpacity() / 255.f;
-    if (opacity <= 0.f) return;
+    if (opacity <= 0.f)
+        return;
     for (const skel::Slot& slot : skeleton_.getSlots()) {
         const skel::RegionAttachment* att = slot.attachment;
-        if (!att || !att->region) continue;
+        if (!att || !att->region)
+            continue;
         size_t pageIndex = size_t(att->region->page);
-        if (pageIndex >= pages_.size()) continue;
+        if (pageIndex >= pages_.size())
+            continue;
         Texture2D* tex = pages_[pageIndex];
         const skel::AtlasPage& page = data_->atlas->getPages()[pageIndex];
         float pw = page.width > 0 ? float(page.width) : float(tex->getPixelsWide());
         float ph = page.height > 0 ? float(page.height) : float(tex->getPixelsHigh());
         skel::SkinVertex v[4];
-        if (!skeleton_.regionVertices(slot, pw, ph, v)) continue;
+        if (!skeleton_.regionVertices(slot, pw, ph, v))
+            continue;
 
         float a = opacity * slot.color.a * att->color.a;
         float r = tint.r / 255.f * slot.color.r * att->color.r;
@@ -262,7 +273,8 @@ Rect SkeletonAnimation::getBoundingBox() const
 {
     float x0, y0, x1, y1;
     AffineTransform t = getNodeToParentTransform();
-    if (!skeleton_.getBounds(x0, y0, x1, y1)) return Rect(getPosition(), Size(0.f, 0.f));
+    if (!skeleton_.getBounds(x0, y0, x1, y1))
+        return Rect(getPosition(), Size(0.f, 0.f));
     return t.apply(Rect(x0, y0, x1 - x0, y1 - y0));
 }
 

@@ -73,7 +73,7 @@ private:
     SkeletonAnimation(std::shared_ptr<const skel::SkeletonData> data, std::vector<Texture2D*> pages);
 
     std::shared_ptr<const skel::SkeletonData> data_;
-    std::vector<Texture2D*> pages_;  // retained, one per atlas page
+    std::vector<Texture2D*> pages_; // retained, one per atlas page
     skel::Skeleton skeleton_;
     skel::AnimationState state_;
     float timeScale_ = 1.f;

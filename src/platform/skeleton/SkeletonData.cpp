@@ -13,10 +13,14 @@ const RegionAttachment* Skin::find(int slot, const std::string& name) const
 
 float Curve::apply(float t) const
 {
-    if (t <= 0.f) return 0.f;
-    if (t >= 1.f) return 1.f;
-    if (type == LINEAR) return t;
-    if (type == STEPPED) return 0.f;
+    if (t <= 0.f)
+        return 0.f;
+    if (t >= 1.f)
+        return 1.f;
+    if (type == LINEAR)
+        return t;
+    if (type == STEPPED)
+        return 0.f;
     // Bezier from (0,0) to (1,1) through the two control points: find the
     // curve parameter whose x is t by bisection, then read its y.
     auto bez = [](float p1, float p2, float s) {
@@ -26,8 +30,10 @@ float Curve::apply(float t) const
     float lo = 0.f, hi = 1.f, s = t;
     for (int i = 0; i < 30; ++i) {
         s = (lo + hi) * 0.5f;
-        if (bez(cx1, cx2, s) < t) lo = s;
-        else hi = s;
+        if (bez(cx1, cx2, s) < t)
+            lo = s;
+        else
+            hi = s;
     }
     return bez(cy1, cy2, s);
 }
@@ -35,28 +41,32 @@ float Curve::apply(float t) const
 int SkeletonData::findBone(const std::string& name) const
 {
     for (size_t i = 0; i < bones.size(); ++i)
-        if (bones[i].name == name) return int(i);
+        if (bones[i].name == name)
+            return int(i);
     return -1;
 }
 
 int SkeletonData::findSlot(const std::string& name) const
 {
     for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].name == name) return int(i);
+        if (slots[i].name == name)
+            return int(i);
     return -1;
 }
 
 const Skin* SkeletonData::findSkin(const std::string& name) const
 {
     for (const Skin& s : skins)
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     return nullptr;
 }
 
 const Animation* SkeletonData::findAnimation(const std::string& name) const
 {
     for (const Animation& a : animations)
-        if (a.name == name) return &a;
+        if (a.name == name)
+            return &a;
     return nullptr;
 }
 

@@ -19,10 +19,10 @@ struct Rgba
 struct BoneData
 {
     std::string name;
-    int parent = -1;  // index into SkeletonData::bones, always before this bone
+    int parent = -1; // index into SkeletonData::bones, always before this bone
     float length = 0.f;
     float x = 0.f, y = 0.f;
-    float rotation = 0.f;  // degrees, counter-clockwise (the exporter's convention)
+    float rotation = 0.f; // degrees, counter-clockwise (the exporter's convention)
     float scaleX = 1.f, scaleY = 1.f;
 };
 
@@ -32,7 +32,7 @@ struct SlotData
 {
     std::string name;
     int bone = 0;
-    std::string attachment;  // shown in the setup pose; "" for none
+    std::string attachment; // shown in the setup pose; "" for none
     Rgba color;
     SlotBlend blend = SlotBlend::NORMAL;
 };
@@ -41,8 +41,8 @@ struct SlotData
 // and scaled there, width x height units big.
 struct RegionAttachment
 {
-    std::string name;  // the name skins, slots and timelines use
-    std::string path;  // region name in the atlas
+    std::string name; // the name skins, slots and timelines use
+    std::string path; // region name in the atlas
     float x = 0.f, y = 0.f;
     float rotation = 0.f;
     float scaleX = 1.f, scaleY = 1.f;
@@ -75,22 +75,22 @@ struct BoneTimeline
     enum Kind { ROTATE, TRANSLATE, SCALE } kind = ROTATE;
     int bone = 0;
     std::vector<float> times;
-    std::vector<float> x;  // angle for ROTATE
-    std::vector<float> y;  // unused for ROTATE
-    std::vector<Curve> curves;  // curve from key i to key i + 1
+    std::vector<float> x;      // angle for ROTATE
+    std::vector<float> y;      // unused for ROTATE
+    std::vector<Curve> curves; // curve from key i to key i + 1
 };
 
 struct AttachmentTimeline
 {
     int slot = 0;
     std::vector<float> times;
-    std::vector<std::string> names;  // "" clears the slot
+    std::vector<std::string> names; // "" clears the slot
 };
 
 struct Animation
 {
     std::string name;
-    float duration = 0.f;  // time of its last key
+    float duration = 0.f; // time of its last key
     std::vector<BoneTimeline> bones;
     std::vector<AttachmentTimeline> attachments;
 };

@@ -20,7 +20,8 @@ struct Reader
 
     bool fail(const std::string& what)
     {
-        if (error.empty()) error = what;
+        if (error.empty())
+            error = what;
         return false;
     }
 
@@ -35,10 +36,13 @@ struct Reader
     {
         out = def;
         auto it = obj.FindMember(key);
-        if (it == obj.MemberEnd() || it->value.IsNull()) return true;
-        if (!it->value.IsNumber()) return fail(std::string("'") + key + "' is not a number");
+        if (it == obj.MemberEnd() || it->value.IsNull())
+            return true;
+        if (!it->value.IsNumber())
+            return fail(std::string("'") + key + "' is not a number");
         double v = it->value.GetDouble();
-        if (!std::isfinite(v) || std::fabs(v) > 1e9) return fail(std::string("'") + key + "' is out of range");
+        if (!std::isfinite(v) || std::fabs(v) > 1e9)
+            return fail(std::string("'") + key + "' is out of range");
         out = float(v);
         return true;
     }
@@ -47,10 +51,12 @@ struct Reader
     {
         auto it = obj.FindMember(key);
         if (it == obj.MemberEnd() || it->value.IsNull()) {
-            if (required) return fail(std::string("missing '") + key + "'");
+            if (required)
+                return fail(std::string("missing '") + key + "'");
             return true;
         }
-        if (!it->value.IsString()) return fail(std::string("'") + key + "' is not a string");
+        if (!it->value.IsString())
+            return fail(std::string("'") + key + "' is not a string");
         out.assign(it->value.GetString(), it->value.GetStringLength());
         return true;
     }
@@ -59,19 +65,23 @@ struct Reader
     bool color(const Value& obj, const char* key, Rgba& out)
     {
         std::string hex;
-        if (!string(obj, key, hex, false)) return false;
-        if (hex.empty()) return true;
-        if (hex.size() != 8 && hex.size() != 6) return fail("bad colour '" + hex + "'");
+        if (!string(obj, key, hex, false))
+            return false;
+        if (hex.empty())
+            return true;
+        if (hex.size() != 8 && hex.size() != 6)
+            return fail("bad colour '" + hex + "'");
         float c[4] = {1.f, 1.f, 1.f, 1.f};
         for (size_t i = 0; i < hex.size() / 2; ++i) {
             int v = 0;
             for (int k = 0; k < 2; ++k) {
                 char ch = hex[i * 2 + k];
-                int d = ch >= '0' && ch <= '9' ? ch - '0'
+                int d = ch >= '0' && ch <= '9'   ? ch - '0'
                         : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
                         : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
                                                  : -1;
-                if (d < 0) return fail("bad colour '" + hex + "'");
+                if (d < 0)
+                    return fail("bad colour '" + hex + "'");
                 v = v * 16 + d;
             }
             c[i] = v / 255.f;
@@ -83,8 +93,10 @@ struct Reader
     bool readSkeleton(const Value& root, SkeletonData& data)
     {
         auto it = root.FindMember("skeleton");
-        if (it == root.MemberEnd()) return true;
-        if (!it->value.IsObject()) return fail("'skeleton' is not an object");
+        if (it == root.MemberEnd())
+            return true;
+        if (!it->value.IsObject())
+            return fail("'skeleton' is not an object");
         if (!number(it->value, "width", 0.f, data.width) || !number(it->value, "height", 0.f, data.height))
             return false;
         data.width *= scale;
@@ -95,16 +107,21 @@ struct Reader
     bool readBones(const Value& root, SkeletonData& data)
     {
         auto it = root.FindMember("bones");
-        if (it == root.MemberEnd() || !it->value.IsArray()) return fail("missing bone list");
+        if (it == root.MemberEnd() || !it->value.IsArray())
+            return fail("missing bone list");
         for (const Value& b : it->value.GetArray()) {
-            if (!b.IsObject()) return fail("a bone is not an object");
+            if (!b.IsObject())
+                return fail("a bone is not an object");
             BoneData bone;
             std::string parent;
-            if (!string(b, "name", bone.name, true) || !string(b, "parent", parent, false)) return false;
-            if (data.findBone(bone.name) >= 0) return fail("bone '" + bone.name + "' is defined twice");
+            if (!string(b, "name", bone.name, true) || !string(b, "parent", parent, false))
+                return false;
+            if (data.findBone(bone.name) >= 0)
+                return fail("bone '" + bone.name + "' is defined twice");
             if (!parent.empty()) {
                 bone.parent = data.findBone(parent);
-                if (bone.parent < 0) return fail("bone '" + bone.name + "' has unknown parent '" + parent + "'");
+                if (bone.parent < 0)
+                    return fail("bone '" + bone.name + "' has unknown parent '" + parent + "'");
             }
             if (!number(b, "length", 0.f, bone.length) || !number(b, "x", 0.f, bone.x) ||
                 !number(b, "y", 0.f, bone.y) || !number(b, "rotation", 0.f, bone.rotation) ||
@@ -121,22 +138,30 @@ struct Reader
     bool readSlots(const Value& root, SkeletonData& data)
     {
         auto it = root.FindMember("slots");
-        if (it == root.MemberEnd()) return true;
-        if (!it->value.IsArray()) return fail("'slots' is not a list");
+        if (it == root.MemberEnd())
+            return true;
+        if (!it->value.IsArray())
+            return fail("'slots' is not a list");
         for (const Value& s : it->value.GetArray()) {
-            if (!s.IsObject()) return fail("a slot is not an object");
+            if (!s.IsObject())
+                return fail("a slot is not an object");
             SlotData slot;
             std::string bone, blend;
             if (!string(s, "name", slot.name, true) || !string(s, "bone", bone, true) ||
                 !string(s, "attachment", slot.attachment, false) || !color(s, "color", slot.color) ||
                 !string(s, "blend", blend, false))
                 return false;
-            if (data.findSlot(slot.name) >= 0) return fail("slot '" + slot.name + "' is defined twice");
+            if (data.findSlot(slot.name) >= 0)
+                return fail("slot '" + slot.name + "' is defined twice");
             slot.bone = data.findBone(bone);
-            if (slot.bone < 0) return fail("slot '" + slot.name + "' has unknown bone '" + bone + "'");
-            if (blend == "additive") slot.blend = SlotBlend::ADDITIVE;
-            else if (blend == "multiply") slot.blend = SlotBlend::MULTIPLY;
-            else if (blend == "screen") slot.blend = SlotBlend::SCREEN;
+            if (slot.bone < 0)
+                return fail("slot '" + slot.name + "' has unknown bone '" + bone + "'");
+            if (blend == "additive")
+                slot.blend = SlotBlend::ADDITIVE;
+            else if (blend == "multiply")
+                slot.blend = SlotBlend::MULTIPLY;
+            else if (blend == "screen")
+                slot.blend = SlotBlend::SCREEN;
             data.slots.push_back(slot);
         }
         return true;
@@ -144,28 +169,32 @@ struct Reader
 
     bool readAttachment(const std::string& name, const Value& a, int slot, const Atlas& atlas, Skin& skin)
     {
-        if (!a.IsObject()) return fail("attachment '" + name + "' is not an object");
+        if (!a.IsObject())
+            return fail("attachment '" + name + "' is not an object");
         std::string type = "region";
-        if (!string(a, "type", type, false)) return false;
-        if (type != "region") return true; // meshes, boxes, paths: we draw regions only
+        if (!string(a, "type", type, false))
+            return false;
+        if (type != "region")
+            return true; // meshes, boxes, paths: we draw regions only
         // The map key is what slots and timelines name; "name" and "path"
         // may point it at another picture.
         RegionAttachment r;
         r.name = name;
         std::string alias, path;
-        if (!string(a, "name", alias, false) || !string(a, "path", path, false)) return false;
+        if (!string(a, "name", alias, false) || !string(a, "path", path, false))
+            return false;
         r.path = !path.empty() ? path : !alias.empty() ? alias : name;
         if (!number(a, "x", 0.f, r.x) || !number(a, "y", 0.f, r.y) || !number(a, "rotation", 0.f, r.rotation) ||
             !number(a, "scaleX", 1.f, r.scaleX) || !number(a, "scaleY", 1.f, r.scaleY) ||
-            !number(a, "width", 32.f, r.width) || !number(a, "height", 32.f, r.height) ||
-            !color(a, "color", r.color))
+            !number(a, "width", 32.f, r.width) || !number(a, "height", 32.f, r.height) || !color(a, "color", r.color))
             return context("attachment '" + name + "'");
         r.x *= scale;
         r.y *= scale;
         r.width *= scale;
         r.height *= scale;
         r.region = atlas.findRegion(r.path);
-        if (!r.region) return fail("region '" + r.path + "' of attachment '" + name + "' is not in the atlas");
+        if (!r.region)
+            return fail("region '" + r.path + "' of attachment '" + name + "' is not in the atlas");
         skin.attachments[{slot, name}] = r;
         return true;
     }
@@ -173,15 +202,19 @@ struct Reader
     // {slot name: {attachment name: attachment}}
     bool readSkinSlots(const Value& slots, SkeletonData& data, Skin& skin)
     {
-        if (!slots.IsObject()) return fail("skin '" + skin.name + "' is not an object");
+        if (!slots.IsObject())
+            return fail("skin '" + skin.name + "' is not an object");
         for (auto& s : slots.GetObject()) {
             std::string slotName(s.name.GetString(), s.name.GetStringLength());
             int slot = data.findSlot(slotName);
-            if (slot < 0) return fail("skin '" + skin.name + "' names unknown slot '" + slotName + "'");
-            if (!s.value.IsObject()) return fail("skin '" + skin.name + "': slot '" + slotName + "' is not an object");
+            if (slot < 0)
+                return fail("skin '" + skin.name + "' names unknown slot '" + slotName + "'");
+            if (!s.value.IsObject())
+                return fail("skin '" + skin.name + "': slot '" + slotName + "' is not an object");
             for (auto& a : s.value.GetObject()) {
                 std::string name(a.name.GetString(), a.name.GetStringLength());
-                if (!readAttachment(name, a.value, slot, *data.atlas, skin)) return false;
+                if (!readAttachment(name, a.value, slot, *data.atlas, skin))
+                    return false;
             }
         }
         return true;
@@ -190,48 +223,58 @@ struct Reader
     bool readSkins(const Value& root, SkeletonData& data)
     {
         auto it = root.FindMember("skins");
-        if (it == root.MemberEnd()) return true;
+        if (it == root.MemberEnd())
+            return true;
         if (it->value.IsObject()) {
             for (auto& m : it->value.GetObject()) {
                 Skin skin;
                 skin.name.assign(m.name.GetString(), m.name.GetStringLength());
-                if (!readSkinSlots(m.value, data, skin)) return false;
+                if (!readSkinSlots(m.value, data, skin))
+                    return false;
                 data.skins.push_back(std::move(skin));
             }
         } else if (it->value.IsArray()) {
             for (const Value& m : it->value.GetArray()) {
-                if (!m.IsObject()) return fail("a skin is not an object");
+                if (!m.IsObject())
+                    return fail("a skin is not an object");
                 Skin skin;
-                if (!string(m, "name", skin.name, true)) return false;
+                if (!string(m, "name", skin.name, true))
+                    return false;
                 auto at = m.FindMember("attachments");
-                if (at != m.MemberEnd() && !readSkinSlots(at->value, data, skin)) return false;
+                if (at != m.MemberEnd() && !readSkinSlots(at->value, data, skin))
+                    return false;
                 data.skins.push_back(std::move(skin));
             }
         } else {
             return fail("'skins' is neither an object nor a list");
         }
         for (size_t i = 0; i < data.skins.size(); ++i)
-            if (data.skins[i].name == "default") data.defaultSkin = int(i);
+            if (data.skins[i].name == "default")
+                data.defaultSkin = int(i);
         return true;
     }
 
     bool readCurve(const Value& key, Curve& c)
     {
         auto it = key.FindMember("curve");
-        if (it == key.MemberEnd() || it->value.IsNull()) return true;
+        if (it == key.MemberEnd() || it->value.IsNull())
+            return true;
         const Value& v = it->value;
         if (v.IsString()) {
             std::string s(v.GetString(), v.GetStringLength());
-            if (s == "stepped") c.type = Curve::STEPPED;
+            if (s == "stepped")
+                c.type = Curve::STEPPED;
             return true; // "linear" and anything else: linear
         }
         float p[4] = {0.f, 0.f, 1.f, 1.f};
         if (v.IsArray()) {
             // the older layout: [cx1, cy1, cx2, cy2]; longer lists come from
             // newer exports with their own curve layout, read as linear
-            if (v.Size() != 4) return true;
+            if (v.Size() != 4)
+                return true;
             for (rapidjson::SizeType i = 0; i < 4; ++i) {
-                if (!v[i].IsNumber() || !std::isfinite(v[i].GetDouble())) return fail("bad curve");
+                if (!v[i].IsNumber() || !std::isfinite(v[i].GetDouble()))
+                    return fail("bad curve");
                 p[i] = float(v[i].GetDouble());
             }
         } else if (v.IsNumber()) {
@@ -252,8 +295,10 @@ struct Reader
     bool keyTime(const Value& key, std::vector<float>& times, float& duration)
     {
         float t = 0.f;
-        if (!number(key, "time", 0.f, t)) return false;
-        if (t < 0.f || (!times.empty() && t < times.back())) return fail("key times go backwards");
+        if (!number(key, "time", 0.f, t))
+            return false;
+        if (t < 0.f || (!times.empty() && t < times.back()))
+            return fail("key times go backwards");
         times.push_back(t);
         duration = std::max(duration, t);
         return true;
@@ -261,79 +306,102 @@ struct Reader
 
     bool readBoneTimeline(const Value& keys, BoneTimeline::Kind kind, int bone, Animation& anim)
     {
-        if (!keys.IsArray()) return fail("a bone timeline is not a list");
+        if (!keys.IsArray())
+            return fail("a bone timeline is not a list");
         BoneTimeline tl;
         tl.kind = kind;
         tl.bone = bone;
         float def = kind == BoneTimeline::SCALE ? 1.f : 0.f;
         for (const Value& k : keys.GetArray()) {
-            if (!k.IsObject()) return fail("a key is not an object");
-            if (!keyTime(k, tl.times, anim.duration)) return false;
+            if (!k.IsObject())
+                return fail("a key is not an object");
+            if (!keyTime(k, tl.times, anim.duration))
+                return false;
             float x = def, y = def;
             if (kind == BoneTimeline::ROTATE) {
-                if (!number(k, "angle", 0.f, x)) return false;
-                if (!k.HasMember("angle") && !number(k, "value", 0.f, x)) return false;
+                if (!number(k, "angle", 0.f, x))
+                    return false;
+                if (!k.HasMember("angle") && !number(k, "value", 0.f, x))
+                    return false;
             } else {
-                if (!number(k, "x", def, x) || !number(k, "y", def, y)) return false;
+                if (!number(k, "x", def, x) || !number(k, "y", def, y))
+                    return false;
                 if (kind == BoneTimeline::TRANSLATE) {
                     x *= scale;
                     y *= scale;
                 }
             }
             Curve c;
-            if (!readCurve(k, c)) return false;
+            if (!readCurve(k, c))
+                return false;
             tl.x.push_back(x);
             tl.y.push_back(y);
             tl.curves.push_back(c);
         }
-        if (!tl.times.empty()) anim.bones.push_back(std::move(tl));
+        if (!tl.times.empty())
+            anim.bones.push_back(std::move(tl));
         return true;
     }
 
     bool readAnimation(const std::string& name, const Value& a, SkeletonData& data)
     {
-        if (!a.IsObject()) return fail("animation '" + name + "' is not an object");
+        if (!a.IsObject())
+            return fail("animation '" + name + "' is not an object");
         Animation anim;
         anim.name = name;
         auto bones = a.FindMember("bones");
         if (bones != a.MemberEnd()) {
-            if (!bones->value.IsObject()) return fail("animation '" + name + "': 'bones' is not an object");
+            if (!bones->value.IsObject())
+                return fail("animation '" + name + "': 'bones' is not an object");
             for (auto& b : bones->value.GetObject()) {
                 std::string boneName(b.name.GetString(), b.name.GetStringLength());
                 int bone = data.findBone(boneName);
-                if (bone < 0) return fail("animation '" + name + "' names unknown bone '" + boneName + "'");
-                if (!b.value.IsObject()) return fail("animation '" + name + "': bone '" + boneName + "' is not an object");
+                if (bone < 0)
+                    return fail("animation '" + name + "' names unknown bone '" + boneName + "'");
+                if (!b.value.IsObject())
+                    return fail("animation '" + name + "': bone '" + boneName + "' is not an object");
                 for (auto& t : b.value.GetObject()) {
                     std::string kind(t.name.GetString(), t.name.GetStringLength());
                     bool ok = true;
-                    if (kind == "rotate") ok = readBoneTimeline(t.value, BoneTimeline::ROTATE, bone, anim);
-                    else if (kind == "translate") ok = readBoneTimeline(t.value, BoneTimeline::TRANSLATE, bone, anim);
-                    else if (kind == "scale") ok = readBoneTimeline(t.value, BoneTimeline::SCALE, bone, anim);
-                    if (!ok) return context("animation '" + name + "'");
+                    if (kind == "rotate")
+                        ok = readBoneTimeline(t.value, BoneTimeline::ROTATE, bone, anim);
+                    else if (kind == "translate")
+                        ok = readBoneTimeline(t.value, BoneTimeline::TRANSLATE, bone, anim);
+                    else if (kind == "scale")
+                        ok = readBoneTimeline(t.value, BoneTimeline::SCALE, bone, anim);
+                    if (!ok)
+                        return context("animation '" + name + "'");
                 }
             }
         }
         auto slots = a.FindMember("slots");
         if (slots != a.MemberEnd()) {
-            if (!slots->value.IsObject()) return fail("animation '" + name + "': 'slots' is not an object");
+            if (!slots->value.IsObject())
+                return fail("animation '" + name + "': 'slots' is not an object");
             for (auto& s : slots->value.GetObject()) {
                 std::string slotName(s.name.GetString(), s.name.GetStringLength());
                 int slot = data.findSlot(slotName);
-                if (slot < 0) return fail("animation '" + name + "' names unknown slot '" + slotName + "'");
-                if (!s.value.IsObject()) return fail("animation '" + name + "': slot '" + slotName + "' is not an object");
+                if (slot < 0)
+                    return fail("animation '" + name + "' names unknown slot '" + slotName + "'");
+                if (!s.value.IsObject())
+                    return fail("animation '" + name + "': slot '" + slotName + "' is not an object");
                 auto att = s.value.FindMember("attachment");
-                if (att == s.value.MemberEnd()) continue;
-                if (!att->value.IsArray()) return fail("animation '" + name + "': attachment keys are not a list");
+                if (att == s.value.MemberEnd())
+                    continue;
+                if (!att->value.IsArray())
+                    return fail("animation '" + name + "': attachment keys are not a list");
                 AttachmentTimeline tl;
                 tl.slot = slot;
                 for (const Value& k : att->value.GetArray()) {
-                    if (!k.IsObject()) return fail("animation '" + name + "': a key is not an object");
+                    if (!k.IsObject())
+                        return fail("animation '" + name + "': a key is not an object");
                     std::string n;
                     if (!keyTime(k, tl.times, anim.duration) || !string(k, "name", n, false))
                         return context("animation '" + name + "'");
                     tl.names.push_back(n);
                 }
-                if (!tl.times.empty()) anim.attachments.push_back(std::move(tl));
+                if (!tl.times.empty())
+                    anim.attachments.push_back(std::move(tl));
             }
         }
         // Other timelines (events, draw order, colours, meshes) carry keys too;
@@ -343,11 +411,13 @@ struct Reader
             if (kind == "events" && m.value.IsArray()) {
                 for (const Value& k : m.value.GetArray()) {
                     float t = 0.f;
-                    if (k.IsObject() && number(k, "time", 0.f, t)) anim.duration = std::max(anim.duration, t);
+                    if (k.IsObject() && number(k, "time", 0.f, t))
+                        anim.duration = std::max(anim.duration, t);
                 }
             }
         }
-        if (!error.empty()) return false;
+        if (!error.empty())
+            return false;
         data.animations.push_back(std::move(anim));
         return true;
     }
@@ -355,11 +425,14 @@ struct Reader
     bool readAnimations(const Value& root, SkeletonData& data)
     {
         auto it = root.FindMember("animations");
-        if (it == root.MemberEnd()) return true;
-        if (!it->value.IsObject()) return fail("'animations' is not an object");
+        if (it == root.MemberEnd())
+            return true;
+        if (!it->value.IsObject())
+            return fail("'animations' is not an object");
         for (auto& m : it->value.GetObject()) {
             std::string name(m.name.GetString(), m.name.GetStringLength());
-            if (!readAnimation(name, m.value, data)) return false;
+            if (!readAnimation(name, m.value, data))
+                return false;
         }
         return true;
     }

@@ -45,12 +45,10 @@ void FontSet::setFontRoot(const std::string& root)
 std::string FontSet::path(Face face, bool bold) const
 {
     switch (face) {
-    case MAIN:
-        return root_ + (bold ? "/opentype/noto/NotoSansCJK-Bold.ttc" : "/opentype/noto/NotoSansCJK-Regular.ttc");
+    case MAIN: return root_ + (bold ? "/opentype/noto/NotoSansCJK-Bold.ttc" : "/opentype/noto/NotoSansCJK-Regular.ttc");
     case THAI:
         return root_ + (bold ? "/truetype/noto/NotoSansThai-Bold.ttf" : "/truetype/noto/NotoSansThai-Regular.ttf");
-    default:
-        return root_ + (bold ? "/truetype/dejavu/DejaVuSans-Bold.ttf" : "/truetype/dejavu/DejaVuSans.ttf");
+    default: return root_ + (bold ? "/truetype/dejavu/DejaVuSans-Bold.ttf" : "/truetype/dejavu/DejaVuSans.ttf");
     }
 }
 
@@ -63,7 +61,8 @@ bool FontSet::check(std::string& error)
     for (int f = 0; f < FACE_COUNT; ++f)
         for (int b = 0; b < 2; ++b)
             if (!font(Face(f), 16, b != 0)) {
-                error = "font file \"" + path(Face(f), b != 0) + "\" cannot be opened (install fonts-noto-cjk, "
+                error = "font file \"" + path(Face(f), b != 0) +
+                        "\" cannot be opened (install fonts-noto-cjk, "
                         "fonts-noto-core and fonts-dejavu-core, or point KZQ_FONT_ROOT at a copy)";
                 return false;
             }

@@ -15,8 +15,8 @@ Label* Label::create()
     return l;
 }
 
-Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                   const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign)
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size, const Size& dimensions,
+                                   TextHAlignment hAlign, TextVAlignment vAlign)
 {
     Label* l = new Label();
     l->building_ = true;

@@ -8,8 +8,8 @@
 
 namespace eng {
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int firstChar)
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               int firstChar)
 {
     return create(text, TextureCache::getInstance().addImage(charMapFile), itemWidth, itemHeight, firstChar);
 }

@@ -14,8 +14,8 @@ class Texture2D;
 class LabelAtlas : public Node
 {
 public:
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                              int itemHeight, int firstChar);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                              int firstChar);
     static LabelAtlas* create(const std::string& text, Texture2D* texture, int itemWidth, int itemHeight,
                               int firstChar);
     ~LabelAtlas() override;

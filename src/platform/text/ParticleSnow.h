@@ -56,8 +56,16 @@ public:
     float getEmissionRate() const { return emissionRate_; }
     void setStartColor(const Color4F& c) { startColor_ = c; }
     void setEndColor(const Color4F& c) { endColor_ = c; }
-    void setRadialAccel(float a, float var) { radialAccel_ = a; radialAccelVar_ = var; }
-    void setTangentialAccel(float a, float var) { tangentialAccel_ = a; tangentialAccelVar_ = var; }
+    void setRadialAccel(float a, float var)
+    {
+        radialAccel_ = a;
+        radialAccelVar_ = var;
+    }
+    void setTangentialAccel(float a, float var)
+    {
+        tangentialAccel_ = a;
+        tangentialAccelVar_ = var;
+    }
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }

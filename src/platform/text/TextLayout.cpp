@@ -174,7 +174,8 @@ void blitCoverage(SDL_Surface* s, std::vector<uint8_t>& mask, int mw, int mh, in
 {
     if (!s)
         return;
-    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb)
         return;
     SDL_LockSurface(argb);
@@ -182,7 +183,8 @@ void blitCoverage(SDL_Surface* s, std::vector<uint8_t>& mask, int mw, int mh, in
         int ty = y0 + y;
         if (ty < 0 || ty >= mh)
             continue;
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             int tx = x0 + x;
             if (tx < 0 || tx >= mw)

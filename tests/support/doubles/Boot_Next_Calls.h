@@ -5,4 +5,4 @@
 extern int g_Scene_GDPR_Init_Calls;
 extern int g_Scene_Term_Init_Calls;
 extern int g_SceneStory_Init_Calls;
-extern int g_SceneStory_Story_Index;  // G.Story_Index when the story was built
+extern int g_SceneStory_Story_Index; // G.Story_Index when the story was built

@@ -182,16 +182,16 @@ void Scene_Stage_Double::Step(Scene_Stage& scene, float dt)
         case Probe::BULLET: {
             p.Sprite->setPosition(p.Sprite->getPositionX() + p.Vx * dt, p.Sprite->getPositionY() + p.Vy * dt);
             eng::Rect r = p.Sprite->getBoundingBox();
-            Record("Hit_Rect " + F(r.getMidX()) + " " + F(r.getMidY()) + " " + F(r.size.width) + " " + F(r.size.height)
-                + " " + I(p.Group));
+            Record("Hit_Rect " + F(r.getMidX()) + " " + F(r.getMidY()) + " " + F(r.size.width) + " " +
+                   F(r.size.height) + " " + I(p.Group));
             stage->Bomb_Collision_Rect(p.Sprite, p.Source, 0, p.Group);
             break;
         }
         case Probe::BLAST: {
             float t = p.Time < p.Duration ? p.Time / p.Duration : 1.0f;
             p.Sprite->setScale(p.Size * t);
-            Record("Hit_Point " + F(p.Sprite->getPositionX()) + " " + F(p.Sprite->getPositionY()) + " "
-                + F(p.Sprite->getScale()));
+            Record("Hit_Point " + F(p.Sprite->getPositionX()) + " " + F(p.Sprite->getPositionY()) + " " +
+                   F(p.Sprite->getScale()));
             stage->Bomb_Collision_Point(p.Sprite, p.Source, 0);
             break;
         }
@@ -358,8 +358,8 @@ void Scene_Stage::Set_Effect_Monster_Attack(bool on)
 void Scene_Stage::Set_Effect_Monster_Attack(const Monster_Info* info, float x, float y, Slot* target, int32_t i)
 {
     g_Scene_Stage.Monster_Attack = true;
-    Record("Set_Effect_Monster_Attack bullet " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y) + " cell "
-        + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " " + I(i));
+    Record("Set_Effect_Monster_Attack bullet " + I(info ? info->ID : -1) + " " + F(x) + " " + F(y) + " cell " +
+           (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " " + I(i));
     // the bullet lands at once: its attack kind changes the target's block
     CBlock* b = target ? target->Get_Block() : nullptr;
     if (!b || !info)
@@ -374,18 +374,13 @@ void Scene_Stage::Set_Effect_Monster_Attack(const Monster_Info* info, float x, f
         b->Set_Life(1, false);
         b->Set_Fix(1);
         break;
-    case 2:
-        b->Set_Overlap_Kind(120);
-        break;
+    case 2: b->Set_Overlap_Kind(120); break;
     case 3:
         if (b->Get_Kind() >= 1 && b->Get_Kind() <= 6)
             b->Set_Kind(static_cast<uint8_t>(150 + (b->Get_Kind() - 1) * 10 + std::rand() % 10));
         break;
-    case 4:
-        b->Set_Overlap_Kind(95);
-        break;
-    default:
-        break;
+    case 4: b->Set_Overlap_Kind(95); break;
+    default: break;
     }
 }
 
@@ -543,8 +538,8 @@ void Scene_Stage::Set_Effect_Lightning(int32_t group, float step, int32_t index,
 {
     if (target)
         target->Set_Effect_Lightning(1);
-    Record("Set_Effect_Lightning " + I(group) + " " + F(step) + " " + I(index) + " " + F(x) + " " + F(y) + " "
-        + I(gold));
+    Record("Set_Effect_Lightning " + I(group) + " " + F(step) + " " + I(index) + " " + F(x) + " " + F(y) + " " +
+           I(gold));
     Scene_Stage_Double::Probe p;
     p.Type = Scene_Stage_Double::Probe::BOLT;
     p.Source = bomb;
@@ -557,8 +552,8 @@ void Scene_Stage::Set_Effect_Lightning(int32_t group, float step, int32_t index,
 void Scene_Stage::Set_Effect_Box(uint8_t unused, Slot* target, float x, float y, uint8_t boom)
 {
     (void)unused;
-    Record("Set_Effect_Box " + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) + " "
-        + F(x) + " " + F(y) + " " + I(boom));
+    Record("Set_Effect_Box " + (target ? I(target->Get_Col()) + "," + I(target->Get_Row()) : std::string("none")) +
+           " " + F(x) + " " + F(y) + " " + I(boom));
     G.Sound_Play("SOUND_22_fly.wav", false);
     Scene_Stage_Double::Probe p;
     p.Type = Scene_Stage_Double::Probe::BOX;

@@ -19,7 +19,8 @@ extern int g_Scene_Stage_Background_Calls;
 // What the board-facing stage double keeps: every call in order, the values it
 // was given, the flags a test sets, and the goal counts as the goal panel's
 // contract gives them (nothing more).
-struct Scene_Stage_Double {
+struct Scene_Stage_Double
+{
     std::vector<std::string> Log;
     int32_t Moves = 20;
     int32_t Moves_Shown = 20;
@@ -41,9 +42,10 @@ struct Scene_Stage_Double {
     // flights that count on arrival, and the colour bomb that bursts when its
     // last bolt has struck (at once without targets). Each call of a hit test is logged as
     // "Hit_Rect x y w h group" or "Hit_Point x y scale".
-    struct Probe {
+    struct Probe
+    {
         enum Kind { BULLET, BLAST, BOLT, BOX, COLLECT, CORE } Type;
-        eng::Sprite* Sprite = nullptr;  // retained while the probe runs
+        eng::Sprite* Sprite = nullptr; // retained while the probe runs
         CBlock* Source = nullptr;
         CBlock* Target = nullptr;
         Slot* Cell = nullptr;
@@ -75,7 +77,8 @@ struct Scene_Stage_Double {
 extern Scene_Stage_Double g_Scene_Stage;
 
 // The tutorial double: no page unless a test shows one.
-struct SS_Tutorial_Double {
+struct SS_Tutorial_Double
+{
     bool Page = false;
     int Match_End_Calls = 0;
     void Reset() { *this = SS_Tutorial_Double(); }
