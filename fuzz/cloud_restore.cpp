@@ -1,8 +1,8 @@
 // What the host hands back from the cloud, on arbitrary bytes: the first byte picks
 // the path (0 a blob, 1 key-value pairs as "key\tvalue" lines, 2 Parts.txt), the rest
 // is its content.
-#include "core/JNI_Entries.h"
-#include "core/PN_Packet.h"
+#include "core/host/JNI_Entries.h"
+#include "core/host/PN_Packet.h"
 #include "core/_G.h"
 
 #include "Fuzz_Data_Dir.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Content_Tables.h"
-#include "core/Map_File.h"
-#include "core/Map_State.h"
+#include "core/data/Content_Tables.h"
+#include "core/data/Map_File.h"
+#include "core/data/Map_State.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,5 +1,5 @@
 // The remote-configuration reader on arbitrary reply bodies.
-#include "core/HelloWorld.h"
+#include "core/boot/HelloWorld.h"
 #include "core/_G.h"
 
 #include <cstddef>

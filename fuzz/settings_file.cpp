@@ -1,5 +1,5 @@
 // The game's settings-file reader (and the editor's) on arbitrary bytes.
-#include "core/Edit_File.h"
+#include "core/data/Edit_File.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -18,7 +18,7 @@
 //   object N ROW COL           N: position in Object.txt; lower-left cell
 #include <string>
 
-#include "core/Map_File.h"
+#include "core/data/Map_File.h"
 
 // Fills stage from the description. False with a message (line number and
 // what is wrong) on the first error; stage is then unusable.

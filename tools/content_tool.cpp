@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Stage_Text.h"
-#include "core/Edit_File.h"
-#include "core/Map_File.h"
+#include "core/data/Edit_File.h"
+#include "core/data/Map_File.h"
 
 namespace {
 

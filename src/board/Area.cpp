@@ -6,7 +6,7 @@
 #include "board/Slot.h"
 #include "board/Slot_Mgr.h"
 #include "board/Stage.h"
-#include "core/Map_Info.h"
+#include "core/data/Map_Info.h"
 #include "board/ICE.h"
 #include "board/JAM.h"
 #include "board/SLATE.h"

@@ -9,8 +9,8 @@
 #include "board/Objects.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
-#include "core/Content_Info.h"
-#include "core/Map_Info.h"
+#include "core/data/Content_Info.h"
+#include "core/data/Map_Info.h"
 #include "core/_G.h"
 
 // A monster whose square leaves the grid, or an object whose corner does,

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/QN_Font.h"
+#include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 

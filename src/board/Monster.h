@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/Cell_List.h"
-#include "core/Gage_HP.h"
-#include "core/QN_Font.h"
-#include "core/SPR_Number.h"
+#include "core/ui/Gage_HP.h"
+#include "core/ui/QN_Font.h"
+#include "core/ui/SPR_Number.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Layer.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -8,7 +8,7 @@
 #include "board/CBlock.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "core/_G.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "stage/Scene_Stage.h"

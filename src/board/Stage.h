@@ -9,7 +9,7 @@
 #include "board/Board_Codes.h"
 #include "board/CBlock.h"
 #include "board/Slot_Mgr.h"
-#include "core/Map_Info.h"
+#include "core/data/Map_Info.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 

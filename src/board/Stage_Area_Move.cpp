@@ -5,7 +5,7 @@
 #include "board/Slot.h"
 #include "board/Slot_Mgr.h"
 #include "board/Stage.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "core/_G.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/Sprite.h"

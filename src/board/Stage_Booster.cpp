@@ -7,7 +7,7 @@
 
 #include "board/CBlock.h"
 #include "board/Stage.h"
-#include "core/JNI_Bridge.h"
+#include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
 #include "platform/action/ActionInstant.h"
 #include "platform/action/ActionInterval.h"

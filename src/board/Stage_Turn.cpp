@@ -7,7 +7,7 @@
 #include "board/Area.h"
 #include "board/CBlock.h"
 #include "board/Slot.h"
-#include "core/JNI_Bridge.h"
+#include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
 #include "stage/SS_Tutorial.h"
 #include "stage/Scene_Stage.h"

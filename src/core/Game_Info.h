@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Content_Tables.h"
-#include "core/Map_Info.h"
-#include "core/Map_State.h"
-#include "core/Part_Info.h"
+#include "core/data/Content_Tables.h"
+#include "core/data/Map_Info.h"
+#include "core/data/Map_State.h"
+#include "core/data/Part_Info.h"
 #include "core/Social_Info.h"
 
 namespace eng {

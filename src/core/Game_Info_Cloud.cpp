@@ -5,8 +5,8 @@
 #include "core/Game_Info.h"
 
 #include "core/Day_Stamp.h"
-#include "core/JNI_Bridge.h"
-#include "core/PN_Packet.h"
+#include "core/host/JNI_Bridge.h"
+#include "core/host/PN_Packet.h"
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
 

@@ -1,7 +1,7 @@
 // Game_Info: the stage-map loaders.
 #include "core/Game_Info.h"
 
-#include "core/Content_File.h"
+#include "core/data/Content_File.h"
 
 bool Game_Info::Map_Load(int n, DATA_AREA& holder)
 {

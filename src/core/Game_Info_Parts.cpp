@@ -2,10 +2,10 @@
 // the owned and worn parts (Parts.txt) and the box tickets.
 #include "core/Game_Info.h"
 
-#include "core/Content_File.h"
-#include "core/JNI_Bridge.h"
+#include "core/data/Content_File.h"
+#include "core/host/JNI_Bridge.h"
 #include "core/Save_Bytes.h"
-#include "core/Table_Reader.h"
+#include "core/data/Table_Reader.h"
 #include "core/_G.h"
 
 #include <algorithm>

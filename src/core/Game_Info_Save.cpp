@@ -2,7 +2,7 @@
 // each written whole through a temporary file so a crash never leaves half a save.
 #include "core/Game_Info.h"
 
-#include "core/JNI_Bridge.h"
+#include "core/host/JNI_Bridge.h"
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Content_File.h"
+#include "core/data/Content_File.h"
 
 void Game_Info::Init_Game_Info()
 {

@@ -1,6 +1,7 @@
 #include "core/QN_TEXT.h"
 
 #include "core/_G.h"
+#include "core/data/Table_Reader.h"
 
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"

@@ -1,7 +1,5 @@
 #include "core/Save_Bytes.h"
 
-#include "core/_G.h"
-
 #include "platform/files/FileUtils.h"
 
 #include <cstdio>
@@ -101,14 +99,4 @@ bool Read_Save_File(const std::string& path, std::string& out)
 bool Write_Save_File(const std::string& path, const std::string& bytes)
 {
     return eng::FileUtils::getInstance()->writeFileAtomically(path, bytes);
-}
-
-bool Load_Player_File(const char* name, std::string& out)
-{
-    return Read_Save_File(g_Get_File_Path(name), out);
-}
-
-bool Save_Player_File(const char* name, const Byte_Writer& w)
-{
-    return Write_Save_File(g_Get_File_Path(name), w.Bytes());
 }

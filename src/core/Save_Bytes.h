@@ -42,7 +42,3 @@ private:
 bool Read_Save_File(const std::string& path, std::string& out);
 // Through a temporary file renamed over the old one; false when nothing was written.
 bool Write_Save_File(const std::string& path, const std::string& bytes);
-
-// The same for a player file in the writable directory, by name.
-bool Load_Player_File(const char* name, std::string& out);
-bool Save_Player_File(const char* name, const Byte_Writer& w);

@@ -1,6 +1,6 @@
 #include "core/_G.h"
 
-#include "core/Table_Reader.h"
+#include "core/data/Table_Reader.h"
 
 #include "platform/base/Clock.h"
 #include "platform/scene/Director.h"
@@ -130,29 +130,6 @@ float Get_Time_Delta()
         return 0.f;
     }
     return step;
-}
-
-void g_Get_Line(const char* buffer, long size, long& position, char* line, long line_size)
-{
-    if (line == nullptr || line_size <= 0)
-        return;
-    std::memset(line, 0, static_cast<size_t>(line_size));
-    if (buffer == nullptr || position < 0)
-        return;
-    long n = 0;
-    while (position < size) {
-        char c = buffer[position];
-        if (c == '\r') {
-            if (position + 1 < size && buffer[position + 1] == '\n')
-                position += 2;
-            // a lone CR stays where it is, so every later line is empty
-            return;
-        }
-        // a line longer than the buffer is cut; the rest of it is skipped
-        if (n < line_size - 1)
-            line[n++] = c;
-        ++position;
-    }
 }
 
 void _G::Part_On(int kind, const char* text)

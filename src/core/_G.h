@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+class Byte_Writer;
 class Scene_Stage;
 namespace eng {
 class Director;
@@ -185,5 +186,10 @@ float Get_Time_Delta();
 
 std::string g_Get_File_Path(const char* name);
 std::string g_Get_Storage_Path(const char* name);
+// Where the settings editor writes KZQ_Edit.txt, in the storage directory.
+std::string Edit_File_Tool_Path();
+// A player file in the writable directory, by name: the whole file (false when it
+// cannot be opened), and a save through a temporary file (false when nothing was written).
+bool Load_Player_File(const char* name, std::string& out);
+bool Save_Player_File(const char* name, const Byte_Writer& w);
 long g_Get_File_Length(const char* path);
-void g_Get_Line(const char* buffer, long size, long& position, char* line, long line_size);

@@ -1,6 +1,7 @@
 // Paths and the small files of G: LogIn.txt, Cloud.txt, id.txt and root_S.txt.
 #include "core/_G.h"
 #include "core/Save_Bytes.h"
+#include "core/data/Edit_File.h"
 
 #include "platform/files/FileUtils.h"
 
@@ -134,4 +135,31 @@ void _G::Load_AD()
 void _G::Save_AD()
 {
     Write_I32_File("root_S.txt", AD_Value);
+}
+
+bool Load_Player_File(const char* name, std::string& out)
+{
+    return Read_Save_File(g_Get_File_Path(name), out);
+}
+
+bool Save_Player_File(const char* name, const Byte_Writer& w)
+{
+    return Write_Save_File(g_Get_File_Path(name), w.Bytes());
+}
+
+std::string Edit_File_Tool_Path()
+{
+    return g_Get_Storage_Path("/KZQ_Tool/KZQ_Edit.txt");
+}
+
+void _G::Load_Edit()
+{
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::string path = files->fullPathForFilename("KZQ_Edit.txt");
+    if (path.empty())
+        return;
+    std::string data = files->getStringFromFile("KZQ_Edit.txt");
+    if (data.empty())
+        return;
+    Edit_File_Read_Game(data.data(), static_cast<long>(data.size()), Edit);
 }

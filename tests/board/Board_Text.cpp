@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/Map_Info.h"
+#include "core/data/Map_Info.h"
 
 namespace {
 

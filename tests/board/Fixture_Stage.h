@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Board_Text.h"
-#include "core/Map_File.h"
+#include "core/data/Map_File.h"
 
 class Fixture_Stage
 {

@@ -10,7 +10,7 @@
 #include "board/Board_Codes.h"
 #include "board/Monster.h"
 #include "board/Objects.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "platform/scene/Director.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "Frame_Stepper.h"
 #include "Monster_Fixture.h"
 #include "board/Slot.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -6,7 +6,7 @@
 
 #include "Monster_Fixture.h"
 #include "board/Slot.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {

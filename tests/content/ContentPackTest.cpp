@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Content_File.h"
-#include "core/Edit_File.h"
-#include "core/Map_File.h"
-#include "core/Table_Reader.h"
+#include "core/data/Content_File.h"
+#include "core/data/Edit_File.h"
+#include "core/data/Map_File.h"
+#include "core/data/Table_Reader.h"
 #include "core/_G.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "Core_Test.h"
 
-#include "core/AppDelegate.h"
+#include "core/boot/AppDelegate.h"
 #include "stage/Scene_Stage.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 

@@ -1,6 +1,6 @@
 #include "Boot_Test.h"
 
-#include "core/JNI_Bridge.h"
+#include "core/host/JNI_Bridge.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Event.h"

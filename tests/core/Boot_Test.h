@@ -3,8 +3,8 @@
 // scripted host, a recorded sound card and a director that steps frames.
 #include "Core_Test.h"
 
-#include "core/HelloWorld.h"
-#include "core/Service_Settings.h"
+#include "core/boot/HelloWorld.h"
+#include "core/host/Service_Settings.h"
 #include "support/ScriptedHost.h"
 #include "support/doubles/Boot_Next_Calls.h"
 #include "support/doubles/Scene_Main_Calls.h"

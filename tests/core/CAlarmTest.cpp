@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/CAlarm.h"
+#include "core/ui/CAlarm.h"
 #include "core/Widget_Test.h"
 #include "core/_G.h"
 #include "platform/render/Sprite.h"

@@ -1,7 +1,7 @@
 #include "Core_Test.h"
 
 #include "core/Day_Stamp.h"
-#include "core/PN_Packet.h"
+#include "core/host/PN_Packet.h"
 #include "support/ScriptedHost.h"
 
 #include "platform/base/Clock.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/Content_Tables.h"
-#include "core/Table_Reader.h"
+#include "core/data/Content_Tables.h"
+#include "core/data/Table_Reader.h"
 #include "platform/files/FileUtils.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Core_Test.h"
 
-#include "core/Edit_File.h"
+#include "core/data/Edit_File.h"
 
 #include <cstring>
 

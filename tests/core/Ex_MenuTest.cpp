@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Ex_Menu.h"
-#include "core/Sub_Menu.h"
-#include "core/Touch_Effect.h"
+#include "core/ui/Ex_Menu.h"
+#include "core/ui/Sub_Menu.h"
+#include "core/ui/Touch_Effect.h"
 #include "core/Widget_Test.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Gage_HP.h"
-#include "core/Gage_Score.h"
-#include "core/Gage_Star.h"
-#include "core/Util_Ani_Gage.h"
-#include "core/Util_HP_Gage.h"
+#include "core/ui/Gage_HP.h"
+#include "core/ui/Gage_Score.h"
+#include "core/ui/Gage_Star.h"
+#include "core/ui/Util_Ani_Gage.h"
+#include "core/ui/Util_HP_Gage.h"
 #include "core/Widget_Test.h"
 #include "platform/render/Sprite.h"
 #include "platform/base/AutoreleasePool.h"

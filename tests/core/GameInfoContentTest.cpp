@@ -1,6 +1,6 @@
 #include "Core_Test.h"
 
-#include "core/Map_File.h"
+#include "core/data/Map_File.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Core_Test.h"
 
-#include "core/JNI_Bridge.h"
+#include "core/host/JNI_Bridge.h"
 #include "platform/host/HostBridge.h"
 #include "support/ScriptedHost.h"
 

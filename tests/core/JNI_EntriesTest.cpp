@@ -1,8 +1,8 @@
 #include "Core_Test.h"
 
 #include "core/Globals.h"
-#include "core/JNI_Entries.h"
-#include "core/PN_Packet.h"
+#include "core/host/JNI_Entries.h"
+#include "core/host/PN_Packet.h"
 #include "support/ScriptedHost.h"
 
 #include "platform/base/Clock.h"

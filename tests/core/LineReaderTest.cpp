@@ -1,4 +1,4 @@
-#include "core/_G.h"
+#include "core/data/Table_Reader.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "core/Content_Tables.h"
-#include "core/Map_File.h"
-#include "core/Map_State.h"
+#include "core/data/Content_Tables.h"
+#include "core/data/Map_File.h"
+#include "core/data/Map_State.h"
 #include "platform/files/FileUtils.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "core/NT_Packet_Buffer.h"
-#include "core/PN_Packet.h"
+#include "core/host/NT_Packet_Buffer.h"
+#include "core/host/PN_Packet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Core_Test.h"
 
-#include "core/QN_Font.h"
+#include "core/ui/QN_Font.h"
 
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"

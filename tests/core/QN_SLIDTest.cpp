@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/QN_SLID.h"
-#include "core/SLOT_SLID.h"
+#include "core/ui/QN_SLID.h"
+#include "core/ui/SLOT_SLID.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Layer.h"

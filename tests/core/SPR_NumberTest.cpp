@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/SPR_Number.h"
+#include "core/ui/SPR_Number.h"
 #include "core/Widget_Test.h"
 #include "core/_G.h"
 #include "platform/media/AudioEngine.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/Touch_Effect.h"
-#include "core/Util_Alarm_Connect.h"
+#include "core/ui/Touch_Effect.h"
+#include "core/ui/Util_Alarm_Connect.h"
 #include "core/Widget_Test.h"
 #include "core/_G.h"
 #include "lobby/Scene_Main.h"

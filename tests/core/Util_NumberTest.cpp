@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Util_Number.h"
+#include "core/ui/Util_Number.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Node.h"
 #include "platform/text/Label.h"

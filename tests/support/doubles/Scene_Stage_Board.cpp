@@ -11,7 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "board/Slot.h"
 #include "board/Slot_Mgr.h"
-#include "core/Content_Info.h"
+#include "core/data/Content_Info.h"
 #include "core/_G.h"
 #include "stage/Scene_Stage.h"
 #include "support/doubles/Scene_Stage_Calls.h"

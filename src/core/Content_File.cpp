@@ -1,9 +1,0 @@
-#include "core/Content_File.h"
-
-#include "platform/files/FileUtils.h"
-
-bool Content_File_Read(const std::string& name, std::string& text)
-{
-    // read as bytes, so the CR LF line ends reach the line reader as written
-    return eng::FileUtils::readWholeFile(eng::FileUtils::getInstance()->fullPathForFilename(name), text);
-}

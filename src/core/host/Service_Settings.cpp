@@ -1,0 +1,65 @@
+#include "core/host/Service_Settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool Is_Id(const std::string& s)
+{
+    if (s.size() != 11)
+        return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// "https://" and a host (with an optional port), nothing that would change
+// the request line.
+bool Is_Base(const std::string& s)
+{
+    const std::string scheme = "https://";
+    if (s.compare(0, scheme.size(), scheme) != 0 || s.size() == scheme.size())
+        return false;
+    for (size_t i = scheme.size(); i < s.size(); ++i) {
+        char c = s[i];
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+                  c == ':' || c == '[' || c == ']';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void From_Env(std::string& value, const char* name)
+{
+    if (!value.empty())
+        return;
+    if (const char* v = std::getenv(name))
+        value = v;
+}
+
+} // namespace
+
+Service_Settings& g_Service_Settings()
+{
+    static Service_Settings settings;
+    return settings;
+}
+
+void Service_Settings_From_Environment(Service_Settings& settings)
+{
+    From_Env(settings.Base_URL, "KZQ_SERVICE_URL");
+    From_Env(settings.Game_ID, "KZQ_GAME_ID");
+    From_Env(settings.Config_Key, "KZQ_CONFIG_KEY");
+}
+
+std::string Service_Config_URL(const Service_Settings& settings)
+{
+    std::string base = settings.Base_URL;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    if (!Is_Base(base) || !Is_Id(settings.Game_ID) || !Is_Id(settings.Config_Key))
+        return "";
+    return base + "/velmora/?cfg=" + settings.Game_ID + "_" + settings.Config_Key;
+}

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Which folder may include which.
+
+    check_includes.py [ROOT]
+
+Reads every .h and .cpp under ROOT/src (ROOT defaults to the checkout) and fails,
+naming file and line, on
+  - a third-party header outside src/platform (the game reaches SDL, GL, curl,
+    JSON and XML through our engine layer only);
+  - a game header inside src/platform (the engine knows nothing of the game);
+  - an include up the layers that is not listed in EXCEPTIONS below;
+  - an include it cannot place: not the standard or system library, not a file
+    under src/ or tools/, not a known third-party header;
+  - a listed exception whose file or include no longer exists.
+"""
+import os
+import re
+import sys
+
+# Layers, lowest first. A file may include its own layer and those below it.
+# The stage scene holds its popups by value and they call it back, so the two
+# folders are one layer.
+LAYERS = {
+    "platform": 0,
+    "core": 1,
+    "board": 2,
+    "stage": 3, "stage_popups": 3,
+    "lobby": 4, "store": 4, "avatar": 4, "social": 4, "story": 4, "editor": 4,
+    "app": 5,
+}
+
+# Tool folders the desktop program may include (the scripted player).
+APP_TOOLS = ("autoplay/",)
+
+THIRD_PARTY = ("SDL", "epoxy/", "GL/", "EGL/", "curl/", "rapidjson/", "pugixml", "gtest/", "gmock/",
+               "benchmark/", "openssl/", "ft2build", "freetype/", "cairo", "fontconfig/", "thai/")
+
+SYSTEM_PREFIXES = ("sys/",)
+SYSTEM = {
+    "unistd.h", "fcntl.h", "dirent.h", "pwd.h", "signal.h", "poll.h", "cxxabi.h", "execinfo.h",
+}
+
+CXX_STANDARD = set("""
+algorithm any array atomic bitset cassert cctype cerrno cfenv cfloat charconv chrono cinttypes climits clocale
+cmath codecvt complex condition_variable csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime
+cuchar cwchar cwctype deque exception execution filesystem forward_list fstream functional future
+initializer_list iomanip ios iosfwd iostream istream iterator limits list locale map memory memory_resource
+mutex new numeric optional ostream queue random ratio regex scoped_allocator set shared_mutex sstream stack
+stdexcept streambuf string string_view system_error thread tuple type_traits typeindex typeinfo
+unordered_map unordered_set utility valarray variant vector
+assert.h ctype.h errno.h float.h inttypes.h limits.h locale.h math.h setjmp.h signal.h stdarg.h stddef.h
+stdint.h stdio.h stdlib.h string.h time.h wchar.h wctype.h
+""".split())
+
+# Includes up the layers the game's design needs, by file, each with its reason.
+EXCEPTIONS = [
+    # The board plays its turn through the stage scene: effects, sounds, the goal
+    # panel, the head-up display and the tutorial gates are the scene's services.
+    ("src/board/CBlock.cpp", "stage/Scene_Stage.h", "a block starts its effects and flashes through the scene"),
+    ("src/board/CBlock_Damage.cpp", "stage/Scene_Stage.h", "a hit block reports goals and effects to the scene"),
+    ("src/board/CBlock_Motion.cpp", "stage/Scene_Stage.h", "a moving block reads the scene's busy flags"),
+    ("src/board/CBlock_Pictures.cpp", "stage/Scene_Stage.h", "block pictures sit on the scene's layers"),
+    ("src/board/CBlock_Specials.cpp", "stage/Scene_Stage.h", "specials fire their rockets and bombs as scene effects"),
+    ("src/board/ICE.cpp", "stage/Scene_Stage.h", "broken ice counts toward the scene's goal panel"),
+    ("src/board/JAM.cpp", "stage/Scene_Stage.h", "spread jam counts toward the scene's goal panel"),
+    ("src/board/Monster.cpp", "stage/Scene_Stage.h", "a monster's bullets and death are scene effects"),
+    ("src/board/Objects.cpp", "stage/Scene_Stage.h", "an object's break and debris are scene effects"),
+    ("src/board/SLATE.cpp", "stage/Scene_Stage.h", "a broken slate counts toward the scene's goal panel"),
+    ("src/board/Slot.cpp", "stage/Scene_Stage.h", "a cell's layers report goals to the scene"),
+    ("src/board/Stage.cpp", "stage/Scene_Stage.h", "the board is built on the scene's layers"),
+    ("src/board/Stage_Area_Move.cpp", "stage/Compo_Target.h", "an area change asks the goal panel what is left"),
+    ("src/board/Stage_Area_Move.cpp", "stage/Scene_Stage.h", "an area flight moves the scene's camera"),
+    ("src/board/Stage_Bonus.cpp", "stage/Scene_Stage.h", "the bonus phase hands the result to the scene"),
+    ("src/board/Stage_Booster.cpp", "stage/Scene_Stage.h", "boosters drop through the scene's layers and popups"),
+    ("src/board/Stage_Frame.cpp", "stage/Scene_Stage.h", "the board's frame plays the scene's sounds"),
+    ("src/board/Stage_Hint.cpp", "stage/Scene_Stage.h", "the shuffle banner is the scene's"),
+    ("src/board/Stage_Hits.cpp", "stage/Scene_Stage.h", "hit tests walk the scene's running effects"),
+    ("src/board/Stage_Items.cpp", "stage/Scene_Stage.h", "goal items fly to the scene's goal panel"),
+    ("src/board/Stage_Match.cpp", "stage/Scene_Stage.h", "a match starts its effects and score numbers in the scene"),
+    ("src/board/Stage_Turn.cpp", "stage/SS_Tutorial.h", "a swap asks the tutorial whether it is allowed"),
+    ("src/board/Stage_Turn.cpp", "stage/Scene_Stage.h", "the turn reports moves, wins and losses to the scene"),
+    ("src/board/Stage_Turn.cpp", "stage_popups/Popup_Item_Use.h", "a hammer turn is played for the hammer popup"),
+    # The boot and the application start or pause the scenes above them.
+    ("src/core/boot/AppDelegate.cpp", "stage/Scene_Stage.h", "going to the background pauses a running stage"),
+    ("src/core/boot/HelloWorld.cpp", "lobby/Scene_Main.h", "the boot hands over to the lobby"),
+    ("src/core/boot/HelloWorld.cpp", "story/SceneStory.h", "the boot plays the opening story on the first run"),
+    ("src/core/boot/HelloWorld.cpp", "story/Scene_GDPR.h", "the boot routes to the consent scene"),
+    ("src/core/boot/HelloWorld.cpp", "story/Scene_Term.h", "the boot routes to the terms scene"),
+    # The connecting overlay tells the lobby when it closes.
+    ("src/core/ui/Util_Alarm_Connect.cpp", "lobby/Scene_Main.h", "the connecting overlay gives the lobby its buttons back"),
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def place(path, kind, name, root):
+    """'std', 'system', 'third', ('game', layer-folder) or ('tool', name); None when unknown."""
+    if name in CXX_STANDARD:
+        return "std"
+    if name in SYSTEM or name.startswith(SYSTEM_PREFIXES):
+        return "system"
+    if name.startswith(THIRD_PARTY):
+        return "third"
+    candidates = []
+    if kind == '"':
+        candidates.append(os.path.normpath(os.path.join(os.path.dirname(path), name)))
+    candidates.append(os.path.join("src", name))
+    for c in candidates:
+        if os.path.isfile(os.path.join(root, c)):
+            parts = c.split(os.sep)
+            if parts[0] == "src" and len(parts) > 2:
+                return ("game", parts[1])
+    if os.path.isfile(os.path.join(root, "tools", name)):
+        return ("tool", name)
+    return None
+
+
+def check(root):
+    errors = []
+    listed = {(f, inc): False for f, inc, _ in EXCEPTIONS}
+    for f, inc, reason in EXCEPTIONS:
+        if not reason.strip():
+            errors.append(f"{f}: the listed include {inc} needs a reason")
+    src = os.path.join(root, "src")
+    for dirpath, _, names in sorted(os.walk(src)):
+        for n in sorted(names):
+            if not n.endswith((".h", ".cpp")):
+                continue
+            full = os.path.join(dirpath, n)
+            rel = os.path.relpath(full, root)
+            folder = rel.split(os.sep)[1]
+            if folder not in LAYERS:
+                errors.append(f"{rel}: folder src/{folder} has no layer")
+                continue
+            with open(full, encoding="utf-8", errors="replace") as fh:
+                lines = fh.readlines()
+            for number, line in enumerate(lines, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                kind, name = m.groups()
+                where = f"{rel}:{number}: {name}"
+                p = place(rel, kind, name, root)
+                if p is None:
+                    errors.append(f"{where}: cannot place this include (not standard, not under src/ or tools/, "
+                                  "not a known third-party header)")
+                elif p == "third":
+                    if folder != "platform":
+                        errors.append(f"{where}: third-party header outside src/platform")
+                elif p in ("std", "system"):
+                    pass
+                elif p[0] == "tool":
+                    if not (folder == "app" and name.startswith(APP_TOOLS)):
+                        errors.append(f"{where}: only src/app may include the scripted player from tools/")
+                else:
+                    target = p[1]
+                    if target not in LAYERS:
+                        errors.append(f"{where}: folder src/{target} has no layer")
+                    elif folder == "platform" and target != "platform":
+                        errors.append(f"{where}: game header inside src/platform")
+                    elif LAYERS[target] > LAYERS[folder]:
+                        key = (rel.replace(os.sep, "/"), name)
+                        if key in listed:
+                            listed[key] = True
+                        else:
+                            errors.append(f"{where}: includes up from src/{folder} to src/{target}; "
+                                          "list it in tools/house/check_includes.py with its reason if it must")
+    for (f, inc), seen in listed.items():
+        if not seen:
+            errors.append(f"{f}: listed exception {inc} no longer exists; take it off the list")
+    return errors
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+    if not os.path.isdir(os.path.join(root, "src")):
+        print(f"check_includes: no src/ under {root}", file=sys.stderr)
+        return 2
+    errors = check(root)
+    for e in errors:
+        print(e, file=sys.stderr)
+    if errors:
+        print(f"check_includes: {len(errors)} problem(s)", file=sys.stderr)
+        return 1
+    print("check_includes: every include is in its place")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
