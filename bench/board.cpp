@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "autoplay/Autoplay.h"
@@ -15,6 +14,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
+#include "support/Reset_G.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 
 namespace {
@@ -23,8 +23,7 @@ constexpr float DT = 1.0f / 60.0f;
 
 void Fresh()
 {
-    G.~_G();
-    new (&G) _G();
+    Reset_G();
     eng::FileUtils::getInstance()->reset();
     eng::FileUtils::getInstance()->setContentRoot(KZQ_CONTENT_DIR);
     eng::Clock::instance().setVirtual(true);

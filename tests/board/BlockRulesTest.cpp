@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "Board_Test.h"
 #include "board/Board_Codes.h"
 #include "core/_G.h"
+#include "support/Reset_G.h"
 
 namespace {
 
@@ -146,8 +146,7 @@ TEST(BlockRules, SquaresBoomsSwapsAndItems)
 
 TEST(BlockRules, RockSpreadTargets)
 {
-    G.~_G();
-    new (&G) _G();
+    Reset_G();
     Test_Block b;
     b.Kind(4).State(BLOCK_REST);
     EXPECT_TRUE(b.CHK_Able_Rock()); // no cell: the spawn test passes

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
+#include "support/Reset_G.h"
 #include "support/TempDir.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 
@@ -78,24 +78,15 @@ public:
     }
 
 protected:
-    void SetUp() override
-    {
-        G.~_G();
-        new (&G) _G();
-        eng::FileUtils::getInstance()->reset();
-        std::filesystem::create_directories(Dir.path() + "/Images");
-        eng::FileUtils::getInstance()->setContentRoot(Dir.path());
-        g_Scene_Stage.Reset();
-        g_SS_Tutorial.Reset();
-    }
+    void SetUp() override { Start_Case(); }
+    void TearDown() override { End_Case(); }
 
-    void TearDown() override
+    // The next case of a table starts as a test does: the last board gone,
+    // G and the stage doubles fresh, the stage files written again.
+    void Next_Case()
     {
-        g_Scene_Stage.Reset();
-        G.Cur_Scene_Stage = nullptr;
-        Scene.reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::Director::getInstance()->reset();
+        End_Case();
+        Start_Case();
     }
 
     std::string Images() const { return Dir.path() + "/Images"; }
@@ -140,4 +131,24 @@ protected:
 
     TempDir Dir;
     std::unique_ptr<Scene_Stage> Scene;
+
+private:
+    void Start_Case()
+    {
+        Reset_G();
+        eng::FileUtils::getInstance()->reset();
+        std::filesystem::create_directories(Dir.path() + "/Images");
+        eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+        g_Scene_Stage.Reset();
+        g_SS_Tutorial.Reset();
+    }
+
+    void End_Case()
+    {
+        g_Scene_Stage.Reset();
+        G.Cur_Scene_Stage = nullptr;
+        Scene.reset();
+        eng::FileUtils::getInstance()->reset();
+        eng::Director::getInstance()->reset();
+    }
 };

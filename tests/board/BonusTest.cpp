@@ -188,8 +188,7 @@ TEST_F(Bonus, TheWholePhaseFromStageClearToSuccessWithAndWithoutATap)
         EXPECT_EQ(bonus_numbers, 4);
         EXPECT_GE(arrows_after, 4); // the four new rockets went off before the result
         EXPECT_EQ(g_Scene_Stage.Calls("Set_UI").size(), 1u);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 

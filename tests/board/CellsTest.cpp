@@ -97,8 +97,7 @@ TEST_F(Cells, LiveSlatesGrowOneAtATimeNextToOneOfTheCurrentArea)
         other->Make_ICE(1); // its live slates are not in the current area
         for (auto p : {std::make_pair(2, 1), std::make_pair(2, 3), std::make_pair(3, 2), std::make_pair(1, 2)})
             EXPECT_EQ(Cell(p.first, p.second, 0)->Get_ICE(), nullptr);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 

@@ -99,8 +99,7 @@ TEST_F(Damage, BombAndBombExplodesDoubleSizedAndCombinationsFire)
         step.Steps(7);
         EXPECT_EQ(g_Scene_Stage.Calls(c.effect).size(), 1u);
         EXPECT_EQ(b->Get_State(), c.special == SPECIAL_COLOR_BOMB ? BLOCK_COLOR_FIRE : BLOCK_FREE);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
     // bomb + bomb: the swap makes it a bomb with both boosts
     Fixture_Stage f;
@@ -219,8 +218,7 @@ TEST_F(Damage, OnlyRestingFallingExplodingOrDestroyedBlocksTakeAHit)
         stone->Set_State(c.state);
         Cell(4, 5)->Get_Block()->CHK_Slot_Match(stone);
         EXPECT_EQ(stone->Get_Life(), c.hit ? 1 : 2);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -293,8 +291,7 @@ TEST_F(Damage, ScoreTable)
         if (c.state == BLOCK_MAKE_SPECIAL)
             step.Steps(20);
         EXPECT_EQ(g_Scene_Stage.Score, c.expected);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
     // a gathering block that merges into a special pays nothing
     Fixture_Stage f;

@@ -277,8 +277,7 @@ TEST_F(Hint, AShuffleLeavesNoLineReadyWithTheBlocksItKeptSoItSpendsNoMove)
         EXPECT_TRUE(s.Find_Match(false));
         EXPECT_EQ(Cell(0, 0)->Get_Block()->Get_Kind(), KIND_RED);
         EXPECT_EQ(Cell(0, 5)->Get_Block()->Get_Kind(), KIND_ORANGE);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 

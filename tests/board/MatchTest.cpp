@@ -83,8 +83,7 @@ TEST_F(Matching, LinesMarksSpecialsAndGatheringDirections)
             EXPECT_EQ(b->Get_Match(), MARK_NONE); // handed on
         }
         EXPECT_FALSE(st.Match()); // nothing left to mark
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -111,8 +110,7 @@ TEST_F(Matching, TheBaseIsTheFlaggedBlockAndInACascadeTheFirstNewOne)
         ASSERT_TRUE(st.Match());
         EXPECT_EQ(Cell(4, c.base_row)->Get_Block()->Get_Bomb(), SPECIAL_ROCKET_COL);
         EXPECT_EQ(Cell(4, c.base_row)->Get_Block()->Get_State(), BLOCK_MAKE_SPECIAL);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -149,8 +147,7 @@ TEST_F(Matching, SquaresOnlyFromStage500AndALineGoesFirst)
             EXPECT_EQ(leaders, 1);
             EXPECT_EQ(Cell(5, 2)->Get_Block()->Get_Auto_Move(), 1); // the first of the square in scan order
         }
-        TearDown();
-        SetUp();
+        Next_Case();
     }
     // a third red completes the square's upper pair into a row of three: pass 1 takes
     // that row, and the lower pair makes no square with the row's blocks

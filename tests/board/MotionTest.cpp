@@ -145,8 +145,7 @@ TEST_F(Motion, ABlockBesideAFallingOneDoesNotSlide)
         } else {
             EXPECT_EQ(beside->Get_Slot(), Cell(3, 4));
         }
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -183,8 +182,7 @@ TEST_F(Motion, LinkPassagesKeepThePositionOnASeamAndHalfACellElsewhere)
             EXPECT_FLOAT_EQ(b->Get_Pos_Y(), far->Get_Pos_Y() + 38);
         EXPECT_TRUE(step.Until([&] { return b->Get_State() == BLOCK_REST; }, 120));
         EXPECT_EQ(b->Get_Slot(), Cell(0, 4, 1));
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -220,8 +218,7 @@ TEST_F(Motion, AnUnreachableHoleDoesNotHoldTheRestTestAReachableOneDoes)
     Free(Cell(3, 4));
     EXPECT_TRUE(a.CHK_Match_Ready());
     EXPECT_EQ(Cell(3, 4)->Get_CHK_Empty(), 1);
-    TearDown();
-    SetUp();
+    Next_Case();
     // no line to match, one move so the hint does not shuffle
     Fixture_Stage open;
     open.Goal(0, 1, 5).Area(0, Striped({{0, 0, "y"}, {0, 1, "y"}, {1, 2, "y"}, {4, 4, "m2"}}));

@@ -95,8 +95,7 @@ TEST_F(Board_Setup, ColourBombsDrawFromAllSixColoursWhateverTheCount)
         f.Goal(0, 1, 5).Header(2, 20, 3000).Area(0, Grid(".", {{0, 0, "w"}}));
         Build(f);
         seen.insert(Cell(0, 0)->Get_Block()->Get_Kind());
-        TearDown();
-        SetUp();
+        Next_Case();
     }
     EXPECT_GT(*seen.rbegin(), 2);
     EXPECT_GE(*seen.begin(), 1);
@@ -128,8 +127,7 @@ TEST_F(Board_Setup, NoReadyLineAfterTheFillAndTheMapsOwnBlocksRespected)
             if (b->Get_Kind() <= 6)
                 EXPECT_LE(b->Get_Kind(), colours);
         }
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -219,8 +217,7 @@ TEST_F(Board_Setup, OneAreaStartsInIntroSeveralStartOnTheLastArea)
     EXPECT_EQ(a.Get_Area_Index(), 0);
     EXPECT_FLOAT_EQ(a.Get_Camera_X(), 0.0f);
     EXPECT_EQ(a.Get_Run(), 1);
-    TearDown();
-    SetUp();
+    Next_Case();
     Fixture_Stage two;
     two.Goal(0, 1, 5).Area(0, Grid("_")).Area(1, Grid("_"));
     Stage& b = Build(two);
@@ -262,8 +259,7 @@ TEST_F(Board_Setup, BorderPiecesOfAFullAreaAndTheSeam)
     EXPECT_TRUE(Pieces_At(p, 4, 4).empty());
     EXPECT_EQ(p.size(), 4u * 3 + 4u * 7); // four corners and 28 edge cells, no inner corner
     EXPECT_NE(a.Get_Area()->Get_Boarder(), nullptr);
-    TearDown();
-    SetUp();
+    Next_Case();
 
     Fixture_Stage two;
     two.Goal(0, 1, 5).Area(0, Grid("_")).Area(1, Grid("_"));
@@ -299,8 +295,7 @@ TEST_F(Board_Setup, BorderPiecesOfAnLShapeAndADiagonalCell)
     EXPECT_EQ(inner, 1);
     // the inside bend: the cell above it, with the field below and below right but not right
     EXPECT_EQ(Pieces_At(p, 2, 1), (std::vector<int>{3, 11}));
-    TearDown();
-    SetUp();
+    Next_Case();
 
     Fixture_Stage d;
     d.Goal(0, 1, 5).Area(0, Grid(".", {{4, 4, "r"}, {5, 5, "r"}}));
@@ -309,8 +304,7 @@ TEST_F(Board_Setup, BorderPiecesOfAnLShapeAndADiagonalCell)
     EXPECT_EQ(Pieces_At(q, 4, 4), (std::vector<int>{1}));
     EXPECT_EQ(Pieces_At(q, 5, 5), (std::vector<int>{1}));
     Fixture_Stage lone;
-    TearDown();
-    SetUp();
+    Next_Case();
     lone.Goal(0, 1, 5).Area(0, Grid(".", {{4, 4, "r"}}));
     Stage& s3 = Build(lone);
     EXPECT_EQ(Pieces_At(s3.Border_Pieces(0), 4, 4), (std::vector<int>{1, 3, 5, 7, 0, 2, 4, 6}));

@@ -186,8 +186,7 @@ TEST_F(Turn, CombinationTable)
         if (c.moved_kind >= 0)
             EXPECT_EQ(m->Get_Kind(), c.moved_kind);
         EXPECT_EQ(static_cast<int>(g_Scene_Stage.Calls("Set_Target_Count 0 53").size()), c.goal_53);
-        TearDown();
-        SetUp();
+        Next_Case();
     }
 }
 
@@ -206,8 +205,7 @@ TEST_F(Turn, TheSameSeedAndSwapsGiveTheSameBoard)
                 break;
             runs[run].push_back(player.Board_Text());
         }
-        TearDown();
-        SetUp();
+        Next_Case();
     }
     ASSERT_EQ(runs[0].size(), 4u);
     EXPECT_EQ(runs[0], runs[1]);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <new>
 #include <regex>
 #include <set>
 #include <string>
@@ -19,6 +18,7 @@
 #include "core/_G.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"
+#include "support/Reset_G.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ class ContentPack : public ::testing::Test
 protected:
     void SetUp() override
     {
-        G.~_G();
-        new (&G) _G();
+        Reset_G();
         eng::FileUtils::getInstance()->reset();
         eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
         eng::clearMessageBoxRecords();

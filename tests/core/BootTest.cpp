@@ -102,8 +102,7 @@ TEST_F(BootTest, RoutingTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        Next_Case();
         EEA = c.eea;
         g_Ready_GDPR = c.ready;
         std::snprintf(G.Device_Language, sizeof(G.Device_Language), "%s", c.device);

@@ -23,6 +23,26 @@ protected:
     void SetUp() override
     {
         Core_Test::SetUp();
+        Start_Services();
+    }
+
+    void TearDown() override
+    {
+        Stop_Services();
+        Core_Test::TearDown();
+    }
+
+    // The next case of a table starts as a test does: the last boot gone, a
+    // fresh writable directory, G, host, sound card and scene doubles.
+    void Next_Case()
+    {
+        Stop_Services();
+        Fresh_Case();
+        Start_Services();
+    }
+
+    void Start_Services()
+    {
         eng::Director::getInstance()->reset();
         eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
         auto rec = std::make_unique<eng::AudioRecorder>();
@@ -43,7 +63,7 @@ protected:
         g_SceneStory_Story_Index = -1;
     }
 
-    void TearDown() override
+    void Stop_Services()
     {
         if (Boot)
             Boot->release();
@@ -56,7 +76,6 @@ protected:
         g_Service_Settings() = Service_Settings();
         g_Load_Once = 0;
         g_Ready_GDPR = 0;
-        Core_Test::TearDown();
     }
 
     // Runs a new boot scene and keeps its layer for the test.

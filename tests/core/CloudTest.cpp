@@ -179,7 +179,7 @@ TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
     };
     for (bool online : {true, false}) {
         for (const Case& c : cases) {
-            Fresh_G();
+            Reset_G();
             G.Edit.Heart_Max = 5;
             Online(online);
             c.prepare();
@@ -243,7 +243,7 @@ TEST_F(Cloud, RestoreTable)
         {"Gift_Code", "CODE9", 0, [&] { return std::string(i.Get_GIFT_INFO()) == "CODE9" && Exists("Gift.txt"); }},
     };
     for (const Case& c : cases) {
-        Fresh_G();
+        Reset_G();
         G.Edit.Box_Open_Star = 20;
         for (int s = 0; s < 500; ++s)
             i.Set_Stage_Star(static_cast<uint16_t>(s), 2);
@@ -315,7 +315,7 @@ TEST_F(Cloud, BlobIsOnePacketAndReadsBackMasked)
     EXPECT_EQ(blob.Get_Packet_Size(), PN_Packet::Size);
     EXPECT_EQ(blob.Get_Payload_Length(), 508);
 
-    Fresh_G();
+    Reset_G();
     G.Edit.Box_Open_Star = 20;
     i.Set_Stage_Star(464, 3);
     i.Set_Review(7);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/_G.h"
+#include "support/Reset_G.h"
 
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
@@ -11,14 +12,22 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 // Every test gets a fresh writable directory and a G as it is at process start.
 class Core_Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Fresh_Case(); }
+
+    void TearDown() override
+    {
+        eng::FileUtils::getInstance()->reset();
+        Reset_G();
+    }
+
+    // The writable directory emptied and G as at process start.
+    void Fresh_Case()
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         Dir = std::filesystem::path(KZQ_BINARY_DIR) / "test_core_data" /
@@ -27,21 +36,7 @@ protected:
         std::filesystem::create_directories(Dir);
         eng::FileUtils::getInstance()->reset();
         eng::FileUtils::getInstance()->setWritablePath(Dir.string());
-        Fresh_G();
-    }
-
-    void TearDown() override
-    {
-        eng::FileUtils::getInstance()->reset();
-        Fresh_G();
-    }
-
-    // G is one object for the whole process; tests rebuild it in place.
-    static void Fresh_G()
-    {
-        G.~_G();
-        new (&G) _G();
-        g_Tic_Time_Old = 0;
+        Reset_G();
     }
 
     // The virtual clock on a day, with no zone offset; at noon unless told.

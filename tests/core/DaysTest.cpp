@@ -107,7 +107,7 @@ TEST_F(Days, DecreaseAtTheMaximumRestartsTheInterval)
     EXPECT_EQ(i.Get_Heart(), 3);
     EXPECT_EQ(i.Heart_Time, Now() - 50);
 
-    Fresh_G();
+    Reset_G();
     std::filesystem::remove(Dir / "Game.txt");
     G.Info.Set_Heart(0);
     G.Info.Decrease_Heart();
@@ -205,7 +205,7 @@ TEST_F(Days, AttendanceCycle)
         i.Avata_Tiket[5] = 4;
         ASSERT_TRUE(i.Save_Attendance(false));
         Set_Day(2026, 6, 15 + c.days_later);
-        Fresh_G();
+        Reset_G();
         G.Info.Load_Attendance();
         EXPECT_EQ(G.Info.Get_Attendance_Count(), c.want_count) << c.count << " +" << c.days_later;
         EXPECT_EQ(G.Info.Get_Attendance_Able(), c.want_able);

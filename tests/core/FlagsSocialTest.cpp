@@ -41,14 +41,14 @@ TEST_F(Flags, SeenGoalTableByStageAndKind)
     };
     for (const Case& c :
          {Case{450, 3, true}, Case{950, 1, true}, Case{450, 7, false}, Case{650, 3, false}, Case{399, 6, false}}) {
-        Fresh_G();
+        Reset_G();
         G.Info.Set_Stage_Select(c.stage);
         G.Info.Add_Target_New(c.kind);
         EXPECT_EQ(G.Info.Target_New_Sub[0] == c.kind, c.sub) << c.stage << "/" << c.kind;
         EXPECT_EQ(G.Info.Target_New[0] == c.kind, !c.sub) << c.stage << "/" << c.kind;
         EXPECT_TRUE(G.Info.CHK_Target_New(c.kind));
     }
-    Fresh_G();
+    Reset_G();
     G.Info.Set_Stage_Select(650);
     EXPECT_TRUE(G.Info.CHK_Target_New(0)); // an empty entry counts as seen
     for (int k = 0; k < 14; ++k)
@@ -63,7 +63,7 @@ TEST_F(Flags, OnceAndOnlyAcrossRestarts)
 {
     EXPECT_TRUE(G.Info.CHK_Once());
     EXPECT_FALSE(G.Info.CHK_Once());
-    Fresh_G();
+    Reset_G();
     EXPECT_FALSE(G.Info.CHK_Once());
     EXPECT_TRUE(G.Info.CHK_Only());
     EXPECT_FALSE(G.Info.CHK_Only());
@@ -79,7 +79,7 @@ TEST_F(Flags, NickNameIsMadeOnceAndKept)
     long long n = std::stoll(name.substr(6));
     EXPECT_GE(n, 1);
     EXPECT_LE(n, 1000000000);
-    Fresh_G();
+    Reset_G();
     eng::RandomEngine::instance().seed(99);
     G.Info.Load_Nick_Name();
     EXPECT_EQ(G.Info.Get_Nick_Name(), name);
@@ -145,14 +145,14 @@ TEST_F(Flags, LocalMessageQueue)
     ASSERT_TRUE(i.Save_MSG_Mgr());
     EXPECT_EQ(Read("Msg.txt").size(), 4u + 9 * 272);
 
-    Fresh_G();
+    Reset_G();
     G.Info.Load_MSG_Mgr();
     EXPECT_EQ(G.Info.MSG_Mgr_Total, 9);
     EXPECT_STREQ(G.Info.MSG_Mgr[8].ID, "8");
     EXPECT_EQ(G.Info.MSG_Mgr[8].Time, now + 1000);
 
     // a count beyond the table reads ten records at most
-    Fresh_G();
+    Reset_G();
     std::string big = Read("Msg.txt");
     big[0] = '\x7f';
     big[3] = '\x7f';
@@ -181,7 +181,7 @@ TEST_F(Flags, RankCacheIsUsedOnlyOnTheSameDayOfTheYear)
         bool used;
     };
     for (const Case& c : {Case{2026, 7, 20, false}, Case{2027, 7, 19, true}, Case{2026, 7, 19, true}}) {
-        Fresh_G();
+        Reset_G();
         Set_Day(c.year, c.month, c.day);
         G.Info.Load();
         G.Info.Load_Rank();

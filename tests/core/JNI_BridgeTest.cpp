@@ -189,7 +189,7 @@ TEST_F(JNI_BridgeTest, PlayerCardCarriesSixPartsThenTheStage)
               (HostArgs{S("friend-1"), I(-1), I(1001), I(7), I(-1), I(-1), I(5002), I(42)}));
 
     // nothing worn at all
-    Fresh_G();
+    Reset_G();
     Player_Card card = Get_Player_Card();
     for (int part : card.Part)
         EXPECT_EQ(part, -1);

@@ -245,7 +245,7 @@ TEST_F(JNI_Entries, CloudBlobFromTheHost)
     G.Info.Write_Cloud(blob);
     std::string bytes(reinterpret_cast<const char*>(blob.Get_Buffer()), PN_Packet::Size);
     bytes += std::string(100, '\x7f'); // more than a packet: the rest is not read
-    Fresh_G();
+    Reset_G();
     Define_Host_Entries();
     Fire("GoogleCloudLoad", {S(bytes)});
     EXPECT_EQ(G.Info.Get_Stage(), 17);

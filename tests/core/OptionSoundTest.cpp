@@ -68,7 +68,7 @@ TEST_F(OptionSound, ReplayStartsTheRememberedMusicLooping)
     EXPECT_EQ(Rec->requests().back().name, "MUSIC_LOBBY.mp3");
     EXPECT_TRUE(Rec->requests().back().loop);
 
-    Fresh_G();
+    Reset_G();
     Rec->clear();
     G.Music_RePlay(); // nothing remembered yet
     EXPECT_EQ(Count(Kind::PlayMusic), 0);
@@ -92,14 +92,14 @@ TEST_F(OptionSound, OptionFileFirstStartAndShortFile)
     EXPECT_EQ(Read("Option.txt"), std::string("\x01\x00\x00\x00\x01\x01\x01", 7));
 
     // a later start with another device language keeps the stored one
-    Fresh_G();
+    Reset_G();
     G.Option.Set_Language(0);
     G.Option.Load();
     EXPECT_EQ(G.Option.Get_Language(), 1);
 
     // a short file fills what it holds; a music byte of 2 stays 2
     Write("Option.txt", std::string("\x03\x00\x00\x00\x02", 5));
-    Fresh_G();
+    Reset_G();
     G.Option.Load();
     EXPECT_EQ(G.Option.Get_Language(), 3);
     EXPECT_EQ(G.Option.Get_Volume_Music(), 2);

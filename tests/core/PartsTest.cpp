@@ -166,7 +166,7 @@ TEST_F(Parts, SaveAndLoadRoundTrip)
     ASSERT_TRUE(G.Info.Save_Parts());
     EXPECT_EQ(Read("Parts.txt").size(), 4u + 2 + 3 * 2 + 12);
     EXPECT_EQ(G.Info.Get_Save_Count(), 1);
-    Fresh_G();
+    Reset_G();
     G.Info.Get_DR_TUTORIAL()->Done = 1;
     G.Info.Load_Parts();
     EXPECT_EQ(Owned(), (std::vector<int>{7, 300, 5002}));
@@ -180,7 +180,7 @@ TEST_F(Parts, LoadStripsTheTutorialParts)
     G.Info.Set_My_Part(5, 5001);
     G.Info.Set_My_Part(1, 7);
     Write("Parts.txt", G.Info.Parts_File_Bytes());
-    Fresh_G();
+    Reset_G();
     G.Info.Load_Parts();
     EXPECT_EQ(Owned(), (std::vector<int>{7}));
     EXPECT_EQ(G.Info.Get_My_Part(0), 0);

@@ -180,11 +180,11 @@ TEST_F(SaveFiles, EveryFileRoundTrips)
 {
     for (const Save_Case& c : Cases()) {
         SCOPED_TRACE(c.file);
-        Fresh_G();
+        Reset_G();
         c.fill(G.Info);
         ASSERT_TRUE(c.save(G.Info));
         EXPECT_EQ(Read(c.file).size(), c.size);
-        Fresh_G();
+        Reset_G();
         c.load(G.Info);
         c.check(G.Info);
     }
@@ -214,7 +214,7 @@ TEST_F(SaveFiles, AShortGameFileKeepsTheTailDefaults)
     G.Info.Set_Review(1);
     ASSERT_TRUE(G.Info.Save(false, false));
     Write("Game.txt", Read("Game.txt").substr(0, 300));
-    Fresh_G();
+    Reset_G();
     G.Info.Load();
     EXPECT_EQ(G.Info.Get_Stage(), 9);
     EXPECT_EQ(G.Info.Grand_Father_MSG, 0);
@@ -222,12 +222,12 @@ TEST_F(SaveFiles, AShortGameFileKeepsTheTailDefaults)
     EXPECT_EQ(G.Info.Special_Bonus, 0);
 
     // cut inside the item counts: the bytes of a cut field go nowhere else
-    Fresh_G();
+    Reset_G();
     G.Info.Set_Item_Count(5, 3);
     G.Info.Set_Item_Count(6, 0x01010101);
     ASSERT_TRUE(G.Info.Save(false, false));
     Write("Game.txt", Read("Game.txt").substr(0, 50));
-    Fresh_G();
+    Reset_G();
     G.Info.Load();
     EXPECT_EQ(G.Info.Get_Item_Count(5), 3);
     EXPECT_EQ(G.Info.Get_Item_Count(6), 0);
@@ -238,7 +238,7 @@ TEST_F(SaveFiles, NoGameFileGivesANewPlayerAndKeepsTheOtherFiles)
 {
     G.Info.Story[2] = 1;
     ASSERT_TRUE(G.Info.Save_Story());
-    Fresh_G();
+    Reset_G();
     G.Edit.Start_Gold = 7000;
     G.Info.Load_Story();
     G.Info.Load();
@@ -267,18 +267,18 @@ TEST_F(SaveFiles, OldVersionsAndOddLengths)
     EXPECT_EQ(G.Info.Story[3], 1);
     EXPECT_EQ(G.Info.Story[4], 0);
     // a version word cut short counts as version 0
-    Fresh_G();
+    Reset_G();
     Write("Story_Info.txt", std::string("\1\0", 2));
     G.Info.Load_Story();
     EXPECT_EQ(G.Info.Story[0], 0);
     // HA.txt version 0 holds areas 0-3
-    Fresh_G();
+    Reset_G();
     Write("HA.txt", std::string(4, '\0') + std::string(35, '\1'));
     G.Info.Load_HA();
     EXPECT_EQ(G.Info.HA_Item[3][6], 1);
     EXPECT_EQ(G.Info.HA_Item[4][0], 0);
     // New_Info.txt version 0: 4 badges, 3 states, then the table
-    Fresh_G();
+    Reset_G();
     std::string v0(4 + 16 + 12 + 56, '\0');
     v0[4] = 1;      // badge 0
     v0[4 + 16] = 2; // state 0
@@ -289,13 +289,13 @@ TEST_F(SaveFiles, OldVersionsAndOddLengths)
     EXPECT_EQ(G.Info.Get_CR_Info(0), 2);
     EXPECT_EQ(G.Info.Target_New[0], 9);
     // a 7-byte HA_Item_Appear.txt sets area 0 only
-    Fresh_G();
+    Reset_G();
     Write("HA_Item_Appear.txt", std::string(7, '\1'));
     G.Info.Load_HA_Item_Appear();
     EXPECT_EQ(G.Info.Get_HA_Item_Appear(0, 6), 1);
     EXPECT_EQ(G.Info.Get_HA_Item_Appear(1, 0), 0);
     // Gift.txt bytes after the terminator are ignored, and a code without one is cut
-    Fresh_G();
+    Reset_G();
     Write("Gift.txt", std::string("AB\0CD", 5));
     G.Info.Load_Gift();
     EXPECT_STREQ(G.Info.Gift, "AB");
