@@ -3,7 +3,10 @@
 #include "Frame_Stepper.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
@@ -29,10 +32,11 @@ protected:
     }
 
     // A one-area stage of the given colours, built and running, showing the board.
-    Stage& Board(const std::string& text, int colours = 3)
+    // The area is in play where area has a cell; every cell unless told.
+    Stage& Board(const std::string& text, int colours = 3, const std::string& area = Grid("r"))
     {
         Fixture_Stage f;
-        f.Goal(0, GOAL_SCORE, 1000).Header(static_cast<uint8_t>(colours), 20, 3000).Area(0, Grid("r"));
+        f.Goal(0, GOAL_SCORE, 1000).Header(static_cast<uint8_t>(colours), 20, 3000).Area(0, area);
         Stage& s = Build(f);
         Scene->onEnter();
         Place_Blocks(s, text);
@@ -66,6 +70,35 @@ protected:
 };
 
 using Cells = std::vector<std::pair<int, int>>;
+
+// A text board from nine lines, the top line first, with a token per letter:
+// 'r' a free red block, 'm' metal, '.' not in play.
+std::string Board_Of(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines) {
+        for (const char* c = line; *c; ++c) {
+            text += *c == 'm' ? "m1" : std::string(1, *c);
+            text += c[1] ? " " : "\n";
+        }
+    }
+    return text;
+}
+
+// The recorded boards: "# name seed n", then the board's nine lines.
+std::map<std::string, std::string> Recorded_Shuffles()
+{
+    std::ifstream in(std::string(KZQ_FIXTURES_DIR) + "/shuffle/Seeded_Grids.txt");
+    std::map<std::string, std::string> out;
+    std::string line, name;
+    while (std::getline(in, line)) {
+        if (line.rfind("# ", 0) == 0)
+            name = line.substr(2);
+        else if (!line.empty())
+            out[name] += line + "\n";
+    }
+    return out;
+}
 
 // A special pair, a 2 x 2 square and lines all on one board.
 const std::initializer_list<Cell_Put> kSquareAndLines = {{3, 0, "p"}, {3, 2, "p"}, {2, 1, "p"}, {2, 2, "p"}};
@@ -365,4 +398,78 @@ TEST_F(Hint, ABoardBuiltWithoutAMoveIsRearrangedAtOnceWithoutAReadyLine)
         running += Cell(i / 9, i % 9)->Get_Block()->Get_SPR()->getNumberOfRunningActions();
     EXPECT_EQ(running, 0); // no roll, no settle: nothing is animated
     EXPECT_TRUE(g_Scene_Stage.Calls("Set_Block_Refresh").empty());
+}
+
+TEST_F(Hint, SeededShufflesGiveTheRecordedGrids)
+{
+    // one board for each way a move is planted, boards with no room, with
+    // kept blocks, with cells out of play and of a single line
+    const std::string kept = Still_Board({{8, 0, "r&"}, {6, 3, "o#2"}, {5, 5, "t21"}, {2, 7, "m3"}, {1, 1, "y|"}});
+    const std::string checker = Board_Of({"rmrmrmrmr", "mrmrmrmrm", "rmrmrmrmr", "mrmrmrmrm", "rmrmrmrmr", "mrmrmrmrm",
+                                          "rmrmrmrmr", "mrmrmrmrm", "rmrmrmrmr"});
+    const std::string line_above = Board_Of({"rrrmrrrmr", "rrrmrrrmr", "rrrmrrrmr", "rrrmrrrmr", "rrrmrrrmr",
+                                             "rrrmrrrmr", "rrrmrrrmr", "rrrmrrrmr", "rrrmrrrmr"});
+    const std::string line_below = Board_Of({"rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr",
+                                             "rmrmrmrmr", "mmmmmmmmm", "rrrmmmmmm", "rmrmrmrmr"});
+    const std::string column = Board_Of({"rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr", "rmrmrmrmr",
+                                         "mmmmmmmmm", "rmrmrmrmr", "rmmmrmrmr"});
+    const std::string column_right = Board_Of({"rrmrrmrrm", "mmmmmmmmm", "rrmrrmrrm", "rrmrrmrrm", "rrmrrmrrm",
+                                               "mmmmmmmmm", "rrmrrmrrm", "rrmrrmrrm", "rrmrrmrrm"});
+    const std::string column_left = Board_Of({"rrmrrmrrm", "mmmmmmmmm", "rrmrrmrrm", "rrmrrmrrm", "rrmrrmrrm",
+                                              "mmmmmmmmm", "rrmrrmrrm", "mrmrrmrrm", "rrmrrmrrm"});
+    const std::string masked = Board_Of({"rrrrrrrr.", "rrrrrrrrr", "rrrrrrrrr", "rrrr..rrr", "rrrrrrrrr", "rrrrrrrrr",
+                                         "rrrrrrrrr", "rrrrrrrrr", "..rrrrrrr"});
+    const std::string one_line = Board_Of({".........", ".........", ".........", ".........", "rrrrrrrrr", ".........",
+                                           ".........", ".........", "........."});
+    const std::string one_column = Board_Of({"....r....", "....r....", "....r....", "....r....", "....r....",
+                                             "....r....", "....r....", "....r....", "....r...."});
+    const std::string ready =
+        Grid("m1", {{0, 0, "r&"}, {0, 1, "r"}, {0, 2, "r"}, {0, 3, "r"}, {0, 4, "r"}, {0, 5, "o&"}});
+    struct Case
+    {
+        const char* name;
+        const std::string& board;
+        int colours;
+        bool in_play_only; // the board's '.' cells are out of play
+        bool animated;     // through Refresh and its roll, else the fill's direct call
+    } cases[] = {
+        {"open, six colours", Still_Board({}), 6, false, false},
+        {"open, three colours", Still_Board({}), 3, false, false},
+        {"open, animated", Still_Board({}), 4, false, true},
+        {"kept blocks", kept, 5, false, false},
+        {"kept blocks, animated", kept, 5, false, true},
+        {"three in a line, the line above", line_above, 4, false, false},
+        {"three in a line, the line below", line_below, 4, false, false},
+        {"four in a column", column, 4, false, false},
+        {"three in a column, the right side", column_right, 4, false, false},
+        {"three in a column, the left side", column_left, 4, false, false},
+        {"no room to plant", checker, 2, false, false},
+        {"a ready line drawn again", ready, 2, false, false},
+        {"cells out of play", masked, 5, true, false},
+        {"an area of one line", one_line, 3, true, false},
+        {"an area of one column", one_column, 3, true, false},
+    };
+    const std::map<std::string, std::string> recorded = Recorded_Shuffles();
+    ASSERT_FALSE(recorded.empty());
+    for (const Case& c : cases)
+        for (unsigned seed : {1u, 5u}) {
+            std::string name = std::string(c.name) + " seed " + std::to_string(seed);
+            SCOPED_TRACE(name);
+            Next_Case();
+            std::srand(seed); // the colour list of the fill
+            Stage& s = c.in_play_only ? Board(c.board, c.colours, c.board) : Board(c.board, c.colours);
+            if (c.animated) {
+                s.Set_State(STAGE_PLAY);
+                Frame_Stepper step(*Scene, seed);
+                s.Refresh(0);
+                ASSERT_TRUE(step.Until([&] { return s.Get_State() != STAGE_SHUFFLE; }, 200));
+            } else {
+                std::srand(seed);
+                s.Callback_Refresh_Change(nullptr);
+            }
+            std::string now = Format_Area_Text(Area_To_Text(*s.Get_Area()));
+            auto it = recorded.find(name);
+            ASSERT_NE(it, recorded.end());
+            EXPECT_EQ(now, it->second);
+        }
 }
