@@ -1,12 +1,13 @@
 #include "app/Script.h"
 
 #include "platform/app/Screenshot.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionFade.h"
-
-#include <cxxabi.h>
 
 #include <cmath>
 #include <cstdio>
@@ -48,16 +49,6 @@ std::string restAfter(const std::string& line, int words)
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
         rest = rest.substr(1, rest.size() - 2);
     return rest;
-}
-
-std::string demangle(const std::type_info& t)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> p(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && p ? p.get() : t.name();
-    if (name.compare(0, 5, "eng::") == 0)
-        name = name.substr(5);
-    return name;
 }
 
 void collectTexts(eng::Node* n, std::vector<std::string>& out)
@@ -133,6 +124,8 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
             if (w.size() != 1)
                 return bad("back takes nothing");
             s.kind = ScriptStep::Kind::BACK;
+        } else if (cmd == "wait" && w.size() == 2 && w[1] == "requests") {
+            s.kind = ScriptStep::Kind::WAIT_REQUESTS;
         } else if (cmd == "wait") {
             std::string amount = w.size() > 1 ? w[1] : std::string();
             std::string unit = w.size() > 2 ? w[2] : std::string();
@@ -142,7 +135,7 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
             }
             double v = 0;
             if (w.size() < 2 || w.size() > 3 || !readNumber(amount, v) || v < 0)
-                return bad("expected wait N [frames] or wait S s");
+                return bad("expected wait N [frames], wait S s or wait requests");
             if (unit.empty() || unit == "frames" || unit == "frame") {
                 if (v != std::floor(v) || v > 100000000)
                     return bad("a frame count is a whole number");
@@ -202,7 +195,7 @@ std::vector<std::string> sceneNames(eng::Scene* scene)
     auto add = [&out](const eng::Node* n) {
         if (!n->getName().empty())
             out.push_back(n->getName());
-        std::string type = demangle(typeid(*n));
+        std::string type = eng::typeName(typeid(*n));
         out.push_back(type);
         size_t cut = type.rfind("::");
         if (cut != std::string::npos)
@@ -252,6 +245,7 @@ bool ScriptRunner::runStep(const ScriptStep& s)
         waitFrames_ = static_cast<long>(std::ceil(s.amount / interval - 1e-9));
         break;
     }
+    case ScriptStep::Kind::WAIT_REQUESTS: waitRequests_ = true; break;
     case ScriptStep::Kind::SCREENSHOT: {
         std::string error;
         if (!eng::Screenshot::write(s.text, error)) {
@@ -287,20 +281,31 @@ bool ScriptRunner::runStep(const ScriptStep& s)
     return true;
 }
 
-bool ScriptRunner::beforeFrame()
+bool ScriptRunner::waiting()
 {
-    if (failed_ || done_)
-        return false;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return true;
     }
+    if (waitRequests_) {
+        if (eng::HttpClient::getInstance()->pendingCount() > 0)
+            return true;
+        waitRequests_ = false;
+    }
+    return false;
+}
+
+bool ScriptRunner::beforeFrame()
+{
+    if (failed_ || done_)
+        return false;
+    if (waiting())
+        return true;
     while (next_ < steps_.size()) {
         const ScriptStep& s = steps_[next_++];
         if (!runStep(s))
             return false;
-        if (waitFrames_ > 0) {
-            --waitFrames_;
+        if (waiting()) {
             inputQueued_ = false;
             return true;
         }
@@ -321,7 +326,7 @@ int ScriptRunner::finish()
         failure_ = fileName_ + ":" + std::to_string(steps_[next_].line) + ": the run ended before this step";
     }
     if (failed_) {
-        std::fprintf(stderr, "kzq: script failed: %s\n", failure_.c_str());
+        eng::log(eng::LogLevel::Error, "script failed: %s", failure_.c_str());
         return 1;
     }
     return 0;

@@ -13,6 +13,8 @@ class Scene;
 //   back                   the back key (code 6)
 //   wait N [frames]        let N frames run
 //   wait S s               let S seconds of frames run
+//   wait requests          let frames run until no HTTP request is out (each
+//                          has the client's time-out, so this ends)
 //   screenshot FILE        write the frame as PNG
 //   expect scene NAME      the running scene, or a layer directly in it, is NAME
 //   expect text TEXT       some visible node shows TEXT (quotes optional)
@@ -27,6 +29,7 @@ struct ScriptStep
         BACK,
         WAIT_FRAMES,
         WAIT_SECONDS,
+        WAIT_REQUESTS,
         SCREENSHOT,
         EXPECT_SCENE,
         EXPECT_TEXT,
@@ -57,7 +60,7 @@ public:
 
     // Before every frame: runs the steps due now; false when the run should stop.
     bool beforeFrame();
-    // After the run: 0 when every step ran and held, else 1 with a message on stderr.
+    // After the run: 0 when every step ran and held, else 1 with a line in the log.
     int finish();
     bool failed() const { return failed_; }
     const std::string& failure() const { return failure_; }
@@ -65,11 +68,14 @@ public:
 private:
     void fail(const ScriptStep& s, const std::string& why);
     bool runStep(const ScriptStep& s);
+    // True while a wait step holds the script: one more frame runs first.
+    bool waiting();
 
     std::vector<ScriptStep> steps_;
     std::string fileName_;
     size_t next_ = 0;
     long waitFrames_ = 0;
+    bool waitRequests_ = false;
     bool inputQueued_ = false;
     bool failed_ = false;
     bool done_ = false;

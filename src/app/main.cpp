@@ -4,6 +4,7 @@
 #include "core/host/Service_Settings.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
+#include "platform/base/Log.h"
 #include "platform/base/Version.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"
@@ -22,19 +23,40 @@
 
 namespace {
 
+using eng::LogLevel;
+
 bool readScript(const std::string& path, std::vector<ScriptStep>& steps)
 {
     std::string text;
     if (!eng::FileUtils::readWholeFile(path, text)) {
-        std::fprintf(stderr, "kzq: cannot open script %s\n", path.c_str());
+        eng::log(LogLevel::Error, "cannot open script %s", path.c_str());
         return false;
     }
     std::string error;
     if (!parseScript(text, path, steps, error)) {
-        std::fprintf(stderr, "kzq: %s\n", error.c_str());
+        eng::log(LogLevel::Error, "%s", error.c_str());
         return false;
     }
     return true;
+}
+
+// Where the game service lives: flags first, then the environment; nothing
+// built in. A setting that is refused is said once, here, and the game goes
+// on with every remote value at its default.
+void setUpService(const Flags& flags)
+{
+    Service_Settings& service = g_Service_Settings();
+    service.Base_URL = flags.serviceUrl;
+    service.Game_ID = flags.gameId;
+    service.Config_Key = flags.configKey;
+    Service_Settings_From_Environment(service);
+    std::string problem = Service_Settings_Problem(service);
+    if (!problem.empty())
+        eng::log(LogLevel::Error, "%s; no remote configuration is fetched", problem.c_str());
+    else if (Service_Config_URL(service).empty())
+        eng::log(LogLevel::Info, "no game service is set; the remote values keep their defaults");
+    if (!flags.caFile.empty())
+        eng::HttpClient::getInstance()->setCaFile(flags.caFile);
 }
 
 } // namespace
@@ -43,7 +65,8 @@ int main(int argc, char** argv)
 {
     Flags flags = parseFlags(std::vector<std::string>(argv + 1, argv + argc));
     if (!flags.error.empty()) {
-        std::fprintf(stderr, "kzq: %s\n%s", flags.error.c_str(), flagsHelp());
+        eng::log(LogLevel::Error, "%s", flags.error.c_str());
+        std::fputs(flagsHelp(), stderr);
         return 2;
     }
     if (flags.help) {
@@ -55,10 +78,17 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Every text is drawn in the system fonts; without them say so now, not at the first label.
-    std::string fontError;
-    if (!eng::FontSet::getInstance().check(fontError)) {
-        std::fprintf(stderr, "kzq: %s\n", fontError.c_str());
+    eng::setLogVerbose(flags.verbose);
+
+    // Before any window: a data folder that takes the saves, the content, and
+    // the system fonts every text is drawn in. Without one, say so now.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
+    files->setWritablePath(flags.dataDir);
+    std::string unusable;
+    if (!files->checkWritablePath(unusable) || !files->checkContentRoot(unusable) ||
+        !eng::FontSet::getInstance().check(unusable)) {
+        eng::log(LogLevel::Error, "%s", unusable.c_str());
         return 1;
     }
 
@@ -70,18 +100,7 @@ int main(int argc, char** argv)
         script = std::make_unique<ScriptRunner>(std::move(steps), flags.script);
     }
 
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
-    files->setWritablePath(flags.dataDir);
-
-    // The game service: flags first, then the environment; nothing built in.
-    Service_Settings& service = g_Service_Settings();
-    service.Base_URL = flags.serviceUrl;
-    service.Game_ID = flags.gameId;
-    service.Config_Key = flags.configKey;
-    Service_Settings_From_Environment(service);
-    if (!flags.caFile.empty())
-        eng::HttpClient::getInstance()->setCaFile(flags.caFile);
+    setUpService(flags);
 
     // Host calls and finished requests reach the game at the start of each frame.
     eng::HostEntries::attachToDirector();
@@ -95,7 +114,6 @@ int main(int argc, char** argv)
         eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::MixerAudioDevice>());
 
     eng::DesktopHost::Options hostOptions;
-    hostOptions.verbose = flags.verbose;
     hostOptions.eea = flags.eea;
     hostOptions.consented = flags.consented;
     hostOptions.cancelAds = flags.cancelAds;
@@ -113,9 +131,10 @@ int main(int argc, char** argv)
         if (!flags.screenshot.empty()) {
             std::string error;
             if (eng::Screenshot::write(flags.screenshot, error)) {
+                // a result scripts read, so stdout
                 std::printf("kzq: screenshot written to %s\n", flags.screenshot.c_str());
             } else {
-                std::fprintf(stderr, "kzq: screenshot %s failed: %s\n", flags.screenshot.c_str(), error.c_str());
+                eng::log(LogLevel::Error, "screenshot %s failed: %s", flags.screenshot.c_str(), error.c_str());
                 rc = 1;
             }
         }

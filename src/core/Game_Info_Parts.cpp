@@ -40,7 +40,7 @@ bool Valid_Kind(int kind)
 void Game_Info::Read_Parts_Info()
 {
     std::string text;
-    if (!Content_File_Read("Parts_Info.txt", text))
+    if (!Content_Table_Read("Parts_Info.txt", text))
         return;
     Table_Reader in(text.data(), text.size());
     in.Next_Line(); // title
@@ -64,7 +64,7 @@ void Game_Info::Read_Pick_Info()
     for (Part_Pick_Info& k : PART_PICK_INFO)
         k = Part_Pick_Info();
     std::string text;
-    if (!Content_File_Read("Parts_Pick_Mgr.txt", text))
+    if (!Content_Table_Read("Parts_Pick_Mgr.txt", text))
         return;
     Table_Reader in(text.data(), text.size());
     for (Part_Pick_Info& k : PART_PICK_INFO) {
@@ -88,7 +88,7 @@ void Game_Info::Read_Pick_List(int kind, int group)
         return;
     std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), Pick_List_Name[kind], group);
     std::string text;
-    if (!Content_File_Read(G.Temp_Buf, text))
+    if (!Content_Table_Read(G.Temp_Buf, text))
         return;
     Part_Pick_Group& pg = PART_PICK_INFO[kind].Group[static_cast<size_t>(group)];
     pg = Part_Pick_Group();

@@ -11,13 +11,13 @@ void Game_Info::Init_Game_Info()
     Tables.Set_CR_Rewards();
     std::string text;
     // a file that cannot be read leaves its table empty
-    Content_File_Read("Monster.txt", text);
+    Content_Table_Read("Monster.txt", text);
     Tables.Read_Monster(text.data(), text.size());
-    Content_File_Read("Tile.txt", text);
+    Content_Table_Read("Tile.txt", text);
     Tables.Read_Tile(text.data(), text.size());
-    Content_File_Read("Object.txt", text);
+    Content_Table_Read("Object.txt", text);
     Tables.Read_Object(text.data(), text.size());
-    if (Content_File_Read("HA_Item.txt", text))
+    if (Content_Table_Read("HA_Item.txt", text))
         Tables.Read_HA(text.data(), text.size());
 }
 

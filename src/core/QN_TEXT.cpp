@@ -3,6 +3,7 @@
 #include "core/_G.h"
 #include "core/data/Table_Reader.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"
 
@@ -44,10 +45,13 @@ void Text_Table::Set_Country(unsigned char language)
     if (!path.empty())
         data = files->getStringFromFile(File_Name);
     if (data.empty()) {
+        eng::log(eng::LogLevel::Error, "text table %s %s; the texts stay as they were", File_Name,
+                 path.empty() ? "is not in the content" : "is empty");
         eng::MessageBox(path, "파일 없다");
         return;
     }
-    Load_Data(data.data(), static_cast<long>(data.size()), language);
+    if (!Load_Data(data.data(), static_cast<long>(data.size()), language))
+        eng::log(eng::LogLevel::Error, "text table %s counts no rows; no text changed", File_Name);
 }
 
 bool Text_Table::Load_Data(const char* data, long size, unsigned char language)

@@ -84,16 +84,7 @@ bool Byte_Reader::Skip(size_t n)
 
 bool Read_Save_File(const std::string& path, std::string& out)
 {
-    out.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return false;
-    char chunk[4096];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0)
-        out.append(chunk, n);
-    std::fclose(f);
-    return true;
+    return eng::FileUtils::readWholeFile(path, out);
 }
 
 bool Write_Save_File(const std::string& path, const std::string& bytes)

@@ -38,7 +38,7 @@ private:
     size_t Pos = 0;
 };
 
-// Whole file, false when it cannot be opened.
+// Whole file, false when it is not there or cannot be read (which is logged).
 bool Read_Save_File(const std::string& path, std::string& out);
 // Through a temporary file renamed over the old one; false when nothing was written.
 bool Write_Save_File(const std::string& path, const std::string& bytes);

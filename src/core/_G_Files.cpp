@@ -3,6 +3,7 @@
 #include "core/Save_Bytes.h"
 #include "core/data/Edit_File.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
 #include <algorithm>
@@ -156,10 +157,13 @@ void _G::Load_Edit()
 {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::string path = files->fullPathForFilename("KZQ_Edit.txt");
-    if (path.empty())
+    std::string data;
+    if (!path.empty())
+        data = files->getStringFromFile("KZQ_Edit.txt");
+    if (data.empty()) {
+        eng::log(eng::LogLevel::Error, "the settings file KZQ_Edit.txt %s; the tuning defaults stay",
+                 path.empty() ? "is not in the content" : "is empty");
         return;
-    std::string data = files->getStringFromFile("KZQ_Edit.txt");
-    if (data.empty())
-        return;
+    }
     Edit_File_Read_Game(data.data(), static_cast<long>(data.size()), Edit);
 }

@@ -26,6 +26,7 @@ TEST(ScriptTest, ReadsEveryStep)
                       "wait 4 frames\n"
                       "wait 0.25 s\n"
                       "wait 2s\n"
+                      "wait requests\n"
                       "screenshot out.png\n"
                       "expect scene Scene_Main\n"
                       "expect text \"Play  now\"\r\n"
@@ -36,18 +37,19 @@ TEST(ScriptTest, ReadsEveryStep)
     std::vector<Kind> kinds;
     for (const auto& s : steps)
         kinds.push_back(s.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
-                                        Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::WAIT_FRAMES,
-                                        Kind::WAIT_FRAMES, Kind::WAIT_SECONDS, Kind::WAIT_SECONDS, Kind::SCREENSHOT,
-                                        Kind::EXPECT_SCENE, Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
+                                 Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::WAIT_FRAMES, Kind::WAIT_FRAMES,
+                                 Kind::WAIT_SECONDS, Kind::WAIT_SECONDS, Kind::WAIT_REQUESTS, Kind::SCREENSHOT,
+                                 Kind::EXPECT_SCENE, Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
     EXPECT_EQ(steps[8].amount, 4.0);
     EXPECT_EQ(steps[9].amount, 0.25);
     EXPECT_EQ(steps[10].amount, 2.0);
-    EXPECT_EQ(steps[11].text, "out.png");
-    EXPECT_EQ(steps[13].text, "Play  now");
-    EXPECT_EQ(steps[14].text, "Game over");
+    EXPECT_EQ(steps[12].text, "out.png");
+    EXPECT_EQ(steps[14].text, "Play  now");
+    EXPECT_EQ(steps[15].text, "Game over");
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamed)
@@ -55,7 +57,7 @@ TEST(ScriptTest, AnUnreadableLineIsNamed)
     const char* bad[] = {
         "touch 1 2",   "touch down 1",     "touch down x 2", "tap 1 2 3",  "back now",   "wait",
         "wait -1",     "wait 1.5",         "wait 2 hours",   "wait 1 2 3", "screenshot", "expect scene",
-        "expect text", "expect scene a b", "expect no text", "jump 1 2",   "wait nan s",
+        "expect text", "expect scene a b", "expect no text", "jump 1 2",   "wait nan s", "wait requests 2",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;

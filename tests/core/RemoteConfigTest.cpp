@@ -172,24 +172,38 @@ TEST_F(RemoteConfigTest, AnUnreadableReplyChangesNothing)
     EXPECT_TRUE(Host_Configs().empty());
 }
 
+// A refused setting is named, never repeated: the key and a URL's user part are secrets.
 TEST_F(RemoteConfigTest, TheRequestNeedsAServiceOverHttps)
 {
+    const std::string url_refused = "the game service URL is refused: only https://host[:port] is used";
+    const std::string id_refused = "the game id is refused: it is 11 lower-case letters and digits";
+    const std::string key_refused = "the configuration key is refused: it is 11 lower-case letters and digits";
     struct Case
     {
         Service_Settings s;
         std::string url;
+        std::string problem;
     } cases[] = {
-        {{"https://cfg.example.net", kGame, kKey}, std::string("https://cfg.example.net") + kPath},
-        {{"https://cfg.example.net:8443/", kGame, kKey}, std::string("https://cfg.example.net:8443") + kPath},
-        {{"", kGame, kKey}, ""},
-        {{"http://cfg.example.net", kGame, kKey}, ""},
-        {{"https://cfg.example.net/other?x=1", kGame, kKey}, ""},
-        {{"https://cfg.example.net", "short", kKey}, ""},
-        {{"https://cfg.example.net", kGame, "CFG0KEY0001"}, ""},
-        {{"https://cfg.example.net", kGame, "cfg0key&x=1"}, ""},
+        {{"https://cfg.example.net", kGame, kKey}, std::string("https://cfg.example.net") + kPath, ""},
+        {{"https://cfg.example.net:8443/", kGame, kKey}, std::string("https://cfg.example.net:8443") + kPath, ""},
+        {{"", "", ""}, "", ""},
+        {{"", kGame, kKey}, "", "the game service URL is missing (--service-url or KZQ_SERVICE_URL)"},
+        {{"http://cfg.example.net", kGame, kKey}, "", url_refused},
+        {{"https://cfg.example.net/other?x=1", kGame, kKey}, "", url_refused},
+        {{"https://user:secret0pass@cfg.example.net", kGame, kKey}, "", url_refused},
+        {{"https://cfg.example.net", "", kKey}, "", "the game id is missing (--game-id or KZQ_GAME_ID)"},
+        {{"https://cfg.example.net", "short", kKey}, "", id_refused},
+        {{"https://cfg.example.net", kGame, ""},
+         "",
+         "the configuration key is missing (--config-key or KZQ_CONFIG_KEY)"},
+        {{"https://cfg.example.net", kGame, "CFG0KEY0001"}, "", key_refused},
+        {{"https://cfg.example.net", kGame, "cfg0key&x=1"}, "", key_refused},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Service_Config_URL(c.s), c.url) << c.s.Base_URL << " " << c.s.Game_ID << " " << c.s.Config_Key;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s.Base_URL + " " + c.s.Game_ID + " " + c.s.Config_Key);
+        EXPECT_EQ(Service_Config_URL(c.s), c.url);
+        EXPECT_EQ(Service_Settings_Problem(c.s), c.problem);
+    }
 }
 
 TEST_F(RemoteConfigTest, WithoutAServiceNoRequestGoesOut)

@@ -148,6 +148,20 @@ TEST_F(FileUtilsTest, WritablePathFromDataFlagIsCreatedAndEndsWithSlash)
     EXPECT_NE(fu->getStorageDirectory().back(), '/');
 }
 
+TEST_F(FileUtilsTest, TheStartChecksLeaveNothingBehind)
+{
+    TempDir data;
+    fu->setWritablePath(data.file("kzq"));
+    std::string error;
+    ASSERT_TRUE(fu->checkWritablePath(error)) << error;
+    EXPECT_EQ(countEntries(data.file("kzq")), 0); // the probe file is gone again
+    EXPECT_EQ(fu->getWritablePath(), data.file("kzq") + "/");
+    EXPECT_TRUE(fu->checkContentRoot(error)) << error;
+    fu->setContentRoot(data.path());
+    EXPECT_FALSE(fu->checkContentRoot(error));
+    EXPECT_NE(error.find(data.file("Images")), std::string::npos) << error;
+}
+
 TEST_F(FileUtilsTest, WritablePathFallsBackToXdgThenHome)
 {
     EnvGuard xdg("XDG_DATA_HOME"), home("HOME");

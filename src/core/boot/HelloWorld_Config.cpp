@@ -10,6 +10,7 @@
 #include "core/_G.h"
 
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -73,8 +74,15 @@ void HelloWorld::configReq()
 
 void HelloWorld::onHttpReqCompleted(eng::HttpClient*, eng::HttpResponse* response)
 {
-    if (response == nullptr || response->getResponseCode() != 200)
+    if (response == nullptr)
         return;
+    if (response->getResponseCode() != 200) {
+        // a failed exchange was logged by the client; another 2xx is ours to say
+        if (response->isSucceed())
+            eng::log(eng::LogLevel::Error, "the remote configuration came with status %ld, not 200; the defaults stay",
+                     response->getResponseCode());
+        return;
+    }
     const std::vector<char>& body = response->body();
     readJSON(std::string(body.begin(), body.end()));
 }
@@ -87,8 +95,17 @@ void HelloWorld::readJSON(const std::string& received)
 
     rapidjson::Document doc;
     doc.Parse(cut.c_str(), cut.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    if (doc.HasParseError()) {
+        eng::log(eng::LogLevel::Error,
+                 "the remote configuration is not valid JSON (%s at byte %zu of %zu); the defaults stay",
+                 rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset(), received.size());
         return;
+    }
+    if (!doc.IsObject()) {
+        eng::log(eng::LogLevel::Error, "the remote configuration is not a JSON object (%zu bytes); the defaults stay",
+                 received.size());
+        return;
+    }
 
     G.Gold_Bonus_Percent = Int(doc, "goldBonusPercent");
     G.AD_Show_Play_Count = Int(doc, "adshowplaycount");
@@ -132,4 +149,5 @@ void HelloWorld::readJSON(const std::string& received)
     }
 
     setConfigJSONOnJAVAJNI(text.c_str());
+    eng::log(eng::LogLevel::Info, "remote configuration applied (%zu bytes)", received.size());
 }

@@ -4,3 +4,5 @@
 #include <string>
 
 bool Content_File_Read(const std::string& name, std::string& text);
+// The same for a table the game cannot do without: a failure says so in the log.
+bool Content_Table_Read(const std::string& name, std::string& text);

@@ -54,12 +54,42 @@ void Service_Settings_From_Environment(Service_Settings& settings)
     From_Env(settings.Config_Key, "KZQ_CONFIG_KEY");
 }
 
-std::string Service_Config_URL(const Service_Settings& settings)
+namespace {
+
+std::string Base_Of(const Service_Settings& settings)
 {
     std::string base = settings.Base_URL;
     while (!base.empty() && base.back() == '/')
         base.pop_back();
+    return base;
+}
+
+} // namespace
+
+std::string Service_Config_URL(const Service_Settings& settings)
+{
+    std::string base = Base_Of(settings);
     if (!Is_Base(base) || !Is_Id(settings.Game_ID) || !Is_Id(settings.Config_Key))
         return "";
     return base + "/velmora/?cfg=" + settings.Game_ID + "_" + settings.Config_Key;
+}
+
+std::string Service_Settings_Problem(const Service_Settings& settings)
+{
+    if (settings.Base_URL.empty() && settings.Game_ID.empty() && settings.Config_Key.empty())
+        return "";
+    const char* const id_form = "11 lower-case letters and digits";
+    if (settings.Base_URL.empty())
+        return "the game service URL is missing (--service-url or KZQ_SERVICE_URL)";
+    if (!Is_Base(Base_Of(settings)))
+        return "the game service URL is refused: only https://host[:port] is used";
+    if (settings.Game_ID.empty())
+        return "the game id is missing (--game-id or KZQ_GAME_ID)";
+    if (!Is_Id(settings.Game_ID))
+        return std::string("the game id is refused: it is ") + id_form;
+    if (settings.Config_Key.empty())
+        return "the configuration key is missing (--config-key or KZQ_CONFIG_KEY)";
+    if (!Is_Id(settings.Config_Key))
+        return std::string("the configuration key is refused: it is ") + id_form;
+    return "";
 }

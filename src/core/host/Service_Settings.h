@@ -18,3 +18,8 @@ void Service_Settings_From_Environment(Service_Settings& settings);
 // The configuration request's URL, "" when a setting is missing or malformed:
 // only HTTPS, and only ids of the expected form go into the query.
 std::string Service_Config_URL(const Service_Settings& settings);
+// Why the settings are refused, in a line for the user, "" when they are
+// complete and well formed or when none is given (no service: no request).
+// The values themselves are never repeated: the key and a URL's user part
+// are secrets.
+std::string Service_Settings_Problem(const Service_Settings& settings);

@@ -1,13 +1,13 @@
 #include "platform/app/MainLoop.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Event.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace eng {
 
@@ -76,7 +76,7 @@ int MainLoop::launch(Application& app, const Options& options)
     Director::getInstance()->setFrameSize(float(options.width), float(options.height));
     if (app.applicationDidFinishLaunching())
         return 0;
-    std::fprintf(stderr, "kzq: the application did not launch\n");
+    log(LogLevel::Error, "the application did not launch");
     return 1;
 }
 
@@ -99,7 +99,7 @@ int MainLoop::runHeadless(Application& app, const Options& options)
     app.initGLContextAttrs();
     std::string error;
     if (opener() && !opener()(options, Application::getGLContextAttrs(), error)) {
-        std::fprintf(stderr, "kzq: no headless drawing surface: %s\n", error.c_str());
+        log(LogLevel::Error, "no headless drawing surface: %s", error.c_str());
         return 1;
     }
     Director* d = Director::getInstance();
@@ -116,7 +116,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
 {
     Clock::instance().setVirtual(false);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "kzq: no window: %s\n", SDL_GetError());
+        log(LogLevel::Error, "no window: %s", SDL_GetError());
         return 1;
     }
     app.initGLContextAttrs();
@@ -124,7 +124,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
     SDL_Window* own = nullptr;
     if (opener()) {
         if (!opener()(options, Application::getGLContextAttrs(), error)) {
-            std::fprintf(stderr, "kzq: no window: %s\n", error.c_str());
+            log(LogLevel::Error, "no window: %s", error.c_str());
             SDL_Quit();
             return 1;
         }
@@ -138,7 +138,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
         own = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(float(options.width) * scale), int(float(options.height) * scale), 0);
         if (!own) {
-            std::fprintf(stderr, "kzq: no window: %s\n", SDL_GetError());
+            log(LogLevel::Error, "no window: %s", SDL_GetError());
             SDL_Quit();
             return 1;
         }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace eng {
@@ -13,11 +14,14 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path)
     // mkstemp gives a name nobody else writes, in the same directory so rename stays atomic
     std::string templ = path + ".tmpXXXXXX";
     int fd = ::mkstemp(templ.data());
-    if (fd < 0)
+    if (fd < 0) {
+        error_ = errno;
         return;
+    }
     ::fchmod(fd, 0644);
     stream_ = ::fdopen(fd, "wb");
     if (!stream_) {
+        error_ = errno;
         ::close(fd);
         ::unlink(templ.c_str());
         return;
@@ -34,10 +38,20 @@ bool AtomicFile::commit()
 {
     if (!stream_)
         return false;
+    errno = 0;
     bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(::fileno(stream_)) == 0;
-    ok = std::fclose(stream_) == 0 && ok;
+    if (!ok)
+        error_ = errno;
+    if (std::fclose(stream_) != 0 && ok) {
+        ok = false;
+        error_ = errno;
+    }
     stream_ = nullptr;
-    if (!ok || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    if (ok && ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error_ = errno;
+    }
+    if (!ok) {
         ::unlink(tempPath_.c_str());
         tempPath_.clear();
         return false;

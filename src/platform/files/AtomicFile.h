@@ -19,11 +19,14 @@ public:
     std::FILE* stream() const { return stream_; }
     bool commit();
     void abandon();
+    // The errno of the step that failed, 0 before any failure.
+    int error() const { return error_; }
 
 private:
     std::string path_;
     std::string tempPath_;
     std::FILE* stream_ = nullptr;
+    int error_ = 0;
 };
 
 } // namespace eng

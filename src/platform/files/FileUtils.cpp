@@ -1,5 +1,6 @@
 #include "platform/files/FileUtils.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/AtomicFile.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
@@ -151,17 +153,26 @@ bool FileUtils::readWholeFile(const std::string& path, std::string& out)
     if (path.empty())
         return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    if (!f) {
+        // a file that is not there is for the caller to judge; one that is there but closed to us is a fault
+        if (errno != ENOENT && errno != ENOTDIR)
+            log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(errno));
         return false;
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         out.append(buf, n);
     bool ok = !std::ferror(f);
+    int error = errno;
     std::fclose(f);
-    if (!ok)
+    if (!ok) {
         out.clear();
-    return ok;
+        log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(error));
+        return false;
+    }
+    log(LogLevel::Info, "read %s (%zu bytes)", path.c_str(), out.size());
+    return true;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const
@@ -197,17 +208,58 @@ void FileUtils::setWritablePath(const std::string& dir)
     writablePath_.clear();
 }
 
+std::string FileUtils::writableDirectory() const
+{
+    std::string dir = writableOverride_.empty() ? xdgWritablePath() : writableOverride_;
+    if (dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
 std::string FileUtils::getWritablePath()
 {
     if (writablePath_.empty()) {
-        std::string dir = writableOverride_.empty() ? xdgWritablePath() : writableOverride_;
-        if (dir.back() != '/')
-            dir += '/';
+        std::string dir = writableDirectory();
         if (!createDirectories(dir))
-            std::fprintf(stderr, "kzq: cannot create the data directory %s\n", dir.c_str());
+            log(LogLevel::Error, "cannot create the data folder %s: %s", dir.c_str(), std::strerror(errno));
         writablePath_ = dir;
     }
     return writablePath_;
+}
+
+bool FileUtils::checkWritablePath(std::string& error)
+{
+    std::string dir = writableDirectory();
+    int why = 0;
+    if (!createDirectories(dir)) {
+        why = errno;
+    } else {
+        // the mode bits do not tell (root writes anyway, a read-only mount does not): try it
+        std::string probe = dir + ".kzq-probe-XXXXXX";
+        int fd = ::mkstemp(probe.data());
+        if (fd < 0) {
+            why = errno;
+        } else {
+            ::close(fd);
+            ::unlink(probe.c_str());
+        }
+    }
+    if (why != 0) {
+        error = "the data folder " + dir + " cannot be written (" + std::strerror(why) +
+                "); give a writable one with --data DIR";
+        return false;
+    }
+    writablePath_ = dir;
+    return true;
+}
+
+bool FileUtils::checkContentRoot(std::string& error) const
+{
+    std::string images = joinPath(contentRoot_, "Images");
+    if (isDirectory(images))
+        return true;
+    error = "no content: " + images + " is not a folder; give the folder that holds Images with --content DIR";
+    return false;
 }
 
 std::string FileUtils::getStorageDirectory()
@@ -232,25 +284,36 @@ bool FileUtils::createDirectories(const std::string& dir)
         }
         start = end + 1;
     }
-    return isDirectory(dir);
+    if (isDirectory(dir))
+        return true;
+    errno = ENOTDIR; // a file stands where a folder should be
+    return false;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, size_t size, const WriteFn& write)
 {
     AtomicFile file(path);
-    if (!file.stream())
+    auto failed = [&path](int error) {
+        log(LogLevel::Error, "cannot save %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "write failed");
         return false;
+    };
+    if (!file.stream())
+        return failed(file.error());
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
         size_t chunk = size - done < 4096 ? size - done : 4096;
+        errno = 0;
         size_t n =
             write ? write(bytes + done, chunk, file.stream()) : std::fwrite(bytes + done, 1, chunk, file.stream());
         if (n != chunk)
-            return false; // the temporary goes; the old file stays whole
+            return failed(errno); // the temporary goes; the old file stays whole
         done += chunk;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed(file.error());
+    log(LogLevel::Info, "saved %s (%zu bytes)", path.c_str(), size);
+    return true;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes)

@@ -31,6 +31,7 @@ public:
     // Full path of a content file, "" when no search path holds it.
     std::string fullPathForFilename(const std::string& name) const;
     // The whole file at a full path; false, with out empty, when it cannot be read.
+    // A read says so with --verbose; a missing file is the caller's to report.
     static bool readWholeFile(const std::string& path, std::string& out);
     // Whole-file reads; empty when absent or unreadable.
     std::string getStringFromFile(const std::string& name) const;
@@ -43,17 +44,24 @@ public:
     void setWritablePath(const std::string& dir);
     // Created on first use; always ends with "/".
     std::string getWritablePath();
+    // The start-up checks: the writable directory exists (it is created) and
+    // takes a file; the content root holds an "Images" folder. False with one
+    // line for the user in error otherwise.
+    bool checkWritablePath(std::string& error);
+    bool checkContentRoot(std::string& error) const;
     // The host's storage directory inside the writable one, without a trailing "/".
     // Only named here; the host creates it.
     std::string getStorageDirectory();
 
     // Writes the whole file to a temporary beside it, flushes, syncs and renames
     // it over the old one, so a failure never leaves a half-written file.
+    // A file that could not be written is logged, a saved one with --verbose.
     bool writeFileAtomically(const std::string& path, const void* data, size_t size, const WriteFn& write = WriteFn());
     bool writeFileAtomically(const std::string& path, const std::string& bytes);
     bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
-    // Creates a directory and its parents; true when it exists afterwards.
+    // Creates a directory and its parents; true when it exists afterwards,
+    // else false with errno telling why.
     static bool createDirectories(const std::string& dir);
 
     // Back to launch state: default content root, only "Images", XDG writable path.
@@ -61,6 +69,7 @@ public:
 
 private:
     FileUtils();
+    std::string writableDirectory() const;
     std::string resolveSearchPath(const std::string& path) const;
 
     std::string contentRoot_;

@@ -1,8 +1,8 @@
 #include "platform/files/MessageBox.h"
 
-#include <SDL.h>
+#include "platform/base/Log.h"
 
-#include <cstdio>
+#include <SDL.h>
 
 namespace eng {
 
@@ -21,11 +21,10 @@ std::vector<MessageBoxRecord>& records()
 void MessageBox(const std::string& message, const std::string& title)
 {
     records().push_back({message, title});
-    if (g_windowed) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) == 0)
-            return;
-    }
-    std::fprintf(stderr, "[%s] %s\n", title.c_str(), message.c_str());
+    // the caller logs the failure a box stands for; the box itself is a host call
+    log(LogLevel::Info, "message box [%s] %s", title.c_str(), message.c_str());
+    if (g_windowed)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
 }
 
 void setMessageBoxWindowed(bool windowed)

@@ -11,8 +11,9 @@ struct MessageBoxRecord
     std::string title;
 };
 
-// Shows a native dialog when a window exists; headless it is only recorded
-// and printed to stderr. Every box is recorded either way.
+// Shows a native dialog when a window exists; headless it is only recorded.
+// Every box is recorded either way, and logged with --verbose; the failure
+// it stands for is the caller's line to log.
 void MessageBox(const std::string& message, const std::string& title);
 
 // The program turns the dialog on once its window is up.

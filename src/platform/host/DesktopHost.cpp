@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostEntries.h"
@@ -139,13 +140,12 @@ void DesktopHost::frame()
 
 void DesktopHost::log(const std::string& what, const HostArgs& args)
 {
-    std::string line = what + describeArgs(args) + "\n";
+    std::string line = what + describeArgs(args);
     if (std::FILE* f = std::fopen(logPath().c_str(), "ab")) {
-        std::fputs(line.c_str(), f);
+        std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
-    if (options_.verbose)
-        std::printf("host: %s", line.c_str());
+    eng::log(LogLevel::Info, "host: %s", line.c_str());
 }
 
 void DesktopHost::answerNow(const std::string& entry, const HostArgs& args)

@@ -19,7 +19,6 @@ class DesktopHost
 public:
     struct Options
     {
-        bool verbose = false;   // also print the log to stdout
         bool eea = false;       // answer "checkingEEAUser" with true
         bool consented = false; // consent recorded: "CHKAgreed" says "YES", ReadyGDPR 2 at launch
         bool cancelAds = false; // rewarded ads end cancelled instead of granted

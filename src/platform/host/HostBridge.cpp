@@ -1,6 +1,7 @@
 #include "platform/host/HostBridge.h"
 
-#include <cstdio>
+#include "platform/base/Log.h"
+
 #include <tuple>
 
 namespace eng {
@@ -84,8 +85,8 @@ bool HostBridge::getMethodInfo(HostMethodInfo& info, const char* className, cons
 HostValue HostBridge::call(const Entry* entry, const HostArgs& args)
 {
     if (!entry->parsed.accepts(args)) {
-        std::fprintf(stderr, "kzq: host call %s%s with arguments %s\n", entry->name.c_str(), entry->signature.c_str(),
-                     describeArgs(args).c_str());
+        log(LogLevel::Error, "host call %s%s refused its arguments %s", entry->name.c_str(), entry->signature.c_str(),
+            describeArgs(args).c_str());
         return zeroOf(entry->parsed.result);
     }
     // the entry may be replaced while it runs (a host re-registering): call a copy

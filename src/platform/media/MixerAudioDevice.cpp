@@ -1,10 +1,11 @@
 #include "platform/media/MixerAudioDevice.h"
 
+#include "platform/base/Log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace eng {
 
@@ -22,12 +23,12 @@ int mixVolume(float v)
 MixerAudioDevice::MixerAudioDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "kzq: no audio: %s\n", SDL_GetError());
+        log(LogLevel::Error, "no audio: %s", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "kzq: no audio: %s\n", Mix_GetError());
+        log(LogLevel::Error, "no audio: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -60,9 +61,10 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const std::string& path)
     // the format is detected from the bytes, whatever the name says
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
-        std::fprintf(stderr, "kzq: cannot load sound %s: %s\n", path.c_str(), Mix_GetError());
+        log(LogLevel::Error, "cannot load sound %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
+    log(LogLevel::Info, "loaded sound %s", path.c_str());
     chunks_[path] = chunk;
     return chunk;
 }
@@ -149,9 +151,10 @@ void MixerAudioDevice::playMusic(const std::string&, const std::string& path, bo
         // by content: "MUSIC.mp3" may hold any format the pack generated
         music_ = Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!music_) {
-            std::fprintf(stderr, "kzq: cannot load music %s: %s\n", path.c_str(), Mix_GetError());
+            log(LogLevel::Error, "cannot load music %s: %s", path.c_str(), Mix_GetError());
             return;
         }
+        log(LogLevel::Info, "loaded music %s", path.c_str());
         musicPath_ = path;
     }
     if (music_)

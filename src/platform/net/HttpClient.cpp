@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/base/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/scene/Director.h"
@@ -37,6 +38,29 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
     }
     body->insert(body->end(), data, data + n);
     return n;
+}
+
+// The address as the log shows it: a query may carry a key or a token, so it
+// is never written out.
+std::string shownUrl(const std::string& url)
+{
+    size_t cut = url.find_first_of("?#");
+    return cut == std::string::npos ? url : url.substr(0, cut) + "?...";
+}
+
+// One line per finished request: a failure always, a success with --verbose.
+void logOutcome(const HttpRequest& request, const HttpResponse& response)
+{
+    std::string what = "GET " + shownUrl(request.getUrl());
+    if (!request.getTag().empty())
+        what += " (" + request.getTag() + ")";
+    if (!response.getErrorBuffer().empty())
+        log(LogLevel::Error, "%s failed: %s", what.c_str(), response.getErrorBuffer().c_str());
+    else if (!response.isSucceed())
+        log(LogLevel::Error, "%s failed: status %ld", what.c_str(), response.getResponseCode());
+    else
+        log(LogLevel::Info, "%s: status %ld, %zu bytes", what.c_str(), response.getResponseCode(),
+            response.body().size());
 }
 
 } // namespace
@@ -171,6 +195,7 @@ void HttpClient::poll()
         if (d.result != CURLE_OK)
             response->setErrorBuffer(t->tooLarge ? "reply too large"
                                                  : (t->error[0] ? t->error : curl_easy_strerror(d.result)));
+        logOutcome(*t->request, *response);
 
         HttpRequest* request = t->request;
         if (request->getCallback())

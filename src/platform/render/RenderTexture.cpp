@@ -1,5 +1,6 @@
 #include "platform/render/RenderTexture.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -61,7 +62,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height)
         bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
         if (!complete) {
-            std::fprintf(stderr, "render: a %dx%d render texture is incomplete\n", width, height);
+            log(LogLevel::Error, "render: a %dx%d render texture is incomplete", width, height);
             return false;
         }
         clear(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 
@@ -258,7 +259,7 @@ void Renderer::updateViewport()
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl_->frameColor, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gl_->frameDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        std::fprintf(stderr, "render: the frame target is incomplete\n");
+        log(LogLevel::Error, "render: the frame target is incomplete");
     gl_->fboW = frameW_;
     gl_->fboH = frameH_;
 }
@@ -518,7 +519,7 @@ void Renderer::stencilBeginLayer(bool inverted)
     if (layer >= 8) {
         static bool told = false;
         if (!told) {
-            std::fprintf(stderr, "render: more than 8 nested clipping nodes; the inner ones do not clip\n");
+            log(LogLevel::Error, "render: more than 8 nested clipping nodes; the inner ones do not clip");
             told = true;
         }
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE); // the stencil itself must still not show

@@ -1,5 +1,6 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture2D.h"
@@ -144,7 +145,7 @@ void Sprite::setMissing(const std::string& what)
 {
     missing_ = true;
     if (Renderer::getInstance().getShowMissing())
-        std::fprintf(stderr, "sprite: missing %s\n", what.c_str());
+        log(LogLevel::Error, "sprite: missing %s", what.c_str());
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)

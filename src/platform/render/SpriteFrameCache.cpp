@@ -1,6 +1,7 @@
 #include "platform/render/SpriteFrameCache.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Plist.h"
 #include "platform/render/SpriteFrame.h"
@@ -121,7 +122,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     std::string path = TextureCache::getInstance().fullPath(plist);
     std::string bytes;
     if (path.empty() || !FileUtils::readWholeFile(path, bytes)) {
-        std::fprintf(stderr, "sprite sheet \"%s\": file not found\n", plist.c_str());
+        log(LogLevel::Error, "sprite sheet \"%s\": file not found", plist.c_str());
         return false;
     }
     return addSpriteFramesWithData(bytes.data(), bytes.size(), dirOf(path), textureFile, plist);
@@ -131,7 +132,7 @@ bool SpriteFrameCache::addSpriteFramesWithData(const char* data, size_t size, co
                                                const std::string& textureFile, const std::string& sheetName)
 {
     auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "sprite sheet \"%s\": %s; no frames loaded\n", sheetName.c_str(), why.c_str());
+        log(LogLevel::Error, "sprite sheet \"%s\": %s; no frames loaded", sheetName.c_str(), why.c_str());
         return false;
     };
     PlistValue root;

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -39,8 +40,11 @@ Texture2D* TextureCache::addImage(const std::string& file)
     if (it != textures_.end())
         return it->second;
     Image img;
-    if (!img.initWithImageFile(path))
+    if (!img.initWithImageFile(path)) {
+        log(LogLevel::Error, "picture %s does not load", path.c_str());
         return nullptr;
+    }
+    log(LogLevel::Info, "loaded picture %s (%dx%d)", path.c_str(), img.getWidth(), img.getHeight());
     return addImage(img, path);
 }
 

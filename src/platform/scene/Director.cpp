@@ -3,6 +3,8 @@
 #include "platform/action/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
@@ -16,6 +18,15 @@ namespace eng {
 namespace {
 
 Director* g_director = nullptr;
+
+// A scene is known by the layer the game put in it ("HelloWorld", "Scene_Main").
+std::string sceneName(const Scene* scene)
+{
+    if (!scene->getName().empty())
+        return scene->getName();
+    const Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front();
+    return typeName(typeid(*shown));
+}
 
 } // namespace
 
@@ -109,6 +120,8 @@ void Director::leaveScene(Scene* scene, bool ends)
 
 void Director::enterScene(Scene* scene, Scene* leaving, bool leavingEnds, float fade)
 {
+    if (isLogVerbose())
+        log(LogLevel::Info, "scene %s", sceneName(scene).c_str());
     if (fade < 0.f) {
         leaveScene(leaving, leavingEnds);
         running_ = scene;

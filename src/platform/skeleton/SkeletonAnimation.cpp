@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
@@ -31,9 +32,7 @@ std::map<std::string, std::shared_ptr<const skel::SkeletonData>>& dataCache()
 SkeletonAnimation* failWith(const std::string& what)
 {
     lastError() = what;
-#ifndef NDEBUG
-    std::fprintf(stderr, "skeleton: %s\n", what.c_str());
-#endif
+    log(LogLevel::Error, "skeleton: %s", what.c_str());
     return nullptr;
 }
 

@@ -1,0 +1,292 @@
+// The program itself, run as a user runs it: what it says, where, and its
+// exit code when something is wrong.
+#include "platform/HttpTestServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome
+{
+    int rc = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs kzq headless with args; stdout and stderr land in files of dir. The
+// service settings of whoever runs the tests stay out of it.
+Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
+{
+    std::vector<std::string> words = {KZQ_PROGRAM, "--headless"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "KZQ_SERVICE_URL=", 16) != 0 && std::strncmp(*e, "KZQ_GAME_ID=", 12) != 0 &&
+            std::strncmp(*e, "KZQ_CONFIG_KEY=", 15) != 0)
+            env.push_back(*e);
+    env.push_back("SDL_VIDEODRIVER=offscreen");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Outcome o;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, KZQ_PROGRAM, &files, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        o.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    o.out = dir.read("stdout.txt");
+    o.err = dir.read("stderr.txt");
+    return o;
+}
+
+const char* const kGame = "plantedgid1";
+const char* const kKey = "plantedkey1";
+const std::string kConfigPath = std::string("/velmora/?cfg=") + kGame + "_" + kKey;
+
+// One loopback HTTPS game service for the whole file, with a certificate of
+// its own that only --ca-file makes trusted.
+class ProgramTest : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite()
+    {
+        certs = new TempDir;
+        haveCert = HttpTestServer::makeCertificate(certs->file("cert.pem"), certs->file("key.pem"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete certs;
+        certs = nullptr;
+    }
+
+    // Serves the configuration reply; the arguments that point kzq at it.
+    std::vector<std::string> Service(const std::string& reply, bool trusted)
+    {
+        EXPECT_TRUE(haveCert) << "the openssl command could not make a certificate";
+        server.useTls(certs->file("cert.pem"), certs->file("key.pem"));
+        server.setRoute(kConfigPath, 200, reply);
+        EXPECT_TRUE(server.start());
+        std::vector<std::string> args = {"--service-url", server.url(""), "--game-id", kGame, "--config-key", kKey};
+        if (trusted) {
+            args.push_back("--ca-file");
+            args.push_back(certs->file("cert.pem"));
+        }
+        // the run lasts until the reply is in, however long the handshake takes
+        dir.write("wait.txt", "wait requests\nwait 2\n");
+        args.push_back("--script");
+        args.push_back(dir.file("wait.txt"));
+        return args;
+    }
+
+    std::string Data() const { return dir.file("data") + "/"; }
+
+    static TempDir* certs;
+    static bool haveCert;
+    TempDir dir;
+    HttpTestServer server;
+};
+
+TempDir* ProgramTest::certs = nullptr;
+bool ProgramTest::haveCert = false;
+
+struct Failure
+{
+    const char* name; // what broke
+    int rc;
+    // Sets the run up; returns what stderr starts with: one line a failure.
+    std::string (*set_up)(ProgramTest& t, std::vector<std::string>& args);
+    const char* holds; // a word the line holds, when the rest is a library's
+    size_t lines = 1;
+};
+
+void PrintTo(const Failure& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+std::string Data_Line(const std::string& data, int error)
+{
+    return "kzq: the data folder " + data + " cannot be written (" + std::strerror(error) +
+           "); give a writable one with --data DIR\n";
+}
+
+std::string Content_Line(const std::string& root)
+{
+    return "kzq: no content: " + root +
+           "/Images is not a folder; give the folder that holds Images with --content DIR\n";
+}
+
+// Each of these ran silently before, with exit code 0.
+const Failure kFailures[] = {
+    {"read_only_data_folder", 1,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         // root writes through the mode bits; sysfs takes a new file from no one
+         std::string data = "/sys/";
+         if (::geteuid() != 0) {
+             data = t.Data();
+             ::mkdir(data.c_str(), 0555);
+         }
+         args = {"--data", data, "--frames", "1"};
+         return Data_Line(data, EACCES);
+     },
+     nullptr},
+    {"data_folder_that_is_a_file", 1,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         t.dir.write("data", "not a folder");
+         args = {"--data", t.dir.file("data"), "--frames", "1"};
+         return Data_Line(t.Data(), ENOTDIR);
+     },
+     nullptr},
+    {"data_folder_that_cannot_be_created", 1,
+     [](ProgramTest&, std::vector<std::string>& args) {
+         args = {"--data", "/proc/kzq-no-such/data", "--frames", "1"};
+         return Data_Line("/proc/kzq-no-such/data/", ENOENT);
+     },
+     nullptr},
+    {"missing_content_root", 1,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         args = {"--data", t.Data(), "--content", t.dir.file("none"), "--frames", "1"};
+         return Content_Line(t.dir.file("none"));
+     },
+     nullptr},
+    {"content_root_without_Images", 1,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         args = {"--data", t.Data(), "--content", t.dir.path(), "--frames", "1"};
+         return Content_Line(t.dir.path());
+     },
+     nullptr},
+    {"bad_service_setting", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         args = {"--data",   t.Data(), "--service-url", "http://127.0.0.1:1", "--game-id", kGame, "--config-key", kKey,
+                 "--frames", "5"};
+         return std::string("kzq: the game service URL is refused: only https://host[:port] is used; no remote "
+                            "configuration is fetched\n");
+     },
+     nullptr},
+    {"refused_certificate", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         args = t.Service("{}", false);
+         args.insert(args.end(), {"--data", t.Data()});
+         return "kzq: GET " + t.server.url("/velmora/") + "?... (config) failed: ";
+     },
+     "certificate"},
+    {"malformed_remote_configuration", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         args = t.Service("{\"goldBonusPercent\": 20,, }", true);
+         args.insert(args.end(), {"--data", t.Data()});
+         return std::string("kzq: the remote configuration is not valid JSON (");
+     },
+     "the defaults stay"},
+    {"save_that_could_not_be_written", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         // a folder where the options file goes: the load at start fails, then the save
+         std::string options = t.Data() + "Option.txt";
+         ::mkdir(t.Data().c_str(), 0755);
+         ::mkdir(options.c_str(), 0755);
+         args = {"--data", t.Data(), "--frames", "5"};
+         return "kzq: cannot read " + options + ": " + std::strerror(EISDIR) + "\nkzq: cannot save " + options + ": " +
+                std::strerror(EISDIR) + "\n";
+     },
+     nullptr, 2},
+};
+
+class FailureTest : public ProgramTest, public ::testing::WithParamInterface<Failure>
+{
+protected:
+    void TearDown() override { ::chmod(Data().c_str(), 0755); }
+};
+
+} // namespace
+
+TEST_P(FailureTest, SaysOneLine)
+{
+    const Failure& f = GetParam();
+    std::vector<std::string> args;
+    std::string line = f.set_up(*this, args);
+    Outcome o = Run_Kzq(dir, args);
+    EXPECT_EQ(o.rc, f.rc);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(static_cast<size_t>(std::count(o.err.begin(), o.err.end(), '\n')), f.lines) << o.err;
+    EXPECT_TRUE(!o.err.empty() && o.err.back() == '\n') << o.err;
+    EXPECT_EQ(o.err.compare(0, line.size(), line), 0) << o.err;
+    if (f.holds != nullptr)
+        EXPECT_NE(o.err.find(f.holds), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, FailureTest, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, VerboseSaysWhatWentWellAndNeverAKeyOrABody)
+{
+    const std::string reply = "{\"seasondate\": \"body-mark-of-the-reply\", \"giftCode\": \"tokenplanted\"}";
+    std::vector<std::string> args = Service(reply, true);
+    args.insert(args.end(), {"--data", Data()});
+
+    // without --verbose a run where all goes well says nothing at all
+    Outcome quiet = Run_Kzq(dir, args);
+    EXPECT_EQ(quiet.rc, 0);
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+
+    args.push_back("--verbose");
+    Outcome o = Run_Kzq(dir, args);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_EQ(o.out, "") << "log lines belong on stderr";
+    const std::string said[] = {
+        "kzq: GET " + server.url("/velmora/") + "?... (config): status 200, " + std::to_string(reply.size()) +
+            " bytes\n",
+        "kzq: remote configuration applied (" + std::to_string(reply.size()) + " bytes)\n",
+        "kzq: read " + std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt (",
+        "kzq: loaded picture " + std::string(KZQ_TEST_CONTENT_DIR) + "/Images/ci.png (",
+        "kzq: saved " + Data() + "Option.txt (",
+        "kzq: scene HelloWorld\n",
+        "kzq: host: ThirdPratyInitializingAndSetConsentStatus()\n",
+    };
+    for (const std::string& line : said)
+        EXPECT_NE(o.err.find(line), std::string::npos) << line << "\nnot in:\n" << o.err;
+    for (const char* secret : {kKey, kGame, "body-mark", "tokenplanted"})
+        EXPECT_EQ(o.err.find(secret), std::string::npos) << secret << " was logged:\n" << o.err;
+}
+
+TEST_F(ProgramTest, HelpAndVersionAreForStdoutOnly)
+{
+    Outcome help = Run_Kzq(dir, {"--verbose", "--help"});
+    EXPECT_EQ(help.rc, 0);
+    EXPECT_EQ(help.out.rfind("usage: kzq", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+    Outcome version = Run_Kzq(dir, {"--verbose", "--version"});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out.rfind("kzq ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+    EXPECT_EQ(version.err, "");
+}
