@@ -103,7 +103,7 @@ const char* flagsHelp()
            "  --config-key KEY    remote configuration key (default $KZQ_CONFIG_KEY)\n"
            "  --ca-file FILE      certificates to trust for the service instead of the system's\n"
            "  --show-missing      draw missing sprite frames as magenta boxes\n"
-           "  --verbose           print host calls and other log lines\n"
+           "  --verbose           also log loads, requests, host calls, scene changes and saves (stderr)\n"
            "  --eea               the desktop host reports a player in the EEA\n"
            "  --consented         the desktop host reports consent already given\n"
            "  --cancel-ads        rewarded ads of the desktop host end cancelled\n";
