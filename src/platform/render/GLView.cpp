@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:swrast_dri.so\nleak:libLLVM\n";
 }
 
+// They are known, so the table of suppressions used stays off stderr at exit.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 namespace eng {
 
 #if defined(__has_feature)
