@@ -195,6 +195,236 @@ bool Search_Lines(const Board_View& v, Move& m)
     return false;
 }
 
+// The recolouring of a shuffle, on a grid of the current area: -1 for a cell
+// not in play or without a block, 0 for a block still to colour, else the
+// kind of the block there (one that keeps its colour, or its new colour).
+class Shuffle_Grid
+{
+public:
+    // Along a line (the rows of one col) or up a column (the cols of one row).
+    struct Axis
+    {
+        int dc, dr;
+    };
+    static constexpr Axis LINE{0, 1};
+    static constexpr Axis COLUMN{1, 0};
+
+    void Read(const Area& a)
+    {
+        for (int i = 0; i < AREA_CELLS; ++i) {
+            Slot* s = a.Get_Slot_Index(i, false);
+            m_Block[i] = s ? s->Get_Block() : nullptr;
+            m_Grid[i] = !m_Block[i] ? -1 : m_Block[i]->CHK_Refresh() ? 0 : m_Block[i]->Get_Kind();
+            m_Keep[i] = m_Grid[i] > 0;
+        }
+    }
+
+    // Back to the grid as read, before another colouring is drawn.
+    void Clear_Colours()
+    {
+        for (int i = 0; i < AREA_CELLS; ++i)
+            if (!m_Keep[i] && m_Grid[i] > 0)
+                m_Grid[i] = 0;
+    }
+
+    // One sure move in two colours, L and P, in the first place with room:
+    // along the lines, then up the columns. Nothing is planted without room.
+    void Plant_Move(int L, int P)
+    {
+        m_Planted = Plant_Along(LINE, L, P) || Plant_Along(COLUMN, L, P);
+        for (int n = 0; m_Planted && n < 4; ++n)
+            m_Grid[m_Plant[n]] = m_Colour[n];
+    }
+
+    // The rest: a colour none of the four neighbours has; with few colours
+    // every one may be taken, and then the last one tried stays.
+    void Fill(const uint8_t* list, int count)
+    {
+        for (int c = 0; c < AREA_COLS; ++c)
+            for (int r = 0; r < AREA_ROWS; ++r) {
+                int cell = At(c, r);
+                if (!m_Block[cell] || m_Grid[cell] != 0)
+                    continue;
+                int i = std::rand() % count;
+                for (int tries = 0; tries < count; ++tries) {
+                    int k = list[i];
+                    m_Grid[cell] = k;
+                    i = (i + 1) % count;
+                    bool taken =
+                        (r > 0 && m_Grid[At(c, r - 1)] == k) || (r < AREA_ROWS - 1 && m_Grid[At(c, r + 1)] == k) ||
+                        (c > 0 && m_Grid[At(c - 1, r)] == k) || (c < AREA_COLS - 1 && m_Grid[At(c + 1, r)] == k);
+                    if (!taken)
+                        break;
+                }
+            }
+    }
+
+    // A line of three or a square that stands with a recoloured block in it;
+    // the kept blocks alone stood in none before.
+    bool Ready_Line() const
+    {
+        for (int c = 0; c < AREA_COLS; ++c)
+            for (int r = 0; r < AREA_ROWS; ++r) {
+                if (m_Grid[At(c, r)] <= 0)
+                    continue;
+                for (int k = 1; k <= 6; ++k)
+                    if (Colour_Is(c, r, k) && Ready_From(c, r, k))
+                        return true;
+            }
+        return false;
+    }
+
+    bool Planted(int cell) const
+    {
+        for (int n = 0; m_Planted && n < 4; ++n)
+            if (m_Plant[n] == cell)
+                return true;
+        return false;
+    }
+    int Plant(int n) const { return m_Planted ? m_Plant[n] : -1; }
+    CBlock* Block(int cell) const { return m_Block[cell]; }
+    bool Keep(int cell) const { return m_Keep[cell]; }
+    int Value(int cell) const { return m_Grid[cell]; }
+
+private:
+    static int At(int c, int r) { return c * AREA_ROWS + r; }
+    static bool Inside(int c, int r) { return c >= 0 && c < AREA_COLS && r >= 0 && r < AREA_ROWS; }
+    bool Free(int c, int r) const { return Inside(c, r) && m_Grid[At(c, r)] == 0; }
+
+    void Set(int n, int c, int r, int k)
+    {
+        m_Plant[n] = At(c, r);
+        m_Colour[n] = k;
+    }
+
+    // Four free cells in a row along the axis get L L P L; else the first three
+    // free cells of a line (or column) with a free neighbour beside them: the
+    // neighbour gets L and the three L and P, P where the neighbour swaps in.
+    // The line or column above (or to the right) is tried first.
+    bool Plant_Along(Axis a, int L, int P)
+    {
+        for (int c = 0; c < AREA_COLS - 3 * a.dc; ++c)
+            for (int r = 0; r < AREA_ROWS - 3 * a.dr; ++r)
+                if (Free_Run(a, c, r, 4)) {
+                    for (int j = 0; j < 4; ++j)
+                        Set(j, c + j * a.dc, r + j * a.dr, j == 2 ? P : L);
+                    return true;
+                }
+        for (int c = 0; c < AREA_COLS - 2 * a.dc; ++c) {
+            int r = 0;
+            while (r < AREA_ROWS - 2 * a.dr && !Free_Run(a, c, r, 3))
+                ++r;
+            if (r >= AREA_ROWS - 2 * a.dr)
+                continue;
+            for (int side : {1, -1})
+                for (int k = 0; k < 3; ++k) {
+                    // the neighbour of the k-th cell, across the axis
+                    int nc = c + k * a.dc + side * a.dr, nr = r + k * a.dr + side * a.dc;
+                    if (!Free(nc, nr))
+                        continue;
+                    for (int j = 0; j < 3; ++j)
+                        Set(j, c + j * a.dc, r + j * a.dr, j == k ? P : L);
+                    Set(3, nc, nr, L);
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    bool Free_Run(Axis a, int c, int r, int n) const
+    {
+        for (int j = 0; j < n; ++j)
+            if (!Free(c + j * a.dc, r + j * a.dr))
+                return false;
+        return true;
+    }
+
+    // What the cell shows in colour k: a kept block by its own matching, a
+    // recoloured one by its grid colour.
+    bool Colour_Is(int c, int r, int k) const
+    {
+        if (!Inside(c, r))
+            return false;
+        int cell = At(c, r);
+        if (m_Grid[cell] < 0)
+            return false;
+        if (m_Keep[cell])
+            return m_Block[cell]->CHK_Match(static_cast<uint8_t>(k));
+        return m_Grid[cell] == k;
+    }
+
+    // Three up, three to the right, or the square up and to the right of
+    // (c, r), all in colour k and not all of them kept.
+    bool Ready_From(int c, int r, int k) const
+    {
+        static const int shapes[3][4][2] = {
+            {{0, 0}, {0, 1}, {0, 2}, {0, 0}},
+            {{0, 0}, {1, 0}, {2, 0}, {0, 0}},
+            {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
+        };
+        static const int cells[3] = {3, 3, 4};
+        for (int s = 0; s < 3; ++s) {
+            bool same = true, moved = false;
+            for (int n = 0; n < cells[s]; ++n) {
+                int cc = c + shapes[s][n][0], rr = r + shapes[s][n][1];
+                same = same && Colour_Is(cc, rr, k);
+                moved = moved || (same && !m_Keep[At(cc, rr)]);
+            }
+            if (same && moved)
+                return true;
+        }
+        return false;
+    }
+
+    int m_Grid[AREA_CELLS];
+    CBlock* m_Block[AREA_CELLS];
+    bool m_Keep[AREA_CELLS];
+    int m_Plant[4] = {-1, -1, -1, -1};
+    int m_Colour[4] = {};
+    bool m_Planted = false;
+};
+
+// The new colours shown: the planted blocks first, then the rest. With a node
+// (the animated shuffle) each block stops rolling and settles back to full
+// size, and the first to settle ends the shuffle.
+void Animate_Shuffle(Stage& stage, const Shuffle_Grid& grid, eng::Node* node)
+{
+    Stage* st = &stage;
+    bool end_given = false;
+    auto settle = [&](CBlock* b) {
+        eng::Sprite* face = b->Get_SPR();
+        if (!node || !face)
+            return;
+        if (end_given) {
+            face->runAction(eng::ScaleTo::create(SETTLE_TIME, 1.0f));
+            return;
+        }
+        end_given = true;
+        face->runAction(eng::Sequence::create(
+            eng::ScaleTo::create(SETTLE_TIME, 1.0f),
+            eng::CallFuncN::create([st](eng::Node* n) { st->Callback_Refresh_End(n); }), nullptr));
+    };
+    for (int n = 0; n < 4 && grid.Plant(n) >= 0; ++n) {
+        CBlock* b = grid.Block(grid.Plant(n));
+        b->Suffle_Block(false, false);
+        b->Set_Kind(static_cast<uint8_t>(grid.Value(grid.Plant(n))));
+        settle(b);
+    }
+    for (int cell = 0; cell < AREA_CELLS; ++cell) {
+        CBlock* b = grid.Block(cell);
+        if (!b || grid.Keep(cell) || grid.Planted(cell))
+            continue;
+        if (node) {
+            b->Suffle_Block(false, false);
+            settle(b);
+        }
+        b->Set_Kind(static_cast<uint8_t>(grid.Value(cell)));
+    }
+    // the rolling blocks changed in the meantime: no settle carries the end, so end here
+    if (node && !end_given)
+        stage.Callback_Refresh_End(node);
+}
+
 } // namespace
 
 bool Stage::Find_Match(bool show)
@@ -333,203 +563,26 @@ void Stage::Callback_Refresh_Change(eng::Node* node)
         return;
     }
     const int count = m_Color_Count > 6 ? 6 : m_Color_Count;
-    // -1 no block or not in play, 0 to be recoloured, else the kind that stays
-    int grid[AREA_CELLS];
-    CBlock* block[AREA_CELLS];
-    bool keep[AREA_CELLS];
-    for (int i = 0; i < AREA_CELLS; ++i) {
-        Slot* s = a->Get_Slot_Index(i, false);
-        block[i] = s ? s->Get_Block() : nullptr;
-        grid[i] = !block[i] ? -1 : block[i]->CHK_Refresh() ? 0 : block[i]->Get_Kind();
-        keep[i] = grid[i] > 0;
-    }
-    auto at = [](int c, int r) { return c * AREA_ROWS + r; };
-    auto free_at = [&](int c, int r) {
-        return c >= 0 && c < AREA_COLS && r >= 0 && r < AREA_ROWS && grid[at(c, r)] == 0;
-    };
-
+    Shuffle_Grid grid;
+    grid.Read(*a);
     // A block kept in place may complete a line or square with the new colours,
     // which would then resolve and spend a move the player never made: such a
     // colouring is drawn again, the plant with the next colours, a bounded
     // number of times.
-    auto colour_is = [&](int cell, int k) {
-        if (cell < 0 || grid[cell] < 0)
-            return false;
-        if (keep[cell])
-            return block[cell]->CHK_Match(static_cast<uint8_t>(k));
-        return grid[cell] == k;
-    };
-    auto ready = [&] {
-        for (int c = 0; c < AREA_COLS; ++c)
-            for (int r = 0; r < AREA_ROWS; ++r) {
-                int cell = at(c, r);
-                if (grid[cell] <= 0)
-                    continue;
-                for (int k = 1; k <= 6; ++k) {
-                    if (!colour_is(cell, k))
-                        continue;
-                    auto same = [&](int dc, int dr) {
-                        int cc = c + dc, rr = r + dr;
-                        return cc >= 0 && cc < AREA_COLS && rr >= 0 && rr < AREA_ROWS && colour_is(at(cc, rr), k);
-                    };
-                    // only shapes with a recoloured block: the kept ones alone were no line before
-                    auto moved = [&](std::initializer_list<std::pair<int, int>> shape) {
-                        for (const auto& d : shape)
-                            if (!keep[at(c + d.first, r + d.second)])
-                                return true;
-                        return false;
-                    };
-                    if (same(0, 1) && same(0, 2) && moved({{0, 0}, {0, 1}, {0, 2}}))
-                        return true;
-                    if (same(1, 0) && same(2, 0) && moved({{0, 0}, {1, 0}, {2, 0}}))
-                        return true;
-                    if (same(0, 1) && same(1, 0) && same(1, 1) && moved({{0, 0}, {0, 1}, {1, 0}, {1, 1}}))
-                        return true;
-                }
-            }
-        return false;
-    };
-
     const int li0 = std::rand() % count;
     const int pi0 = std::rand() % count;
-    int plant[4] = {-1, -1, -1, -1};
-    bool planted = false;
     for (int attempt = 0; attempt < 2 * count; ++attempt) {
-        for (int i = 0; i < AREA_CELLS; ++i)
-            if (!keep[i] && grid[i] > 0)
-                grid[i] = 0;
+        grid.Clear_Colours();
         int li = (li0 + attempt) % count;
         int pi = (pi0 + attempt) % count;
         if (pi == li)
             pi = (li + 1) % count;
-        const int L = m_Color_List[li];
-        const int P = m_Color_List[pi];
-
-        // one sure move: four cells, two colours
-        int colour[4] = {};
-        auto set = [&](int n, int cell, int k) {
-            plant[n] = cell;
-            colour[n] = k;
-        };
-        planted = false;
-        // four in a line: L L P L
-        for (int c = 0; c < AREA_COLS && !planted; ++c)
-            for (int r = 0; r <= AREA_ROWS - 4 && !planted; ++r)
-                if (free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2) && free_at(c, r + 3)) {
-                    set(0, at(c, r), L);
-                    set(1, at(c, r + 1), L);
-                    set(2, at(c, r + 2), P);
-                    set(3, at(c, r + 3), L);
-                    planted = true;
-                }
-        // three in a line and an L beside it, above first, that can be swapped in
-        for (int c = 0; c < AREA_COLS && !planted; ++c) {
-            int r = 0;
-            while (r <= AREA_ROWS - 3 && !(free_at(c, r) && free_at(c, r + 1) && free_at(c, r + 2)))
-                ++r;
-            if (r > AREA_ROWS - 3)
-                continue;
-            for (int side : {1, -1}) {
-                if (planted || (side == 1 && c > 7) || (side == -1 && c < 1))
-                    continue;
-                for (int k = 0; k < 3 && !planted; ++k)
-                    if (free_at(c + side, r + k)) {
-                        for (int j = 0; j < 3; ++j)
-                            set(j, at(c, r + j), j == k ? P : L);
-                        set(3, at(c + side, r + k), L);
-                        planted = true;
-                    }
-            }
-        }
-        // four in a column, from the bottom up
-        for (int c = 0; c <= AREA_COLS - 4 && !planted; ++c)
-            for (int r = 0; r < AREA_ROWS && !planted; ++r)
-                if (free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r) && free_at(c + 3, r)) {
-                    set(0, at(c, r), L);
-                    set(1, at(c + 1, r), L);
-                    set(2, at(c + 2, r), P);
-                    set(3, at(c + 3, r), L);
-                    planted = true;
-                }
-        // three in a column and an L beside it, right side first
-        for (int c = 0; c <= AREA_COLS - 3 && !planted; ++c) {
-            int r = 0;
-            while (r < AREA_ROWS && !(free_at(c, r) && free_at(c + 1, r) && free_at(c + 2, r)))
-                ++r;
-            if (r >= AREA_ROWS)
-                continue;
-            for (int side : {1, -1}) {
-                if (planted || (side == 1 && r > 7) || (side == -1 && r < 1))
-                    continue;
-                for (int k = 0; k < 3 && !planted; ++k)
-                    if (free_at(c + k, r + side)) {
-                        for (int j = 0; j < 3; ++j)
-                            set(j, at(c + j, r), j == k ? P : L);
-                        set(3, at(c + k, r + side), L);
-                        planted = true;
-                    }
-            }
-        }
-        for (int n = 0; planted && n < 4; ++n)
-            grid[plant[n]] = colour[n];
-
-        // the rest: a colour none of the four neighbours has; with few colours
-        // every one may be taken, and then the last one tried stays
-        for (int c = 0; c < AREA_COLS; ++c)
-            for (int r = 0; r < AREA_ROWS; ++r) {
-                int cell = at(c, r);
-                if (!block[cell] || grid[cell] != 0)
-                    continue;
-                int i = std::rand() % count;
-                for (int tries = 0; tries < count; ++tries) {
-                    int k = m_Color_List[i];
-                    grid[cell] = k;
-                    i = (i + 1) % count;
-                    bool taken = (r > 0 && grid[at(c, r - 1)] == k) || (r < AREA_ROWS - 1 && grid[at(c, r + 1)] == k) ||
-                                 (c > 0 && grid[at(c - 1, r)] == k) || (c < AREA_COLS - 1 && grid[at(c + 1, r)] == k);
-                    if (!taken)
-                        break;
-                }
-            }
-        if (!ready())
+        grid.Plant_Move(m_Color_List[li], m_Color_List[pi]);
+        grid.Fill(m_Color_List, count);
+        if (!grid.Ready_Line())
             break;
     }
-
-    bool end_given = false;
-    auto settle = [&](CBlock* b) {
-        eng::Sprite* face = b->Get_SPR();
-        if (!node || !face)
-            return;
-        if (end_given) {
-            face->runAction(eng::ScaleTo::create(SETTLE_TIME, 1.0f));
-            return;
-        }
-        end_given = true;
-        face->runAction(eng::Sequence::create(eng::ScaleTo::create(SETTLE_TIME, 1.0f),
-                                              eng::CallFuncN::create([this](eng::Node* n) { Callback_Refresh_End(n); }),
-                                              nullptr));
-    };
-    bool is_plant[AREA_CELLS] = {};
-    for (int n = 0; planted && n < 4; ++n) {
-        CBlock* b = block[plant[n]];
-        is_plant[plant[n]] = true;
-        b->Suffle_Block(false, false);
-        b->Set_Kind(static_cast<uint8_t>(grid[plant[n]]));
-        settle(b);
-    }
-    for (int cell = 0; cell < AREA_CELLS; ++cell) {
-        if (!block[cell] || keep[cell] || is_plant[cell])
-            continue;
-        CBlock* b = block[cell];
-        if (node) {
-            b->Suffle_Block(false, false);
-            settle(b);
-        }
-        b->Set_Kind(static_cast<uint8_t>(grid[cell]));
-    }
-    // the rolling blocks changed in the meantime: no settle carries the end, so end here
-    if (node && !end_given)
-        Callback_Refresh_End(node);
+    Animate_Shuffle(*this, grid, node);
 }
 
 void Stage::Callback_Refresh_End(eng::Node* node)
