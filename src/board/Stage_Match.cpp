@@ -32,6 +32,35 @@ bool Goal_0_Special_Count()
     return g >= 50 && g <= 59;
 }
 
+// A block of colour k still on its way to (col, row): a line beside it waits
+// until it lands.
+bool Coming(Area* a, int col, int row, uint8_t k)
+{
+    CBlock* b = Block_At(a, col, row);
+    return b && b->CHK_Matching(k);
+}
+
+// A candidate line from (col, row) on, in steps of (dc, dr): the blocks of
+// colour k one after the other, or none when a block of k is still coming
+// into the cell before the start. (The blocks of the line are at rest, so
+// none of them is one still coming.) end is where the scan stopped, counted
+// along the step: the row of a line, the col of a column.
+std::vector<CBlock*> Grow_Line(Area* a, int col, int row, int dc, int dr, uint8_t k, int& end)
+{
+    if (Coming(a, col - dc, row - dr, k))
+        return {};
+    std::vector<CBlock*> line;
+    int c = col, r = row;
+    for (; c >= 0 && c < 9 && r >= 0 && r < 9; c += dc, r += dr) {
+        CBlock* b = Block_At(a, c, r);
+        if (!b || !b->CHK_Match(k))
+            break;
+        line.push_back(b);
+    }
+    end = dc != 0 ? c : r;
+    return line;
+}
+
 size_t Base_Of(const std::vector<CBlock*>& line)
 {
     for (size_t i = 0; i < line.size(); ++i)
@@ -54,28 +83,6 @@ bool Stage::Match()
     return Match_Hand_Over(a);
 }
 
-// A horizontal candidate from (col, r): the blocks of the line, or empty when
-// the start is dropped. end is the row where the line stopped.
-static std::vector<CBlock*> Grow_Row(Area* a, int col, int r, uint8_t k, int& end)
-{
-    std::vector<CBlock*> line;
-    int c = r;
-    for (; c < 9; ++c) {
-        if (c > 0) {
-            CBlock* left = Block_At(a, col, c - 1);
-            if (left && left->CHK_Matching(k))
-                return {};
-        }
-        CBlock* b = Block_At(a, col, c);
-        if (b && b->CHK_Match(k))
-            line.push_back(b);
-        else
-            break;
-    }
-    end = c;
-    return line;
-}
-
 void Stage::Match_Rows(Area* a)
 {
     for (int col = 8; col >= 0; --col) {
@@ -88,15 +95,10 @@ void Stage::Match_Rows(Area* a)
             }
             uint8_t k = Colour_Of(first);
             int c = 0;
-            std::vector<CBlock*> line = Grow_Row(a, col, r, k, c);
+            std::vector<CBlock*> line = Grow_Line(a, col, r, 0, 1, k, c);
             size_t n = line.size();
-            bool taken = n >= 3;
             // a same-colour block still moving beside the line: wait until it lands
-            if (taken && c < 9 && c + 1 <= 8) {
-                CBlock* beyond = Block_At(a, col, c + 1);
-                if (beyond && beyond->CHK_Matching(k))
-                    taken = false;
-            }
+            bool taken = n >= 3 && !Coming(a, col, c + 1, k);
             if (!taken) {
                 ++r;
                 continue;
@@ -156,30 +158,10 @@ void Stage::Match_Cols(Area* a)
                 continue;
             }
             uint8_t k = Colour_Of(first);
-            std::vector<CBlock*> line;
             int t = h;
-            bool dropped = false;
-            for (; t >= 0; --t) {
-                if (t + 1 <= 8) {
-                    CBlock* above = Block_At(a, t + 1, r);
-                    if (above && above->CHK_Matching(k)) {
-                        dropped = true;
-                        break;
-                    }
-                }
-                CBlock* b = Block_At(a, t, r);
-                if (b && b->CHK_Match(k))
-                    line.push_back(b);
-                else
-                    break;
-            }
-            size_t n = dropped ? 0 : line.size();
-            bool taken = n >= 3;
-            if (taken && t >= 1) {
-                CBlock* beyond = Block_At(a, t - 1, r);
-                if (beyond && beyond->CHK_Matching(k))
-                    taken = false;
-            }
+            std::vector<CBlock*> line = Grow_Line(a, h, r, -1, 0, k, t);
+            size_t n = line.size();
+            bool taken = n >= 3 && !Coming(a, t - 1, r, k);
             if (!taken) {
                 --h;
                 continue;
@@ -262,7 +244,7 @@ void Stage::Match_Squares(Area* a)
             }
             uint8_t k = Colour_Of(first);
             int c = 0;
-            std::vector<CBlock*> line = Grow_Row(a, col, r, k, c);
+            std::vector<CBlock*> line = Grow_Line(a, col, r, 0, 1, k, c);
             if (line.size() >= 3 && c + 1 <= 8) {
                 ++r;
                 continue;
