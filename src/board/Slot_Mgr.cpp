@@ -32,11 +32,9 @@ void Slot_Mgr::Init_Slot_Mgr_Ice(Stage* stage, eng::Node* node)
     m_Node = node;
     if (m_Ice_Pool)
         return;
-    m_Ice_Pool.reset(new ICE*[ICE_POOL]);
-    for (int i = 0; i < ICE_POOL; ++i) {
-        m_Ice_Pool[i] = new ICE();
-        m_Ice_Pool[i]->Init_ICE(stage, node);
-    }
+    m_Ice_Pool.reset(new ICE[ICE_POOL]);
+    for (int i = 0; i < ICE_POOL; ++i)
+        m_Ice_Pool[i].Init_ICE(stage, node);
 }
 
 void Slot_Mgr::Init_Slot_Mgr_Jam(Stage* stage, eng::Node* node)
@@ -62,7 +60,7 @@ ICE* Slot_Mgr::Add_Ice(Slot* slot, uint8_t area)
     if (!m_Ice_Pool || !slot)
         return nullptr;
     for (int i = 0; i < ICE_POOL; ++i) {
-        ICE* ice = m_Ice_Pool[i];
+        ICE* ice = &m_Ice_Pool[i];
         if (ice->Get_Visible())
             continue;
         ice->Set_Slot(slot);
@@ -99,7 +97,7 @@ int Slot_Mgr::Get_Count_ICE(uint8_t area)
     int n = 0;
     if (m_Ice_Pool)
         for (int i = 0; i < ICE_POOL; ++i)
-            if (m_Ice_Pool[i]->Get_Visible() && (area == 255 || m_Ice_Pool[i]->Get_Area() == area))
+            if (m_Ice_Pool[i].Get_Visible() && (area == 255 || m_Ice_Pool[i].Get_Area() == area))
                 ++n;
     m_Ice_Count = static_cast<uint32_t>(n);
     return n;
@@ -180,7 +178,7 @@ bool Slot_Mgr::CHK_Make_ICE(int32_t start, int area)
     if (!m_Ice_Pool || !m_Stage || start < 0)
         return false;
     for (int i = start; i < ICE_POOL; ++i) {
-        ICE* ice = m_Ice_Pool[i];
+        ICE* ice = &m_Ice_Pool[i];
         Slot* s = ice->Get_Slot();
         if (!ice->Get_Visible() || !s || !s->Get_Area() || s->Get_Area()->Get_Area_Index() != m_Stage->Get_Area_Index())
             continue;

@@ -21,12 +21,6 @@ public:
     static constexpr int ICE_POOL = 128;
 
     Slot_Mgr() = default;
-    ~Slot_Mgr()
-    {
-        if (m_Ice_Pool)
-            for (int i = 0; i < ICE_POOL; ++i)
-                delete m_Ice_Pool[i];
-    }
     Slot_Mgr(const Slot_Mgr&) = delete;
     Slot_Mgr& operator=(const Slot_Mgr&) = delete;
 
@@ -62,7 +56,7 @@ protected:
     std::unique_ptr<SLATE[]> m_Slate;
     int32_t m_Slate_Capacity = 0;
     int32_t m_Slate_Used = 0;
-    std::unique_ptr<ICE*[]> m_Ice_Pool;
+    std::unique_ptr<ICE[]> m_Ice_Pool;
     uint32_t m_Ice_Count = 0;
     uint8_t m_Ice_Matched = 0;
     std::unique_ptr<JAM[]> m_Jam;
