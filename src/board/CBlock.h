@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/Board_Codes.h"
 #include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -228,7 +229,7 @@ protected:
     uint8_t m_Cell_Hitter_Cursor = 0;
     uint8_t m_Cell_Hitter_Count = 0;
     uint8_t m_Kind = 0;
-    uint8_t m_State = 9;
+    uint8_t m_State = BLOCK_FREE;
     uint8_t m_Move = 0;
     uint8_t m_Match = 0;
     uint8_t m_Fix = 0;
