@@ -11,7 +11,7 @@ Game_Info::~Game_Info() = default;
 
 // ---- plain accessors with an index
 
-int Game_Info::Get_CR_Info(int i)
+int Game_Info::Get_CR_Info(int i) const
 {
     if (i < 0 || i >= 4)
         return 0;
@@ -27,7 +27,7 @@ void Game_Info::Set_CR_Info(int i, int v)
 
 // ---- accessors with logic
 
-int Game_Info::Get_Jewel()
+int Game_Info::Get_Jewel() const
 {
     return Jewel ^ Mask_Jewel;
 }
@@ -37,7 +37,7 @@ void Game_Info::Set_Jewel(int v)
     Jewel = v ^ Mask_Jewel;
 }
 
-int Game_Info::Get_Star()
+int Game_Info::Get_Star() const
 {
     return Star ^ Mask_Star;
 }
@@ -48,7 +48,7 @@ void Game_Info::Set_Star(int v)
     Star = (v > cap ? cap : v) ^ Mask_Star;
 }
 
-int Game_Info::Get_Heart()
+int Game_Info::Get_Heart() const
 {
     return Heart ^ Mask_Heart;
 }
@@ -58,7 +58,7 @@ void Game_Info::Set_Heart(int v)
     Heart = v ^ Mask_Heart;
 }
 
-int Game_Info::Get_Key()
+int Game_Info::Get_Key() const
 {
     return Key ^ Mask_Key;
 }
@@ -68,7 +68,7 @@ void Game_Info::Set_Key(int v)
     Key = v ^ Mask_Key;
 }
 
-int Game_Info::Get_Item_Count(int i)
+int Game_Info::Get_Item_Count(int i) const
 {
     if (i < 0 || i >= 7)
         return 0;
@@ -82,7 +82,7 @@ void Game_Info::Set_Item_Count(int i, int v)
     Item_Count[i] = v ^ Mask_Item;
 }
 
-uint8_t Game_Info::Get_Stage_Star(uint16_t n)
+uint8_t Game_Info::Get_Stage_Star(uint16_t n) const
 {
     if (n >= 500)
         return 0;
@@ -96,7 +96,7 @@ void Game_Info::Set_Stage_Star(uint16_t n, uint8_t s)
     Stage_Star[n] = s;
 }
 
-int Game_Info::Get_Star_Total()
+int Game_Info::Get_Star_Total() const
 {
     int total = 0;
     for (uint8_t s : Stage_Star)
@@ -104,7 +104,7 @@ int Game_Info::Get_Star_Total()
     return total;
 }
 
-int Game_Info::Get_Story()
+int Game_Info::Get_Story() const
 {
     int s = Stage_Select;
     if (s >= 500 && s <= 599)
@@ -130,7 +130,7 @@ char* Game_Info::Get_My_Pic_File_Name(int i)
     return My_Pic_File_Name;
 }
 
-int Game_Info::Get_HA_Item_Appear(int a, int i)
+int Game_Info::Get_HA_Item_Appear(int a, int i) const
 {
     if (a < 0 || a >= 5 || i < 0 || i >= 7)
         return 0;

@@ -39,58 +39,58 @@ public:
     Game_Info& operator=(const Game_Info&) = delete;
 
     // ==== player record: plain accessors ====
-    int Get_Stage() { return Stage; }
+    int Get_Stage() const { return Stage; }
     void Set_Stage(int v) { Stage = v; }
-    int Get_Stage_Select() { return Stage_Select; }
+    int Get_Stage_Select() const { return Stage_Select; }
     void Set_Stage_Select(int v) { Stage_Select = v; }
-    int Get_HA_Stage_Select() { return HA_Stage_Select; }
+    int Get_HA_Stage_Select() const { return HA_Stage_Select; }
     void Set_HA_Stage_Select(int v) { HA_Stage_Select = v; }
-    int Get_TM_Select() { return TM_Select; }
+    int Get_TM_Select() const { return TM_Select; }
     void Set_TM_Select(int v) { TM_Select = v; }
-    int Get_Level() { return Level; }
+    int Get_Level() const { return Level; }
     void Set_Level(int v) { Level = v; }
-    int Get_HA_Index() { return HA_Index; }
+    int Get_HA_Index() const { return HA_Index; }
     void Set_HA_Index(int v) { HA_Index = v; }
-    int Get_Age() { return Age; }
+    int Get_Age() const { return Age; }
     void Set_Age(int v) { Age = v; }
-    int Get_Review() { return Review; }
+    int Get_Review() const { return Review; }
     void Set_Review(int v) { Review = v; }
-    uint8_t Get_My_Pic_Index() { return My_Pic_Index; }
+    uint8_t Get_My_Pic_Index() const { return My_Pic_Index; }
     void Set_My_Pic_Index(uint8_t v) { My_Pic_Index = v; }
-    uint8_t Get_Star_Count() { return Star_Count; }
+    uint8_t Get_Star_Count() const { return Star_Count; }
     void Set_Star_Count(uint8_t v) { Star_Count = v; }
-    int Get_Gold_Count() { return Gold_Count; }
+    int Get_Gold_Count() const { return Gold_Count; }
     void Set_Gold_Count(int v) { Gold_Count = v; }
-    uint8_t Get_Last_Stage_Result() { return Last_Stage_Result; }
+    uint8_t Get_Last_Stage_Result() const { return Last_Stage_Result; }
     void Set_Last_Stage_Result(uint8_t v) { Last_Stage_Result = v; }
-    int Get_Save_Count() { return Save_Count; }
+    int Get_Save_Count() const { return Save_Count; }
     void Set_Save_Count(int v) { Save_Count = v; }
-    int Get_PO() { return PO; }
+    int Get_PO() const { return PO; }
     void Set_PO(int v) { PO = v; }
-    int Get_CR_Info(int i);
+    int Get_CR_Info(int i) const;
     void Set_CR_Info(int i, int v);
-    uint8_t Get_Attendance_Once() { return Attendance_Once; }
+    uint8_t Get_Attendance_Once() const { return Attendance_Once; }
     void Set_Attendance_Once(int v) { Attendance_Once = static_cast<uint8_t>(v & 1); }
     char* Get_My_Temp_Name() { return My_Temp_Name; }
     Msg_Mgr_Info* Get_MSG_Mgr() { return MSG_Mgr; }
 
     // ==== player record: accessors with logic ====
-    int Get_Jewel();
+    int Get_Jewel() const;
     void Set_Jewel(int v);
-    int Get_Star();
+    int Get_Star() const;
     void Set_Star(int v);
-    int Get_Heart();
+    int Get_Heart() const;
     void Set_Heart(int v);
-    int Get_Key();
+    int Get_Key() const;
     void Set_Key(int v);
-    int Get_Item_Count(int i);
+    int Get_Item_Count(int i) const;
     void Set_Item_Count(int i, int v);
-    uint8_t Get_Stage_Star(uint16_t n);
+    uint8_t Get_Stage_Star(uint16_t n) const;
     void Set_Stage_Star(uint16_t n, uint8_t s);
-    int Get_Star_Total();
-    int Get_Story();
+    int Get_Star_Total() const;
+    int Get_Story() const;
     char* Get_My_Pic_File_Name(int i);
-    int Get_HA_Item_Appear(int a, int i);
+    int Get_HA_Item_Appear(int a, int i) const;
     void Set_HA_Item_Appear(int a, int i, int v);
 
     // ==== player save files ====
@@ -135,24 +135,24 @@ public:
     void Decrease_Heart();
     // Refills and writes the time to the next heart as "mm:ss"; true when a heart came.
     bool Process_Heart(char* buffer, size_t size = 16);
-    int Time_Heart();
+    int Time_Heart() const;
     void Load_Key_Time();
     bool Save_Key_Time();
     void Decrease_Key();
     void Save_Key_Cloud();
     void Load_Heart_Free();
-    int Get_Heart_Free() { return Heart_Free; }
+    int Get_Heart_Free() const { return Heart_Free; }
     bool Save_Heart_Free();
 
     // ==== day-stamped offers ====
     void Load_Attendance();
     bool Save_Attendance(bool send);
-    int Get_Attendance_Count() { return Attendance_Count; }
+    int Get_Attendance_Count() const { return Attendance_Count; }
     void Set_Attendance_Count(int v) { Attendance_Count = v; }
-    int Get_Attendance_Able() { return Attendance_Able; }
+    int Get_Attendance_Able() const { return Attendance_Able; }
     void Set_Attendance_Able(int v) { Attendance_Able = v; }
     int Get_Daily_Jewel();
-    bool Get_Daily() { return Daily == 1; }
+    bool Get_Daily() const { return Daily == 1; }
     void CHK_Daily();
     void Set_Daily(int year, int month, int day);
     int Get_Shot_AD_Bonus_Once();
@@ -161,55 +161,55 @@ public:
     bool Get_Event();
     void Load_CHK_Continue();
     bool Save_CHK_Continue();
-    int Get_CHK_Continue() { return CHK_Continue; }
+    int Get_CHK_Continue() const { return CHK_Continue; }
     void Set_CHK_Continue(int v) { CHK_Continue = v; }
     // Gold a continue costs now: 80 % (fraction dropped) in state 1, else the full price.
-    int Get_Continue_Gold();
+    int Get_Continue_Gold() const;
 
     // ==== progress flags, badges and small counters ====
-    int Get_Story(int i);
+    int Get_Story(int i) const;
     void Set_Story(int i, int v);
-    int Get_BTN_New(int i);
+    int Get_BTN_New(int i) const;
     void Set_BTN_New(int i, int v);
     void Add_Target_New(int kind);
-    bool CHK_Target_New(int kind);
+    bool CHK_Target_New(int kind) const;
     void Set_Target_New(int i, int kind);
-    int Get_Target_New(int i);
+    int Get_Target_New(int i) const;
     DR_TUTORIAL_INFO* Get_DR_TUTORIAL() { return &DR_TUTORIAL; }
-    int Get_GP_Appear() { return GP_Appear; }
+    int Get_GP_Appear() const { return GP_Appear; }
     void Set_GP_Appear(int v) { GP_Appear = v; }
-    int Get_GP_CHK() { return GP_CHK; }
+    int Get_GP_CHK() const { return GP_CHK; }
     void Set_GP_CHK(int v) { GP_CHK = v; }
-    int Get_Free_Gold_FB() { return Free_Gold_FB; }
+    int Get_Free_Gold_FB() const { return Free_Gold_FB; }
     void Set_Free_Gold_FB(int v) { Free_Gold_FB = v; }
-    int Get_Free_Gold_Share() { return Free_Gold_Share; }
+    int Get_Free_Gold_Share() const { return Free_Gold_Share; }
     void Set_Free_Gold_Share(int v) { Free_Gold_Share = v; }
-    int Get_Free_Gold_Photo() { return Free_Gold_Photo; }
+    int Get_Free_Gold_Photo() const { return Free_Gold_Photo; }
     void Set_Free_Gold_Photo(int v) { Free_Gold_Photo = v < 0 ? 0 : v; }
     char* Get_GIFT_INFO() { return Gift; }
-    bool Is_Gift(const char* code);
+    bool Is_Gift(const char* code) const;
     bool CHK_Once();
     bool CHK_Only();
     char* Get_Nick_Name() { return Nick_Name; }
     void Set_Nick_Name(const char* name);
     void Set_Booster(bool rocket, bool bomb, bool color_bomb, bool five_moves);
-    int Get_Booster(int i);
-    bool IsBooster();
+    int Get_Booster(int i) const;
+    bool IsBooster() const;
     void Set_AD_Booster(int v) { AD_Booster = v; }
-    int Get_AD_Booster() { return AD_Booster; }
+    int Get_AD_Booster() const { return AD_Booster; }
     void Set_Random_Booster_CHK(bool v) { Random_Booster_CHK = v ? 1 : 0; }
-    bool Get_Random_Booster_CHK() { return Random_Booster_CHK != 0; }
+    bool Get_Random_Booster_CHK() const { return Random_Booster_CHK != 0; }
     void Set_Random_Booster(int v) { Random_Booster = v; }
-    int Get_Random_Booster() { return Random_Booster; }
+    int Get_Random_Booster() const { return Random_Booster; }
     void Set_Random_Booster_Select(int v) { Random_Booster_Select = v; }
-    int Get_Random_Booster_Select() { return Random_Booster_Select; }
+    int Get_Random_Booster_Select() const { return Random_Booster_Select; }
     void Set_Victory_Combo_Bonus(int v) { Victory_Combo_Bonus = v > 5 ? 5 : v; }
-    int Get_Victory_Combo_Bonus() { return Victory_Combo_Bonus; }
+    int Get_Victory_Combo_Bonus() const { return Victory_Combo_Bonus; }
     // The streak's gold icon from the sprite frame cache, null outside 2-5.
-    eng::SpriteFrame* Get_VCB_Frame();
-    const char* Get_VCB_Frame_Name();
+    eng::SpriteFrame* Get_VCB_Frame() const;
+    const char* Get_VCB_Frame_Name() const;
     void Set_Special_Bonus(int v) { Special_Bonus = v; }
-    int Get_Special_Bonus() { return Special_Bonus; }
+    int Get_Special_Bonus() const { return Special_Bonus; }
 
     // ==== social records and local messages ====
     void Set_FBID(const char* text);
@@ -217,27 +217,27 @@ public:
     char* Get_FBID() { return FBID; }
     char* Get_FBName() { return FBName; }
     Friend_Info* Get_FRIEND_INFO() { return FRIEND_INFO.get(); }
-    int Get_FRIEND_INFO_Total() { return FRIEND_INFO_Total; }
+    int Get_FRIEND_INFO_Total() const { return FRIEND_INFO_Total; }
     void Set_FRIEND_INFO_Total(int v);
     Rank_Info* Get_RANK_INFO_World() { return RANK_INFO_World.get(); }
-    int Get_RANK_INFO_World_Total() { return RANK_INFO_World_Total; }
+    int Get_RANK_INFO_World_Total() const { return RANK_INFO_World_Total; }
     void Set_RANK_INFO_World_Total(int v);
-    int Get_RANK_INFO_World_Extra() { return RANK_INFO_World_Extra; }
+    int Get_RANK_INFO_World_Extra() const { return RANK_INFO_World_Extra; }
     void Set_RANK_INFO_World_Extra(int v) { RANK_INFO_World_Extra = v; }
-    int Get_RANK_INFO_World_Once() { return RANK_INFO_World_Once; }
+    int Get_RANK_INFO_World_Once() const { return RANK_INFO_World_Once; }
     void Set_RANK_INFO_World_Once(int v) { RANK_INFO_World_Once = v; }
     Rank_Info* Get_RANK_INFO_Country() { return RANK_INFO_Country.get(); }
-    int Get_RANK_INFO_Country_Total() { return RANK_INFO_Country_Total; }
+    int Get_RANK_INFO_Country_Total() const { return RANK_INFO_Country_Total; }
     void Set_RANK_INFO_Country_Total(int v);
-    int Get_RANK_INFO_Country_Extra() { return RANK_INFO_Country_Extra; }
+    int Get_RANK_INFO_Country_Extra() const { return RANK_INFO_Country_Extra; }
     void Set_RANK_INFO_Country_Extra(int v) { RANK_INFO_Country_Extra = v; }
-    int Get_RANK_INFO_Country_Once() { return RANK_INFO_Country_Once; }
+    int Get_RANK_INFO_Country_Once() const { return RANK_INFO_Country_Once; }
     void Set_RANK_INFO_Country_Once(int v) { RANK_INFO_Country_Once = v; }
     Msg_Info* Get_MSG() { return MSG.get(); }
-    int Get_MSG_Total() { return MSG_Total; }
+    int Get_MSG_Total() const { return MSG_Total; }
     void Set_MSG_Total(int v);
     void Add_MSG(const Msg_Mgr_Info* m);
-    bool CHK_MSG(const char* id);
+    bool CHK_MSG(const char* id) const;
     int Get_MSG_Mgr_Total(bool due_only);
     void Set_MSG_Mgr_Total(int v);
     bool Save_MSG_Mgr();
@@ -256,24 +256,24 @@ public:
     // ==== content tables ====
     // Sets the chapter rewards and reads Monster.txt, Tile.txt, Object.txt and HA_Item.txt.
     void Init_Game_Info();
-    const Monster_Info* Get_MONSTER_INFO(int id) { return Tables.Get_MONSTER_INFO(id); }
-    const Monster_Info* Get_MONSTER_Index(int i) { return Tables.Get_MONSTER_Index(i); }
-    int Get_Monster_Count_Total() { return Tables.Get_Monster_Count_Total(); }
-    int Get_Tile_Total() { return Tables.Get_Tile_Total(); }
+    const Monster_Info* Get_MONSTER_INFO(int id) const { return Tables.Get_MONSTER_INFO(id); }
+    const Monster_Info* Get_MONSTER_Index(int i) const { return Tables.Get_MONSTER_Index(i); }
+    int Get_Monster_Count_Total() const { return Tables.Get_Monster_Count_Total(); }
+    int Get_Tile_Total() const { return Tables.Get_Tile_Total(); }
     // Null out of range, like the object getter.
-    const Tile_Info* Get_TILE_INFO(int i) { return Tables.Get_TILE_INFO(i); }
-    int Get_Object_Total() { return Tables.Get_Object_Total(); }
-    const Object_Info* Get_OBJECT_INFO(int i) { return Tables.Get_OBJECT_INFO(i); }
-    const HA_Info* Get_HA_INFO(int a) { return Tables.Get_HA_INFO(a); }
-    const BG_Info* Get_HA_BG_INFO();
+    const Tile_Info* Get_TILE_INFO(int i) const { return Tables.Get_TILE_INFO(i); }
+    int Get_Object_Total() const { return Tables.Get_Object_Total(); }
+    const Object_Info* Get_OBJECT_INFO(int i) const { return Tables.Get_OBJECT_INFO(i); }
+    const HA_Info* Get_HA_INFO(int a) const { return Tables.Get_HA_INFO(a); }
+    const BG_Info* Get_HA_BG_INFO() const;
     void Set_HA_Item(int a, int i, uint8_t v);
-    uint8_t Get_HA_Item(int a, int i);
+    uint8_t Get_HA_Item(int a, int i) const;
     void Print_HA_Item(int a) { (void)a; }
-    const CR_Reward_Info* Get_CR_REWARD_INFO(int i) { return Tables.Get_CR_REWARD_INFO(i); }
+    const CR_Reward_Info* Get_CR_REWARD_INFO(int i) const { return Tables.Get_CR_REWARD_INFO(i); }
     const BG_Info* Get_BG_INFO(int mode);
-    const BG_Info* Get_BG_TM(int i);
+    const BG_Info* Get_BG_TM(int i) const;
     void Set_BG_Index(int i) { Tables.BG_Index = i; }
-    int Get_BG_Index() { return Tables.BG_Index; }
+    int Get_BG_Index() const { return Tables.BG_Index; }
     void Add_BG_Index() { Tables.BG_Index = Tables.BG_Index >= 4 ? 0 : Tables.BG_Index + 1; }
 
     // ==== costume parts: catalogue, pick groups, owned and worn parts ====
@@ -286,18 +286,18 @@ public:
     void Read_Pick_List(int kind, int group);
     void Set_Parts_List_Use(int kind, int group, bool open);
     Part_Pick_Info* Get_PART_PICK_INFO() { return PART_PICK_INFO; }
-    const Part_Info* Get_PART_INFO(int id);
+    const Part_Info* Get_PART_INFO(int id) const;
     int Pick_Parts(int kind);
-    const uint16_t* Get_Temp_Part_Pick() { return Temp_Part_Pick; }
-    int Get_Temp_Part_Pick_Total() { return Temp_Part_Pick_Total; }
-    bool CHK_Part_New();
-    bool CHK_Part_New_Type(int kind);
-    bool CHK_Part_New(int id);
-    bool Is_Parts_ID(int id);
+    const uint16_t* Get_Temp_Part_Pick() const { return Temp_Part_Pick; }
+    int Get_Temp_Part_Pick_Total() const { return Temp_Part_Pick_Total; }
+    bool CHK_Part_New() const;
+    bool CHK_Part_New_Type(int kind) const;
+    bool CHK_Part_New(int id) const;
+    bool Is_Parts_ID(int id) const;
     void Add_Parts(int id);
     void Del_Parts(int id);
-    int Get_Parts_Index(int i);
-    int Get_Parts_Total() { return SAVE_PARTS_INFO.Count; }
+    int Get_Parts_Index(int i) const;
+    int Get_Parts_Total() const { return SAVE_PARTS_INFO.Count; }
     Save_Parts_Info* Get_SAVE_PARTS_INFO() { return &SAVE_PARTS_INFO; }
     void Print_Parts() {}
     void Set_My_Part(int kind, int id)
@@ -305,11 +305,11 @@ public:
         if (kind >= 0 && kind < 6)
             My_Part[kind] = id;
     }
-    int Get_My_Part(int kind) { return kind >= 0 && kind < 6 ? My_Part[kind] : 0; }
-    bool Is_My_Part(int id);
+    int Get_My_Part(int kind) const { return kind >= 0 && kind < 6 ? My_Part[kind] : 0; }
+    bool Is_My_Part(int id) const;
     bool Save_Parts();
     void Load_Parts();
-    int Get_Avata_Tiket(int kind) { return kind >= 0 && kind < 6 ? Avata_Tiket[kind] : 0; }
+    int Get_Avata_Tiket(int kind) const { return kind >= 0 && kind < 6 ? Avata_Tiket[kind] : 0; }
     void Set_Avata_Tiket(int kind, int count)
     {
         if (kind >= 0 && kind < 6)
@@ -328,34 +328,34 @@ public:
     // The blob's fields, written in order into an empty packet.
     void Write_Cloud(PN_Packet& packet);
     // The ranking score the full batch reports.
-    int Get_Rank_Point();
+    int Get_Rank_Point() const;
 
     // ==== loaded stage map ====
     // False, with the holder and the loaded map untouched, when the main file of
     // stage n is missing or refused; no board may be built from a failed load.
     bool Map_Load(int n, DATA_AREA& holder);
     int Map_Load_Simple(int n);
-    const MAP_INFO& Get_MAP_INFO() { return Map.Get_MAP_INFO(); }
-    bool CHK_Target(int type) { return Map.CHK_Target(type); }
-    bool Is_Map_Target_Object() { return Map.Is_Map_Target_Object(); }
-    uint8_t Get_Map_Target_Type(uint8_t i) { return Map.Get_Map_Target_Type(i); }
-    int32_t Get_Map_Target_Count(uint8_t i) { return Map.Get_Map_Target_Count(i); }
-    int32_t Get_Map_Target_Moves() { return Map.Get_Map_Target_Moves(); }
-    int32_t Get_Map_Target_Time() { return Map.Get_Map_Target_Time(); }
-    uint8_t Get_Map_Block_Kind_Count() { return Map.Get_Map_Block_Kind_Count(); }
-    int32_t Get_Map_Grade_Score(uint8_t i) { return Map.Get_Map_Grade_Score(i); }
-    int32_t Get_Area_Total() { return Map.Get_Area_Total(); }
-    int32_t Get_Area(int i) { return Map.Get_Area(i); }
-    int Find_Area(int number) { return Map.Find_Area(number); }
-    const int32_t* Map_Object_Index() { return Map.Map_Object_Index(); }
+    const MAP_INFO& Get_MAP_INFO() const { return Map.Get_MAP_INFO(); }
+    bool CHK_Target(int type) const { return Map.CHK_Target(type); }
+    bool Is_Map_Target_Object() const { return Map.Is_Map_Target_Object(); }
+    uint8_t Get_Map_Target_Type(uint8_t i) const { return Map.Get_Map_Target_Type(i); }
+    int32_t Get_Map_Target_Count(uint8_t i) const { return Map.Get_Map_Target_Count(i); }
+    int32_t Get_Map_Target_Moves() const { return Map.Get_Map_Target_Moves(); }
+    int32_t Get_Map_Target_Time() const { return Map.Get_Map_Target_Time(); }
+    uint8_t Get_Map_Block_Kind_Count() const { return Map.Get_Map_Block_Kind_Count(); }
+    int32_t Get_Map_Grade_Score(uint8_t i) const { return Map.Get_Map_Grade_Score(i); }
+    int32_t Get_Area_Total() const { return Map.Get_Area_Total(); }
+    int32_t Get_Area(int i) const { return Map.Get_Area(i); }
+    int Find_Area(int number) const { return Map.Find_Area(number); }
+    const int32_t* Map_Object_Index() const { return Map.Map_Object_Index(); }
     void Reset_Map_Tool() { Map.Reset_Map_Tool(); }
-    int32_t Get_IsEffect_Monster_Attack() { return Map.Get_IsEffect_Monster_Attack(); }
-    int32_t Get_IsEffect_Direction() { return Map.Get_IsEffect_Direction(); }
-    int32_t Get_IsEffect_Crown() { return Map.Get_IsEffect_Crown(); }
-    int32_t Get_IsEffect_Holygrail() { return Map.Get_IsEffect_Holygrail(); }
-    int32_t Get_IsEffect_Seed() { return Map.Get_IsEffect_Seed(); }
-    int32_t Get_IsEffect_Object() { return Map.Get_IsEffect_Object(); }
-    int32_t Get_IsEffect_Box() { return Map.Get_IsEffect_Box(); }
+    int32_t Get_IsEffect_Monster_Attack() const { return Map.Get_IsEffect_Monster_Attack(); }
+    int32_t Get_IsEffect_Direction() const { return Map.Get_IsEffect_Direction(); }
+    int32_t Get_IsEffect_Crown() const { return Map.Get_IsEffect_Crown(); }
+    int32_t Get_IsEffect_Holygrail() const { return Map.Get_IsEffect_Holygrail(); }
+    int32_t Get_IsEffect_Seed() const { return Map.Get_IsEffect_Seed(); }
+    int32_t Get_IsEffect_Object() const { return Map.Get_IsEffect_Object(); }
+    int32_t Get_IsEffect_Box() const { return Map.Get_IsEffect_Box(); }
 
     // ==== player record: fields ====
     // Gold, stars, hearts and keys are held XOR-ed with a byte of their own and the
@@ -486,6 +486,7 @@ private:
     void Cloud_Send_Parts();
     void Restore_Attendance_Count(int value);
     int32_t* Target_Table(int kind);
+    const int32_t* Target_Table(int kind) const;
     bool Save_Rank(const char* name, const Rank_Info* rows, int32_t total, int32_t extra);
     void Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once);
     // Makes a nick name when Nick.txt is missing.

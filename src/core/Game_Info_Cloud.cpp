@@ -60,7 +60,7 @@ int Key_Index(const char* key, char prefix)
 
 // ---- batches
 
-int Game_Info::Get_Rank_Point()
+int Game_Info::Get_Rank_Point() const
 {
     int base = TM_Select != -1 ? Level : Stage_Select;
     return base * 10000 + Get_Star_Total();

@@ -135,7 +135,7 @@ bool Game_Info::Process_Heart(char* buffer, size_t size)
     return added;
 }
 
-int Game_Info::Time_Heart()
+int Game_Info::Time_Heart() const
 {
     if (Get_Heart() >= G.Edit.Heart_Max)
         return 0;
@@ -335,7 +335,7 @@ bool Game_Info::Save_CHK_Continue()
     return Save_Player_File("CHK_Continue.txt", w);
 }
 
-int Game_Info::Get_Continue_Gold()
+int Game_Info::Get_Continue_Gold() const
 {
     if (CHK_Continue == 1)
         return G.Edit.Continue_Gold * 80 / 100;

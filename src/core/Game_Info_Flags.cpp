@@ -31,7 +31,7 @@ bool First_Time(const char* name)
 
 } // namespace
 
-int Game_Info::Get_Story(int i)
+int Game_Info::Get_Story(int i) const
 {
     if (i < 0 || i >= 5)
         return 0;
@@ -45,7 +45,7 @@ void Game_Info::Set_Story(int i, int v)
     Story[i] = v;
 }
 
-int Game_Info::Get_BTN_New(int i)
+int Game_Info::Get_BTN_New(int i) const
 {
     if (i < 0 || i >= 5)
         return 0;
@@ -60,6 +60,11 @@ void Game_Info::Set_BTN_New(int i, int v)
 }
 
 int32_t* Game_Info::Target_Table(int kind)
+{
+    return const_cast<int32_t*>(static_cast<const Game_Info&>(*this).Target_Table(kind));
+}
+
+const int32_t* Game_Info::Target_Table(int kind) const
 {
     if (Sub_Table_Stage(Stage_Select) && kind >= 1 && kind <= 6)
         return Target_New_Sub;
@@ -77,7 +82,7 @@ void Game_Info::Add_Target_New(int kind)
     }
 }
 
-bool Game_Info::CHK_Target_New(int kind)
+bool Game_Info::CHK_Target_New(int kind) const
 {
     const int32_t* table = Target_Table(kind);
     for (int i = 0; i < 14; ++i)
@@ -93,7 +98,7 @@ void Game_Info::Set_Target_New(int i, int kind)
     Target_Table(kind)[i] = kind;
 }
 
-int Game_Info::Get_Target_New(int i)
+int Game_Info::Get_Target_New(int i) const
 {
     if (i < 0 || i >= 14)
         return 0;
@@ -103,7 +108,7 @@ int Game_Info::Get_Target_New(int i)
     return Target_New[i];
 }
 
-bool Game_Info::Is_Gift(const char* code)
+bool Game_Info::Is_Gift(const char* code) const
 {
     return code != nullptr && std::strcmp(Gift, code) == 0;
 }
@@ -140,19 +145,19 @@ void Game_Info::Set_Booster(bool rocket, bool bomb, bool color_bomb, bool five_m
     Booster[3] = five_moves ? 1 : 0;
 }
 
-int Game_Info::Get_Booster(int i)
+int Game_Info::Get_Booster(int i) const
 {
     if (i < 0 || i >= 4)
         return 0;
     return Booster[i];
 }
 
-bool Game_Info::IsBooster()
+bool Game_Info::IsBooster() const
 {
     return Booster[0] || Booster[1] || Booster[2] || Booster[3];
 }
 
-const char* Game_Info::Get_VCB_Frame_Name()
+const char* Game_Info::Get_VCB_Frame_Name() const
 {
     static const char* const names[] = {"icon_gold2.png", "icon_gold3.png", "icon_gold4.png", "icon_gold5.png"};
     if (Victory_Combo_Bonus < 2 || Victory_Combo_Bonus > 5)
@@ -160,7 +165,7 @@ const char* Game_Info::Get_VCB_Frame_Name()
     return names[Victory_Combo_Bonus - 2];
 }
 
-eng::SpriteFrame* Game_Info::Get_VCB_Frame()
+eng::SpriteFrame* Game_Info::Get_VCB_Frame() const
 {
     const char* name = Get_VCB_Frame_Name();
     if (name == nullptr)

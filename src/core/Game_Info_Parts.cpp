@@ -111,7 +111,7 @@ void Game_Info::Set_Parts_List_Use(int kind, int group, bool open)
     PART_PICK_INFO[kind].Open[static_cast<size_t>(group)] = open ? 1 : 0;
 }
 
-const Part_Info* Game_Info::Get_PART_INFO(int id)
+const Part_Info* Game_Info::Get_PART_INFO(int id) const
 {
     if (!Valid_Part_ID(id))
         return nullptr;
@@ -153,7 +153,7 @@ int Game_Info::Pick_Parts(int kind)
 
 // ---- new-part tests of the badges
 
-bool Game_Info::CHK_Part_New()
+bool Game_Info::CHK_Part_New() const
 {
     for (int kind = 0; kind < Part_Kinds; ++kind)
         if (CHK_Part_New_Type(kind))
@@ -161,7 +161,7 @@ bool Game_Info::CHK_Part_New()
     return false;
 }
 
-bool Game_Info::CHK_Part_New_Type(int kind)
+bool Game_Info::CHK_Part_New_Type(int kind) const
 {
     if (!Valid_Kind(kind))
         return false;
@@ -176,7 +176,7 @@ bool Game_Info::CHK_Part_New_Type(int kind)
     return false;
 }
 
-bool Game_Info::CHK_Part_New(int id)
+bool Game_Info::CHK_Part_New(int id) const
 {
     for (const Part_Pick_Info& k : PART_PICK_INFO) {
         if (k.Count <= 0)
@@ -190,7 +190,7 @@ bool Game_Info::CHK_Part_New(int id)
 
 // ---- owned and worn parts
 
-bool Game_Info::Is_Parts_ID(int id)
+bool Game_Info::Is_Parts_ID(int id) const
 {
     const uint16_t* list = SAVE_PARTS_INFO.List.get();
     return std::find(list, list + SAVE_PARTS_INFO.Count, id) != list + SAVE_PARTS_INFO.Count;
@@ -216,14 +216,14 @@ void Game_Info::Del_Parts(int id)
     SAVE_PARTS_INFO.Count = static_cast<uint16_t>(n - 1);
 }
 
-int Game_Info::Get_Parts_Index(int i)
+int Game_Info::Get_Parts_Index(int i) const
 {
     if (i < 0 || i >= SAVE_PARTS_INFO.Count)
         return 0;
     return SAVE_PARTS_INFO.List[static_cast<size_t>(i)];
 }
 
-bool Game_Info::Is_My_Part(int id)
+bool Game_Info::Is_My_Part(int id) const
 {
     return std::find(My_Part, My_Part + 6, id) != My_Part + 6;
 }

@@ -109,7 +109,7 @@ void Game_Info::Add_MSG(const Msg_Mgr_Info* m)
     }
 }
 
-bool Game_Info::CHK_MSG(const char* id)
+bool Game_Info::CHK_MSG(const char* id) const
 {
     if (id == nullptr)
         return false;

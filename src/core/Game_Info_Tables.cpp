@@ -21,7 +21,7 @@ void Game_Info::Init_Game_Info()
         Tables.Read_HA(text.data(), text.size());
 }
 
-const BG_Info* Game_Info::Get_HA_BG_INFO()
+const BG_Info* Game_Info::Get_HA_BG_INFO() const
 {
     int a = Get_HA_Index();
     if (a < 0 || a > 4)
@@ -36,7 +36,7 @@ void Game_Info::Set_HA_Item(int a, int i, uint8_t v)
     HA_Item[a][i] = v;
 }
 
-uint8_t Game_Info::Get_HA_Item(int a, int i)
+uint8_t Game_Info::Get_HA_Item(int a, int i) const
 {
     if (a < 0 || a > 4 || i < 0 || i > 6)
         return 255;
@@ -60,7 +60,7 @@ const BG_Info* Game_Info::Get_BG_INFO(int mode)
     return &Tables.BG_Chapter[index];
 }
 
-const BG_Info* Game_Info::Get_BG_TM(int i)
+const BG_Info* Game_Info::Get_BG_TM(int i) const
 {
     if (i < 0 || i > 4)
         return nullptr;
