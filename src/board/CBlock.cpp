@@ -195,7 +195,7 @@ void CBlock::CHK_Block_Fly(bool flag, bool by_special)
         int t = info.Get_Map_Target_Type(i);
         if (t == 0 || t != goal_type)
             continue;
-        Compo_Target* panel = scene->Get_TARGET_TEXT(i);
+        Stage_Goal::Target* panel = scene->Get_TARGET_TEXT(i);
         if (panel && panel->Get_Count() < info.Get_Map_Target_Count(i)) {
             float cx = m_Stage->Get_Camera_X(), cy = m_Stage->Get_Camera_Y();
             scene->Set_Effect_Tresure(m_SPR, m_Kind, m_Pos_X - cx, m_Pos_Y - cy, by_special ? m_Bomb : 0);

@@ -9,7 +9,7 @@
 #include "core/_G.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/Sprite.h"
-#include "stage/Compo_Target.h"
+#include "stage/Stage_Goal.h"
 #include "stage/Scene_Stage.h"
 
 #include <cmath>
@@ -163,7 +163,7 @@ bool Stage::CHK_Area_Move(uint8_t goal)
     if (goal == GOAL_GOLD)
         return !a->Is_Full_Jam();
     if (goal == GOAL_STONE) {
-        Compo_Target* panel = m_Scene ? m_Scene->Get_TARGET_TEXT(m_Area_Index) : nullptr;
+        Stage_Goal::Target* panel = m_Scene ? m_Scene->Get_TARGET_TEXT(m_Area_Index) : nullptr;
         // without a panel entry for this area there is nothing to wait for
         return panel && panel->Get_Count() != G.Info.Get_Map_Target_Count(idx);
     }

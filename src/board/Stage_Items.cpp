@@ -121,7 +121,7 @@ CBlock* Stage::Find_Item_Block_CHK(Slot* cell, CBlock* source)
         for (uint8_t k = 0; k < 3; ++k) {
             if (info.Get_Map_Target_Type(k) != b->Get_Kind())
                 continue;
-            Compo_Target* t = m_Scene ? m_Scene->Get_TARGET_TEXT(k) : nullptr;
+            Stage_Goal::Target* t = m_Scene ? m_Scene->Get_TARGET_TEXT(k) : nullptr;
             if (t && t->Get_Count() < info.Get_Map_Target_Count(k))
                 return b;
         }

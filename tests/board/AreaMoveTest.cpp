@@ -1,6 +1,6 @@
 #include "Board_Fixture.h"
 #include "autoplay/Autoplay.h"
-#include "Board_Place.h"
+#include "support/board/Board_Place.h"
 #include "Frame_Stepper.h"
 #include "Monster_Fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Fixture_Stage.h"
+#include "support/board/Fixture_Stage.h"
 #include "board/Area.h"
 #include "board/Board_Codes.h"
 #include "board/CBlock.h"

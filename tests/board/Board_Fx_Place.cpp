@@ -1,6 +1,6 @@
 #include "Board_Fx_Place.h"
 
-#include "Board_Text.h"
+#include "support/board/Board_Text.h"
 #include "board/Area.h"
 #include "board/Board_Codes.h"
 #include "board/CBlock.h"

@@ -1,5 +1,5 @@
 #include "Board_Fixture.h"
-#include "Board_Place.h"
+#include "support/board/Board_Place.h"
 #include "Frame_Stepper.h"
 #include "autoplay/Autoplay.h"
 

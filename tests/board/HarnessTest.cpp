@@ -5,8 +5,8 @@
 #include <new>
 
 #include "Board_Fixture.h"
-#include "Board_Text.h"
-#include "Fixture_Stage.h"
+#include "support/board/Board_Text.h"
+#include "support/board/Fixture_Stage.h"
 #include "Frame_Stepper.h"
 #include "board/Board_Codes.h"
 #include "core/_G.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Board_Text.h"
+#include "support/board/Board_Text.h"
 #include "board/Board_Codes.h"
 #include "board/JAM.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Board_Text.h"
+#include "support/board/Board_Text.h"
 #include "Frame_Stepper.h"
 #include "board/Board_Codes.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "Board_Text.h"
+#include "support/board/Board_Text.h"
 #include "board/Board_Codes.h"
 #include "board/ICE.h"
 #include "board/SLATE.h"

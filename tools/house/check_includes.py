@@ -68,7 +68,7 @@ EXCEPTIONS = [
     ("src/board/SLATE.cpp", "stage/Scene_Stage.h", "a broken slate counts toward the scene's goal panel"),
     ("src/board/Slot.cpp", "stage/Scene_Stage.h", "a cell's layers report goals to the scene"),
     ("src/board/Stage.cpp", "stage/Scene_Stage.h", "the board is built on the scene's layers"),
-    ("src/board/Stage_Area_Move.cpp", "stage/Compo_Target.h", "an area change asks the goal panel what is left"),
+    ("src/board/Stage_Area_Move.cpp", "stage/Stage_Goal.h", "an area change asks the goal panel what is left"),
     ("src/board/Stage_Area_Move.cpp", "stage/Scene_Stage.h", "an area flight moves the scene's camera"),
     ("src/board/Stage_Bonus.cpp", "stage/Scene_Stage.h", "the bonus phase hands the result to the scene"),
     ("src/board/Stage_Booster.cpp", "stage/Scene_Stage.h", "boosters drop through the scene's layers and popups"),
@@ -80,6 +80,11 @@ EXCEPTIONS = [
     ("src/board/Stage_Turn.cpp", "stage/SS_Tutorial.h", "a swap asks the tutorial whether it is allowed"),
     ("src/board/Stage_Turn.cpp", "stage/Scene_Stage.h", "the turn reports moves, wins and losses to the scene"),
     ("src/board/Stage_Turn.cpp", "stage_popups/Popup_Item_Use.h", "a hammer turn is played for the hammer popup"),
+    # The stage scene holds by value the neighbours' popups and avatars that open over a stage.
+    ("src/stage/Scene_Stage.h", "avatar/Avatar_Character.h", "the scene holds the alarm and success avatars"),
+    ("src/stage/Scene_Stage.h", "avatar/Popup_Bag_CR.h", "the scene holds the milestone costume reward"),
+    ("src/stage/Scene_Stage.h", "store/Popup_Roulette.h", "the scene holds the hidden area's reward wheel"),
+    ("src/stage/Scene_Stage.h", "story/Popup_HA_Result.h", "the scene holds the hidden-area result popup"),
     # The boot and the application start or pause the scenes above them.
     ("src/core/boot/AppDelegate.cpp", "stage/Scene_Stage.h", "going to the background pauses a running stage"),
     ("src/core/boot/HelloWorld.cpp", "lobby/Scene_Main.h", "the boot hands over to the lobby"),

@@ -44,7 +44,11 @@ void Scene_Stage_Double::Reset()
     for (Probe& p : Probes)
         if (p.Sprite)
             p.Sprite->release();
-    *this = Scene_Stage_Double();
+    static_cast<Scene_Stage_Values&>(*this) = Scene_Stage_Values();
+    for (Stage_Goal::Target& t : Target) {
+        t.Set_Type(0);
+        t.Set_Count(0);
+    }
 }
 
 namespace {
@@ -320,7 +324,7 @@ void Scene_Stage::Set_Target_Count(int32_t amount, uint8_t kind)
     }
 }
 
-Compo_Target* Scene_Stage::Get_TARGET_TEXT(int32_t index)
+Stage_Goal::Target* Scene_Stage::Get_TARGET_TEXT(int32_t index)
 {
     if (index < 0 || index > 2)
         return nullptr;
@@ -514,11 +518,11 @@ void Scene_Stage::Set_Effect_Tresure(eng::Sprite* sprite, uint8_t kind, float x,
     g_Scene_Stage.Probes.push_back(p);
 }
 
-void Scene_Stage::Set_Effect_Core(CBlock* block)
+uint8_t Scene_Stage::Set_Effect_Core(CBlock* block)
 {
     Record("Set_Effect_Core " + (block ? F(block->Get_Pos_X()) + " " + F(block->Get_Pos_Y()) : std::string("none")));
     if (!block)
-        return;
+        return 0;
     block->Set_Effect_Lightning(1);
     int32_t group = g_Scene_Stage.Next_Group++;
     Scene_Stage_Double::Probe core;
@@ -531,6 +535,7 @@ void Scene_Stage::Set_Effect_Core(CBlock* block)
         if (p.Type == Scene_Stage_Double::Probe::BOLT && p.Group == group && p.Duration > core.Duration)
             core.Duration = p.Duration;
     g_Scene_Stage.Probes.push_back(core);
+    return core.Boom;
 }
 
 void Scene_Stage::Set_Effect_Lightning(int32_t group, float step, int32_t index, float x, float y, CBlock* bomb,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/Compo_Target.h"
+#include "stage/Stage_Goal.h"
 
 namespace eng {
 class Sprite;
@@ -19,7 +19,7 @@ extern int g_Scene_Stage_Background_Calls;
 // What the board-facing stage double keeps: every call in order, the values it
 // was given, the flags a test sets, and the goal counts as the goal panel's
 // contract gives them (nothing more).
-struct Scene_Stage_Double
+struct Scene_Stage_Values
 {
     std::vector<std::string> Log;
     int32_t Moves = 20;
@@ -31,7 +31,6 @@ struct Scene_Stage_Double
     bool Explosion = false;
     bool Match_Ready_Wait = false;
     bool Monster_Attack = false;
-    Compo_Target Target[3];
     int32_t Remaining[3] = {};
 
     // The hitting effects, played as probes that call the board's hit tests the
@@ -66,6 +65,13 @@ struct Scene_Stage_Double
     static constexpr float BOLT_DELAY = 1.2f;
     static constexpr float BOX_TIME = 2.0f;
     static constexpr float COLLECT_TIME = 0.7f;
+};
+
+// The values, and the goal records the board reads through Get_TARGET_TEXT
+// (they hold engine labels, so they are cleared rather than copied).
+struct Scene_Stage_Double : Scene_Stage_Values
+{
+    Stage_Goal::Target Target[3];
 
     void Reset();
     // Advances every probe by dt; the frame stepper calls it after the board.

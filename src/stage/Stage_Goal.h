@@ -1,0 +1,67 @@
+#pragma once
+// The goal panel at the top of the stage: a pendant with a title and up to
+// three goals, each a picture by its type and a count label. The board counts
+// through it and asks it whether every goal is met; the flights fly to its
+// pictures. A plain member of the stage scene, built at loading step 1.
+#include <cstdint>
+
+#include "core/ui/QN_Font.h"
+
+namespace eng {
+class Node;
+class Sprite;
+class SpriteFrameCache;
+}
+
+class Stage;
+
+class Stage_Goal
+{
+public:
+    static constexpr int TARGETS = 3;
+
+    // One goal of the panel. Its picture is null for an empty goal (type 0).
+    class Target
+    {
+    public:
+        eng::Sprite* Get_Picture() const { return m_Picture; }
+        QN_Font& Get_Label() { return m_Label; }
+        uint8_t Get_Type() const { return m_Type; }
+        void Set_Type(uint8_t t) { m_Type = t; }
+        int32_t Get_Count() const { return m_Count; }
+        void Set_Count(int32_t c) { m_Count = c; }
+
+    private:
+        friend class Stage_Goal;
+        eng::Sprite* m_Picture = nullptr;
+        QN_Font m_Label;
+        uint8_t m_Type = 0;
+        int32_t m_Count = 0;
+    };
+
+    // Inline, like every member of the stage scene: the scene's doubles link without this folder.
+    Stage_Goal() = default;
+    ~Stage_Goal() = default;
+    Stage_Goal(const Stage_Goal&) = delete;
+    Stage_Goal& operator=(const Stage_Goal&) = delete;
+
+    // Builds the panel for the loaded map under the parent layer.
+    void Init_Stage_Goal(eng::Node* parent, Stage* stage);
+    // Counts by the rule of target 0's type, then redraws and pulses.
+    void Set_Target_Count(int32_t amount, uint8_t kind);
+    bool Target_Complete();
+    // Goal i (0-2); null for any other index, which the board reads as "no entry".
+    Target* Get_TARGET_TEXT(int32_t i);
+    // Goal i's picture in world space.
+    float Get_Target_Icon_PosX(int32_t i);
+    float Get_Target_Icon_PosY(int32_t i);
+    int32_t Get_Target_Count(uint8_t kind);
+
+protected:
+    Stage* m_Stage = nullptr;
+    eng::SpriteFrameCache* m_Frames = nullptr;
+    eng::Sprite* m_Pendant = nullptr;
+    Target m_Target[TARGETS];
+    // Carries the pictures and the labels; a child of the pendant.
+    eng::Node* m_Row = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// A board object of an object goal (kinds 101-109) hit for the goal: its own
+// skeleton flies to the middle of the screen, plays its show, flies on to its
+// goal icon and counts one. On the interface layer (screen positions).
+#include "platform/scene/Layer.h"
+#include "stage/effects/Effect_Ring.h"
+
+namespace eng {
+class Node;
+class SkeletonAnimation;
+class SpriteFrameCache;
+}
+
+struct Object_Info;
+class Scene_Stage;
+
+class Effect_Object : public eng::Layer
+{
+public:
+    static constexpr int FLIGHTS = 12;
+
+    Effect_Object() = default;
+    ~Effect_Object() override = default;
+
+    void Init_Effect_Object(eng::Node* layer, eng::SpriteFrameCache* frames, Scene_Stage* scene);
+    // A flight of the object's skeleton from screen point (x, y).
+    void Make_Effect_Object(const Object_Info* info, float x, float y);
+    // True while a flight shows.
+    bool Process(float dt);
+    void Skip();
+    void Callback_Object_Center_End(eng::Node* node);
+    void Callback_Object_Target_Start(eng::Node* node);
+    void Callback_Object_End(eng::Node* node);
+
+protected:
+    eng::Node* m_Layer = nullptr;
+    // Null until initialised: until then nothing shows and Process answers false.
+    Scene_Stage* m_Scene = nullptr;
+    // A new skeleton for every flight, replacing the slot's old one; tag = slot.
+    eng::SkeletonAnimation* m_Flight[FLIGHTS] = {};
+    Ring_Index<FLIGHTS> m_Index;
+    // The object record of each slot's current flight.
+    const Object_Info* m_Info[FLIGHTS] = {};
+};

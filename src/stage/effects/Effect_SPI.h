@@ -1,0 +1,35 @@
+#pragma once
+// One-shot skeleton bursts on the interface: a bomb's blast (kind 0) and a
+// hammer's spark (kind 1). Screen positions.
+#include <cstdint>
+
+#include "platform/scene/Layer.h"
+#include "stage/effects/Effect_Ring.h"
+
+namespace eng {
+class Node;
+class SkeletonAnimation;
+class SpriteFrameCache;
+}
+
+class Scene_Stage;
+
+class Effect_SPI : public eng::Layer
+{
+public:
+    static constexpr int BURSTS = 32;
+
+    Effect_SPI() = default;
+    ~Effect_SPI() override = default;
+
+    void Init_Effect_SPI(eng::Node* layer, eng::SpriteFrameCache* frames, Scene_Stage* scene);
+    void Make_Effect_SPI(int32_t kind, float x, float y, float scale);
+    // Hides the bursts that have finished.
+    void Process(float dt);
+
+protected:
+    eng::Node* m_Layer = nullptr;
+    Scene_Stage* m_Scene = nullptr;
+    // "effect_01" skeletons, none built at start.
+    Effect_Ring<eng::SkeletonAnimation, BURSTS> m_Burst;
+};

@@ -1,0 +1,3 @@
+#include "story/Story_Globals.h"
+
+int32_t g_ReStart = 0;
