@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/Types.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Layer.h"
@@ -109,6 +110,7 @@ void Check_Ring(int prebuilt)
     EXPECT_EQ(pool.Ring().Get(-1), nullptr);
 
     parent->release();
+    eng::AutoreleasePool::instance().drain();
 }
 
 } // namespace
@@ -158,4 +160,5 @@ TEST(EffectRing, ASlotThatCannotBeBuiltIsNotTakenAndLeavesNoGap)
     ring.Scan([&](int, eng::Sprite*) { ++scanned; });
     EXPECT_EQ(scanned, 3);
     parent->release();
+    eng::AutoreleasePool::instance().drain();
 }
