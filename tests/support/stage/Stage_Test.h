@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "core/_G.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "stage/Scene_Stage.h"
+#include "support/Reset_G.h"
 #include "support/TempDir.h"
 #include "support/board/Fixture_Stage.h"
 
@@ -27,8 +27,7 @@ public:
 protected:
     void SetUp() override
     {
-        G.~_G();
-        new (&G) _G();
+        Reset_G();
         eng::Director::getInstance()->reset();
         eng::FileUtils::getInstance()->reset();
         std::filesystem::create_directories(Images());
