@@ -16,6 +16,7 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "support/DummyAudio.h"
 #include "support/HeadlessGL.h"
 
 #include <SDL_mixer.h>
@@ -183,6 +184,7 @@ TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
 
 TEST_F(ArtPack, EverySoundAndTuneLoadsThroughTheAudioLayer)
 {
+    DummyAudioDriver noSoundCard;
     auto* mixer = new MixerAudioDevice;
     AudioEngine::getInstance()->setDevice(std::unique_ptr<AudioDevice>(mixer));
     ASSERT_TRUE(mixer->isOpen());

@@ -2,6 +2,7 @@
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/MixerAudioDevice.h"
+#include "support/DummyAudio.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST_F(AudioEngineTest, MusicStateFollowsTheRequests)
 
 TEST_F(AudioEngineTest, MixerPlaysMusicByContentAndIgnoresMissingFiles)
 {
-    // SDL_AUDIODRIVER=dummy: a real mixer with no sound card
+    DummyAudioDriver noSoundCard;
     auto* mixer = new eng::MixerAudioDevice;
     audio()->setDevice(std::unique_ptr<eng::AudioDevice>(mixer));
     ASSERT_TRUE(mixer->isOpen());
