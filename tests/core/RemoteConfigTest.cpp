@@ -123,6 +123,77 @@ TEST_F(RemoteConfigTest, AReplyIsReadKeyByKey)
     EXPECT_EQ(Host_Configs(), (std::vector<std::string>{received}));
 }
 
+// A reply with every key and all seven notice languages
+// (tests/fixtures/remote_config): each value lands in its own member and slot.
+TEST_F(RemoteConfigTest, EveryKeyOfAFullReplyLandsInItsMember)
+{
+    std::ofstream(Images / "Parts_Pick_Mgr.txt", std::ios::binary)
+        << "Hat\t8\r\nShirt\t8\r\nPants\t8\r\nGlasses\t8\r\nBeard\t8\r\nSuit\t8\r\n";
+    HelloWorld* h = Layer();
+    std::string reply;
+    ASSERT_TRUE(
+        eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/remote_config/Reply_Every_Key.json", reply));
+    h->readJSON(reply);
+
+    struct Value
+    {
+        const char* key;
+        int got, want;
+    } values[] = {
+        {"goldBonusPercent", G.Gold_Bonus_Percent, 30},
+        {"adshowplaycount", G.AD_Show_Play_Count, 6},
+        {"offheart_rate", G.Off_Heart_Rate, 65},
+        {"offheart_time_min", G.Off_Heart_Time_Min, 15},
+        {"offheart_time_max", G.Off_Heart_Time_Max, 90},
+        {"seasonnumber", G.Season_Number, 7},
+        {"event_etc_music", G.Event_Music, 1},
+        {"event_etc_snowpower", G.Event_Snow_Power, 2},
+        {"storestage_andro", G.Store_Stage, 240},
+        {"sale_avatarbox_hat", G.Sale_Avatar_Box[0], 1},
+        {"sale_avatarbox_shirt", G.Sale_Avatar_Box[1], 0},
+        {"sale_avatarbox_pants", G.Sale_Avatar_Box[2], 1},
+        {"sale_avatarbox_glasses", G.Sale_Avatar_Box[3], 0},
+        {"sale_avatarbox_beard", G.Sale_Avatar_Box[4], 1},
+        {"sale_avatarbox_suit", G.Sale_Avatar_Box[5], 0},
+        {"banner_profile", G.Banner_Profile, 1},
+        {"banner_fail", G.Banner_Fail, 2},
+        {"giftItemType", G.Gift_Item_Type, 3},
+        {"giftItemCount", G.Gift_Item_Count, 500},
+        {"notice_on_andro", G.Notice_On ? 1 : 0, 1},
+    };
+    for (const Value& v : values)
+        EXPECT_EQ(v.got, v.want) << v.key;
+    EXPECT_STREQ(G.Season_Date, "2026.12.01 ~ 2026.12.31");
+    EXPECT_STREQ(G.Gift_ID, "XMAS2026");
+
+    // group 0 of each kind is open from the start
+    const std::vector<int> groups[6] = {{0, 1, 3}, {0, 2}, {0, 4, 5}, {0, 6}, {0, 1, 7}, {0, 2, 3}};
+    const char* kinds[6] = {"hat", "shirt", "pants", "glasses", "beard", "suit"};
+    for (int kind = 0; kind < 6; ++kind) {
+        const Part_Pick_Info& pick = G.Info.Get_PART_PICK_INFO()[kind];
+        std::vector<int> open;
+        for (int g = 0; g < pick.Count; ++g)
+            if (pick.Open[static_cast<size_t>(g)])
+                open.push_back(g);
+        EXPECT_EQ(open, groups[kind]) << kinds[kind] << "_group_open";
+    }
+
+    const char* notices[7][2] = {
+        {"notice_en", "Winter sale: every costume box at 80 %"},
+        {"notice_ja", "冬のセール：コスチュームボックスが80％"},
+        {"notice_kr", "겨울 세일: 모든 의상 상자 80 %"},
+        {"notice_de", "Winterschlussverkauf: jede Kostümkiste zu 80 %"},
+        {"notice_fr", "Soldes d'hiver : chaque coffre de costumes à 80 %"},
+        {"notice_zht", "冬季特賣：所有服裝箱八折"},
+        {"notice_zhs", "冬季特卖：所有服装箱八折"},
+    };
+    for (int slot = 0; slot < 7; ++slot)
+        EXPECT_STREQ(G.Notice_Text[slot], notices[slot][1]) << "slot " << slot << ", " << notices[slot][0];
+    for (int slot = 7; slot < 14; ++slot)
+        EXPECT_STREQ(G.Notice_Text[slot], "") << "slot " << slot << " is no reply key's";
+    EXPECT_EQ(Host_Configs(), (std::vector<std::string>{reply}));
+}
+
 TEST_F(RemoteConfigTest, NoticesOpenOnlyThroughTheirGate)
 {
     HelloWorld* h = Layer();
