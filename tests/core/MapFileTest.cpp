@@ -10,6 +10,7 @@
 #include "core/data/Map_File.h"
 #include "core/data/Map_State.h"
 #include "platform/files/FileUtils.h"
+#include "support/Byte_Fixture.h"
 
 namespace {
 
@@ -262,6 +263,147 @@ TEST(MapFile, FixtureWrittenAndReadBackIntoEqualRecords)
     }
     // and the records read back write the same files again
     EXPECT_EQ(Write_All(back, 5), files);
+}
+
+// A stage of two areas written by hand (tests/fixtures/map_layout), every list
+// filled: each value is read into its own field, and the writer gives the six
+// files back byte for byte.
+TEST(MapFile, HandWrittenStageReadsFieldByFieldAndWritesBackTheSameFiles)
+{
+    Files fixture;
+    for (int k = 0; k < Map_File::KIND_COUNT; ++k) {
+        std::string name = Map_File::File_Name(12, static_cast<Map_File::Kind>(k));
+        ASSERT_TRUE(eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/map_layout/" + name, fixture[name]))
+            << name;
+    }
+    Content_Tables tables = Tables();
+    Map_Stage st;
+    const std::string& main = fixture["Map_012.txt"];
+    ASSERT_TRUE(Map_File::Read_Main(main.data(), main.size(), st));
+    const std::string& d = fixture["Map_012_D.txt"];
+    Map_File::Read_Direction(d.data(), d.size(), st);
+    const std::string& al = fixture["Map_012_A.txt"];
+    Map_File::Read_Area_List(al.data(), al.size(), st);
+    const std::string& m = fixture["Map_012_M.txt"];
+    Map_File::Read_Monster(m.data(), m.size(), st, &tables);
+    const std::string& t = fixture["Map_012_T.txt"];
+    Map_File::Read_Tile(t.data(), t.size(), st, &tables);
+    const std::string& o = fixture["Map_012_O.txt"];
+    Map_File::Read_Object(o.data(), o.size(), st, &tables);
+
+    struct Value
+    {
+        const char* field;
+        int32_t got, want;
+    } header[] = {
+        {"Target_Type_0", st.Info.Target_Type_0, 101},
+        {"Target_Count_0", st.Info.Target_Count_0, 2},
+        {"Target_Type_1", st.Info.Target_Type_1, 220},
+        {"Target_Count_1", st.Info.Target_Count_1, 3},
+        {"Target_Type_2", st.Info.Target_Type_2, 30},
+        {"Target_Count_2", st.Info.Target_Count_2, 4},
+        {"Target_Time", st.Info.Target_Time, 0},
+        {"Block_Kind_Count", st.Info.Block_Kind_Count, 5},
+        {"Move_Count", st.Info.Move_Count, 27},
+        {"Rank_Score_1", st.Info.Rank_Score_1, 1200},
+        {"Rank_Score_2", st.Info.Rank_Score_2, 2400},
+        {"Rank_Score_3", st.Info.Rank_Score_3, 3900},
+        {"Area_Total", st.Area_Total, 2},
+        {"area number of position 0", st.Area_ID[0], 2},
+        {"area number of position 1", st.Area_ID[1], 5},
+    };
+    for (const Value& v : header)
+        EXPECT_EQ(v.got, v.want) << "Map_012.txt: " << v.field;
+    ASSERT_EQ(st.Area_Total, 2);
+
+    // cells that pin each grid's orientation: the first line is the top row
+    enum Layer { MAIN, BOTTOM, TOP, DIRECTION };
+    struct Cell_Code
+    {
+        int area;
+        Layer layer;
+        int y, x;
+        int want;
+    } cells[] = {
+        {0, MAIN, 8, 0, 140},      {0, MAIN, 8, 8, 2},        {0, MAIN, 7, 2, 30},       {0, MAIN, 6, 8, 80},
+        {0, MAIN, 5, 8, 209},      {0, MAIN, 2, 0, 230},      {0, MAIN, 0, 0, 1},        {0, MAIN, 0, 8, 157},
+        {0, BOTTOM, 7, 8, 130},    {0, BOTTOM, 4, 2, 22},     {0, BOTTOM, 3, 4, 40},     {0, BOTTOM, 0, 0, 22},
+        {0, TOP, 8, 0, 240},       {0, TOP, 8, 8, 255},       {0, TOP, 4, 4, 113},       {0, TOP, 3, 0, 120},
+        {0, TOP, 0, 8, 95},        {0, DIRECTION, 7, 8, 201}, {0, DIRECTION, 0, 3, 202}, {0, DIRECTION, 0, 4, 204},
+        {1, MAIN, 8, 8, 6},        {1, MAIN, 2, 1, 3},        {1, MAIN, 0, 0, 80},       {1, MAIN, 0, 8, 30},
+        {1, BOTTOM, 1, 4, 21},     {1, BOTTOM, 0, 8, 130},    {1, TOP, 0, 0, 0},         {1, DIRECTION, 1, 0, 203},
+        {1, DIRECTION, 2, 0, 204},
+    };
+    const char* layers[] = {"main", "bottom", "top", "direction"};
+    for (const Cell_Code& c : cells) {
+        const DATA_AREA_INFO& a = st.Area[c.area];
+        const uint8_t* grid = c.layer == MAIN     ? a.Main_Grid
+                              : c.layer == BOTTOM ? a.Bottom_Grid.get()
+                              : c.layer == TOP    ? a.Top_Grid.get()
+                                                  : a.Direction_Grid.get();
+        ASSERT_NE(grid, nullptr) << "position " << c.area << ", " << layers[c.layer] << " grid";
+        EXPECT_EQ(grid[c.y * 9 + c.x], c.want)
+            << "position " << c.area << ", " << layers[c.layer] << " grid, y " << c.y << " x " << c.x;
+    }
+
+    const DATA_AREA_INFO& a0 = st.Area[0];
+    ASSERT_EQ(a0.Mask_Total, 2);
+    EXPECT_EQ((std::vector<int>{a0.Mask_From[0].y, a0.Mask_From[0].x, a0.Mask_To[0].y, a0.Mask_To[0].x}),
+              (std::vector<int>{0, 0, 6, 8}));
+    EXPECT_EQ((std::vector<int>{a0.Mask_From[1].y, a0.Mask_From[1].x, a0.Mask_To[1].y, a0.Mask_To[1].x}),
+              (std::vector<int>{7, 1, 8, 7}));
+    ASSERT_EQ(a0.Create_Total, 3);
+    EXPECT_EQ(
+        (std::vector<int>{a0.Create_Point[0].y, a0.Create_Point[0].x, a0.Create_Point[2].y, a0.Create_Point[2].x}),
+        (std::vector<int>{8, 1, 8, 7}));
+    ASSERT_EQ(a0.Connect_Total, 1);
+    EXPECT_EQ((std::vector<int>{a0.Connect_From[0].Area, a0.Connect_From[0].y, a0.Connect_From[0].x,
+                                a0.Connect_To[0].Area, a0.Connect_To[0].y, a0.Connect_To[0].x}),
+              (std::vector<int>{0, 0, 4, 1, 8, 4}));
+    ASSERT_EQ(a0.Box_Total, 1);
+    EXPECT_EQ((std::vector<int>{a0.Box_Point[0].y, a0.Box_Point[0].x}), (std::vector<int>{1, 6}));
+    ASSERT_EQ(a0.Monster_Total, 2);
+    EXPECT_EQ((std::vector<int>{a0.Monster_List[0].ID, a0.Monster_List[0].x, a0.Monster_List[0].y}),
+              (std::vector<int>{3, 2, 6}));
+    EXPECT_EQ((std::vector<int>{a0.Monster_List[1].ID, a0.Monster_List[1].x, a0.Monster_List[1].y}),
+              (std::vector<int>{12, 5, 3}));
+    ASSERT_EQ(a0.Tile_Total, 2);
+    EXPECT_EQ((std::vector<int>{a0.Tile_List[0].ID, a0.Tile_List[0].Area, a0.Tile_List[0].x, a0.Tile_List[0].y}),
+              (std::vector<int>{2, 0, 1, 7}));
+    EXPECT_EQ((std::vector<int>{a0.Tile_List[1].ID, a0.Tile_List[1].Area, a0.Tile_List[1].x, a0.Tile_List[1].y}),
+              (std::vector<int>{3, 0, 4, 0}));
+    ASSERT_EQ(a0.Object_Total, 1);
+    EXPECT_EQ(
+        (std::vector<int>{a0.Object_List[0].ID, a0.Object_List[0].Area, a0.Object_List[0].x, a0.Object_List[0].y}),
+        (std::vector<int>{1, 0, 4, 4}));
+
+    const DATA_AREA_INFO& a1 = st.Area[1];
+    ASSERT_EQ(a1.Mask_Total, 1);
+    EXPECT_EQ((std::vector<int>{a1.Mask_From[0].y, a1.Mask_From[0].x, a1.Mask_To[0].y, a1.Mask_To[0].x}),
+              (std::vector<int>{0, 0, 8, 8}));
+    ASSERT_EQ(a1.Create_Total, 2);
+    EXPECT_EQ((std::vector<int>{a1.Create_Point[1].y, a1.Create_Point[1].x}), (std::vector<int>{8, 8}));
+    ASSERT_EQ(a1.Connect_Total, 1);
+    EXPECT_EQ((std::vector<int>{a1.Connect_From[0].Area, a1.Connect_From[0].y, a1.Connect_From[0].x,
+                                a1.Connect_To[0].Area, a1.Connect_To[0].y, a1.Connect_To[0].x}),
+              (std::vector<int>{1, 3, 2, 1, 5, 2}));
+    ASSERT_EQ(a1.Box_Total, 2);
+    EXPECT_EQ((std::vector<int>{a1.Box_Point[1].y, a1.Box_Point[1].x}), (std::vector<int>{0, 8}));
+    ASSERT_EQ(a1.Monster_Total, 1);
+    EXPECT_EQ((std::vector<int>{a1.Monster_List[0].ID, a1.Monster_List[0].x, a1.Monster_List[0].y}),
+              (std::vector<int>{12, 6, 6}));
+    ASSERT_EQ(a1.Tile_Total, 1); // listed under position 1, held by position 0's area
+    EXPECT_EQ((std::vector<int>{a1.Tile_List[0].ID, a1.Tile_List[0].Area, a1.Tile_List[0].x, a1.Tile_List[0].y}),
+              (std::vector<int>{1, 0, 3, 3}));
+    ASSERT_EQ(a1.Object_Total, 2);
+    EXPECT_EQ(
+        (std::vector<int>{a1.Object_List[1].ID, a1.Object_List[1].Area, a1.Object_List[1].x, a1.Object_List[1].y}),
+        (std::vector<int>{3, 1, 6, 1}));
+
+    for (const auto& [name, bytes] : Write_All(st, 12)) {
+        size_t at = First_Difference(bytes, fixture[name]);
+        EXPECT_EQ(at, std::string::npos) << name << " written differs from the fixture at byte " << at;
+    }
 }
 
 TEST(MapFile, BottomAndTopSections)
