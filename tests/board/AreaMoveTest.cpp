@@ -47,6 +47,28 @@ protected:
         return on;
     }
 
+    // Blocks on show in an area; -1 when the stage has no such area.
+    static int Shown_Blocks(Stage& s, int area)
+    {
+        Area* a = s.Get_Area(area);
+        if (a == nullptr)
+            return -1;
+        int n = 0;
+        for (int i = 0; i < AREA_CELLS; ++i) {
+            Slot* c = a->Get_Slot_Index(i, false);
+            CBlock* b = c ? c->Get_Block() : nullptr;
+            n += b && b->Get_Visible();
+        }
+        return n;
+    }
+
+    // The block on a cell of an area, or null.
+    CBlock* Block_At(int col, int row, int area)
+    {
+        Slot* c = Cell(col, row, area);
+        return c ? c->Get_Block() : nullptr;
+    }
+
     static eng::Vec2 Camera_Of(int position) { return eng::Vec2(G.Camera_X(position), G.Camera_Y(position)); }
     static eng::Vec2 Camera(Stage& s) { return eng::Vec2(s.Get_Camera_X(), s.Get_Camera_Y()); }
 };
@@ -110,19 +132,13 @@ TEST_F(Area_Move, BlocksOfHiddenAreasStayHidden)
 {
     Stage& s = Areas({0, 1, 4});
     s.Prev_Area();
-    auto shown_blocks = [&](int area) {
-        int n = 0;
-        for (int i = 0; i < AREA_CELLS; ++i)
-            n += s.Get_Area(area)->Get_Slot_Index(i, false)->Get_Block()->Get_Visible();
-        return n;
-    };
-    EXPECT_EQ(shown_blocks(0), 0);
-    EXPECT_EQ(shown_blocks(1), 81);
-    EXPECT_EQ(shown_blocks(2), 81);
+    EXPECT_EQ(Shown_Blocks(s, 0), 0);
+    EXPECT_EQ(Shown_Blocks(s, 1), 81);
+    EXPECT_EQ(Shown_Blocks(s, 2), 81);
     s.Skip_Area_Move();
-    EXPECT_EQ(shown_blocks(0), 81);
-    EXPECT_EQ(shown_blocks(1), 0);
-    EXPECT_EQ(shown_blocks(2), 0);
+    EXPECT_EQ(Shown_Blocks(s, 0), 81);
+    EXPECT_EQ(Shown_Blocks(s, 1), 0);
+    EXPECT_EQ(Shown_Blocks(s, 2), 0);
 }
 
 TEST_F(Area_Move, ASkipLandsOnTheFirstAreaAtOnceAndOnlyDuringTheOpening)
@@ -293,12 +309,15 @@ TEST_F(Area_Move, TheCleanUpTakesOneObstacleEveryTenthOfASecondTopLineFirst)
     ASSERT_EQ(at.size(), 4u);
     for (size_t i = 1; i < at.size(); ++i)
         EXPECT_NEAR(at[i] - at[i - 1], 6, 1);
-    EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
-    EXPECT_EQ(Cell(8, 3, 0)->Get_Block()->Get_Fix(), 0);
-    EXPECT_EQ(Cell(6, 0, 0)->Get_Block()->Get_State(), BLOCK_DESTROY); // matched by the next scan
-    EXPECT_EQ(Cell(6, 5, 0)->Get_Block()->Get_Fix(), 0);
-    EXPECT_EQ(Cell(1, 1, 0)->Get_Block()->Get_Overlap_Kind(), COVER_NONE);
-    EXPECT_EQ(Cell(0, 8, 0)->Get_Block()->Get_Kind(), KIND_STONE); // stones stay
+    const std::pair<int, int> cleaned[] = {{8, 3}, {6, 0}, {6, 5}, {1, 1}, {0, 8}};
+    for (auto [col, row] : cleaned)
+        ASSERT_NE(Block_At(col, row, 0), nullptr) << col << "," << row;
+    EXPECT_EQ(Block_At(8, 3, 0)->Get_Overlap_Kind(), COVER_NONE);
+    EXPECT_EQ(Block_At(8, 3, 0)->Get_Fix(), 0);
+    EXPECT_EQ(Block_At(6, 0, 0)->Get_State(), BLOCK_DESTROY); // matched by the next scan
+    EXPECT_EQ(Block_At(6, 5, 0)->Get_Fix(), 0);
+    EXPECT_EQ(Block_At(1, 1, 0)->Get_Overlap_Kind(), COVER_NONE);
+    EXPECT_EQ(Block_At(0, 8, 0)->Get_Kind(), KIND_STONE); // stones stay
     EXPECT_EQ(G.Sound_Box, 1);
     EXPECT_EQ(G.Sound_Metal_Break, 1);
     EXPECT_EQ(G.Sound_Chain, 1);
@@ -337,14 +356,15 @@ TEST_F(Area_Move, BlocksSpawnedInAHiddenAreaFallThereUnseen)
     s.Skip_Area_Move();
     s.Set_State(STAGE_PLAY);
     ASSERT_EQ(s.Get_Area_Index(), 0);
-    Cell(2, 4, 1)->Get_Block()->Set_State(BLOCK_FREE, 0);
+    ASSERT_NE(Block_At(2, 4, 1), nullptr);
+    ASSERT_NE(Cell(8, 4, 1), nullptr);
+    Block_At(2, 4, 1)->Set_State(BLOCK_FREE, 0);
     Frame_Stepper step(*Scene);
-    step.Until([&] { return Cell(2, 4, 1)->Get_Block() && Cell(8, 4, 1)->Get_Block() && s.CHK_Match_Ready(); }, 300);
-    CBlock* fresh = Cell(8, 4, 1)->Get_Block();
+    step.Until([&] { return Block_At(2, 4, 1) && Block_At(8, 4, 1) && s.CHK_Match_Ready(); }, 300);
+    CBlock* fresh = Block_At(8, 4, 1);
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->Get_Visible());
-    for (int i = 0; i < AREA_CELLS; ++i)
-        EXPECT_FALSE(s.Get_Area(1)->Get_Slot_Index(i, false)->Get_Block()->Get_Visible()) << i;
+    EXPECT_EQ(Shown_Blocks(s, 1), 0);
     s.Set_Area_Index(0, 1); // the next flight shows it
     EXPECT_TRUE(fresh->Get_Visible());
 }
@@ -370,10 +390,15 @@ TEST_F(Area_Move_Monsters, MonstersAndObjectsHoldTheirArea)
         Stage& s = Build(f);
         s.Set_Area_Index(0);
         EXPECT_TRUE(s.CHK_Area_Move(c.goal)) << int(c.goal);
-        if (c.monster)
-            s.Get_Area(0)->Get_Monster(0)->Set_HP(0);
-        else
-            s.Get_Area(0)->Get_Object(0)->Set_HP(0);
+        Area* first = s.Get_Area(0);
+        ASSERT_NE(first, nullptr);
+        if (c.monster) {
+            ASSERT_NE(first->Get_Monster(0), nullptr) << int(c.goal);
+            first->Get_Monster(0)->Set_HP(0);
+        } else {
+            ASSERT_NE(first->Get_Object(0), nullptr) << int(c.goal);
+            first->Get_Object(0)->Set_HP(0);
+        }
         EXPECT_FALSE(s.CHK_Area_Move(c.goal)) << int(c.goal);
     }
 }

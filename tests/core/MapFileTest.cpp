@@ -428,9 +428,9 @@ TEST(MapFile, BottomAndTopSections)
         ASSERT_TRUE(Map_File::Read_Main(text.data(), text.size(), st));
         EXPECT_EQ(st.Area[0].Bottom_Grid != nullptr, c.bottom);
         EXPECT_EQ(st.Area[0].Top_Grid != nullptr, c.top);
-        if (c.bottom)
+        if (c.bottom && st.Area[0].Bottom_Grid)
             EXPECT_EQ(st.Area[0].Bottom_Grid[40], 20);
-        if (c.top)
+        if (c.top && st.Area[0].Top_Grid)
             EXPECT_EQ(st.Area[0].Top_Grid[80], 95);
     }
 }
@@ -467,6 +467,7 @@ TEST(MapFile, MainCodesPastTheSixColoursReadAsRandom)
         ASSERT_TRUE(Map_File::Read_Main(text.data(), text.size(), st));
         EXPECT_EQ(st.Area[0].Main_Grid[17], c.read) << c.code;
         // only the main layer carries colours
+        ASSERT_NE(st.Area[0].Bottom_Grid, nullptr) << c.code;
         EXPECT_EQ(st.Area[0].Bottom_Grid[17], static_cast<uint8_t>(c.code)) << c.code;
     }
 }
@@ -508,7 +509,7 @@ TEST(MapFile, ListsSkipEntriesOutsideTheAreaAndKeepTheEditorsCapacity)
             "Area_Block_Box_Total\t2\r\n0\t0\t0\r\n1\t1\t1\r\n";
     Map_File::Read_Area_List(area.data(), area.size(), st);
     const DATA_AREA_INFO& a = st.Area[0];
-    EXPECT_EQ(a.Mask_Total, MAP_MASK_MAX);
+    ASSERT_EQ(a.Mask_Total, MAP_MASK_MAX);
     EXPECT_EQ(a.Mask_From[0].y, 2); // the two bad rectangles were skipped
     ASSERT_EQ(a.Create_Total, 2);
     EXPECT_EQ(a.Create_Point[1].y, 3);
@@ -565,7 +566,7 @@ TEST(MapFile, ShortFilesAndHugeCountsEndQuietly)
     EXPECT_EQ(st.Area[0].Monster_Total, 1);
     std::string cut = main.substr(0, main.size() / 2);
     Map_Stage half;
-    EXPECT_TRUE(Map_File::Read_Main(cut.data(), cut.size(), half));
+    ASSERT_TRUE(Map_File::Read_Main(cut.data(), cut.size(), half));
     EXPECT_EQ(half.Area[0].Top_Grid, nullptr);
     Map_File::Read_Direction("", 0, half);
     EXPECT_NE(half.Area[0].Direction_Grid, nullptr);
@@ -606,7 +607,7 @@ TEST(MapState, LoadFillsHolderHeaderAndAreaList)
     DATA_AREA holder;
     ASSERT_TRUE(s.Map_Load(2, holder, tables, Reader(files)));
     ASSERT_NE(holder.Info, nullptr);
-    EXPECT_EQ(holder.Count, 2);
+    ASSERT_EQ(holder.Count, 2);
     EXPECT_EQ(s.Get_Area_Total(), 2);
     EXPECT_EQ(s.Get_Area(0), 1);
     EXPECT_EQ(s.Get_Area(1), 4);
@@ -737,6 +738,7 @@ TEST(MapState, MissingSecondaryFilesLeaveThoseParts)
     Map_State s;
     DATA_AREA holder;
     ASSERT_TRUE(s.Map_Load(9, holder, Content_Tables(), Reader(files)));
+    ASSERT_EQ(holder.Count, 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(holder.Info[i].Direction_Grid, nullptr);
         EXPECT_EQ(holder.Info[i].Mask_Total, 0);
@@ -815,6 +817,8 @@ TEST(MapFile, SaveWritesTheSixFilesTheLoaderReads)
     Map_State s;
     DATA_AREA holder;
     ASSERT_TRUE(s.Map_Load(1000, holder, Tables(), from_disk));
+    ASSERT_EQ(holder.Count, 2);
+    ASSERT_EQ(holder.Info[1].Object_Total, 1);
     EXPECT_EQ(holder.Info[1].Object_List[0].ID, 1);
     EXPECT_EQ(Map_File::Save((dir / "missing").string() + "/", 1, st), 0);
     fs::remove_all(dir);
