@@ -20,7 +20,6 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/LayerColor.h"
@@ -573,12 +572,8 @@ TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
     d->runWithScene(scene);
     Frames(3);
 
-    eng::Renderer& r = eng::Renderer::getInstance();
-    r.beginFrame(eng::Color4B(12, 14, 24, 255));
-    scene->visit(r, eng::AffineTransform::IDENTITY, 0);
-    r.endFrame();
     eng::Image shot;
-    ASSERT_TRUE(r.readFrame(shot));
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/compo_target.png"));
 
     auto at = [&](float x, float y) { return shot.pixelAt(int(x), 1279 - int(y)); };
