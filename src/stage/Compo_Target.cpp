@@ -169,6 +169,7 @@ void Compo_Target::Init_Compo_Target(eng::Node* parent, float x, float y, int un
     m_Y = y;
     m_Show_New = show_new;
     m_New_Mark = nullptr;
+    m_Has_New = false;
     if (!m_Parent)
         return;
     // A map without a first goal has no preview: nothing is built for it.
