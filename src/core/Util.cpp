@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int64_t g_nSeed = 0;
@@ -152,6 +153,11 @@ std::string removeSlash(const std::string& text)
         }
     }
     return out;
+}
+
+bool Is_Plain_File_Name(const char* name)
+{
+    return name && name[0] != '\0' && std::strchr(name, '/') == nullptr && std::strstr(name, "..") == nullptr;
 }
 
 int _rand()

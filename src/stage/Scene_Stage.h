@@ -54,6 +54,7 @@
 namespace eng {
 class Event;
 class LayerColor;
+class MenuItem;
 class MenuItemSprite;
 class Node;
 class Ref;
@@ -91,7 +92,13 @@ public:
     // A new engine scene holding a new stage scene; no creator uses it.
     static eng::Scene* createScene();
     // Runs loading step Load_Step; true in the frame that ran the last one.
+    // A map that does not load stops the loading there: never true again.
     bool Stage_Loading();
+    // The loading label: text 248 and the percentage, or, once the map has
+    // failed, the line that says so.
+    void Set_Loading_Label();
+    // The map of this stage did not load: the scene stays on its cover.
+    bool Get_Load_Failed() const { return m_Load_Failed; }
     Stage* Get_Stage() { return &m_Stage; }
     SS_Tutorial* Get_SS_Tutorial() { return &m_SS_Tutorial; }
     Popup_Item_Use* Get_Popup_Item_Use() { return &m_Popup_Item_Use; }
@@ -212,6 +219,33 @@ public:
     void Callback_Result_Success(eng::Node* node);
 
 protected:
+    // ---- loading ----
+    void Load_Background();
+    // Step 0 found no map: says so on the cover and in the log.
+    void Load_Failed();
+    // The companion of the success animation, chosen by the stage.
+    void Load_Companion();
+    // The nodes other topics build at their loading steps, in step order.
+    // Head-up display: the stage label (step 1); the ad-shuffle button, the
+    // moves panel with its number and the winning-streak mark (step 2); the
+    // pause and hammer buttons in Menu_Bottom with the score panel and label
+    // (step 3), then the score gauge; the alarm avatar (step 10).
+    void Load_Stage_Label();
+    void Load_Moves_Panel();
+    void Load_Bottom_Menu();
+    void Load_Score_Gage();
+    void Load_Alarm_Avatar();
+    // Services to the board: the effect-block sprite (step 4) and the
+    // shuffle sign (step 10).
+    void Load_Effect_Block();
+    void Load_Shuffle();
+    // Result hand-off: the refill's panel and sprite on Layer_Dim (step 2);
+    // the black overlay and the success avatar (step 11).
+    void Load_Refill();
+    void Load_Success();
+    // Hammer button i (0 normal, 1 cross, 2 colour) of Menu_Bottom, by its tag.
+    eng::MenuItem* Get_Hammer_Button(int32_t i) const;
+
     // Members in the order the scene is built. Engine nodes are non-owning
     // pointers, null until the loading step that makes them.
     eng::SpriteFrameCache* m_Frames = nullptr;
@@ -308,4 +342,6 @@ protected:
     int32_t Load_Percent = 0;
     // The stage number, or the hidden area's name, beside the pause button.
     QN_Font m_Stage_Label;
+    // Set when the map did not load at step 0: nothing more is built.
+    bool m_Load_Failed = false;
 };

@@ -105,3 +105,28 @@ void Scene_Stage::Callback_Moves_Add(eng::Node*)
 {
     // not built yet: W2-07
 }
+
+void Scene_Stage::Load_Stage_Label()
+{
+    // not built yet: W2-07
+}
+
+void Scene_Stage::Load_Moves_Panel()
+{
+    // not built yet: W2-07
+}
+
+void Scene_Stage::Load_Bottom_Menu()
+{
+    // not built yet: W2-07 (Menu_Bottom stays null)
+}
+
+void Scene_Stage::Load_Score_Gage()
+{
+    // not built yet: W2-07
+}
+
+void Scene_Stage::Load_Alarm_Avatar()
+{
+    // not built yet: W2-07
+}

@@ -46,3 +46,13 @@ void Scene_Stage::Callback_Result_Success(eng::Node*)
 {
     // not built yet: W2-08
 }
+
+void Scene_Stage::Load_Refill()
+{
+    // not built yet: W2-08
+}
+
+void Scene_Stage::Load_Success()
+{
+    // not built yet: W2-08
+}

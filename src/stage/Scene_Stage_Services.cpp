@@ -216,3 +216,13 @@ void Scene_Stage::Set_Effect_Gold(float, float)
 {
     // not built yet: W2-06
 }
+
+void Scene_Stage::Load_Effect_Block()
+{
+    // not built yet: W2-06
+}
+
+void Scene_Stage::Load_Shuffle()
+{
+    // not built yet: W2-06
+}

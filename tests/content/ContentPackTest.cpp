@@ -40,7 +40,7 @@ std::vector<std::string> Text_Files()
 }
 
 // Text ids the code names so far: the boot's three notifications.
-const int Code_Text_Ids[] = {303, 498, 499};
+const int Code_Text_Ids[] = {248, 303, 498, 499};
 
 class ContentPack : public ::testing::Test
 {

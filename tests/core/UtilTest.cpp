@@ -77,6 +77,20 @@ TEST(Text, RemoveSlash)
     EXPECT_EQ(removeSlash("http:\\/\\/a\\/b\\x"), "http://a/b\\x");
 }
 
+// Names from content that become file names stay inside the search paths.
+TEST(Text, PlainFileNames)
+{
+    struct
+    {
+        const char* Name;
+        bool Plain;
+    } cases[] = {{"bg_lobby_01.jpg", true}, {"fafa01.json", true},  {"a.b.c", true},      {"", false},
+                 {nullptr, false},          {"/etc/passwd", false}, {"dir/x.png", false}, {"../x.png", false},
+                 {"x..png", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Is_Plain_File_Name(c.Name), c.Plain) << (c.Name ? c.Name : "null");
+}
+
 TEST(Random, OwnGeneratorSequence)
 {
     g_nSeed = 1;

@@ -18,22 +18,23 @@ using Scene_Life = Stage_Test;
 
 } // namespace
 
-// Every stage is a new scene that replaces the last: each one, its board and
-// its by-value popups, pools and avatars, must be gone with it (the sanitizer
-// build also checks that nothing it made leaks).
-TEST_F(Scene_Life, AHundredStagesBuiltAndLeftLeaveNothingBehind)
+// Every stage is a new scene that replaces the last: each one, loaded through
+// all its steps, with its board, its by-value popups, pools and avatars and
+// its companion, must be gone with it (the sanitizer build also checks that
+// nothing it made leaks).
+TEST_F(Scene_Life, AHundredStagesLoadedAndLeftLeaveNothingBehind)
 {
+    Write_Companions();
     Select(Plain_Stage());
     g_Scenes_Gone = 0;
     for (int i = 0; i < 100; ++i) {
         Counted_Stage* scene = Start<Counted_Stage>();
         ASSERT_NE(scene, nullptr);
-        Stage* board = scene->Get_Stage();
-        ASSERT_TRUE(board->Load());
-        board->Init_Stage(scene);
-        Frames(3);
+        Frame();
+        ASSERT_TRUE(Run_Loading(scene)) << i;
+        Frames(2);
         ASSERT_TRUE(scene->isRunning()) << i;
-        EXPECT_GT(scene->getChildrenCount(), 0u); // the board stands on its scene
+        EXPECT_NE(scene->Get_Stage()->Get_Layer_Temp(), nullptr); // the board stands on its scene
         EXPECT_EQ(g_Scenes_Gone, i);
     }
     eng::Director::getInstance()->runWithScene(eng::Scene::create());

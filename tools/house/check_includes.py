@@ -85,6 +85,7 @@ EXCEPTIONS = [
     ("src/stage/Scene_Stage.h", "avatar/Popup_Bag_CR.h", "the scene holds the milestone costume reward"),
     ("src/stage/Scene_Stage.h", "store/Popup_Roulette.h", "the scene holds the hidden area's reward wheel"),
     ("src/stage/Scene_Stage.h", "story/Popup_HA_Result.h", "the scene holds the hidden-area result popup"),
+    ("src/stage/Scene_Stage.cpp", "story/Story_Globals.h", "a new stage clears the hidden-area restart word"),
     # The boot and the application start or pause the scenes above them.
     ("src/core/boot/AppDelegate.cpp", "stage/Scene_Stage.h", "going to the background pauses a running stage"),
     ("src/core/boot/HelloWorld.cpp", "lobby/Scene_Main.h", "the boot hands over to the lobby"),

@@ -1,12 +1,16 @@
 #pragma once
 // The stage scene's test harness: a content folder of the test's own holding
-// fixture stages written with the game's map-file writer, a fresh G, and the
-// director stepping frames of 1/60 s on the virtual clock with the C
-// generator seeded. A scene is started the way the ready popup starts one.
+// fixture stages written with the game's map-file writer, a data folder of its
+// own for the saves, a fresh G on a 720 x 1280 screen, the neighbours'
+// doubles reset, and the director stepping frames of 1/60 s on the virtual
+// clock with the C generator seeded. A scene is started the way the ready
+// popup starts one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/_G.h"
@@ -14,10 +18,12 @@
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "stage/Scene_Stage.h"
 #include "support/Reset_G.h"
 #include "support/TempDir.h"
 #include "support/board/Fixture_Stage.h"
+#include "support/doubles/Stage_Neighbours.h"
 
 class Stage_Test : public ::testing::Test
 {
@@ -28,10 +34,15 @@ protected:
     void SetUp() override
     {
         Reset_G();
+        Set_Screen_Geometry(eng::Size(720.f, 1280.f));
+        g_Neighbours.Reset();
         eng::Director::getInstance()->reset();
         eng::FileUtils::getInstance()->reset();
         std::filesystem::create_directories(Images());
+        std::filesystem::create_directories(Data());
         eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+        eng::FileUtils::getInstance()->setWritablePath(Data());
+        eng::SkeletonAnimation::purgeCache();
         eng::Clock::instance().setVirtual(true);
         std::srand(1);
     }
@@ -43,7 +54,44 @@ protected:
         eng::FileUtils::getInstance()->reset();
     }
 
+    // The next case of a table, from a fresh start; the folders are emptied.
+    void Next_Case()
+    {
+        TearDown();
+        std::filesystem::remove_all(Images());
+        std::filesystem::remove_all(Data());
+        SetUp();
+    }
+
     std::string Images() const { return Dir.path() + "/Images"; }
+    // The writable folder: the player files a stage saves land here.
+    std::string Data() const { return Dir.path() + "/data"; }
+    std::string Saved(const std::string& name) const
+    {
+        std::ifstream in(Data() + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool Saved_Nothing() const { return std::filesystem::is_empty(Data()); }
+
+    // The five companions of the success animation as small skeletons, each
+    // with a bone named after it, so a test can tell which one a stage took.
+    void Write_Companions()
+    {
+        std::ifstream in(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json", std::ios::binary);
+        const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* name : {"fafa01", "caitlyn01", "erwin", "elisa", "camila01"}) {
+            const std::string root = "{ \"name\": \"root\" }";
+            std::string own = json;
+            own.insert(own.find(root) + root.size(),
+                       std::string(", { \"name\": \"") + name + "\", \"parent\": \"root\" }");
+            std::string at = Images() + "/" + name;
+            std::ofstream(at + ".json", std::ios::binary) << own;
+            std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", at + ".atlas",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.png", Images() + "/stage_avatar.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     // One area of four colours in diagonal stripes, no line standing: a red goal of 10, 20 moves.
     static Fixture_Stage Plain_Stage()
@@ -86,6 +134,23 @@ protected:
         scene->addChild(stage);
         eng::Director::getInstance()->runWithScene(scene);
         return stage;
+    }
+
+    // Runs the loading steps one call after the other, as the frame loop
+    // does; true when the last step reported the loading complete.
+    static bool Run_Loading(Scene_Stage* scene)
+    {
+        for (int call = 0; call < 19; ++call)
+            if (scene->Stage_Loading())
+                return true;
+        return false;
+    }
+
+    // Leaves the running stage for an empty scene, so its exit runs and it goes.
+    void Leave()
+    {
+        eng::Director::getInstance()->replaceScene(eng::Scene::create());
+        Frames(2);
     }
 
     void Frame() { eng::Director::getInstance()->mainLoopStep(DT); }

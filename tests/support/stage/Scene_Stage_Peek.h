@@ -1,0 +1,41 @@
+#pragma once
+// A test's view of the stage scene: its members, readable and settable, and
+// the two background sprites. Start<Scene_Stage_Peek>() builds one.
+#include "platform/render/Sprite.h"
+#include "stage/Scene_Stage.h"
+
+class Scene_Stage_Peek : public Scene_Stage
+{
+public:
+    using Scene_Stage::AD_Pending;
+    using Scene_Stage::AD_Shown;
+    using Scene_Stage::Busy;
+    using Scene_Stage::Entered;
+    using Scene_Stage::Explosion;
+    using Scene_Stage::Input_On;
+    using Scene_Stage::Layer_Dim;
+    using Scene_Stage::Layer_UI;
+    using Scene_Stage::Load_Percent;
+    using Scene_Stage::Load_Step;
+    using Scene_Stage::m_Companion;
+    using Scene_Stage::m_Cover;
+    using Scene_Stage::m_Frames;
+    using Scene_Stage::m_Loading_Label;
+    using Scene_Stage::m_Shuffle;
+    using Scene_Stage::Menu_Bottom;
+    using Scene_Stage::Monster_Attack_Run;
+    using Scene_Stage::Moves_Pre;
+    using Scene_Stage::Moves_Shown;
+    using Scene_Stage::Phase;
+    using Scene_Stage::Start_Armed;
+
+    // The background behind everything: the scene's sprite at z 0.
+    eng::Sprite* Background() const
+    {
+        for (eng::Node* child : getChildren())
+            if (child->getLocalZOrder() == 0)
+                if (auto* s = dynamic_cast<eng::Sprite*>(child))
+                    return s;
+        return nullptr;
+    }
+};
