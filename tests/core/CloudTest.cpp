@@ -33,17 +33,7 @@ protected:
     void Online(bool on) { Host.answer("IsOnline", "()Z", HostValue::Boolean(on)); }
 
     // "key=value" per pair; texts and ints alike.
-    std::vector<std::string> Pairs()
-    {
-        std::vector<std::string> out;
-        for (const ScriptedHost::Call& c : Host.calls()) {
-            if (c.name == "FBSave_String")
-                out.push_back(c.args[0].s + "=" + c.args[1].s);
-            else if (c.name == "FBSave_Int")
-                out.push_back(c.args[0].s + "=" + std::to_string(c.args[1].i));
-        }
-        return out;
-    }
+    std::vector<std::string> Pairs() { return Host.cloudPairs(); }
 
     ScriptedHost Host;
 };

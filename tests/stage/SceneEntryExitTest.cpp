@@ -21,19 +21,6 @@ protected:
         Host.answer("FBSave_Int", "(Ljava/lang/String;I)V", eng::HostValue());
     }
 
-    // The cloud pairs the host was handed, "key=value", in order.
-    std::vector<std::string> Cloud() const
-    {
-        std::vector<std::string> out;
-        for (const ScriptedHost::Call& c : Host.calls()) {
-            if (c.name == "FBSave_String")
-                out.push_back(c.args[0].s + "=" + c.args[1].s);
-            else if (c.name == "FBSave_Int")
-                out.push_back(c.args[0].s + "=" + std::to_string(c.args[1].i));
-        }
-        return out;
-    }
-
     ScriptedHost Host;
 };
 
@@ -90,13 +77,13 @@ TEST_F(Scene_Entry_Exit, ExitCountsThePhotoRewardDownFromItsStageOn)
         EXPECT_EQ(G.Big_Cross_Run, 0);
         EXPECT_EQ(G.Info.Get_Free_Gold_Photo(), c.After) << c.Stage << " " << c.Countdown;
         if (c.Sent) {
-            EXPECT_EQ(Cloud(), (std::vector<std::string>{"Clear=NONE", "Free_Gold_Photo=" + std::to_string(c.After),
-                                                         "Send=NONE"}));
+            EXPECT_EQ(Host.cloudPairs(), (std::vector<std::string>{
+                                             "Clear=NONE", "Free_Gold_Photo=" + std::to_string(c.After), "Send=NONE"}));
             // Free_Gold.txt: int32 Facebook bonus, photo countdown, share bonus
             const char bytes[12] = {1, 0, 0, 0, static_cast<char>(c.After), 0, 0, 0, 1, 0, 0, 0};
             EXPECT_EQ(Saved("Free_Gold.txt"), std::string(bytes, sizeof(bytes)));
         } else {
-            EXPECT_TRUE(Cloud().empty()) << Host.transcript();
+            EXPECT_TRUE(Host.cloudPairs().empty()) << Host.transcript();
             EXPECT_TRUE(Saved_Nothing());
         }
     }

@@ -102,3 +102,15 @@ std::string ScriptedHost::transcript() const
         out += c.name + eng::describeArgs(c.args) + "\n";
     return out;
 }
+
+std::vector<std::string> ScriptedHost::cloudPairs() const
+{
+    std::vector<std::string> out;
+    for (const Call& c : calls_) {
+        if (c.name == "FBSave_String")
+            out.push_back(c.args[0].s + "=" + c.args[1].s);
+        else if (c.name == "FBSave_Int")
+            out.push_back(c.args[0].s + "=" + std::to_string(c.args[1].i));
+    }
+    return out;
+}

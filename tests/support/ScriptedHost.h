@@ -52,6 +52,9 @@ public:
     void clearRecords();
     // "name(args)" per call, one line each, for readable failures.
     std::string transcript() const;
+    // The cloud backup's pairs the host was handed (FB_Save_Data's text and int
+    // calls), "key=value" each, in order.
+    std::vector<std::string> cloudPairs() const;
 
 private:
     struct Later
