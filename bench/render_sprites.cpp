@@ -38,6 +38,8 @@ GLView* view()
         }
         Renderer::getInstance().setFrameSize(720, 1280);
         Renderer::getInstance().setDesignResolutionSize(720, 1280);
+        // every frame rasterised, as in a window
+        Renderer::getInstance().setDeferFrames(false);
     }
     return v;
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -53,11 +54,23 @@ protected:
     // One frame of the tree, read back.
     void render(Image& out)
     {
+        drawUnread();
+        ASSERT_TRUE(Renderer::getInstance().readFrame(out));
+    }
+
+    // One frame of the tree that nothing reads (headless: not rasterised yet).
+    void drawUnread()
+    {
         Renderer& r = Renderer::getInstance();
         r.beginFrame(Color4B(0, 0, 0, 255));
         root->visit(r, AffineTransform::IDENTITY, 0);
         r.endFrame();
-        ASSERT_TRUE(r.readFrame(out));
+    }
+
+    static bool samePixels(const Image& a, const Image& b)
+    {
+        return a.getWidth() == b.getWidth() && a.getHeight() == b.getHeight() && a.getDataLen() == b.getDataLen() &&
+               std::equal(a.getData(), a.getData() + a.getDataLen(), b.getData());
     }
 
     // Design point (y up) to the screenshot's pixel (y down).
@@ -440,4 +453,85 @@ TEST_F(RenderTest, DrawNodeShapes)
     d->clear();
     render(img);
     expectNear(img, 48, 44, rgba(0, 0, 0), "cleared");
+}
+
+// Headless, frames are rasterised only when read: what a read sees must be
+// the last frame drawn, whatever came between.
+TEST_F(RenderTest, AReadSeesTheLastFrameAndAnUnchangedFrameReadsTheSame)
+{
+    ASSERT_TRUE(Renderer::getInstance().defersFrames());
+    root->addChild(fullLayer(Color4B(0, 0, 100, 255)));
+    Sprite* s = Sprite::createWithTexture(whiteTexture(8, 8));
+    s->setPosition(32, 32);
+    s->setColor(Color3B(200, 0, 0));
+    root->addChild(s);
+    Image first;
+    render(first);
+    expectNear(first, 32, 32, rgba(200, 0, 0), "sprite");
+
+    Image again, next;
+    ASSERT_TRUE(Renderer::getInstance().readFrame(again)); // no frame between
+    EXPECT_TRUE(samePixels(first, again));
+    render(next); // a frame where nothing changed
+    EXPECT_TRUE(samePixels(first, next));
+
+    // changed on two frames nobody read, then a frame that changed nothing
+    s->setColor(Color3B(0, 200, 0));
+    drawUnread();
+    s->setColor(Color3B(200, 200, 0));
+    drawUnread();
+    drawUnread();
+    Image last;
+    ASSERT_TRUE(Renderer::getInstance().readFrame(last));
+    expectNear(last, 32, 32, rgba(200, 200, 0), "sprite after three unread frames");
+    expectNear(last, 8, 8, rgba(0, 0, 100), "background");
+}
+
+TEST_F(RenderTest, ARenderTextureDrawnOnAnUnreadFrameShowsInALaterScreenshot)
+{
+    RenderTexture* rt = RenderTexture::create(16, 16);
+    ASSERT_NE(rt, nullptr);
+    rt->retain();
+    DrawNode* dot = DrawNode::create();
+    dot->retain();
+    dot->drawSolidRect(Vec2(0, 0), Vec2(16, 8), Color4F(0, 1, 0, 1));
+    Renderer& r = Renderer::getInstance();
+    // drawn into during a frame nobody reads, and two more frames go by
+    r.beginFrame(Color4B(0, 0, 0, 255));
+    rt->beginWithClear(1, 0, 0, 1);
+    dot->visit(r, AffineTransform::IDENTITY, 0);
+    rt->end();
+    root->visit(r, AffineTransform::IDENTITY, 0);
+    r.endFrame();
+    drawUnread();
+    drawUnread();
+
+    rt->setPosition(32, 32);
+    root->addChild(rt);
+    Image img;
+    render(img);
+    expectNear(img, 32, 28, rgba(0, 255, 0), "render texture's lower half");
+    expectNear(img, 32, 36, rgba(255, 0, 0), "render texture's clear colour");
+    expectNear(img, 10, 10, rgba(0, 0, 0), "outside the render texture");
+    dot->release();
+    rt->release();
+}
+
+TEST_F(RenderTest, AnUnreadFrameStillShowsTexturesReleasedAfterIt)
+{
+    Image px;
+    fillImage(px, 8, 8, rgba(0, 0, 255));
+    Texture2D* tex = new Texture2D();
+    ASSERT_TRUE(tex->initWithImage(px));
+    Sprite* s = Sprite::createWithTexture(tex);
+    tex->release(); // the sprite holds the only reference
+    s->setPosition(32, 32);
+    s->setScale(2.f);
+    root->addChild(s);
+    drawUnread();
+    root->removeChild(s); // sprite and texture go with the drain
+    AutoreleasePool::instance().drain();
+    Image img;
+    ASSERT_TRUE(Renderer::getInstance().readFrame(img));
+    expectNear(img, 32, 32, rgba(0, 0, 255), "released sprite's texture");
 }

@@ -78,6 +78,8 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     if (!r.initGL(error))
         return nullptr;
     r.setFrameSize(options.width, options.height);
+    // headless, only the frames a screenshot or a pixel check reads are rasterised
+    r.setDeferFrames(options.headless);
     GLView* self = v.get();
     r.setPresentHook([self] { self->present(); });
     return v;

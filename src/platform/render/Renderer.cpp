@@ -76,16 +76,21 @@ struct Renderer::GL
     int fboW = 0, fboH = 0;
 };
 
-// What one frame (or target) turns into once sorted.
-struct Op
+// One draw call, or one custom step (stencil set-up) between them.
+struct Renderer::Op
 {
     bool draw = true;
     const Texture2D* texture = nullptr;
     BlendFunc blend;
     float alpha = 1.f;
     uint32_t iStart = 0, iCount = 0;
-    const std::function<void()>* custom = nullptr;
+    int custom = -1; // index into the list's customs
 };
+
+Renderer::DrawList::DrawList() = default;
+Renderer::DrawList::~DrawList() = default;
+Renderer::DrawList::DrawList(DrawList&&) noexcept = default;
+Renderer::DrawList& Renderer::DrawList::operator=(DrawList&&) noexcept = default;
 
 Color4B vertexColor(const Color4B& color, const BlendFunc& blend)
 {
@@ -103,8 +108,13 @@ Renderer& Renderer::getInstance()
 
 Renderer::Renderer() = default;
 
-// At exit GL may already be gone: nothing is handed back to it here.
-Renderer::~Renderer() = default;
+// At exit GL may already be gone: nothing is handed back to it here (the
+// kept frame's textures are let go with GL already forgotten).
+Renderer::~Renderer()
+{
+    gl_.reset();
+    dropKeptFrame();
+}
 
 bool Renderer::initGL(std::string& error)
 {
@@ -178,6 +188,7 @@ void Renderer::shutdownGL()
 {
     if (!gl_)
         return;
+    dropKeptFrame();
     if (white_) {
         white_->release();
         white_ = nullptr;
@@ -270,14 +281,15 @@ Vec2 Renderer::frameToDesign(float px, float py) const
     return Vec2((px - viewport_.origin.x) / scale_, (yUp - viewport_.origin.y) / scale_);
 }
 
-void Renderer::beginFrame(const Color4B& clear)
+void Renderer::setDeferFrames(bool on)
 {
-    queues_.assign(1, Queue());
-    targets_.clear();
-    alphaThreshold_ = 1.f;
-    inFrame_ = true;
-    if (!gl_)
-        return;
+    if (!on)
+        drawKeptFrame();
+    deferFrames_ = on;
+}
+
+void Renderer::clearFrameTarget(const Color4B& clear)
+{
     glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
     glViewport(0, 0, frameW_, frameH_);
     glDisable(GL_SCISSOR_TEST);
@@ -288,20 +300,83 @@ void Renderer::beginFrame(const Color4B& clear)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Renderer::beginFrame(const Color4B& clear)
+{
+    queues_.assign(1, Queue());
+    targets_.clear();
+    alphaThreshold_ = 1.f;
+    inFrame_ = true;
+    frameClear_ = clear;
+    // the frame before was not read, and now never will be
+    dropKeptFrame();
+    if (!gl_ || deferFrames_)
+        return;
+    clearFrameTarget(clear);
+}
+
 void Renderer::endFrame()
 {
     // a target left open by a faulty caller must not swallow the frame
     while (queues_.size() > 1)
         endTarget();
-    int vx = int(viewport_.origin.x + 0.5f), vy = int(viewport_.origin.y + 0.5f);
-    int vw = int(viewport_.size.width + 0.5f), vh = int(viewport_.size.height + 0.5f);
-    if (gl_)
-        glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
-    flushQueue(queues_.back(), design_.width, design_.height, vx, vy, vw, vh);
+    DrawList list;
+    list.projW = design_.width;
+    list.projH = design_.height;
+    list.vx = int(viewport_.origin.x + 0.5f);
+    list.vy = int(viewport_.origin.y + 0.5f);
+    list.vw = int(viewport_.size.width + 0.5f);
+    list.vh = int(viewport_.size.height + 0.5f);
+    buildDrawList(queues_.back(), list);
     queues_.assign(1, Queue());
     inFrame_ = false;
-    if (gl_ && present_)
+    if (!gl_)
+        return;
+    if (deferFrames_) {
+        if (!kept_)
+            kept_ = std::make_unique<KeptFrame>();
+        kept_->waiting = true;
+        kept_->clear = frameClear_;
+        for (const Op& op : list.ops)
+            if (op.draw && op.texture && op.texture != white_) {
+                // the frame may be read after its nodes and their textures are gone
+                Texture2D* t = const_cast<Texture2D*>(op.texture);
+                t->retain();
+                kept_->textures.push_back(t);
+            }
+        kept_->list = std::move(list);
+        // the render-texture draws and uploads of this frame go to the driver
+        // now, so its queue never grows from frame to frame
+        glFlush();
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
+    submit(list);
+    if (present_)
         present_();
+}
+
+void Renderer::drawKeptFrame()
+{
+    if (!gl_ || !kept_ || !kept_->waiting)
+        return;
+    GLint prev = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+    clearFrameTarget(kept_->clear);
+    submit(kept_->list);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+    // GL holds on to what it still draws from; the frame target has the pixels now
+    dropKeptFrame();
+}
+
+void Renderer::dropKeptFrame()
+{
+    if (!kept_)
+        return;
+    kept_->waiting = false;
+    kept_->list = DrawList();
+    for (Texture2D* t : kept_->textures)
+        t->release();
+    kept_->textures.clear();
 }
 
 void Renderer::addTriangles(const V2F_C4B_T2F* verts, size_t vertCount, const uint16_t* indices, size_t indexCount,
@@ -377,79 +452,78 @@ void Renderer::popGroup()
         q.open.pop_back();
 }
 
-void Renderer::appendGroup(Queue& q, int group, std::vector<Op>& ops, std::vector<V2F_C4B_T2F>& outV,
-                           std::vector<uint32_t>& outI)
+void Renderer::appendGroup(Queue& q, int group, DrawList& out)
 {
     std::vector<Command>& cmds = q.groups[group];
     if (q.sorted[group])
         std::stable_sort(cmds.begin(), cmds.end(), [](const Command& a, const Command& b) { return a.z < b.z; });
     for (const Command& c : cmds) {
         if (c.kind == Command::GROUP) {
-            appendGroup(q, c.index, ops, outV, outI);
+            appendGroup(q, c.index, out);
             continue;
         }
         if (c.kind == Command::CUSTOM) {
             Op op;
             op.draw = false;
-            op.custom = &q.customs[c.index];
-            ops.push_back(op);
+            op.custom = int(out.customs.size());
+            out.customs.push_back(std::move(q.customs[c.index]));
+            out.ops.push_back(op);
             continue;
         }
         const Texture2D* tex = c.texture ? c.texture : white_;
-        uint32_t base = uint32_t(outV.size());
-        outV.insert(outV.end(), q.verts.begin() + c.vStart, q.verts.begin() + c.vStart + c.vCount);
-        Op* last = ops.empty() ? nullptr : &ops.back();
+        uint32_t base = uint32_t(out.verts.size());
+        out.verts.insert(out.verts.end(), q.verts.begin() + c.vStart, q.verts.begin() + c.vStart + c.vCount);
+        Op* last = out.ops.empty() ? nullptr : &out.ops.back();
         if (!(last && last->draw && last->texture == tex && last->blend == c.blend && last->alpha == c.alpha)) {
             Op op;
             op.texture = tex;
             op.blend = c.blend;
             op.alpha = c.alpha;
-            op.iStart = uint32_t(outI.size());
-            ops.push_back(op);
-            last = &ops.back();
+            op.iStart = uint32_t(out.indices.size());
+            out.ops.push_back(op);
+            last = &out.ops.back();
         }
         for (uint32_t i = 0; i < c.iCount; ++i)
-            outI.push_back(base + q.indices[c.iStart + i]);
+            out.indices.push_back(base + q.indices[c.iStart + i]);
         last->iCount += c.iCount;
     }
 }
 
-void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh)
+void Renderer::buildDrawList(Queue& q, DrawList& out)
 {
-    std::vector<Op> ops;
-    std::vector<V2F_C4B_T2F> verts;
-    std::vector<uint32_t> indices;
-    verts.reserve(q.verts.size());
-    indices.reserve(q.indices.size());
-    appendGroup(q, 0, ops, verts, indices);
+    out.verts.reserve(q.verts.size());
+    out.indices.reserve(q.indices.size());
+    appendGroup(q, 0, out);
     int calls = 0;
-    for (const Op& op : ops)
+    for (const Op& op : out.ops)
         if (op.draw)
             ++calls;
     lastDrawCalls_ = calls;
     lastCommands_ = 0;
     for (const auto& g : q.groups)
         lastCommands_ += int(g.size());
-    if (!gl_)
-        return;
+}
 
-    glViewport(vx, vy, vw, vh);
+void Renderer::submit(const DrawList& list)
+{
+    glViewport(list.vx, list.vy, list.vw, list.vh);
     glUseProgram(gl_->program);
-    glUniform4f(gl_->uProj, 2.f / projW, 2.f / projH, -1.f, -1.f);
+    glUniform4f(gl_->uProj, 2.f / list.projW, 2.f / list.projH, -1.f, -1.f);
     glUniform1i(gl_->uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(gl_->vao);
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(V2F_C4B_T2F)), verts.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.verts.size() * sizeof(V2F_C4B_T2F)), list.verts.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
                  GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (const Op& op : ops) {
+    for (const Op& op : list.ops) {
         if (!op.draw) {
-            (*op.custom)();
+            list.customs[size_t(op.custom)]();
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, op.texture ? op.texture->getName() : 0);
@@ -460,6 +534,20 @@ void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, in
     }
     if (stencilDepth_ == 0)
         glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh)
+{
+    DrawList list;
+    list.projW = projW;
+    list.projH = projH;
+    list.vx = vx;
+    list.vy = vy;
+    list.vw = vw;
+    list.vh = vh;
+    buildDrawList(q, list);
+    if (gl_)
+        submit(list);
 }
 
 void Renderer::beginTarget(unsigned int framebuffer, int width, int height, const Color4B* clear)
@@ -569,6 +657,8 @@ bool Renderer::readFramebuffer(unsigned int fbo, int width, int height, Image& o
 {
     if (!gl_ || width <= 0 || height <= 0)
         return false;
+    if (fbo == gl_->frameFbo)
+        drawKeptFrame();
     GLint prev = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

@@ -64,6 +64,16 @@ public:
     void endFrame();
     bool isInFrame() const { return inFrame_; }
 
+    // Headless, a frame nobody reads need not be rasterised: endFrame then
+    // keeps the frame's sorted draw list (and the textures it shows), and the
+    // first read of the frame target draws it. The visit, the sort and the
+    // frame's figures happen every frame all the same; render-texture draws
+    // always rasterise at once, since later frames show them. GL work is
+    // flushed at the end of every such frame, so nothing piles up in the
+    // driver however long a run goes.
+    void setDeferFrames(bool on);
+    bool defersFrames() const { return deferFrames_; }
+
     // Commands, in the order the visit meets them.
     void addTriangles(const V2F_C4B_T2F* verts, size_t vertCount, const uint16_t* indices, size_t indexCount,
                       const Texture2D* texture, const BlendFunc& blend, float globalZ);
@@ -140,13 +150,34 @@ private:
         std::vector<uint16_t> indices;
         std::vector<std::function<void()>> customs;
     };
+    // What a queue turns into once sorted and batched: ready for GL.
+    struct Op;
+    struct DrawList
+    {
+        std::vector<Op> ops;
+        std::vector<V2F_C4B_T2F> verts;
+        std::vector<uint32_t> indices;
+        std::vector<std::function<void()>> customs;
+        float projW = 0.f, projH = 0.f;
+        int vx = 0, vy = 0, vw = 0, vh = 0;
+        DrawList();
+        ~DrawList();
+        DrawList(DrawList&&) noexcept;
+        DrawList& operator=(DrawList&&) noexcept;
+    };
 
     Renderer();
     ~Renderer();
     void updateViewport();
+    void clearFrameTarget(const Color4B& clear);
+    // Sorts and batches a queue (and counts the frame's figures).
+    void buildDrawList(Queue& q, DrawList& out);
+    void submit(const DrawList& list);
     void flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh);
-    void appendGroup(Queue& q, int group, std::vector<struct Op>& ops, std::vector<V2F_C4B_T2F>& outV,
-                     std::vector<uint32_t>& outI);
+    void appendGroup(Queue& q, int group, DrawList& out);
+    // The kept frame, drawn now if it is still waiting.
+    void drawKeptFrame();
+    void dropKeptFrame();
 
     std::unique_ptr<GL> gl_;
     std::vector<Queue> queues_{1};
@@ -169,6 +200,17 @@ private:
     bool showMissing_ = false;
     Texture2D* white_ = nullptr;
     std::function<void()> present_;
+    bool deferFrames_ = false;
+    Color4B frameClear_{0, 0, 0, 255};
+    // The last frame while nobody has read it, with its textures retained.
+    struct KeptFrame
+    {
+        bool waiting = false;
+        Color4B clear;
+        DrawList list;
+        std::vector<Texture2D*> textures;
+    };
+    std::unique_ptr<KeptFrame> kept_;
 };
 
 // Quads of one texture and blend, gathered into as few triangle commands as
