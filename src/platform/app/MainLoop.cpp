@@ -1,5 +1,6 @@
 #include "platform/app/MainLoop.h"
 
+#include "platform/app/FramePacer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
@@ -22,6 +23,12 @@ MainLoop::SurfaceOpener& opener()
 MainLoop::SurfaceCloser& closer()
 {
     static MainLoop::SurfaceCloser fn;
+    return fn;
+}
+
+MainLoop::VsyncSwitch& vsyncSwitch()
+{
+    static MainLoop::VsyncSwitch fn;
     return fn;
 }
 
@@ -55,6 +62,11 @@ void MainLoop::setSurface(SurfaceOpener open, SurfaceCloser close)
 {
     opener() = std::move(open);
     closer() = std::move(close);
+}
+
+void MainLoop::setVsyncSwitch(VsyncSwitch fn)
+{
+    vsyncSwitch() = std::move(fn);
 }
 
 int MainLoop::run(Application& app, const Options& options)
@@ -149,7 +161,9 @@ int MainLoop::runWindow(Application& app, const Options& options)
     bool background = false;
     bool quit = false;
     unsigned frames = 0;
-    double last = Clock::instance().nowSeconds();
+    FramePacer pacer(d->getAnimationInterval());
+    if (rc == 0 && vsyncSwitch())
+        pacer.setVsync(vsyncSwitch()(true, d->getAnimationInterval()));
     while (rc == 0 && !quit && keepGoing(options, frames)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -194,19 +208,21 @@ int MainLoop::runWindow(Application& app, const Options& options)
         }
         if (quit)
             break;
-        double now = Clock::instance().nowSeconds();
-        double dt = now - last;
-        last = now;
         if (!d->isAnimationRunning()) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        d->mainLoopStep(static_cast<float>(dt));
+        if (pacer.getInterval() != d->getAnimationInterval()) {
+            pacer.setInterval(d->getAnimationInterval());
+            if (pacer.isVsync() && vsyncSwitch())
+                pacer.setVsync(vsyncSwitch()(true, d->getAnimationInterval()));
+        }
+        d->mainLoopStep(static_cast<float>(pacer.beginFrame()));
         ++frames;
-        double spent = Clock::instance().nowSeconds() - now;
-        double wait = d->getAnimationInterval() - spent;
-        if (wait > 0.0)
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        bool vsync = pacer.isVsync();
+        pacer.endFrame();
+        if (vsync && !pacer.isVsync() && vsyncSwitch())
+            vsyncSwitch()(false, d->getAnimationInterval()); // the swaps were not waiting
     }
     rc = shutDown(rc);
     if (own)

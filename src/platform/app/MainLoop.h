@@ -9,9 +9,10 @@ namespace eng {
 
 // Runs the application: a window (SDL2; the mouse is the one finger, Escape
 // and Backspace are the back key, minimising or losing focus sends the app
-// to the background) on the real clock, or headless: no window, the virtual
-// clock, a fixed dt of the animation interval each frame, as fast as the CPU
-// goes.
+// to the background) on the real clock, paced at the animation interval (by
+// vsync when the surface offers it at that rate, else by FramePacer's wait),
+// or headless: no window, the virtual clock, a fixed dt of the animation
+// interval each frame, as fast as the CPU goes.
 class MainLoop
 {
 public:
@@ -30,6 +31,10 @@ public:
     using SurfaceOpener = std::function<bool(const Options&, const GLContextAttrs&, std::string& error)>;
     using SurfaceCloser = std::function<void()>;
     static void setSurface(SurfaceOpener open, SurfaceCloser close);
+    // Turns the window surface's vsync on or off; true when the swap now
+    // waits for a display at the animation rate. Without one the loop waits.
+    using VsyncSwitch = std::function<bool(bool on, double interval)>;
+    static void setVsyncSwitch(VsyncSwitch fn);
 
     // Runs before every frame with the number of frames done; false stops
     // the run (the script runner drives the program through it).

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <cstdlib>
 
 // Mesa's software driver keeps a few allocations until the process ends;
@@ -73,7 +74,7 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
         return nullptr;
     }
     SDL_GL_MakeCurrent(v->window_, v->context_);
-    SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    SDL_GL_SetSwapInterval(0); // the main loop asks for vsync where it paces
     Renderer& r = Renderer::getInstance();
     if (!r.initGL(error))
         return nullptr;
@@ -109,6 +110,24 @@ void GLView::present()
     glBlitFramebuffer(0, 0, int(frame.width), int(frame.height), 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
     SDL_GL_SwapWindow(window_);
+}
+
+bool GLView::setVsync(bool on, double interval)
+{
+    if (headless_ || !context_)
+        return false;
+    if (on) {
+        SDL_DisplayMode mode;
+        int display = SDL_GetWindowDisplayIndex(window_);
+        // a refresh of 0 is one the driver does not know
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0 ||
+            interval <= 0.0 || std::fabs(double(mode.refresh_rate) - 1.0 / interval) > 1.0)
+            on = false;
+    }
+    if (on && SDL_GL_SetSwapInterval(1) == 0)
+        return true;
+    SDL_GL_SetSwapInterval(0);
+    return false;
 }
 
 std::string GLView::describe() const

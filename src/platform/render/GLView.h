@@ -36,6 +36,10 @@ public:
     SDL_Window* window() const { return window_; }
     // The GL version string, for the log.
     std::string describe() const;
+    // Vsync on only where it paces at the given interval: a window (not
+    // headless) on a display whose refresh matches it, and a driver that
+    // accepts the swap interval. True when the swap now waits; off otherwise.
+    bool setVsync(bool on, double interval);
 
 private:
     GLView() = default;

@@ -62,6 +62,7 @@ void installRenderer(bool showMissing)
             // driver, whose last allocations then cannot be told from ours
             // (so the view is kept, and reused if the loop runs again)
         });
+    MainLoop::setVsyncSwitch([](bool on, double interval) { return surface() && surface()->setVsync(on, interval); });
     Screenshot::setWriter([](const std::string& path, std::string& error) {
         if (!Renderer::getInstance().isGL()) {
             error = "no frame was drawn";
