@@ -1,0 +1,137 @@
+// The game's frames as kzq runs them headless (the real boot on the GL
+// renderer, from an empty data directory, then the scene it hands over to):
+// the boot's wall time frame by frame, then a soak of many frames with the
+// process's peak memory along the way.
+//   bench_frames [--frames N]     (default 100000)
+#include "core/boot/AppDelegate.h"
+#include "core/_G.h"
+
+#include "platform/app/MainLoop.h"
+#include "platform/files/FileUtils.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostEntries.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/RenderSetup.h"
+#include "platform/text/FontSet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+double now()
+{
+    using namespace std::chrono;
+    return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+}
+
+double peakMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0; // KiB on Linux
+}
+
+struct Run
+{
+    std::vector<double> bootMs; // each boot frame's wall time
+    std::vector<std::pair<unsigned, double>> peaks;
+    double soakSeconds = 0.0;
+};
+
+Run runFrames(unsigned frames)
+{
+    char dir[] = "/tmp/kzq_bench_frames_XXXXXX";
+    if (!mkdtemp(dir)) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setContentRoot(KZQ_CONTENT_DIR);
+    files->setWritablePath(dir);
+    eng::HostEntries::attachToDirector();
+    eng::HttpClient::attachToDirector();
+    eng::installRenderer(false);
+    eng::DesktopHost::Options hostOptions;
+    eng::DesktopHost host(hostOptions);
+    host.start();
+
+    Run run;
+    const unsigned checkpoints[] = {1000, 20000};
+    double last = 0.0, soakStart = 0.0;
+    bool booting = true;
+    eng::MainLoop loop;
+    eng::MainLoop::Options options;
+    options.headless = true;
+    options.maxFrames = int(frames);
+    loop.setFrameDriver([&](unsigned done) {
+        double t = now();
+        if (done > 0 && booting) {
+            run.bootMs.push_back((t - last) * 1000.0);
+            // the frame that ran the last loading step (and the hand-over) ends the boot
+            if (G.Boot_Done == 1) {
+                booting = false;
+                soakStart = t;
+            }
+        }
+        last = t;
+        for (unsigned c : checkpoints)
+            if (done == c)
+                run.peaks.emplace_back(c, peakMiB());
+        return true;
+    });
+    loop.setBeforeClose([&] {
+        run.soakSeconds = now() - soakStart;
+        run.peaks.emplace_back(frames, peakMiB());
+        return 0;
+    });
+    AppDelegate app;
+    if (loop.run(app, options) != 0) {
+        std::fprintf(stderr, "bench_frames: the run failed\n");
+        std::exit(1);
+    }
+    std::string rm = std::string("rm -rf ") + dir;
+    if (std::system(rm.c_str()) != 0)
+        std::fprintf(stderr, "bench_frames: cannot remove %s\n", dir);
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    unsigned frames = 100000;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], "--frames") == 0)
+            frames = unsigned(std::max(30, std::atoi(argv[i + 1])));
+    std::string fontError;
+    if (!eng::FontSet::getInstance().check(fontError)) {
+        std::fprintf(stderr, "bench_frames: %s\n", fontError.c_str());
+        return 1;
+    }
+    Run run = runFrames(frames);
+
+    double slowest = 0.0;
+    size_t slowestAt = 0;
+    for (size_t i = 0; i < run.bootMs.size(); ++i) {
+        std::printf("boot frame %2zu %8.2f ms\n", i, run.bootMs[i]);
+        if (run.bootMs[i] > slowest) {
+            slowest = run.bootMs[i];
+            slowestAt = i;
+        }
+    }
+    std::printf("boot: %zu frames, slowest %.2f ms (frame %zu); a frame is %.2f ms\n", run.bootMs.size(), slowest,
+                slowestAt, 1000.0 / 60.0);
+    for (const auto& p : run.peaks)
+        std::printf("peak memory after %6u frames: %7.1f MiB\n", p.first, p.second);
+    std::printf("soak: %u frames in %.2f s\n", frames, run.soakSeconds);
+    return 0;
+}
