@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,19 +26,55 @@ bool writeText(const std::string& path, const std::string& text, std::string& er
     return true;
 }
 
+void putBigEndian32(std::string& out, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(char((v >> s) & 0xff));
+}
+
+// PNG chunks: length, type, data, CRC of type and data.
+void putChunk(std::string& out, const char type[4], const std::string& data)
+{
+    putBigEndian32(out, uint32_t(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    putBigEndian32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
 } // namespace
 
+// RGBA, 8 bits, every row unfiltered and deflated quickly: the flat colours
+// of placeholder art compress as well that way, and the game decodes such a
+// picture several times faster than an adaptively filtered one.
 bool savePng(const Canvas& c, const std::string& path, std::string& error)
 {
-    SDL_Surface* s = c.toSurface();
-    if (!s || IMG_SavePNG(s, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + SDL_GetError();
-        if (s)
-            SDL_FreeSurface(s);
+    const std::vector<Rgba>& px = c.pixels();
+    std::string raw;
+    raw.reserve(size_t(c.height()) * (size_t(c.width()) * 4 + 1));
+    for (int y = 0; y < c.height(); ++y) {
+        raw.push_back(0); // filter: none
+        for (int x = 0; x < c.width(); ++x) {
+            const Rgba& p = px[size_t(y) * size_t(c.width()) + size_t(x)];
+            raw += {char(p.r), char(p.g), char(p.b), char(p.a)};
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                  uLong(raw.size()), 3) != Z_OK) {
+        error = "cannot compress " + path;
         return false;
     }
-    SDL_FreeSurface(s);
-    return true;
+    packed.resize(packedSize);
+    std::string header;
+    putBigEndian32(header, uint32_t(c.width()));
+    putBigEndian32(header, uint32_t(c.height()));
+    header += {8, 6, 0, 0, 0}; // 8 bits, RGBA, deflate, the one filter method, no interlace
+    std::string png = "\x89PNG\r\n\x1a\n";
+    putChunk(png, "IHDR", header);
+    putChunk(png, "IDAT", packed);
+    putChunk(png, "IEND", std::string());
+    return writeText(path, png, error);
 }
 
 bool saveJpg(const Canvas& c, const std::string& path, std::string& error)

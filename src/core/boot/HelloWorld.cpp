@@ -15,6 +15,7 @@
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Event.h"
@@ -106,6 +107,16 @@ bool HelloWorld::init()
     Load_Gage.Set_Gage(0);
 
     schedule([this](float dt) { updateTime_Process(dt); }, 0.f, "updateTime_Process");
+
+    // The pictures of the heavy steps (0, 6 and 11) start decoding now, on the
+    // loader's thread; each step still loads its own in its own frame, which
+    // then only has the upload to pay for.
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::getInstance();
+    frames.prefetchSpriteFramesWithFile("sub.plist");
+    frames.prefetchSpriteFramesWithFile("basic.plist");
+    eng::SkeletonAnimation::prefetchAtlasPages("char01.atlas");
+    for (const char* sheet : {"00_IMG_Game.plist", "window_dress.plist", "flag.plist"})
+        frames.prefetchSpriteFramesWithFile(sheet);
     return true;
 }
 
@@ -185,6 +196,9 @@ void HelloWorld::Run_Load_Step()
         info.Init_Heart();
         info.Load_Attendance();
         info.Load_Level();
+        // the background the next step keeps is known now: its decode starts on the loader's thread
+        if (const BG_Info* bg = info.Get_BG_INFO(1))
+            eng::TextureCache::getInstance().prefetchImage(bg->File_Name);
         Gage_Value = 30.f;
         Load_Step = 6;
         break;

@@ -83,6 +83,14 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     r.setDeferFrames(options.headless);
     GLView* self = v.get();
     r.setPresentHook([self] { self->present(); });
+    if (!options.headless) {
+        // one black frame now: the driver readies the window's surface with
+        // the window (a software rasteriser compiles its paths there), not in
+        // the first frame of the game
+        r.beginFrame();
+        r.endFrame();
+        glFinish();
+    }
     return v;
 }
 

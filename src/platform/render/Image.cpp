@@ -4,18 +4,17 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace eng {
 
 namespace {
 
+// Once per process, whichever thread decodes first (see ImageLoader).
 void initImageLib()
 {
-    static bool done = false;
-    if (!done) {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        done = true;
-    }
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
 } // namespace
@@ -84,21 +83,52 @@ bool Image::fromSurface(void* surface)
         error_ = "picture of " + std::to_string(src->w) + " x " + std::to_string(src->h) + " pixels is too large";
         return false;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0); // bytes R,G,B,A
+    // PNGs with alpha decode as R,G,B,A bytes and JPEGs as R,G,B: those are
+    // copied straight, which spares a big sheet a whole converting pass (a
+    // colour key still goes through the conversion, which turns it to alpha)
+    Uint32 format = src->format->format;
+    if ((format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24) && !SDL_HasColorKey(src)) {
+        copyRows(src);
+        return true;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) {
         error_ = SDL_GetError();
         return false;
     }
-    width_ = s->w;
-    height_ = s->h;
-    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-    SDL_LockSurface(s);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(width_) * 4);
-    SDL_UnlockSurface(s);
+    copyRows(s);
     SDL_FreeSurface(s);
     return true;
+}
+
+void Image::copyRows(void* surface)
+{
+    SDL_Surface* s = static_cast<SDL_Surface*>(surface);
+    width_ = s->w;
+    height_ = s->h;
+    size_t row = static_cast<size_t>(width_) * 4;
+    SDL_LockSurface(s);
+    const uint8_t* in = static_cast<const uint8_t*>(s->pixels);
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32 && static_cast<size_t>(s->pitch) == row) {
+        pixels_.assign(in, in + row * height_);
+    } else if (s->format->format == SDL_PIXELFORMAT_RGBA32) {
+        pixels_.resize(row * height_);
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(&pixels_[y * row], in + y * s->pitch, row);
+    } else { // RGB24
+        pixels_.resize(row * height_);
+        for (int y = 0; y < height_; ++y) {
+            const uint8_t* p = in + y * s->pitch;
+            uint8_t* out = &pixels_[y * row];
+            for (int x = 0; x < width_; ++x, p += 3, out += 4) {
+                out[0] = p[0];
+                out[1] = p[1];
+                out[2] = p[2];
+                out[3] = 255;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const

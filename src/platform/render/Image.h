@@ -40,6 +40,8 @@ public:
 
 private:
     bool fromSurface(void* sdlSurface);
+    // Takes the pixels of a surface of R,G,B,A or R,G,B bytes.
+    void copyRows(void* sdlSurface);
 
     int width_ = 0;
     int height_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
 #include "platform/render/GLView.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/scene/Director.h"
@@ -58,6 +59,7 @@ void installRenderer(bool showMissing)
         },
         [] {
             detachRenderer(Director::getInstance());
+            ImageLoader::getInstance().stop(); // pictures decoded for later go too
             // the context goes with the process: closing it unloads Mesa's
             // driver, whose last allocations then cannot be told from ours
             // (so the view is kept, and reused if the loop runs again)

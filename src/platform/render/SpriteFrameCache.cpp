@@ -91,6 +91,37 @@ std::string dirOf(const std::string& path)
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+// The picture a sheet names in its metadata; packers that omit it mean the
+// picture beside the plist, named after it.
+std::string sheetTextureName(const PlistValue& root, const std::string& sheetName)
+{
+    std::string texName;
+    if (const PlistValue* meta = root.find("metadata")) {
+        if (const PlistValue* t = meta->find("realTextureFileName"))
+            texName = t->asString();
+        if (texName.empty())
+            if (const PlistValue* t = meta->find("textureFileName"))
+                texName = t->asString();
+    }
+    if (texName.empty()) {
+        texName = sheetName;
+        size_t dot = texName.find_last_of('.');
+        if (dot != std::string::npos)
+            texName = texName.substr(0, dot);
+        size_t slash = texName.find_last_of('/');
+        if (slash != std::string::npos)
+            texName = texName.substr(slash + 1);
+        texName += ".png";
+    }
+    return texName;
+}
+
+// Where a sheet's picture is looked for: beside the plist first.
+bool besidePlist(const std::string& texName, const std::string& dir)
+{
+    return texName.find('/') != 0 && !dir.empty();
+}
+
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance()
@@ -159,28 +190,10 @@ bool SpriteFrameCache::addSpriteFramesWithData(const char* data, size_t size, co
         parsed.push_back(std::move(f));
     }
 
-    std::string texName = textureFile;
-    if (texName.empty() && meta) {
-        if (const PlistValue* t = meta->find("realTextureFileName"))
-            texName = t->asString();
-        if (texName.empty())
-            if (const PlistValue* t = meta->find("textureFileName"))
-                texName = t->asString();
-    }
-    if (texName.empty()) {
-        // packers that omit it mean the picture beside the plist
-        texName = sheetName;
-        size_t dot = texName.find_last_of('.');
-        if (dot != std::string::npos)
-            texName = texName.substr(0, dot);
-        size_t slash = texName.find_last_of('/');
-        if (slash != std::string::npos)
-            texName = texName.substr(slash + 1);
-        texName += ".png";
-    }
+    std::string texName = textureFile.empty() ? sheetTextureName(root, sheetName) : textureFile;
     TextureCache& tc = TextureCache::getInstance();
     Texture2D* tex = nullptr;
-    if (texName.find('/') != 0 && !dir.empty())
+    if (besidePlist(texName, dir))
         tex = tc.addImage(dir + texName);
     if (!tex)
         tex = tc.addImage(texName);
@@ -212,6 +225,23 @@ bool SpriteFrameCache::addSpriteFramesWithData(const char* data, size_t size, co
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
 {
     return sheets_.count(plist) != 0;
+}
+
+void SpriteFrameCache::prefetchSpriteFramesWithFile(const std::string& plist)
+{
+    if (isSpriteFramesWithFileLoaded(plist))
+        return;
+    std::string path = TextureCache::getInstance().fullPath(plist);
+    std::string bytes;
+    PlistValue root;
+    std::string error;
+    // anything wrong here is said by the load itself
+    if (path.empty() || !FileUtils::readWholeFile(path, bytes) || !parsePlist(bytes.data(), bytes.size(), root, error))
+        return;
+    std::string texName = sheetTextureName(root, plist);
+    TextureCache& tc = TextureCache::getInstance();
+    if (!(besidePlist(texName, dirOf(path)) && tc.prefetchImage(dirOf(path) + texName)))
+        tc.prefetchImage(texName);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)

@@ -25,6 +25,9 @@ public:
     bool addSpriteFramesWithData(const char* data, size_t size, const std::string& dir, const std::string& textureFile,
                                  const std::string& sheetName);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // Has the sheet's picture decoded ahead (TextureCache::prefetchImage), so
+    // that loading the sheet later costs its frame only the upload.
+    void prefetchSpriteFramesWithFile(const std::string& plist);
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;

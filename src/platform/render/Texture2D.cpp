@@ -19,6 +19,28 @@ Texture2D::~Texture2D()
     }
 }
 
+namespace {
+
+// Straight alpha to premultiplied, rounded. Most pixels of a sheet are
+// opaque or clear, which need no arithmetic.
+void premultiply(uint8_t* px, size_t bytes)
+{
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
+        unsigned a = px[i + 3];
+        if (a == 255)
+            continue;
+        if (a == 0) {
+            px[i] = px[i + 1] = px[i + 2] = 0;
+            continue;
+        }
+        px[i] = uint8_t((px[i] * a + 127) / 255);
+        px[i + 1] = uint8_t((px[i + 1] * a + 127) / 255);
+        px[i + 2] = uint8_t((px[i + 2] * a + 127) / 255);
+    }
+}
+
+} // namespace
+
 bool Texture2D::initWithImage(const Image& image)
 {
     if (image.isEmpty())
@@ -26,19 +48,25 @@ bool Texture2D::initWithImage(const Image& image)
     return initWithData(image.getData(), image.getWidth(), image.getHeight());
 }
 
+void Texture2D::premultiplyAlpha(Image& image)
+{
+    premultiply(image.getData(), image.getDataLen());
+}
+
+bool Texture2D::initWithPremultipliedImage(const Image& image)
+{
+    if (image.isEmpty())
+        return false;
+    premultiplied_ = true;
+    return upload(image.getData(), image.getWidth(), image.getHeight());
+}
+
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
 {
     if (!rgba || width <= 0 || height <= 0)
         return false;
     std::vector<uint8_t> pre(rgba, rgba + static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < pre.size(); i += 4) {
-        unsigned a = pre[i + 3];
-        if (a == 255)
-            continue;
-        pre[i] = uint8_t((pre[i] * a + 127) / 255);
-        pre[i + 1] = uint8_t((pre[i + 1] * a + 127) / 255);
-        pre[i + 2] = uint8_t((pre[i + 2] * a + 127) / 255);
-    }
+    premultiply(pre.data(), pre.size());
     premultiplied_ = true;
     return upload(pre.data(), width, height);
 }

@@ -19,6 +19,11 @@ public:
     ~Texture2D() override;
 
     bool initWithImage(const Image& image);
+    // The same without a copy, for pictures loaded only to become textures
+    // (a big sheet above all): their pixels are premultiplied where they are,
+    // then uploaded as they stand.
+    static void premultiplyAlpha(Image& image);
+    bool initWithPremultipliedImage(const Image& image);
     // RGBA pixels, straight alpha, rows top first.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Uninitialised storage (render targets).

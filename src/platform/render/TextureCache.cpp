@@ -3,8 +3,11 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+
+#include <memory>
 
 namespace eng {
 
@@ -39,13 +42,35 @@ Texture2D* TextureCache::addImage(const std::string& file)
     auto it = textures_.find(path);
     if (it != textures_.end())
         return it->second;
-    Image img;
-    if (!img.initWithImageFile(path)) {
-        log(LogLevel::Error, "picture %s does not load", path.c_str());
+    std::string error;
+    std::unique_ptr<Image> img = ImageLoader::getInstance().take(path, error);
+    if (!img) {
+        // not decoded ahead (or that failed): decode now, so a failure reads the same
+        img = std::make_unique<Image>();
+        if (!img->initWithImageFile(path)) {
+            log(LogLevel::Error, "picture %s does not load", path.c_str());
+            return nullptr;
+        }
+        Texture2D::premultiplyAlpha(*img);
+    }
+    log(LogLevel::Info, "loaded picture %s (%dx%d)", path.c_str(), img->getWidth(), img->getHeight());
+    Texture2D* t = new Texture2D();
+    if (!t->initWithPremultipliedImage(*img)) {
+        t->release();
         return nullptr;
     }
-    log(LogLevel::Info, "loaded picture %s (%dx%d)", path.c_str(), img.getWidth(), img.getHeight());
-    return addImage(img, path);
+    textures_[path] = t;
+    return t;
+}
+
+bool TextureCache::prefetchImage(const std::string& file)
+{
+    std::string path = fullPath(file);
+    if (path.empty())
+        return false;
+    if (!textures_.count(path))
+        ImageLoader::getInstance().request(path);
+    return true;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key)

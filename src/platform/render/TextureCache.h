@@ -17,6 +17,10 @@ public:
     static TextureCache& getInstance();
 
     Texture2D* addImage(const std::string& file);
+    // Has the picture decoded ahead on the loader's thread (ImageLoader), so
+    // that addImage(file) later only uploads it. False when the file is not
+    // found (addImage will say so).
+    bool prefetchImage(const std::string& file);
     // A texture made from a decoded picture, kept under key.
     Texture2D* addImage(const Image& image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& file) const;

@@ -110,6 +110,20 @@ const std::string& SkeletonAnimation::getLastError()
     return lastError();
 }
 
+void SkeletonAnimation::prefetchAtlasPages(const std::string& atlas)
+{
+    FileUtils* files = FileUtils::getInstance();
+    std::string atlasPath = files->fullPathForFilename(atlas);
+    if (atlasPath.empty())
+        return; // creating the skeleton says what is wrong
+    std::string error;
+    auto parsed = skel::Atlas::parse(files->getStringFromFile(atlasPath), folderOf(atlasPath), error);
+    if (!parsed)
+        return;
+    for (const skel::AtlasPage& page : parsed->getPages())
+        TextureCache::getInstance().prefetchImage(page.path);
+}
+
 void SkeletonAnimation::purgeCache()
 {
     dataCache().clear();

@@ -26,6 +26,9 @@ public:
     // reason is in getLastError() (and on stderr in debug builds).
     static SkeletonAnimation* createWithJsonFile(const std::string& json, const std::string& atlas, float scale = 1.f);
     static const std::string& getLastError();
+    // Has the atlas's page pictures decoded ahead (TextureCache::prefetchImage),
+    // so that creating the skeleton later costs its frame only the uploads.
+    static void prefetchAtlasPages(const std::string& atlas);
     // Forgets the files read so far (they are shared between nodes).
     static void purgeCache();
 
