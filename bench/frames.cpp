@@ -1,8 +1,11 @@
-// The game's frames as kzq runs them headless (the real boot on the GL
-// renderer, from an empty data directory, then the scene it hands over to):
-// the boot's wall time frame by frame, then a soak of many frames with the
-// process's peak memory along the way.
-//   bench_frames [--frames N]     (default 100000)
+// The game's frames as kzq runs them (the real boot on the GL renderer, from
+// an empty data directory, then the scene it hands over to): the work of
+// each boot frame (from the frame's first step to its last, the draw
+// included), then a soak of many frames with the process's peak memory along
+// the way. Headless by default, as fast as frames go; --window runs the boot
+// in a paced window instead (SDL's offscreen driver will do), as a player
+// sees it.
+//   bench_frames [--frames N] [--window]     (default 100000 frames)
 #include "core/boot/AppDelegate.h"
 #include "core/_G.h"
 
@@ -12,6 +15,7 @@
 #include "platform/host/HostEntries.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderSetup.h"
+#include "platform/scene/Director.h"
 #include "platform/text/FontSet.h"
 
 #include <algorithm>
@@ -47,7 +51,7 @@ struct Run
     double soakSeconds = 0.0;
 };
 
-Run runFrames(unsigned frames)
+Run runFrames(unsigned frames, bool window)
 {
     char dir[] = "/tmp/kzq_bench_frames_XXXXXX";
     if (!mkdtemp(dir)) {
@@ -57,6 +61,13 @@ Run runFrames(unsigned frames)
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
+    Run run;
+    // a frame's work: from its first step to its last
+    double frameStart = 0.0;
+    bool booting = true;
+    double soakStart = 0.0;
+    eng::Director* director = eng::Director::getInstance();
+    director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameStart = now(); });
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
     eng::installRenderer(false);
@@ -64,25 +75,23 @@ Run runFrames(unsigned frames)
     eng::DesktopHost host(hostOptions);
     host.start();
 
-    Run run;
+    director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
+        if (!booting)
+            return;
+        double t = now();
+        run.bootMs.push_back((t - frameStart) * 1000.0);
+        // the frame that ran the last loading step (and the hand-over) ends the boot
+        if (G.Boot_Done == 1) {
+            booting = false;
+            soakStart = t;
+        }
+    });
     const unsigned checkpoints[] = {1000, 20000};
-    double last = 0.0, soakStart = 0.0;
-    bool booting = true;
     eng::MainLoop loop;
     eng::MainLoop::Options options;
-    options.headless = true;
+    options.headless = !window;
     options.maxFrames = int(frames);
     loop.setFrameDriver([&](unsigned done) {
-        double t = now();
-        if (done > 0 && booting) {
-            run.bootMs.push_back((t - last) * 1000.0);
-            // the frame that ran the last loading step (and the hand-over) ends the boot
-            if (G.Boot_Done == 1) {
-                booting = false;
-                soakStart = t;
-            }
-        }
-        last = t;
         for (unsigned c : checkpoints)
             if (done == c)
                 run.peaks.emplace_back(c, peakMiB());
@@ -109,15 +118,19 @@ Run runFrames(unsigned frames)
 int main(int argc, char** argv)
 {
     unsigned frames = 100000;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--frames") == 0)
-            frames = unsigned(std::max(30, std::atoi(argv[i + 1])));
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+            frames = unsigned(std::max(30, std::atoi(argv[++i])));
+        else if (std::strcmp(argv[i], "--window") == 0)
+            window = true;
+    }
     std::string fontError;
     if (!eng::FontSet::getInstance().check(fontError)) {
         std::fprintf(stderr, "bench_frames: %s\n", fontError.c_str());
         return 1;
     }
-    Run run = runFrames(frames);
+    Run run = runFrames(frames, window);
 
     double slowest = 0.0;
     size_t slowestAt = 0;
@@ -132,6 +145,6 @@ int main(int argc, char** argv)
                 slowestAt, 1000.0 / 60.0);
     for (const auto& p : run.peaks)
         std::printf("peak memory after %6u frames: %7.1f MiB\n", p.first, p.second);
-    std::printf("soak: %u frames in %.2f s\n", frames, run.soakSeconds);
+    std::printf("%s: %u frames in %.2f s\n", window ? "window" : "headless soak", frames, run.soakSeconds);
     return 0;
 }
