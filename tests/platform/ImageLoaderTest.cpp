@@ -1,4 +1,4 @@
-#include "platform/files/FileUtils.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -24,6 +24,7 @@ protected:
         ImageLoader::getInstance().stop();
         SpriteFrameCache::getInstance().removeSpriteFrames();
         TextureCache::getInstance().removeAllTextures();
+        AutoreleasePool::instance().drain();
     }
 
     // A picture with clear, half-clear and opaque pixels.

@@ -3,6 +3,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 
+#include <SDL.h>
+
 namespace eng {
 
 namespace {
@@ -79,8 +81,12 @@ void ImageLoader::run()
         ++idle_;
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         --idle_;
-        if (stopping_)
+        if (stopping_) {
+            // a failed decode leaves SDL's error text for this thread, which
+            // SDL frees only when asked on the thread itself
+            SDL_TLSCleanup();
             return;
+        }
         std::string path = queue_.front();
         queue_.pop_front();
         lock.unlock();
