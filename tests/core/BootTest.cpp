@@ -2,7 +2,11 @@
 
 #include "core/host/JNI_Bridge.h"
 
+#include "platform/files/FileUtils.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/LayerColor.h"
 
@@ -74,6 +78,32 @@ TEST_F(BootTest, FirstStartChoosesTheLanguageAndLoadsOneStepAFrame)
     EXPECT_EQ(Host->callsTo("AlarmPush").size(), 2u);
     EXPECT_EQ(g_SceneStory_Init_Calls, 1);
     EXPECT_EQ(Host->callsTo("ThirdPratyInitializingAndSetConsentStatus").size(), 1u);
+}
+
+// The big pictures decode ahead from the set-up on, and each is taken by the
+// step that loads it (one left waiting would be decoded for nothing and kept).
+TEST_F(BootTest, TheBigPicturesAreDecodedAheadAndTakenByTheirSteps)
+{
+    eng::ImageLoader& loader = eng::ImageLoader::getInstance();
+    loader.stop();
+    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+    eng::TextureCache::getInstance().removeAllTextures();
+    auto path = [](const char* file) { return eng::FileUtils::getInstance()->fullPathForFilename(file); };
+    const char* const pictures[] = {"sub.png",         "basic.png",        "char01.png",
+                                    "00_IMG_Game.png", "window_dress.png", "flag.png"};
+    Start_Boot();
+    for (const char* p : pictures)
+        EXPECT_TRUE(loader.isRequested(path(p))) << p;
+    Frames(20);
+    EXPECT_EQ(G.Boot_Done, 1);
+    for (const char* p : pictures) {
+        EXPECT_FALSE(loader.isRequested(path(p))) << p;
+        EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(path(p)), nullptr) << p;
+    }
+    const BG_Info* bg = G.Info.Get_BG_INFO(1);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_FALSE(loader.isRequested(path(bg->File_Name)));
+    EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(path(bg->File_Name)), nullptr);
 }
 
 // Where the boot goes: consent before loading, then terms, story or lobby.
