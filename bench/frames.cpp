@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +36,15 @@ double now()
 {
     using namespace std::chrono;
     return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+}
+
+// CPU time of the calling thread: a frame's own work, whatever else the
+// machine runs meanwhile.
+double threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double peakMiB()
@@ -46,7 +56,8 @@ double peakMiB()
 
 struct Run
 {
-    std::vector<double> bootMs; // each boot frame's wall time
+    std::vector<double> bootMs;    // each boot frame's wall time
+    std::vector<double> bootCpuMs; // and the main thread's CPU time in it
     std::vector<std::pair<unsigned, double>> peaks;
     double soakSeconds = 0.0;
 };
@@ -63,11 +74,14 @@ Run runFrames(unsigned frames, bool window)
     files->setWritablePath(dir);
     Run run;
     // a frame's work: from its first step to its last
-    double frameStart = 0.0;
+    double frameStart = 0.0, frameCpu = 0.0;
     bool booting = true;
     double soakStart = 0.0;
     eng::Director* director = eng::Director::getInstance();
-    director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameStart = now(); });
+    director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) {
+        frameStart = now();
+        frameCpu = threadCpu();
+    });
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
     eng::installRenderer(false);
@@ -80,6 +94,7 @@ Run runFrames(unsigned frames, bool window)
             return;
         double t = now();
         run.bootMs.push_back((t - frameStart) * 1000.0);
+        run.bootCpuMs.push_back((threadCpu() - frameCpu) * 1000.0);
         // the frame that ran the last loading step (and the hand-over) ends the boot
         if (G.Boot_Done == 1) {
             booting = false;
@@ -135,7 +150,7 @@ int main(int argc, char** argv)
     double slowest = 0.0;
     size_t slowestAt = 0;
     for (size_t i = 0; i < run.bootMs.size(); ++i) {
-        std::printf("boot frame %2zu %8.2f ms\n", i, run.bootMs[i]);
+        std::printf("boot frame %2zu %8.2f ms  (cpu %.2f ms)\n", i, run.bootMs[i], run.bootCpuMs[i]);
         if (run.bootMs[i] > slowest) {
             slowest = run.bootMs[i];
             slowestAt = i;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -51,6 +53,14 @@ std::unique_ptr<Image> ImageLoader::take(const std::string& fullPath, std::strin
     auto it = results_.find(fullPath);
     if (it == results_.end())
         return nullptr;
+    auto queued = std::find(queue_.begin(), queue_.end(), fullPath);
+    if (queued != queue_.end()) {
+        // not started yet (the threads are busy with others): sooner decoded here than waited for
+        queue_.erase(queued);
+        results_.erase(it);
+        lock.unlock();
+        return decode(fullPath, error);
+    }
     finished_.wait(lock, [&] { return it->second.done; });
     std::unique_ptr<Image> image = std::move(it->second.image);
     error = it->second.error;
@@ -74,6 +84,17 @@ void ImageLoader::stop()
     stopping_ = false;
 }
 
+std::unique_ptr<Image> ImageLoader::decode(const std::string& fullPath, std::string& error)
+{
+    auto image = std::make_unique<Image>();
+    if (!image->initWithImageFile(fullPath)) {
+        error = image->getError();
+        return nullptr;
+    }
+    Texture2D::premultiplyAlpha(*image);
+    return image;
+}
+
 void ImageLoader::run()
 {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -90,18 +111,13 @@ void ImageLoader::run()
         std::string path = queue_.front();
         queue_.pop_front();
         lock.unlock();
-        auto image = std::make_unique<Image>();
         std::string error;
-        if (image->initWithImageFile(path))
-            Texture2D::premultiplyAlpha(*image);
-        else
-            error = image->getError();
+        std::unique_ptr<Image> image = decode(path, error);
         lock.lock();
         auto it = results_.find(path);
         if (it != results_.end()) {
             it->second.done = true;
-            if (error.empty())
-                it->second.image = std::move(image);
+            it->second.image = std::move(image);
             it->second.error = error;
         }
         finished_.notify_all();

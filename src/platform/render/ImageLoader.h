@@ -30,9 +30,10 @@ public:
     void request(const std::string& fullPath);
     bool isRequested(const std::string& fullPath) const;
 
-    // The picture an earlier request decoded, waiting for it if need be;
-    // null when it was not asked for, or when its decode failed (error then
-    // says why). Either way the request is done with.
+    // The picture an earlier request decoded, waiting for it if need be (one
+    // no thread has started on yet is decoded here and now instead); null
+    // when it was not asked for, or when its decode failed (error then says
+    // why). Either way the request is done with.
     std::unique_ptr<Image> take(const std::string& fullPath, std::string& error);
 
     // Forgets every request, waits for the decodes under way and ends the
@@ -49,6 +50,7 @@ private:
 
     ImageLoader() = default;
     ~ImageLoader();
+    static std::unique_ptr<Image> decode(const std::string& fullPath, std::string& error);
     void run();
 
     mutable std::mutex mutex_;
