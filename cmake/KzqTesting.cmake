@@ -1,6 +1,11 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
+# What the gcc release run (scripts/test --gcc-release) builds: kzq with its
+# content, and the test programs of every test labelled e2e or pack.
+add_custom_target(release_tests)
+add_dependencies(release_tests kzq)
+
 # kzq_test_executable(<name>
 #     FOLDERS  <src folders whose real classes the tests link>
 #     DOUBLES  <class names: tests/support/doubles/<Class>.cpp stand in for them>
@@ -32,6 +37,9 @@ function(kzq_test_executable name)
   add_dependencies(${name} kzq_content)
   if(NOT T_LABELS)
     set(T_LABELS unit)
+  endif()
+  if("e2e" IN_LIST T_LABELS OR "pack" IN_LIST T_LABELS)
+    add_dependencies(release_tests ${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -1,19 +1,109 @@
 #include "app/Flags.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
 
-bool readInt(const std::string& text, int& out)
+// One row a flag. A switch takes no value; every other flag takes one, put
+// in a text member as it stands or in a number member within its range.
+struct Flag
 {
-    if (text.empty())
-        return false;
+    const char* name = "";       // without the leading "--"
+    const char* value = nullptr; // what the help calls its value, nullptr for a switch
+    const char* help = "";
+    bool Flags::*on = nullptr;
+    std::string Flags::*text = nullptr;
+    int Flags::*number = nullptr;
+    long least = 0, most = 0;
+};
+
+Flag Row(const char* name, const char* value, const char* help)
+{
+    Flag f;
+    f.name = name;
+    f.value = value;
+    f.help = help;
+    return f;
+}
+
+Flag Switch(const char* name, bool Flags::*on, const char* help)
+{
+    Flag f = Row(name, nullptr, help);
+    f.on = on;
+    return f;
+}
+
+Flag Text(const char* name, const char* value, std::string Flags::*text, const char* help)
+{
+    Flag f = Row(name, value, help);
+    f.text = text;
+    return f;
+}
+
+Flag Number(const char* name, const char* value, int Flags::*number, long least, long most, const char* help)
+{
+    Flag f = Row(name, value, help);
+    f.number = number;
+    f.least = least;
+    f.most = most;
+    return f;
+}
+
+const Flag kFlags[] = {
+    Switch("help", &Flags::help, "this text"),
+    Switch("version", &Flags::version, "print the version and exit"),
+    Switch("headless", &Flags::headless, "no window and no sound card; a virtual clock advances 1/60 s a frame"),
+    Number("frames", "N", &Flags::frames, 0, 100000000, "run N frames and exit"),
+    Text("script", "FILE", &Flags::script, "play an input script (touches, keys, waits, screenshots, assertions)"),
+    Text("screenshot", "FILE", &Flags::screenshot, "write the last frame as PNG"),
+    Text("data", "DIR", &Flags::dataDir, "writable directory (default $XDG_DATA_HOME/kzq/ or ~/.local/share/kzq/)"),
+    Text("content", "DIR", &Flags::contentDir,
+         "the folder holding Images/ (default $KZQ_CONTENT, else content/ beside kzq, else share/kzq)"),
+    Text("service-url", "URL", &Flags::serviceUrl,
+         "game service, https only (default $KZQ_SERVICE_URL; none: no request)"),
+    Text("game-id", "ID", &Flags::gameId, "game id for the service (default $KZQ_GAME_ID)"),
+    Text("config-key", "KEY", &Flags::configKey, "remote configuration key (default $KZQ_CONFIG_KEY)"),
+    Text("ca-file", "FILE", &Flags::caFile, "certificates to trust for the service instead of the system's"),
+    Switch("show-missing", &Flags::showMissing, "draw missing sprite frames as magenta boxes"),
+    Switch("verbose", &Flags::verbose, "also log loads, requests, host calls, scene changes and saves (stderr)"),
+    Switch("eea", &Flags::eea, "the desktop host reports a player in the EEA"),
+    Switch("consented", &Flags::consented, "the desktop host reports consent already given"),
+    Switch("cancel-ads", &Flags::cancelAds, "rewarded ads of the desktop host end cancelled"),
+};
+
+const Flag* findFlag(const std::string& name)
+{
+    for (const Flag& f : kFlags)
+        if (name == f.name)
+            return &f;
+    return nullptr;
+}
+
+std::string readNumber(const Flag& flag, const std::string& value, int& out)
+{
+    errno = 0;
     char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < 0 || v > 100000000)
-        return false;
+    long v = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno != 0 || v < flag.least || v > flag.most)
+        return std::string("--") + flag.name + " needs a whole number from " + std::to_string(flag.least) + " to " +
+               std::to_string(flag.most) + ", got \"" + value + "\"";
     out = static_cast<int>(v);
-    return true;
+    return "";
+}
+
+std::string take(const Flag& flag, Flags& f, const std::string& value)
+{
+    if (flag.on != nullptr) {
+        f.*flag.on = true;
+        return "";
+    }
+    if (flag.text != nullptr) {
+        f.*flag.text = value;
+        return "";
+    }
+    return readNumber(flag, value, f.*flag.number);
 }
 
 } // namespace
@@ -21,90 +111,67 @@ bool readInt(const std::string& text, int& out)
 Flags parseFlags(const std::vector<std::string>& args)
 {
     Flags f;
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size() && f.error.empty(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                f.error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h")
-            f.help = true;
-        else if (a == "--version")
-            f.version = true;
-        else if (a == "--headless")
-            f.headless = true;
-        else if (a == "--verbose")
-            f.verbose = true;
-        else if (a == "--show-missing")
-            f.showMissing = true;
-        else if (a == "--eea")
-            f.eea = true;
-        else if (a == "--consented")
-            f.consented = true;
-        else if (a == "--cancel-ads")
-            f.cancelAds = true;
-        else if (a == "--data") {
-            if (!value(f.dataDir))
-                break;
-        } else if (a == "--content") {
-            if (!value(f.contentDir))
-                break;
-        } else if (a == "--script") {
-            if (!value(f.script))
-                break;
-        } else if (a == "--service-url") {
-            if (!value(f.serviceUrl))
-                break;
-        } else if (a == "--game-id") {
-            if (!value(f.gameId))
-                break;
-        } else if (a == "--config-key") {
-            if (!value(f.configKey))
-                break;
-        } else if (a == "--ca-file") {
-            if (!value(f.caFile))
-                break;
-        } else if (a == "--screenshot") {
-            if (!value(f.screenshot))
-                break;
-        } else if (a == "--frames") {
-            std::string n;
-            if (!value(n))
-                break;
-            if (!readInt(n, f.frames)) {
-                f.error = "--frames needs a whole number, got \"" + n + "\"";
-                break;
-            }
-        } else {
-            f.error = "unknown flag \"" + a + "\"";
+        if (a == "--") {
+            if (i + 1 < args.size())
+                f.error = "unexpected argument \"" + args[i + 1] + "\"";
             break;
         }
+        if (a == "-h") {
+            f.help = true;
+            continue;
+        }
+        if (a.compare(0, 2, "--") != 0 || a.size() == 2) {
+            f.error = (a[0] == '-' ? "unknown flag \"" : "unexpected argument \"") + a + "\"";
+            break;
+        }
+        size_t equals = a.find('=');
+        std::string name = a.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const Flag* flag = findFlag(name);
+        if (flag == nullptr) {
+            f.error = "unknown flag \"--" + name + "\"";
+            break;
+        }
+        std::string value;
+        if (flag->value == nullptr) {
+            if (equals != std::string::npos)
+                f.error = "--" + name + " takes no value";
+        } else if (equals != std::string::npos) {
+            value = a.substr(equals + 1);
+        } else if (i + 1 < args.size() && args[i + 1].compare(0, 2, "--") != 0) {
+            value = args[++i];
+        }
+        // "--data --verbose" would lose the next flag; "--data=--x" names such a file
+        if (f.error.empty() && flag->value != nullptr && value.empty())
+            f.error = "--" + name + " needs a value (" + flag->value + ")";
+        if (f.error.empty())
+            f.error = take(*flag, f, value);
     }
     return f;
 }
 
-const char* flagsHelp()
+int flagsExitCode(const Flags& flags)
 {
-    return "usage: kzq [flags]\n"
-           "  --help              this text\n"
-           "  --version           print the version and exit\n"
-           "  --headless          no window and no sound card; a virtual clock advances 1/60 s a frame\n"
-           "  --frames N          run N frames and exit\n"
-           "  --script FILE       play an input script (touches, keys, waits, screenshots, assertions)\n"
-           "  --screenshot FILE   write the last frame as PNG\n"
-           "  --data DIR          writable directory (default $XDG_DATA_HOME/kzq/ or ~/.local/share/kzq/)\n"
-           "  --content DIR       content root holding Images/ (default: content/ next to the program)\n"
-           "  --service-url URL   game service, https only (default $KZQ_SERVICE_URL; none: no request)\n"
-           "  --game-id ID        game id for the service (default $KZQ_GAME_ID)\n"
-           "  --config-key KEY    remote configuration key (default $KZQ_CONFIG_KEY)\n"
-           "  --ca-file FILE      certificates to trust for the service instead of the system's\n"
-           "  --show-missing      draw missing sprite frames as magenta boxes\n"
-           "  --verbose           also log loads, requests, host calls, scene changes and saves (stderr)\n"
-           "  --eea               the desktop host reports a player in the EEA\n"
-           "  --consented         the desktop host reports consent already given\n"
-           "  --cancel-ads        rewarded ads of the desktop host end cancelled\n";
+    if (!flags.error.empty())
+        return 2;
+    if (flags.help || flags.version)
+        return 0;
+    return -1;
+}
+
+std::string flagsHelp()
+{
+    std::vector<std::string> heads;
+    size_t width = 0;
+    for (const Flag& f : kFlags) {
+        heads.push_back(std::string("--") + f.name + (f.value != nullptr ? std::string(" ") + f.value : ""));
+        width = std::max(width, heads.back().size());
+    }
+    std::string help = "usage: kzq [flags]\n";
+    for (size_t i = 0; i < heads.size(); ++i)
+        help += "  " + heads[i] + std::string(width + 2 - heads[i].size(), ' ') + kFlags[i].help + "\n";
+    help += "A value follows its flag (--frames 600) or joins it with = (--frames=600). A flag given\n"
+            "twice takes the last value; -- ends the flags.\n";
+    return help;
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Command-line flags of the desktop program.
+// Command-line flags of the desktop program. Each one is a row of the table
+// in Flags.cpp, which also writes the help.
 struct Flags
 {
     bool help = false;
@@ -16,15 +17,24 @@ struct Flags
     bool cancelAds = false; // desktop host: rewarded ads end cancelled
     int frames = -1;        // headless: frames to run, -1 = until the game ends
     std::string dataDir;    // writable directory, "" = the XDG default
-    std::string contentDir; // content root holding "Images", "" = next to the program
+    std::string contentDir; // content root holding "Images", "" = $KZQ_CONTENT or where kzq finds it
     std::string script;     // input script to play
     std::string screenshot; // PNG written after the last frame
     std::string serviceUrl; // game service base URL, "" = $KZQ_SERVICE_URL
     std::string gameId;     // "" = $KZQ_GAME_ID
     std::string configKey;  // "" = $KZQ_CONFIG_KEY
     std::string caFile;     // certificates for the service, "" = the system's
-    std::string error;      // set when the command line could not be read
+    std::string error;      // what could not be read, naming the flag; "" when all was read
 };
 
+// Reads the command line: "--name value" or "--name=value", a flag given twice
+// takes the last value, "--" ends the flags (kzq takes no other arguments).
+// Reading stops at the first argument it cannot read, with error saying why.
 Flags parseFlags(const std::vector<std::string>& args);
-const char* flagsHelp();
+
+// What the command line settles by itself: 2 when it could not be read, 0 for
+// --help and --version, -1 when the game is to run.
+int flagsExitCode(const Flags& flags);
+
+// usage: kzq [flags], one line a flag.
+std::string flagsHelp();

@@ -17,6 +17,7 @@
 #include "platform/text/FontSet.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,31 +60,39 @@ void setUpService(const Flags& flags)
         eng::HttpClient::getInstance()->setCaFile(flags.caFile);
 }
 
+// The content: --content, else $KZQ_CONTENT, else content/ beside the
+// program (a build tree), else the data folder kzq was installed with.
+std::string contentRoot(const Flags& flags)
+{
+    if (!flags.contentDir.empty())
+        return flags.contentDir;
+    const char* env = std::getenv("KZQ_CONTENT");
+    if (env != nullptr && env[0] != '\0')
+        return env;
+    return eng::defaultContentRoot(KZQ_INSTALLED_CONTENT);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Flags flags = parseFlags(std::vector<std::string>(argv + 1, argv + argc));
-    if (!flags.error.empty()) {
-        eng::log(LogLevel::Error, "%s", flags.error.c_str());
-        std::fputs(flagsHelp(), stderr);
-        return 2;
-    }
-    if (flags.help) {
-        std::fputs(flagsHelp(), stdout);
-        return 0;
-    }
-    if (flags.version) {
+    int settled = flagsExitCode(flags);
+    if (!flags.error.empty())
+        eng::log(LogLevel::Error, "%s; see kzq --help", flags.error.c_str());
+    else if (flags.help)
+        std::fputs(flagsHelp().c_str(), stdout);
+    else if (flags.version)
         std::printf("kzq %s\n", eng::versionString());
-        return 0;
-    }
+    if (settled >= 0)
+        return settled;
 
     eng::setLogVerbose(flags.verbose);
 
     // Before any window: a data folder that takes the saves, the content, and
     // the system fonts every text is drawn in. Without one, say so now.
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setContentRoot(flags.contentDir.empty() ? eng::defaultContentRoot() : flags.contentDir);
+    files->setContentRoot(contentRoot(flags));
     files->setWritablePath(flags.dataDir);
     std::string unusable;
     if (!files->checkWritablePath(unusable) || !files->checkContentRoot(unusable) ||

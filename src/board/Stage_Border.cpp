@@ -157,7 +157,7 @@ void Stage::Set_Boarder(eng::Node* layer, int piece, Slot* cell, float scale, in
     if (!layer || !cell || piece < 0 || piece > 11)
         return;
     char name[32];
-    std::snprintf(name, sizeof(name), "border_%0.3d.png", piece + 1);
+    std::snprintf(name, sizeof(name), "border_%.3d.png", piece + 1);
     eng::Sprite* sp = eng::Sprite::createWithSpriteFrameName(name);
     int pos = G.Info.Get_Area(area);
     float cx = cell->Get_Pos_X() - G.Area_X(pos) + 12;

@@ -131,7 +131,7 @@ bool Game_Info::Process_Heart(char* buffer, size_t size)
     }
     int64_t r = t - d;
     if (buffer != nullptr && size > 0)
-        std::snprintf(buffer, size, "%0.2lld:%0.2lld", static_cast<long long>(r / 60), static_cast<long long>(r % 60));
+        std::snprintf(buffer, size, "%.2lld:%.2lld", static_cast<long long>(r / 60), static_cast<long long>(r % 60));
     return added;
 }
 

@@ -2,47 +2,129 @@
 
 #include <gtest/gtest.h>
 
-TEST(Flags, ReadsEveryFlag)
+#include <ostream>
+
+namespace {
+
+struct Flags_Case
 {
-    Flags f = parseFlags({"--headless", "--frames", "600", "--data", "/tmp/d", "--content", "c", "--script", "s.txt",
-                          "--screenshot", "a.png", "--show-missing", "--verbose"});
-    EXPECT_TRUE(f.error.empty());
-    EXPECT_TRUE(f.headless);
-    EXPECT_EQ(f.frames, 600);
-    EXPECT_EQ(f.dataDir, "/tmp/d");
-    EXPECT_EQ(f.contentDir, "c");
-    EXPECT_EQ(f.script, "s.txt");
-    EXPECT_EQ(f.screenshot, "a.png");
-    EXPECT_TRUE(f.showMissing);
-    EXPECT_TRUE(f.verbose);
+    std::vector<std::string> args;
+    int exitCode;      // flagsExitCode: -1 runs the game
+    const char* error; // the whole error, "" when none
+    void (*check)(const Flags& f) = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& os, const Flags_Case& c)
+{
+    os << "kzq";
+    for (const std::string& a : c.args)
+        os << " [" << a << "]";
+    return os;
 }
 
-TEST(Flags, RefusesWhatItCannotRead)
+const Flags_Case kCases[] = {
+    {{},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_FALSE(f.headless || f.verbose || f.showMissing || f.eea || f.consented || f.cancelAds);
+         EXPECT_EQ(f.frames, -1);
+         EXPECT_EQ(f.dataDir + f.contentDir + f.script + f.screenshot, "");
+     }},
+    // every row of the table reaches its member
+    {{"--headless", "--frames",       "600",       "--data",       "/tmp/d",      "--content",
+      "c",          "--script",       "s.txt",     "--screenshot", "a.png",       "--service-url",
+      "https://h",  "--game-id",      "g",         "--config-key", "k",           "--ca-file",
+      "ca.pem",     "--show-missing", "--verbose", "--eea",        "--consented", "--cancel-ads"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_TRUE(f.headless && f.showMissing && f.verbose && f.eea && f.consented && f.cancelAds);
+         EXPECT_EQ(f.frames, 600);
+         EXPECT_EQ(f.dataDir, "/tmp/d");
+         EXPECT_EQ(f.contentDir, "c");
+         EXPECT_EQ(f.script, "s.txt");
+         EXPECT_EQ(f.screenshot, "a.png");
+         EXPECT_EQ(f.serviceUrl, "https://h");
+         EXPECT_EQ(f.gameId, "g");
+         EXPECT_EQ(f.configKey, "k");
+         EXPECT_EQ(f.caFile, "ca.pem");
+         EXPECT_FALSE(f.help || f.version);
+     }},
+    // both forms; only the first '=' splits
+    {{"--frames=10", "--data=/tmp/a=b", "--script=--odd.txt"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(f.frames, 10);
+         EXPECT_EQ(f.dataDir, "/tmp/a=b");
+         EXPECT_EQ(f.script, "--odd.txt");
+     }},
+    {{"--frames", "0"}, -1, "", [](const Flags& f) { EXPECT_EQ(f.frames, 0); }},
+    // given twice: the last value
+    {{"--frames", "5", "--data", "a", "--frames=7", "--data=b"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(f.frames, 7);
+         EXPECT_EQ(f.dataDir, "b");
+     }},
+    // "--" ends the flags, and kzq takes nothing after them
+    {{"--headless", "--"}, -1, "", [](const Flags& f) { EXPECT_TRUE(f.headless); }},
+    {{"--", "--headless"}, 2, "unexpected argument \"--headless\""},
+    {{"--headless", "level1.txt"}, 2, "unexpected argument \"level1.txt\""},
+    // unknown
+    {{"--bogus"}, 2, "unknown flag \"--bogus\""},
+    {{"--bogus=1"}, 2, "unknown flag \"--bogus\""},
+    {{"-x"}, 2, "unknown flag \"-x\""},
+    {{"--Headless"}, 2, "unknown flag \"--Headless\""},
+    // missing or wrong value
+    {{"--frames"}, 2, "--frames needs a value (N)"},
+    {{"--frames="}, 2, "--frames needs a value (N)"},
+    {{"--data", "--headless"}, 2, "--data needs a value (DIR)"},
+    {{"--frames", "ten"}, 2, "--frames needs a whole number from 0 to 100000000, got \"ten\""},
+    {{"--frames", "-3"}, 2, "--frames needs a whole number from 0 to 100000000, got \"-3\""},
+    {{"--frames=99999999999999999999"},
+     2,
+     "--frames needs a whole number from 0 to 100000000, got \"99999999999999999999\""},
+    {{"--headless=yes"}, 2, "--headless takes no value"},
+    // reading stops at the first fault
+    {{"--bogus", "--frames"}, 2, "unknown flag \"--bogus\""},
+    {{"--help", "--bogus"}, 2, "unknown flag \"--bogus\""},
+    // the informational flags
+    {{"--help"}, 0, "", [](const Flags& f) { EXPECT_TRUE(f.help); }},
+    {{"-h"}, 0, "", [](const Flags& f) { EXPECT_TRUE(f.help); }},
+    {{"--verbose", "--version"}, 0, "", [](const Flags& f) { EXPECT_TRUE(f.version); }},
+};
+
+class FlagsTable : public ::testing::TestWithParam<Flags_Case>
 {
-    struct Case
-    {
-        std::vector<std::string> args;
-        const char* why;
-    };
-    const Case cases[] = {
-        {{"--frames"}, "needs a value"}, {{"--frames", "ten"}, "whole number"}, {{"--frames", "-3"}, "whole number"},
-        {{"--data"}, "needs a value"},   {{"--bogus"}, "unknown flag"},
-    };
-    for (const Case& c : cases) {
-        Flags f = parseFlags(c.args);
-        EXPECT_NE(f.error.find(c.why), std::string::npos) << c.args[0] << ": " << f.error;
+};
+
+} // namespace
+
+TEST_P(FlagsTable, ReadsTheCommandLine)
+{
+    const Flags_Case& c = GetParam();
+    Flags f = parseFlags(c.args);
+    EXPECT_EQ(f.error, c.error);
+    EXPECT_EQ(flagsExitCode(f), c.exitCode);
+    if (c.check != nullptr)
+        c.check(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, FlagsTable, ::testing::ValuesIn(kCases));
+
+TEST(Flags, HelpListsEveryFlagOnceAndSaysHowTheyRead)
+{
+    std::string help = flagsHelp();
+    EXPECT_EQ(help.rfind("usage: kzq [flags]\n", 0), 0u);
+    // each flag the parser takes has one line of its own, its value named there
+    for (const char* line : {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version "}) {
+        size_t at = help.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(help.find(line, at + 1), std::string::npos) << line;
     }
-}
-
-TEST(Flags, DesktopHostAnswers)
-{
-    Flags none = parseFlags({});
-    EXPECT_FALSE(none.eea);
-    EXPECT_FALSE(none.consented);
-    EXPECT_FALSE(none.cancelAds);
-    Flags f = parseFlags({"--eea", "--consented", "--cancel-ads"});
-    EXPECT_TRUE(f.error.empty());
-    EXPECT_TRUE(f.eea);
-    EXPECT_TRUE(f.consented);
-    EXPECT_TRUE(f.cancelAds);
+    EXPECT_NE(help.find("--frames=600"), std::string::npos);
+    EXPECT_NE(help.find("twice takes the last value"), std::string::npos);
 }

@@ -29,7 +29,7 @@ struct Outcome
 };
 
 // Runs kzq headless with args; stdout and stderr land in files of dir. The
-// service settings of whoever runs the tests stay out of it.
+// service settings and content root of whoever runs the tests stay out of it.
 Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
 {
     std::vector<std::string> words = {KZQ_PROGRAM, "--headless"};
@@ -42,7 +42,7 @@ Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
         if (std::strncmp(*e, "KZQ_SERVICE_URL=", 16) != 0 && std::strncmp(*e, "KZQ_GAME_ID=", 12) != 0 &&
-            std::strncmp(*e, "KZQ_CONFIG_KEY=", 15) != 0)
+            std::strncmp(*e, "KZQ_CONFIG_KEY=", 15) != 0 && std::strncmp(*e, "KZQ_CONTENT=", 12) != 0)
             env.push_back(*e);
     env.push_back("SDL_VIDEODRIVER=offscreen");
     env.push_back("SDL_AUDIODRIVER=dummy");
@@ -146,8 +146,21 @@ std::string Content_Line(const std::string& root)
            "/Images is not a folder; give the folder that holds Images with --content DIR\n";
 }
 
-// Each of these ran silently before, with exit code 0.
+// Each of these ran silently before, with exit code 0; a wrong flag printed
+// the whole usage after its line.
 const Failure kFailures[] = {
+    {"unknown_flag", 2,
+     [](ProgramTest&, std::vector<std::string>& args) {
+         args = {"--frames", "1", "--no-such-flag"};
+         return std::string("kzq: unknown flag \"--no-such-flag\"; see kzq --help\n");
+     },
+     nullptr},
+    {"flag_without_its_value", 2,
+     [](ProgramTest&, std::vector<std::string>& args) {
+         args = {"--frames", "1", "--data"};
+         return std::string("kzq: --data needs a value (DIR); see kzq --help\n");
+     },
+     nullptr},
     {"read_only_data_folder", 1,
      [](ProgramTest& t, std::vector<std::string>& args) {
          // root writes through the mode bits; sysfs takes a new file from no one

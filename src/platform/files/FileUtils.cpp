@@ -63,7 +63,7 @@ std::string xdgWritablePath()
 
 } // namespace
 
-std::string defaultContentRoot()
+std::string defaultContentRoot(const std::string& installed)
 {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -71,7 +71,19 @@ std::string defaultContentRoot()
         return "content";
     std::string exe(buf, static_cast<size_t>(n));
     size_t slash = exe.rfind('/');
-    return joinPath(slash == std::string::npos ? "." : exe.substr(0, slash), "content");
+    std::string dir = slash == std::string::npos ? "." : exe.substr(0, slash);
+    std::string beside = joinPath(dir, "content");
+    if (installed.empty() || isDirectory(joinPath(beside, "Images")))
+        return beside;
+    if (installed[0] == '/')
+        return installed;
+    // "../share/kzq" from /usr/bin is /usr/share/kzq
+    std::string rest = installed;
+    while (rest.compare(0, 3, "../") == 0 && dir.rfind('/') != std::string::npos && dir.rfind('/') > 0) {
+        dir.erase(dir.rfind('/'));
+        rest.erase(0, 3);
+    }
+    return joinPath(dir, rest);
 }
 
 FileUtils* FileUtils::getInstance()

@@ -78,7 +78,9 @@ private:
     std::string writablePath_; // resolved and created, "" until first use
 };
 
-// Where the content pack sits when no --content is given: "content" next to the program.
-std::string defaultContentRoot();
+// Where the content pack sits when no --content is given: "content" next to
+// the program (a build tree) when it holds Images, else installed, a path
+// relative to the program's folder or absolute (an installed program).
+std::string defaultContentRoot(const std::string& installed = "");
 
 } // namespace eng
