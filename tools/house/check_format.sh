@@ -6,7 +6,7 @@ set -euo pipefail
 ROOT="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
 FORMAT="${CLANG_FORMAT:-clang-format}"
 if ! command -v "$FORMAT" >/dev/null; then
-  echo "check_format: $FORMAT not found (scripts/install-deps installs it)" >&2
+  echo "check_format: $FORMAT not found (scripts/install-deps test installs it)" >&2
   exit 2
 fi
 cd "$ROOT"
