@@ -7,36 +7,23 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/Pack_Play.h"
 #include "board/Area.h"
+#include "board/Board_Codes.h"
 #include "board/Stage.h"
 #include "core/_G.h"
-#include "platform/base/Clock.h"
-#include "platform/files/FileUtils.h"
-#include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
-#include "support/Reset_G.h"
-#include "support/doubles/Scene_Stage_Calls.h"
 
 namespace {
 
 constexpr float DT = 1.0f / 60.0f;
 
-void Fresh()
-{
-    Reset_G();
-    eng::FileUtils::getInstance()->reset();
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_CONTENT_DIR);
-    eng::Clock::instance().setVirtual(true);
-    G.Info.Init_Game_Info();
-    g_Scene_Stage.Reset();
-}
-
 // The stages of the pack with one area and nothing but blocks on it.
 std::vector<int> Plain_Stages()
 {
     std::vector<int> out;
-    Fresh();
-    for (int n = 0; n < 40; ++n) {
+    Pack_Fresh(KZQ_CONTENT_DIR);
+    for (int n : Pack_Stages(KZQ_CONTENT_DIR)) {
         DATA_AREA holder;
         if (!G.Info.Map_Load(n, holder))
             continue;
@@ -47,40 +34,13 @@ std::vector<int> Plain_Stages()
     return out;
 }
 
-struct Played
-{
-    std::unique_ptr<Scene_Stage> Scene;
-    int Frames = 0;
-};
-
-void Step(Scene_Stage& scene)
-{
-    eng::Director::getInstance()->mainLoopStep(DT);
-    scene.Get_Stage()->Process(DT);
-    g_Scene_Stage.Step(scene, DT);
-}
-
 std::unique_ptr<Scene_Stage> Start(int stage)
 {
-    Fresh();
-    G.Info.Set_Stage_Select(stage);
-    std::unique_ptr<Scene_Stage> scene(new Scene_Stage());
-    G.Cur_Scene_Stage = scene.get();
-    Stage* st = scene->Get_Stage();
-    if (!st->Load())
-        return nullptr;
-    st->Init_Stage(scene.get());
-    g_Scene_Stage.Moves = G.Info.Get_Map_Target_Moves();
-    st->Set_State(STAGE_PLAY);
+    Pack_Fresh(KZQ_CONTENT_DIR);
+    std::unique_ptr<Scene_Stage> scene = Pack_Start(stage);
+    if (scene)
+        scene->Get_Stage()->Set_State(STAGE_PLAY);
     return scene;
-}
-
-void Finish(std::unique_ptr<Scene_Stage>& scene)
-{
-    g_Scene_Stage.Reset();
-    G.Cur_Scene_Stage = nullptr;
-    scene.reset();
-    eng::Director::getInstance()->reset();
 }
 
 void BM_PlayPlainStages(benchmark::State& state)
@@ -93,11 +53,11 @@ void BM_PlayPlainStages(benchmark::State& state)
             std::unique_ptr<Scene_Stage> scene = Start(n);
             if (!scene)
                 continue;
-            Autoplay player(*scene, [&scene] { Step(*scene); });
+            Autoplay player(*scene, [&scene] { Pack_Step(*scene); });
             Autoplay_Result r = player.Play(60);
             frames += r.Frames;
             turns += r.Moves_Played;
-            Finish(scene);
+            Pack_Finish(scene);
         }
     }
     state.counters["stages"] = static_cast<double>(stages.size());
@@ -131,7 +91,7 @@ void BM_ProcessBusyBoard(benchmark::State& state)
             st->Process(DT);
     }
     state.SetItemsProcessed(state.iterations() * 30);
-    Finish(scene);
+    Pack_Finish(scene);
 }
 BENCHMARK(BM_ProcessBusyBoard)->Unit(benchmark::kMicrosecond);
 

@@ -73,7 +73,7 @@ std::unique_ptr<uint8_t[]> Grid(const uint8_t* g)
 
 } // namespace
 
-bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error)
+bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error, Stage_Text_Lines* lines_out)
 {
     std::vector<std::string> lines;
     {
@@ -105,6 +105,8 @@ bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& er
             int32_t* count[3] = {&stage.Info.Target_Count_0, &stage.Info.Target_Count_1, &stage.Info.Target_Count_2};
             *type[goals] = static_cast<uint8_t>(a);
             *count[goals] = b;
+            if (lines_out)
+                lines_out->Goal[goals] = static_cast<int>(i + 1);
             ++goals;
         } else if (k == "kinds") {
             if (w.size() != 2 || !Number(w[1], 3, 6, a))

@@ -20,6 +20,13 @@
 
 #include "core/data/Map_File.h"
 
+// Where a description said what, for messages about its content.
+struct Stage_Text_Lines
+{
+    int Goal[3] = {}; // the line of each goal statement, from 1; 0 for none
+};
+
 // Fills stage from the description. False with a message (line number and
-// what is wrong) on the first error; stage is then unusable.
-bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error);
+// what is wrong) on the first error; stage is then unusable. lines, when
+// given, receives the lines of the goals.
+bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error, Stage_Text_Lines* lines = nullptr);

@@ -8,6 +8,7 @@
 #include "Board_Fixture.h"
 #include "Frame_Stepper.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/Pack_Play.h"
 #include "board/Area.h"
 #include "board/Board_Codes.h"
 #include "board/CBlock.h"
@@ -43,12 +44,6 @@ protected:
     }
 };
 
-bool Ended(uint8_t s)
-{
-    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE ||
-           s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
-}
-
 // What holds a board that stopped: the flags and every cell that is not at rest.
 std::string Holding(Stage& s)
 {
@@ -71,7 +66,7 @@ std::string Holding(Stage& s)
 
 TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameCap)
 {
-    const int kFrameCap = 60 * 60 * 5;
+    const int kFrameCap = PACK_FRAME_CAP;
     int stages = Stage_Count();
     ASSERT_GE(stages, 20);
     for (int index = 0; index < stages; ++index) {
@@ -103,15 +98,9 @@ TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameC
         // the start banner's end step
         s.CHK_Booster_AD();
         Autoplay player(*Scene, [&step] { step.Step(); });
-        Autoplay_Result r = player.Play(400);
-        // the player only looks for lines; when it sees none, the board rests a
-        // frame (and shuffles when it has no move either) before it looks again
-        while (!Ended(r.Result) && step.Frames() < kFrameCap) {
-            step.Step();
-            r = player.Play(400);
-        }
-        EXPECT_TRUE(Ended(r.Result)) << "no end within the frame cap, " << r.Moves_Played
-                                     << " moves played: " << Holding(s);
+        Autoplay_Result r = player.Play_To_End(kFrameCap - step.Frames());
+        EXPECT_TRUE(Autoplay::Ended(r.Result))
+            << "no end within the frame cap, " << r.Moves_Played << " moves played: " << Holding(s);
         EXPECT_LE(step.Frames(), kFrameCap);
         EXPECT_GT(r.Moves_Played, 0);
         for (int i = 3; i < 7; ++i)

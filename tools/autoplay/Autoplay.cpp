@@ -1,5 +1,6 @@
 #include "autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/Area.h"
@@ -21,13 +22,18 @@ int Colour(const CBlock* b)
     return k >= 1 && k <= 6 ? k : -1;
 }
 
-bool Terminal(uint8_t s)
+} // namespace
+
+bool Autoplay::Won(uint8_t s)
 {
-    return s == STAGE_WON || s == STAGE_LOST || s == STAGE_FAILED || s == STAGE_BONUS_DONE ||
-           s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES || s == STAGE_BONUS_END;
+    return s == STAGE_WON || s == STAGE_BONUS_DONE || s == STAGE_BONUS_SPECIALS || s == STAGE_BONUS_MOVES ||
+           s == STAGE_BONUS_END;
 }
 
-} // namespace
+bool Autoplay::Ended(uint8_t s)
+{
+    return Won(s) || s == STAGE_LOST || s == STAGE_FAILED;
+}
 
 bool Autoplay::Find_Swap(Slot*& from, Slot*& to) const
 {
@@ -113,24 +119,45 @@ bool Autoplay::Turn(int max_frames)
         return false;
     Swipe(from, to);
     ++m_Moves;
+    int start = m_Frames;
     m_Step();
     ++m_Frames;
-    return Until([&] { return Terminal(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); },
-                 max_frames);
+    bool rested = Until(
+        [&] { return Ended(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); }, max_frames);
+    m_Longest = std::max(m_Longest, m_Frames - start);
+    return rested;
 }
 
 Autoplay_Result Autoplay::Play(int max_turns)
 {
     Stage* st = m_Scene.Get_Stage();
-    for (int t = 0; t < max_turns && !Terminal(st->Get_State()); ++t)
+    for (int t = 0; t < max_turns && !Ended(st->Get_State()); ++t)
         if (!Turn())
             break;
-    // let the last turn's report go out
+    return Result();
+}
+
+Autoplay_Result Autoplay::Play_To_End(int frame_cap)
+{
+    Stage* st = m_Scene.Get_Stage();
+    while (!Ended(st->Get_State()) && m_Frames < frame_cap)
+        if (!Turn()) {
+            m_Step();
+            ++m_Frames;
+        }
+    return Result();
+}
+
+Autoplay_Result Autoplay::Result() const
+{
+    uint8_t state = m_Scene.Get_Stage()->Get_State();
     Autoplay_Result r;
     r.Moves_Played = m_Moves;
     r.Score = m_Scene.Get_Score();
-    r.Result = Terminal(st->Get_State()) ? st->Get_State() : 0;
+    r.Result = Ended(state) ? state : 0;
     r.Frames = m_Frames;
+    r.Moves_Left = m_Scene.Get_Moves();
+    r.Longest_Resolution = m_Longest;
     return r;
 }
 

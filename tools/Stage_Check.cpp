@@ -1,0 +1,224 @@
+#include "Stage_Check.h"
+
+#include <functional>
+
+#include "Stage_Text.h"
+#include "board/Board_Codes.h"
+#include "core/data/Content_Tables.h"
+
+namespace {
+
+const char* const COLOUR_NAMES[7] = {"", "red", "orange", "yellow", "green", "blue", "purple"};
+
+// The cells of an area that its masks put in play.
+struct In_Play
+{
+    bool Cell[MAP_CELLS] = {};
+
+    explicit In_Play(const DATA_AREA_INFO& a)
+    {
+        for (int m = 0; m < a.Mask_Total; ++m)
+            for (int col = a.Mask_From[m].y; col <= a.Mask_To[m].y && col < 9; ++col)
+                for (int row = a.Mask_From[m].x; row <= a.Mask_To[m].x && row < 9; ++row)
+                    Cell[col * 9 + row] = true;
+    }
+};
+
+// The colour a main-layer code gives its block, 0 for none.
+int Colour_Of(uint8_t code)
+{
+    if (code >= CELL_COLOR_FIRST && code <= CELL_COLOR_LAST)
+        return code;
+    if (code >= CELL_ROCKET_COL_FIRST && code <= CELL_ROCKET_COL_LAST)
+        return code - CELL_ROCKET_COL_FIRST + 1;
+    if (code >= CELL_ROCKET_ROW_FIRST && code <= CELL_ROCKET_ROW_LAST)
+        return code - CELL_ROCKET_ROW_FIRST + 1;
+    if (code >= CELL_BOMB_FIRST && code <= CELL_BOMB_LAST)
+        return code - CELL_BOMB_FIRST + 1;
+    return Get_Bomb_Kind(code);
+}
+
+// Cells in play of the areas from first to last whose codes pass the test:
+// main, bottom (0 where the area has no bottom grid) and top (0 likewise).
+int Cells(const Map_Stage& stage, int first, int last, const std::function<bool(uint8_t, uint8_t, uint8_t)>& test)
+{
+    int n = 0;
+    for (int p = first; p <= last && p < stage.Area_Total; ++p) {
+        const DATA_AREA_INFO& a = stage.Area[p];
+        In_Play play(a);
+        for (int i = 0; i < MAP_CELLS; ++i)
+            if (play.Cell[i] &&
+                test(a.Main_Grid[i], a.Bottom_Grid ? a.Bottom_Grid[i] : 0, a.Top_Grid ? a.Top_Grid[i] : 0))
+                ++n;
+    }
+    return n;
+}
+
+int Main_Cells(const Map_Stage& stage, uint8_t lo, uint8_t hi)
+{
+    return Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t m, uint8_t, uint8_t) { return m >= lo && m <= hi; });
+}
+
+int Bottom_Cells(const Map_Stage& stage, uint8_t lo, uint8_t hi)
+{
+    return Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t, uint8_t b, uint8_t) { return b >= lo && b <= hi; });
+}
+
+bool Is_Slate(uint8_t bottom)
+{
+    return (bottom >= BOTTOM_SLATE_FIRST && bottom <= BOTTOM_SLATE_LAST) || bottom == BOTTOM_LIVE_SLATE;
+}
+
+int Dishes(const Map_Stage& stage)
+{
+    int n = 0;
+    for (int p = 0; p < stage.Area_Total; ++p) {
+        const DATA_AREA_INFO& a = stage.Area[p];
+        In_Play play(a);
+        for (int d = 0; d < a.Box_Total; ++d)
+            n += a.Box_Point[d].y < 9 && a.Box_Point[d].x < 9 && play.Cell[a.Box_Point[d].y * 9 + a.Box_Point[d].x];
+    }
+    return n;
+}
+
+int Monsters(const Map_Stage& stage, const Content_Tables& tables)
+{
+    int n = 0;
+    for (int p = 0; p < stage.Area_Total; ++p)
+        for (int m = 0; m < stage.Area[p].Monster_Total; ++m)
+            n += tables.Get_MONSTER_INFO(stage.Area[p].Monster_List[m].ID) != nullptr;
+    return n;
+}
+
+int Objects_Of(const Map_Stage& stage, const Content_Tables& tables, int id)
+{
+    int n = 0;
+    for (int p = 0; p < stage.Area_Total; ++p)
+        for (int o = 0; o < stage.Area[p].Object_Total; ++o) {
+            const Object_Info* info = tables.Get_OBJECT_INFO(stage.Area[p].Object_List[o].ID);
+            n += info && info->ID == id;
+        }
+    return n;
+}
+
+std::string Holds(const std::string& things, int held)
+{
+    return things + ": the map holds " + (held ? std::to_string(held) : std::string("none"));
+}
+
+// What keeps goal i from being met, "" when nothing does.
+std::string Goal_Fault(const Map_Stage& stage, const Content_Tables& tables, int i, int type, int count)
+{
+    const MAP_INFO& info = stage.Info;
+    int held = 0;
+    std::string things;
+    if (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) {
+        if (type <= info.Block_Kind_Count)
+            return "";
+        held = Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t m, uint8_t, uint8_t) { return Colour_Of(m) == type; });
+        if (held >= count)
+            return "";
+        return std::string(COLOUR_NAMES[type]) + " blocks: the stage deals colours 1-" +
+               std::to_string(info.Block_Kind_Count) + " and the map holds " +
+               (held ? std::to_string(held) : std::string("none"));
+    }
+    switch (type) {
+    case GOAL_SCORE:
+    case GOAL_ROCKET:
+    case GOAL_ROCKET_2:
+    case GOAL_BOMB:
+    case GOAL_COLOR_BOMB: return ""; // made in play
+    case GOAL_SLATE:
+        held = Bottom_Cells(stage, BOTTOM_SLATE_FIRST, BOTTOM_SLATE_LAST);
+        things = "slates";
+        break;
+    case GOAL_HOLYGRAIL:
+        held = Main_Cells(stage, CELL_HOLYGRAIL, CELL_HOLYGRAIL);
+        if (held >= count && Dishes(stage) == 0)
+            return "holy grails: the map has no dish to bring them to";
+        things = "holy grails";
+        break;
+    case GOAL_LIVE_SLATE:
+        held = Bottom_Cells(stage, BOTTOM_LIVE_SLATE, BOTTOM_LIVE_SLATE);
+        things = "live slates";
+        break;
+    case GOAL_ROCK:
+    case GOAL_ROCK_2:
+        held = Main_Cells(stage, CELL_ROCK_FIRST, CELL_ROCK_LAST);
+        things = "petrified blocks";
+        break;
+    case GOAL_CROWN:
+        held = Main_Cells(stage, CELL_CROWN, CELL_CROWN);
+        things = "crowns";
+        break;
+    case GOAL_GOLD:
+        // every cell in play without a slate of either kind is a gold-road cell
+        held = Cells(stage, 0, stage.Area_Total - 1, [](uint8_t, uint8_t b, uint8_t) { return !Is_Slate(b); });
+        things = "gold-road cells";
+        break;
+    case GOAL_STONE:
+        // goal i counts the stones of area position i
+        if (i >= stage.Area_Total)
+            return "stones of area position " + std::to_string(i) + ": the stage has no such area";
+        held = Cells(stage, i, i,
+                     [](uint8_t m, uint8_t, uint8_t) { return m >= CELL_STONE_FIRST && m <= CELL_STONE_LAST; });
+        things = "stones of area position " + std::to_string(i);
+        break;
+    case GOAL_MONSTER:
+        held = Monsters(stage, tables);
+        things = "monsters";
+        break;
+    case GOAL_SEED:
+        held = Main_Cells(stage, CELL_SEED, CELL_SEED);
+        things = "ice-box treasures";
+        break;
+    default:
+        if (type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST) {
+            held = Objects_Of(stage, tables, type);
+            things = "objects of id " + std::to_string(type);
+            break;
+        }
+        return "no goal is of type " + std::to_string(type);
+    }
+    // a goal of things on the map needs at least one of them, and no more than stand there
+    if (held >= count && held > 0)
+        return "";
+    return Holds(things, held);
+}
+
+} // namespace
+
+std::vector<Stage_Fault> Stage_Check(const Map_Stage& stage, const Content_Tables& tables)
+{
+    const MAP_INFO& info = stage.Info;
+    const int types[3] = {info.Target_Type_0, info.Target_Type_1, info.Target_Type_2};
+    const int counts[3] = {info.Target_Count_0, info.Target_Count_1, info.Target_Count_2};
+    std::vector<Stage_Fault> out;
+    for (int i = 0; i < 3; ++i) {
+        // an empty goal slot is no goal; a written goal of type 0 is one of no type
+        if (types[i] == GOAL_NONE && counts[i] == 0)
+            continue;
+        std::string what = Goal_Fault(stage, tables, i, types[i], counts[i]);
+        if (!what.empty())
+            out.push_back(Stage_Fault{i, types[i], counts[i], what});
+    }
+    return out;
+}
+
+bool Stage_Text_Read(const std::string& file, const std::string& text, const Content_Tables* tables, Map_Stage& stage,
+                     std::string& messages)
+{
+    std::string error;
+    Stage_Text_Lines lines;
+    if (!Stage_Text_Parse(text, stage, error, &lines)) {
+        messages += file + ": " + error + "\n";
+        return false;
+    }
+    if (!tables)
+        return true;
+    std::vector<Stage_Fault> faults = Stage_Check(stage, *tables);
+    for (const Stage_Fault& f : faults)
+        messages += file + ": line " + std::to_string(lines.Goal[f.Goal]) + ": goal " + std::to_string(f.Type) + " " +
+                    std::to_string(f.Count) + ": " + f.What + "\n";
+    return faults.empty();
+}
