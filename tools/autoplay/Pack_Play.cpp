@@ -106,11 +106,9 @@ Pack_Run Pack_Play(const std::string& content_root, int index, unsigned seed, in
     Autoplay_Result r = player.Play_To_End(frame_cap - frames);
     run.Won = Autoplay::Won(r.Result);
     run.Stuck = r.Result == 0;
-    run.Result = r.Result;
     run.Moves_Left = r.Moves_Left;
     run.Turns = r.Moves_Played;
     run.Longest_Resolution = r.Longest_Resolution;
-    run.Frames = frames;
     Pack_Finish(scene);
     return run;
 }

@@ -15,11 +15,9 @@ struct Pack_Run
 {
     bool Won = false;
     bool Stuck = false; // no end within the frame cap
-    uint8_t Result = 0; // the board state it ended in, 0 when stuck
     int32_t Moves_Left = 0;
     int Turns = 0;
     int Longest_Resolution = 0; // frames from one swap until the board waits again or ends
-    int Frames = 0;
 };
 
 // Five minutes of play at sixty frames a second.
