@@ -10,6 +10,9 @@ namespace {
 
 const char* const COLOUR_NAMES[7] = {"", "red", "orange", "yellow", "green", "blue", "purple"};
 
+// The board lays a slate for every bottom code from 20 to 29.
+constexpr uint8_t SLATE_CODE_LAST = 29;
+
 // The cells of an area that its masks put in play.
 struct In_Play
 {
@@ -38,35 +41,43 @@ int Colour_Of(uint8_t code)
     return Get_Bomb_Kind(code);
 }
 
-// Cells in play of the areas from first to last whose codes pass the test:
-// main, bottom (0 where the area has no bottom grid) and top (0 likewise).
-int Cells(const Map_Stage& stage, int first, int last, const std::function<bool(uint8_t, uint8_t, uint8_t)>& test)
+// Cells in play of the areas from first to last whose main and bottom codes
+// pass the test (bottom 0 where the area has no bottom grid).
+int Cells(const Map_Stage& stage, int first, int last, const std::function<bool(uint8_t, uint8_t)>& test)
 {
     int n = 0;
     for (int p = first; p <= last && p < stage.Area_Total; ++p) {
         const DATA_AREA_INFO& a = stage.Area[p];
         In_Play play(a);
         for (int i = 0; i < MAP_CELLS; ++i)
-            if (play.Cell[i] &&
-                test(a.Main_Grid[i], a.Bottom_Grid ? a.Bottom_Grid[i] : 0, a.Top_Grid ? a.Top_Grid[i] : 0))
+            if (play.Cell[i] && test(a.Main_Grid[i], a.Bottom_Grid ? a.Bottom_Grid[i] : 0))
                 ++n;
     }
     return n;
 }
 
-int Main_Cells(const Map_Stage& stage, uint8_t lo, uint8_t hi)
+// Goals of things that stand on the map from the start, by the codes of the
+// layer that places them.
+struct Map_Goal
 {
-    return Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t m, uint8_t, uint8_t) { return m >= lo && m <= hi; });
-}
+    uint8_t First_Type, Last_Type;
+    const char* Things;
+    bool Bottom; // else the main layer
+    uint8_t Lo, Hi;
+};
 
-int Bottom_Cells(const Map_Stage& stage, uint8_t lo, uint8_t hi)
-{
-    return Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t, uint8_t b, uint8_t) { return b >= lo && b <= hi; });
-}
+const Map_Goal MAP_GOALS[] = {
+    {GOAL_SLATE, GOAL_SLATE, "slates", true, BOTTOM_SLATE_FIRST, SLATE_CODE_LAST},
+    {GOAL_HOLYGRAIL, GOAL_HOLYGRAIL, "holy grails", false, CELL_HOLYGRAIL, CELL_HOLYGRAIL},
+    {GOAL_LIVE_SLATE, GOAL_LIVE_SLATE, "live slates", true, BOTTOM_LIVE_SLATE, BOTTOM_LIVE_SLATE},
+    {GOAL_ROCK, GOAL_ROCK_2, "petrified blocks", false, CELL_ROCK_FIRST, CELL_ROCK_LAST},
+    {GOAL_CROWN, GOAL_CROWN, "crowns", false, CELL_CROWN, CELL_CROWN},
+    {GOAL_SEED, GOAL_SEED, "ice-box treasures", false, CELL_SEED, CELL_SEED},
+};
 
 bool Is_Slate(uint8_t bottom)
 {
-    return (bottom >= BOTTOM_SLATE_FIRST && bottom <= BOTTOM_SLATE_LAST) || bottom == BOTTOM_LIVE_SLATE;
+    return (bottom >= BOTTOM_SLATE_FIRST && bottom <= SLATE_CODE_LAST) || bottom == BOTTOM_LIVE_SLATE;
 }
 
 int Dishes(const Map_Stage& stage)
@@ -101,89 +112,64 @@ int Objects_Of(const Map_Stage& stage, const Content_Tables& tables, int id)
     return n;
 }
 
-std::string Holds(const std::string& things, int held)
+std::string Held(int held)
 {
-    return things + ": the map holds " + (held ? std::to_string(held) : std::string("none"));
+    return held ? std::to_string(held) : std::string("none");
 }
 
 // What keeps goal i from being met, "" when nothing does.
 std::string Goal_Fault(const Map_Stage& stage, const Content_Tables& tables, int i, int type, int count)
 {
-    const MAP_INFO& info = stage.Info;
-    int held = 0;
-    std::string things;
+    const int kinds = stage.Info.Block_Kind_Count;
+    const int last = stage.Area_Total - 1;
     if (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) {
-        if (type <= info.Block_Kind_Count)
+        if (type <= kinds)
             return "";
-        held = Cells(stage, 0, stage.Area_Total - 1, [&](uint8_t m, uint8_t, uint8_t) { return Colour_Of(m) == type; });
+        int held = Cells(stage, 0, last, [&](uint8_t m, uint8_t) { return Colour_Of(m) == type; });
         if (held >= count)
             return "";
-        return std::string(COLOUR_NAMES[type]) + " blocks: the stage deals colours 1-" +
-               std::to_string(info.Block_Kind_Count) + " and the map holds " +
-               (held ? std::to_string(held) : std::string("none"));
+        return std::string(COLOUR_NAMES[type]) + " blocks: the stage deals colours 1-" + std::to_string(kinds) +
+               " and the map holds " + Held(held);
     }
-    switch (type) {
-    case GOAL_SCORE:
-    case GOAL_ROCKET:
-    case GOAL_ROCKET_2:
-    case GOAL_BOMB:
-    case GOAL_COLOR_BOMB: return ""; // made in play
-    case GOAL_SLATE:
-        held = Bottom_Cells(stage, BOTTOM_SLATE_FIRST, BOTTOM_SLATE_LAST);
-        things = "slates";
-        break;
-    case GOAL_HOLYGRAIL:
-        held = Main_Cells(stage, CELL_HOLYGRAIL, CELL_HOLYGRAIL);
-        if (held >= count && Dishes(stage) == 0)
-            return "holy grails: the map has no dish to bring them to";
-        things = "holy grails";
-        break;
-    case GOAL_LIVE_SLATE:
-        held = Bottom_Cells(stage, BOTTOM_LIVE_SLATE, BOTTOM_LIVE_SLATE);
-        things = "live slates";
-        break;
-    case GOAL_ROCK:
-    case GOAL_ROCK_2:
-        held = Main_Cells(stage, CELL_ROCK_FIRST, CELL_ROCK_LAST);
-        things = "petrified blocks";
-        break;
-    case GOAL_CROWN:
-        held = Main_Cells(stage, CELL_CROWN, CELL_CROWN);
-        things = "crowns";
-        break;
-    case GOAL_GOLD:
-        // every cell in play without a slate of either kind is a gold-road cell
-        held = Cells(stage, 0, stage.Area_Total - 1, [](uint8_t, uint8_t b, uint8_t) { return !Is_Slate(b); });
-        things = "gold-road cells";
-        break;
-    case GOAL_STONE:
-        // goal i counts the stones of area position i
-        if (i >= stage.Area_Total)
-            return "stones of area position " + std::to_string(i) + ": the stage has no such area";
-        held = Cells(stage, i, i,
-                     [](uint8_t m, uint8_t, uint8_t) { return m >= CELL_STONE_FIRST && m <= CELL_STONE_LAST; });
-        things = "stones of area position " + std::to_string(i);
-        break;
-    case GOAL_MONSTER:
+    if (type == GOAL_SCORE || (type >= GOAL_ROCKET && type <= GOAL_COLOR_BOMB))
+        return ""; // made in play
+    int held = 0;
+    std::string things;
+    if (type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST) {
+        held = Objects_Of(stage, tables, type);
+        things = "objects of id " + std::to_string(type);
+    } else if (type == GOAL_MONSTER) {
         held = Monsters(stage, tables);
         things = "monsters";
-        break;
-    case GOAL_SEED:
-        held = Main_Cells(stage, CELL_SEED, CELL_SEED);
-        things = "ice-box treasures";
-        break;
-    default:
-        if (type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST) {
-            held = Objects_Of(stage, tables, type);
-            things = "objects of id " + std::to_string(type);
-            break;
-        }
-        return "no goal is of type " + std::to_string(type);
+    } else if (type == GOAL_GOLD) {
+        // every cell in play without a slate of either kind is a gold-road cell
+        held = Cells(stage, 0, last, [](uint8_t, uint8_t b) { return !Is_Slate(b); });
+        things = "gold-road cells";
+    } else if (type == GOAL_STONE) {
+        // goal i counts the stones of area position i
+        things = "stones of area position " + std::to_string(i);
+        if (i > last)
+            return things + ": the stage has no such area";
+        held = Cells(stage, i, i, [](uint8_t m, uint8_t) { return m >= CELL_STONE_FIRST && m <= CELL_STONE_LAST; });
+    } else {
+        const Map_Goal* g = nullptr;
+        for (const Map_Goal& m : MAP_GOALS)
+            if (type >= m.First_Type && type <= m.Last_Type)
+                g = &m;
+        if (!g)
+            return "no goal is of type " + std::to_string(type);
+        held = Cells(stage, 0, last, [g](uint8_t m, uint8_t b) {
+            uint8_t code = g->Bottom ? b : m;
+            return code >= g->Lo && code <= g->Hi;
+        });
+        things = g->Things;
+        if (type == GOAL_HOLYGRAIL && held >= count && Dishes(stage) == 0)
+            return things + ": the map has no dish to bring them to";
     }
     // a goal of things on the map needs at least one of them, and no more than stand there
     if (held >= count && held > 0)
         return "";
-    return Holds(things, held);
+    return things + ": the map holds " + Held(held);
 }
 
 } // namespace
