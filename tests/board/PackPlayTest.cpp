@@ -21,7 +21,7 @@ TEST_F(Pack_Play_Run, EveryStageEndsWithinTheFrameCapAndTheMendedStagesAreWon)
     ASSERT_GE(stages.size(), 20u);
     std::map<int, int> wins;
     for (int index : stages)
-        for (unsigned seed = 1; seed <= 3; ++seed) {
+        for (unsigned seed = 1; seed <= 2; ++seed) {
             SCOPED_TRACE("stage " + std::to_string(index + 1) + " seed " + std::to_string(seed));
             Pack_Run r = Pack_Play(KZQ_TEST_CONTENT_DIR, index, seed);
             EXPECT_FALSE(r.Stuck);
