@@ -157,8 +157,9 @@ bool Slot_Mgr::CHK_Jam_Rect(int col, int row, int w, int h) const
 {
     if (!m_Jam || col < 0 || col > 8 || row < 0 || row > 8)
         return false;
-    for (int c = col; c < col + h && c < 9; ++c)
-        for (int r = row; r < row + w && r < 9; ++r)
+    // w cols from col, h rows from row
+    for (int c = col; c < col + w && c < 9; ++c)
+        for (int r = row; r < row + h && r < 9; ++r)
             if (CHK_Jam(c, r))
                 return true;
     return false;

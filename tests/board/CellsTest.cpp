@@ -139,6 +139,22 @@ TEST_F(Cells, GoldSpreadsOnlyOverCellsMatchedThatTurn)
     EXPECT_FALSE(mgr->CHK_Jam_Col(9));
     EXPECT_TRUE(mgr->CHK_Jam_Rect(5, 3, 2, 2));
     EXPECT_FALSE(mgr->CHK_Jam_Rect(6, 0, 9, 3));
+    // w counts cols from col, h rows from row: gold now at (4, 4-6) and (5, 4)
+    const struct
+    {
+        int col, row, w, h;
+        bool gold;
+    } rects[] = {
+        {4, 0, 1, 5, true},  // col 4, rows 0-4
+        {4, 0, 1, 4, false}, // rows 0-3 stop short
+        {0, 5, 5, 1, true},  // cols 0-4, row 5
+        {0, 5, 4, 1, false}, // cols 0-3 stop short
+        {5, 0, 4, 5, true},  // cols 5-8, rows 0-4
+        {6, 3, 3, 6, false},
+    };
+    for (const auto& r : rects)
+        EXPECT_EQ(mgr->CHK_Jam_Rect(r.col, r.row, r.w, r.h), r.gold)
+            << r.col << "," << r.row << " " << r.w << "x" << r.h;
     // a gold-carrying block turns its own cell gold
     Cell(0, 0)->Set_Match(BOOM_GOLD);
     EXPECT_EQ(Cell(0, 0)->Get_JAM()->Get_CHK(), 1);

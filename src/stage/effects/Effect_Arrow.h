@@ -36,6 +36,10 @@ public:
     void Set_IsArrow(bool on);
 
 protected:
+    // 130 when the pair's line (or, for the wide bullets, a line beside it)
+    // holds a gold cell of the gold-road goal, else 0.
+    uint8_t Gold_Mark(const CBlock* block, float scale, bool vertical) const;
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     // Slot i: the bullet sprite, its firing block, its gold mark (130 or 0)

@@ -31,6 +31,10 @@ public:
     void Turn_Reset();
 
 protected:
+    // 130 when a gold cell of the gold-road goal lies under the full-size
+    // blast: the 3 x 3 cells around the block at 2.0, the 5 x 5 otherwise.
+    uint8_t Gold_Mark(const CBlock* block, float target) const;
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     // Slot i: the blast sprite ("eff_circle(90x90).png"), the exploding

@@ -19,6 +19,8 @@ public:
     using Scene_Stage::Load_Step;
     using Scene_Stage::m_Companion;
     using Scene_Stage::m_Cover;
+    using Scene_Stage::m_Effect_Arrow;
+    using Scene_Stage::m_Effect_Explosion;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Loading_Label;
     using Scene_Stage::m_Shuffle;
