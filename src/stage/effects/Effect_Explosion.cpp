@@ -69,7 +69,8 @@ void Effect_Explosion::Process(float dt)
         if (!s->isVisible())
             return;
         float scale = s->getScale() + GROWTH * dt;
-        // reaching the target ends it: the blast lasts target / 30 s
+        // reaching the target ends it, so the blast lasts target / 30 s: at 60
+        // frames a second the steps land on 2.0 exactly, in the fourth frame
         if (scale >= m_Target[i]) {
             scale = m_Target[i];
             s->setVisible(false);
