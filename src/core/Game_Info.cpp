@@ -2,6 +2,7 @@
 
 #include "core/_G.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -142,4 +143,29 @@ void Game_Info::Set_HA_Item_Appear(int a, int i, int v)
     if (a < 0 || a >= 5 || i < 0 || i >= 7)
         return;
     HA_Item_Appear[a][i] = static_cast<uint8_t>(v);
+}
+
+namespace {
+
+// A masked counter brought into lo..hi; one inside is not touched.
+void Clamp_Masked(int32_t& held, int32_t mask, int32_t lo, int32_t hi)
+{
+    int32_t v = held ^ mask;
+    if (v < lo)
+        held = lo ^ mask;
+    else if (v > hi)
+        held = hi ^ mask;
+}
+
+} // namespace
+
+void Game_Info::Clamp_Counters()
+{
+    // a negative heart count once ran the refill two billion times
+    Clamp_Masked(Jewel, Mask_Jewel, 0, Counter_Max);
+    Clamp_Masked(Heart, Mask_Heart, 0, Counter_Max);
+    Clamp_Masked(Key, Mask_Key, 0, Counter_Max);
+    Clamp_Masked(Star, Mask_Star, 0, std::max(G.Edit.Box_Open_Star, 0));
+    for (int32_t& c : Item_Count)
+        Clamp_Masked(c, Mask_Item, 0, Counter_Max);
 }

@@ -92,6 +92,13 @@ public:
     char* Get_My_Pic_File_Name(int i);
     int Get_HA_Item_Appear(int a, int i) const;
     void Set_HA_Item_Appear(int a, int i, int v);
+    // What the game can count of gold, hearts, keys and each item: two such
+    // counts added never pass the largest int32.
+    static constexpr int Counter_Max = 999999999;
+    // Counters that came from outside (Game.txt, the cloud) into their ranges:
+    // gold, hearts, keys and items 0..Counter_Max (hearts and keys bought above
+    // their maximum stay), stars 0..Box_Open_Star. A value inside keeps its bytes.
+    void Clamp_Counters();
 
     // ==== player save files ====
     bool Save(bool cloud, bool count);
@@ -491,6 +498,8 @@ private:
     void Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once);
     // Makes a nick name when Nick.txt is missing.
     void Make_Nick_Name();
+    // Up to n hearts, never past Heart_Max, with one save and one cloud batch.
+    void Add_Hearts(int64_t n);
 
 public:
     static constexpr int Friend_Max = 100;

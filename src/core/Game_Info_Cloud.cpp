@@ -250,17 +250,22 @@ void Game_Info::Update_Cloud(const char* key, int value)
     for (int k = 0; k < 7; ++k) {
         if (std::strcmp(key, Item_Key[k]) == 0) {
             Set_Item_Count(k, value);
+            Clamp_Counters();
             return;
         }
     }
     if (std::strcmp(key, "Gold") == 0) {
         Set_Jewel(value);
+        Clamp_Counters();
     } else if (std::strcmp(key, "Heart") == 0) {
         Set_Heart(value);
+        Clamp_Counters();
     } else if (std::strcmp(key, "Key") == 0) {
         Set_Key(value);
+        Clamp_Counters();
     } else if (std::strcmp(key, "Stage_Star") == 0) {
         Set_Star(value);
+        Clamp_Counters();
     } else if (std::strcmp(key, "Package_Buy") == 0) {
         PO = value;
         if (value == 1)
@@ -350,5 +355,6 @@ void Game_Info::Load_Cloud(PN_Packet& packet)
     packet >> review >> ad;
     Review = review;
     G.AD_Value = ad;
+    Clamp_Counters();
     Save(false, true);
 }

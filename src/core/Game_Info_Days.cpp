@@ -5,6 +5,7 @@
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,7 +19,7 @@ int64_t Charge_Time()
 bool Read_Stamp(const char* name, Day_Stamp& stamp)
 {
     std::string data;
-    if (!Load_Player_File(name, data))
+    if (!Load_Player_File(name, data, 8))
         return false;
     Byte_Reader r(data);
     stamp = Day_Stamp();
@@ -37,7 +38,7 @@ bool Write_Stamp(const char* name, const Day_Stamp& stamp)
 bool Read_Date(const char* name, Calendar_Date& date)
 {
     std::string data;
-    if (!Load_Player_File(name, data))
+    if (!Load_Player_File(name, data, 12))
         return false;
     Byte_Reader r(data);
     date = Calendar_Date();
@@ -69,7 +70,7 @@ void Game_Info::Load_Heart_Time()
 {
     int64_t now = Wall_Seconds();
     std::string data;
-    if (!Load_Player_File("DBT.txt", data)) {
+    if (!Load_Player_File("DBT.txt", data, 8)) {
         Heart_Time = now;
         return;
     }
@@ -91,9 +92,15 @@ bool Game_Info::Save_Heart_Time()
 
 void Game_Info::Increase_Heart()
 {
-    if (Get_Heart() >= G.Edit.Heart_Max)
+    Add_Hearts(1);
+}
+
+void Game_Info::Add_Hearts(int64_t n)
+{
+    int64_t room = static_cast<int64_t>(G.Edit.Heart_Max) - Get_Heart();
+    if (n < 1 || room < 1)
         return;
-    Set_Heart(Get_Heart() + 1);
+    Set_Heart(static_cast<int>(Get_Heart() + std::min(n, room)));
     Save(false, true);
     Cloud_Send(Cloud_Op::Heart);
 }
@@ -119,11 +126,9 @@ bool Game_Info::Process_Heart(char* buffer, size_t size)
     int64_t d = Wall_Seconds() - Heart_Time;
     bool added = false;
     if (d >= t) {
-        // whole intervals at once: the hearts past the maximum would add nothing anyway
+        // every heart of the absence in one step, with one save and one batch
         int64_t intervals = d / t;
-        int64_t room = static_cast<int64_t>(G.Edit.Heart_Max) - Get_Heart();
-        for (int64_t k = 0; k < intervals && k < room; ++k)
-            Increase_Heart();
+        Add_Hearts(intervals);
         Heart_Time += intervals * t;
         d -= intervals * t;
         Save_Heart_Time();
@@ -210,7 +215,7 @@ void Game_Info::Load_Attendance()
 {
     Key_Cloud_Flag = 0;
     std::string data;
-    if (Load_Player_File("Attandance.txt", data)) {
+    if (Load_Player_File("Attandance.txt", data, 12 + sizeof(Avata_Tiket))) {
         Byte_Reader r(data);
         Day_Stamp stored;
         r.Get_I32(stored.Year) && r.Get_I32(stored.Yday) && r.Get_I32(Attendance_Count);
@@ -320,7 +325,7 @@ void Game_Info::Load_CHK_Continue()
     std::string data;
     int32_t yday = -1;
     int32_t state = 2;
-    if (Load_Player_File("CHK_Continue.txt", data)) {
+    if (Load_Player_File("CHK_Continue.txt", data, 8)) {
         Byte_Reader r(data);
         r.Get_I32(yday) && r.Get_I32(state);
     }

@@ -282,8 +282,14 @@ bool Game_Info::Save_Parts()
 void Game_Info::Load_Parts()
 {
     std::string data;
-    if (Read_Save_File(g_Get_File_Path("Parts.txt"), data))
-        Read_Parts_File(data);
+    if (Load_Player_File("Parts.txt", data, 6)) {
+        // the version word, the count, the owned ids and the six worn ones
+        Byte_Reader r(data);
+        uint16_t n = 0;
+        r.Skip(4) && r.Get_U16(n);
+        if (!Player_File_Cut_Short("Parts.txt", data, 6 + 2 * static_cast<size_t>(n) + 12))
+            Read_Parts_File(data);
+    }
     // the dress-room tutorial hands out parts 1 and 5001 again
     if (Get_DR_TUTORIAL()->Done != 0)
         return;

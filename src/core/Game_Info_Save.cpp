@@ -12,9 +12,19 @@
 
 namespace {
 
-bool Load_File(const char* name, std::string& data)
+// A file shorter than its record of need bytes is set aside and reads as no file.
+bool Load_File(const char* name, std::string& data, size_t need)
 {
-    return Load_Player_File(name, data);
+    return Load_Player_File(name, data, need);
+}
+
+// The layout of a versioned file shows in its first word, read into a zeroed
+// temporary: a file too short for it counts as version 0.
+int32_t Version_Of(const std::string& data)
+{
+    int32_t version = 0;
+    Byte_Reader(data).Get_I32(version);
+    return version;
 }
 
 bool Save_File(const char* name, const Byte_Writer& w)
@@ -47,6 +57,7 @@ std::string Game_Info::Game_File_Bytes()
 void Game_Info::Read_Game_File(const std::string& data)
 {
     // a short file fills its leading fields; a field cut by the end stays as it was
+    // (Load never hands one over: it sets a short Game.txt aside)
     Byte_Reader r(data);
     bool ok = r.Get_I32(Stage) && r.Get_I32(Jewel) && r.Get_I32(Heart) && r.Get_I32(Key) && r.Get_I32(Star) &&
               r.Get_I32(Stage_Select);
@@ -74,8 +85,9 @@ bool Game_Info::Save(bool cloud, bool count)
 void Game_Info::Load()
 {
     std::string data;
-    if (Load_File("Game.txt", data)) {
+    if (Load_File("Game.txt", data, Game_File_Size)) {
         Read_Game_File(data);
+        Clamp_Counters();
     } else {
         Set_Star(0);
         Set_Heart(G.Edit.Heart_Max);
@@ -119,7 +131,7 @@ void Game_Info::Load_Save_Count()
 {
     std::string data;
     Save_Count = 0;
-    if (Load_File("Save_Count.txt", data)) {
+    if (Load_File("Save_Count.txt", data, 4)) {
         Byte_Reader r(data);
         r.Get_I32(Save_Count);
     }
@@ -157,7 +169,7 @@ bool Game_Info::Save_Gift(const char* code)
 void Game_Info::Load_Gift()
 {
     std::string data;
-    if (!Load_File("Gift.txt", data))
+    if (!Load_File("Gift.txt", data, sizeof(Gift)))
         return;
     char code[sizeof(Gift)] = {};
     std::memcpy(code, data.data(), std::min(data.size(), sizeof(code) - 1));
@@ -176,7 +188,7 @@ bool Game_Info::Save_PO()
 void Game_Info::Load_PO()
 {
     std::string data;
-    if (Load_File("PO.txt", data))
+    if (Load_File("PO.txt", data, 4))
         Byte_Reader(data).Get_I32(PO);
 }
 
@@ -193,7 +205,7 @@ void Game_Info::Load_Special_Bonus()
 {
     std::string data;
     Special_Bonus = 0;
-    if (Load_File("Special_Bonus.txt", data))
+    if (Load_File("Special_Bonus.txt", data, 4))
         Byte_Reader(data).Get_I32(Special_Bonus);
 }
 
@@ -208,7 +220,7 @@ bool Game_Info::Save_DR_Tutorial()
 void Game_Info::Load_DR_Tutorial()
 {
     std::string data;
-    if (Load_File("DR_TUTORIAL.txt", data))
+    if (Load_File("DR_TUTORIAL.txt", data, 8))
         Byte_Reader(data).Get_I32(DR_TUTORIAL.Done);
     // the tutorial always starts its step over
     DR_TUTORIAL.Step = 0;
@@ -227,7 +239,7 @@ bool Game_Info::Save_Level()
 void Game_Info::Load_Level()
 {
     std::string data;
-    if (!Load_File("Level.txt", data))
+    if (!Load_File("Level.txt", data, 8))
         return;
     Byte_Reader r(data);
     r.Get_I32(Level) && r.Get_I32(TM_Select);
@@ -245,7 +257,7 @@ bool Game_Info::Save_Free_Gold()
 void Game_Info::Load_Free_Gold()
 {
     std::string data;
-    if (!Load_File("Free_Gold.txt", data))
+    if (!Load_File("Free_Gold.txt", data, 12))
         return;
     Byte_Reader r(data);
     r.Get_I32(Free_Gold_FB) && r.Get_I32(Free_Gold_Photo) && r.Get_I32(Free_Gold_Share);
@@ -262,7 +274,7 @@ bool Game_Info::Save_GP_Appear()
 void Game_Info::Load_GP_Appear()
 {
     std::string data;
-    if (!Load_File("GP_Appear.txt", data))
+    if (!Load_File("GP_Appear.txt", data, 8))
         return;
     Byte_Reader r(data);
     r.Get_I32(GP_Appear) && r.Get_I32(GP_CHK);
@@ -282,7 +294,7 @@ bool Game_Info::Save_Random_Booster()
 void Game_Info::Load_Random_Booster()
 {
     std::string data;
-    if (!Load_File("RB.txt", data))
+    if (!Load_File("RB.txt", data, 8))
         return;
     Byte_Reader r(data);
     int32_t chk = Random_Booster_CHK;
@@ -303,7 +315,7 @@ bool Game_Info::Save_Nick_Name()
 void Game_Info::Load_Nick_Name()
 {
     std::string data;
-    if (!Load_File("Nick.txt", data)) {
+    if (!Load_File("Nick.txt", data, 4 + sizeof(Nick_Name))) {
         Make_Nick_Name();
         return;
     }
@@ -328,12 +340,13 @@ bool Game_Info::Save_Story()
 void Game_Info::Load_Story()
 {
     std::string data;
-    if (!Load_File("Story_Info.txt", data))
+    if (!Load_File("Story_Info.txt", data, 0))
+        return;
+    int flags = Version_Of(data) == 1 ? 5 : 4;
+    if (Player_File_Cut_Short("Story_Info.txt", data, 4 + 4 * static_cast<size_t>(flags)))
         return;
     Byte_Reader r(data);
-    int32_t version = 0;
-    r.Get_I32(version);
-    int flags = version == 1 ? 5 : 4;
+    r.Skip(4);
     for (int k = 0; k < flags; ++k)
         r.Get_I32(Story[k]);
 }
@@ -360,12 +373,13 @@ bool Game_Info::Save_BTN_New()
 void Game_Info::Load_BTN_New()
 {
     std::string data;
-    if (Load_File("New_Info.txt", data)) {
+    bool have = Load_File("New_Info.txt", data, 0);
+    int badges = Version_Of(data) == 1 ? 5 : 4;
+    int states = Version_Of(data) == 1 ? 4 : 3;
+    if (have && !Player_File_Cut_Short("New_Info.txt", data,
+                                       4 * static_cast<size_t>(1 + badges + states) + sizeof(Target_New))) {
         Byte_Reader r(data);
-        int32_t version = 0;
-        r.Get_I32(version);
-        int badges = version == 1 ? 5 : 4;
-        int states = version == 1 ? 4 : 3;
+        r.Skip(4);
         for (int k = 0; k < badges; ++k)
             r.Get_I32(BTN_New[k]);
         for (int k = 0; k < states; ++k)
@@ -373,7 +387,7 @@ void Game_Info::Load_BTN_New()
         for (int32_t& f : Target_New)
             r.Get_I32(f);
     }
-    if (Load_File("New_Sub_Info.txt", data)) {
+    if (Load_File("New_Sub_Info.txt", data, 4 + sizeof(Target_New_Sub))) {
         Byte_Reader r(data);
         r.Skip(4);
         for (int32_t& f : Target_New_Sub)
@@ -396,12 +410,13 @@ bool Game_Info::Save_HA(bool send)
 void Game_Info::Load_HA()
 {
     std::string data;
-    if (!Load_File("HA.txt", data))
+    if (!Load_File("HA.txt", data, 0))
+        return;
+    int areas = Version_Of(data) == 1 ? 5 : 4;
+    if (Player_File_Cut_Short("HA.txt", data, 4 + sizeof(HA_Item[0]) * static_cast<size_t>(areas)))
         return;
     Byte_Reader r(data);
-    int32_t version = 0;
-    r.Get_I32(version);
-    int areas = version == 1 ? 5 : 4;
+    r.Skip(4);
     for (int a = 0; a < areas; ++a)
         r.Get_Bytes(HA_Item[a], sizeof(HA_Item[a]));
 }
@@ -418,10 +433,12 @@ bool Game_Info::Save_HA_Item_Appear()
 void Game_Info::Load_HA_Item_Appear()
 {
     std::string data;
-    if (!Load_File("HA_Item_Appear.txt", data))
+    if (!Load_File("HA_Item_Appear.txt", data, 0))
+        return;
+    int groups = data.size() == 7 ? 1 : 5;
+    if (Player_File_Cut_Short("HA_Item_Appear.txt", data, sizeof(HA_Item_Appear[0]) * static_cast<size_t>(groups)))
         return;
     Byte_Reader r(data);
-    int groups = data.size() == 7 ? 1 : 5;
     for (int a = 0; a < groups; ++a)
         r.Get_Bytes(HA_Item_Appear[a], sizeof(HA_Item_Appear[a]));
 }

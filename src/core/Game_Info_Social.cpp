@@ -155,11 +155,14 @@ bool Game_Info::Save_MSG_Mgr()
 void Game_Info::Load_MSG_Mgr()
 {
     std::string data;
-    if (!Load_Player_File("Msg.txt", data))
+    if (!Load_Player_File("Msg.txt", data, 4))
         return;
     Byte_Reader r(data);
     int32_t n = 0;
-    if (!r.Get_I32(n))
+    r.Get_I32(n);
+    // name, id, type, a reserved word and the time
+    const size_t record = 128 + 128 + 4 + 4 + 8;
+    if (Player_File_Cut_Short("Msg.txt", data, 4 + record * static_cast<size_t>(Clamp_Total(n, MSG_Mgr_Max))))
         return;
     MSG_Mgr_Total = Clamp_Total(n, MSG_Mgr_Max);
     for (int k = 0; k < MSG_Mgr_Total; ++k) {
@@ -201,12 +204,16 @@ bool Game_Info::Save_Rank_Country()
 void Game_Info::Load_Rank_File(const char* name, Rank_Info* rows, int32_t& total, int32_t& extra, int32_t& once)
 {
     std::string data;
-    if (rows == nullptr || !Load_Player_File(name, data))
+    if (rows == nullptr || !Load_Player_File(name, data, 4))
         return;
     Byte_Reader r(data);
     int32_t version = 0;
     int32_t yday = 0;
     r.Get_I32(version) && r.Get_I32(yday);
+    // rows of name, id, country, a reserved word, six part ids (words, or bytes before version 1), the score
+    const size_t row = 128 + 128 + 8 + 4 + (version == 1 ? 12 : 6) + 4;
+    if (Player_File_Cut_Short(name, data, 16 + row * Rank_Max))
+        return;
     if (yday != Local_Now().tm_yday)
         return;
     once = 1;

@@ -8,7 +8,7 @@
 void QN_Option::Load()
 {
     std::string data;
-    if (!Read_Save_File(g_Get_File_Path("Option.txt"), data))
+    if (!Read_Save_File(g_Get_File_Path("Option.txt"), data, 7))
         return;
     Byte_Reader r(data);
     r.Get_I32(Language) && r.Get_U8(Music) && r.Get_U8(Sound) && r.Get_U8(Alarm);

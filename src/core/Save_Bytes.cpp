@@ -84,7 +84,27 @@ bool Byte_Reader::Skip(size_t n)
 
 bool Read_Save_File(const std::string& path, std::string& out)
 {
-    return eng::FileUtils::readWholeFile(path, out);
+    return eng::FileUtils::readOwnFile(path, out, Save_File_Max);
+}
+
+bool Save_File_Cut_Short(const std::string& path, const std::string& data, size_t need)
+{
+    if (data.size() >= need)
+        return false;
+    eng::FileUtils::setAside(path, data.empty() ? std::string("is empty")
+                                                : "is cut short (" + std::to_string(data.size()) + " of " +
+                                                      std::to_string(need) + " bytes)");
+    return true;
+}
+
+bool Read_Save_File(const std::string& path, std::string& out, size_t need)
+{
+    if (!Read_Save_File(path, out))
+        return false;
+    if (!Save_File_Cut_Short(path, out, need))
+        return true;
+    out.clear();
+    return false;
 }
 
 bool Write_Save_File(const std::string& path, const std::string& bytes)

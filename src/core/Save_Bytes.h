@@ -38,7 +38,17 @@ private:
     size_t Pos = 0;
 };
 
-// Whole file, false when it is not there or cannot be read (which is logged).
+// The biggest save is a ranking cache of some 30 KB; a file far past that is not one.
+const size_t Save_File_Max = 1u << 20;
+
+// Whole file, false when it is not there. A save that is there but cannot be
+// used (unreadable, bigger than any save, or cut short below) is set aside:
+// kept beside itself as "<name>.bad-<date>", with one line saying so, so the
+// next save cannot overwrite it; its loader then goes on as with no file.
 bool Read_Save_File(const std::string& path, std::string& out);
+// True, after setting the file aside, when data is shorter than its record.
+bool Save_File_Cut_Short(const std::string& path, const std::string& data, size_t need);
+// Both at once: false when absent, unusable or shorter than need bytes.
+bool Read_Save_File(const std::string& path, std::string& out, size_t need);
 // Through a temporary file renamed over the old one; false when nothing was written.
 bool Write_Save_File(const std::string& path, const std::string& bytes);

@@ -189,7 +189,12 @@ std::string g_Get_Storage_Path(const char* name);
 // Where the settings editor writes KZQ_Edit.txt, in the storage directory.
 std::string Edit_File_Tool_Path();
 // A player file in the writable directory, by name: the whole file (false when it
-// cannot be opened), and a save through a temporary file (false when nothing was written).
+// is not there, or cannot be used and was set aside, see Read_Save_File), with
+// need: false too when it is shorter than its record of need bytes (also set
+// aside); and a save through a temporary file (false when nothing was written).
 bool Load_Player_File(const char* name, std::string& out);
+bool Load_Player_File(const char* name, std::string& out, size_t need);
+// For a record whose length shows only once read (a version word, a count).
+bool Player_File_Cut_Short(const char* name, const std::string& data, size_t need);
 bool Save_Player_File(const char* name, const Byte_Writer& w);
 long g_Get_File_Length(const char* path);

@@ -15,7 +15,7 @@ namespace {
 bool Read_I32_File(const char* name, int32_t& v)
 {
     std::string data;
-    if (!Read_Save_File(g_Get_File_Path(name), data))
+    if (!Read_Save_File(g_Get_File_Path(name), data, 4))
         return false;
     Byte_Reader r(data);
     r.Get_I32(v);
@@ -90,15 +90,11 @@ int _G::Get_GooglePlay_Auto_LogIn()
 void _G::Google_Cloud_Date_Load()
 {
     std::string data;
-    if (!Read_Save_File(g_Get_File_Path("Cloud.txt"), data)) {
+    if (!Read_Save_File(g_Get_File_Path("Cloud.txt"), data, sizeof(Cloud_Date))) {
         Google_Cloud_Date_Save();
         return;
     }
-    Byte_Reader r(data);
-    char date[sizeof(Cloud_Date)] = {};
-    size_t n = std::min(data.size(), sizeof(date));
-    r.Get_Bytes(date, n);
-    std::memcpy(Cloud_Date, date, n);
+    std::memcpy(Cloud_Date, data.data(), sizeof(Cloud_Date));
     Cloud_Date[sizeof(Cloud_Date) - 1] = '\0';
 }
 
@@ -121,10 +117,10 @@ void _G::Set_UUID(const char* text)
 char* _G::Get_UUID()
 {
     std::string data;
-    if (!Read_Save_File(g_Get_File_Path("id.txt"), data))
+    if (!Read_Save_File(g_Get_File_Path("id.txt"), data, 13))
         return nullptr;
     std::memset(CS_ID, 0, sizeof(CS_ID));
-    std::memcpy(CS_ID, data.data(), std::min<size_t>(data.size(), 13));
+    std::memcpy(CS_ID, data.data(), 13);
     return CS_ID;
 }
 
@@ -141,6 +137,16 @@ void _G::Save_AD()
 bool Load_Player_File(const char* name, std::string& out)
 {
     return Read_Save_File(g_Get_File_Path(name), out);
+}
+
+bool Load_Player_File(const char* name, std::string& out, size_t need)
+{
+    return Read_Save_File(g_Get_File_Path(name), out, need);
+}
+
+bool Player_File_Cut_Short(const char* name, const std::string& data, size_t need)
+{
+    return Save_File_Cut_Short(g_Get_File_Path(name), data, need);
 }
 
 bool Save_Player_File(const char* name, const Byte_Writer& w)

@@ -81,14 +81,29 @@ void pollUntilIdle(double seconds = 10)
         HttpClient::getInstance()->poll();
 }
 
+// Every request goes to a loopback HTTPS server whose certificate the client
+// trusts through the CA-file setting: plain http is refused.
 class HttpClientTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        certs = new TempDir;
+        haveCert = HttpTestServer::makeCertificate(certs->file("cert.pem"), certs->file("key.pem"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete certs;
+        certs = nullptr;
+    }
     void SetUp() override
     {
+        ASSERT_TRUE(haveCert) << "the openssl command could not make a certificate";
+        server.useTls(certs->file("cert.pem"), certs->file("key.pem"));
         server.setRoute("/ok", 200, "{\"goldBonusPercent\":20}");
         server.setRoute("/missing", 404, "not here");
         ASSERT_TRUE(server.start());
+        HttpClient::getInstance()->setCaFile(certs->file("cert.pem"));
     }
     void TearDown() override
     {
@@ -97,8 +112,13 @@ protected:
         HttpClient::getInstance()->setCaFile("");
     }
 
+    static TempDir* certs;
+    static bool haveCert;
     HttpTestServer server;
 };
+
+TempDir* HttpClientTest::certs = nullptr;
+bool HttpClientTest::haveCert = false;
 
 } // namespace
 
@@ -120,7 +140,7 @@ TEST_F(HttpClientTest, EachOutcomeCompletesOnceOnTheMainThreadWithItsStatus)
     } cases[] = {
         {server.url("/ok"), true, 200, "{\"goldBonusPercent\":20}"},
         {server.url("/missing"), false, 404, "not here"},
-        {"http://127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/ok", false, 0, ""},
+        {"https://127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/ok", false, 0, ""},
         {server.url("/hang"), false, 0, ""}, // the total time-out ends it
     };
     std::vector<Reply> replies(std::size(cases));
@@ -240,65 +260,58 @@ TEST_F(HttpClientTest, CancelledNodeTargetIsReleasedWithoutACallBack)
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(HttpClientTest, SchemesOtherThanHttpAreRefused)
+TEST_F(HttpClientTest, OnlyHttpsIsFetched)
 {
-    Reply reply;
-    sendAndDrop(makeRequest("file:///etc/passwd", &reply));
-    pollUntilIdle();
-    EXPECT_EQ(reply.calls, 1);
-    EXPECT_FALSE(reply.succeed);
-    EXPECT_EQ(reply.body, "");
+    HttpTestServer plain;
+    plain.setRoute("/ok", 200, "plain");
+    ASSERT_TRUE(plain.start());
+    for (const std::string& url : {plain.url("/ok"), std::string("file:///etc/passwd")}) {
+        SCOPED_TRACE(url);
+        Reply reply;
+        sendAndDrop(makeRequest(url, &reply));
+        pollUntilIdle();
+        EXPECT_EQ(reply.calls, 1);
+        EXPECT_FALSE(reply.succeed);
+        EXPECT_EQ(reply.body, "");
+    }
+    EXPECT_EQ(plain.requestsSeen(), 0);
 }
 
-class HttpsTest : public ::testing::Test
+// A redirect from the service to plain http once fetched and applied the plain reply.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToHttps)
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempDir;
-        haveCert = HttpTestServer::makeCertificate(dir->file("cert.pem"), dir->file("key.pem"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(haveCert) << "the openssl command could not make a certificate";
-        server.useTls(dir->file("cert.pem"), dir->file("key.pem"));
-        server.setRoute("/ok", 200, "secure");
-        ASSERT_TRUE(server.start());
-    }
-    void TearDown() override
-    {
-        HttpClient::getInstance()->cancelAll();
-        HttpClient::getInstance()->setCaFile("");
-    }
+    HttpTestServer plain;
+    plain.setRoute("/ok", 200, "{\"goldBonusPercent\":99}");
+    ASSERT_TRUE(plain.start());
+    server.stop();
+    server.setRedirect("/to-plain", plain.url("/ok"));
+    server.setRedirect("/to-https", "/ok");
+    ASSERT_TRUE(server.start());
 
-    static TempDir* dir;
-    static bool haveCert;
-    HttpTestServer server;
-};
-
-TempDir* HttpsTest::dir = nullptr;
-bool HttpsTest::haveCert = false;
-
-TEST_F(HttpsTest, TrustedCertificateGivesTheReply)
-{
-    HttpClient::getInstance()->setCaFile(dir->file("cert.pem"));
-    Reply reply;
-    sendAndDrop(makeRequest(server.url("/ok"), &reply));
+    Reply downgraded, secure;
+    sendAndDrop(makeRequest(server.url("/to-plain"), &downgraded));
+    sendAndDrop(makeRequest(server.url("/to-https"), &secure));
+    std::string said;
+    testing::internal::CaptureStderr();
     pollUntilIdle();
-    EXPECT_EQ(reply.calls, 1);
-    EXPECT_TRUE(reply.succeed);
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "secure");
+    said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(downgraded.calls, 1);
+    EXPECT_FALSE(downgraded.succeed);
+    EXPECT_EQ(downgraded.body, "");
+    EXPECT_EQ(plain.requestsSeen(), 0);
+    EXPECT_NE(said.find("kzq: GET " + server.url("/to-plain") + " failed: refused, only https is used"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(secure.calls, 1);
+    EXPECT_TRUE(secure.succeed);
+    EXPECT_EQ(secure.body, "{\"goldBonusPercent\":20}");
 }
 
-TEST_F(HttpsTest, UntrustedCertificateFailsVerification)
+TEST_F(HttpClientTest, UntrustedCertificateFailsVerification)
 {
-    Reply reply; // the system's certificates do not know ours
+    HttpClient::getInstance()->setCaFile(""); // the system's certificates do not know ours
+    Reply reply;
     sendAndDrop(makeRequest(server.url("/ok"), &reply));
     pollUntilIdle();
     EXPECT_EQ(reply.calls, 1);

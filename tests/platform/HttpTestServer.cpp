@@ -35,6 +35,7 @@ const char* reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -58,7 +59,12 @@ void HttpTestServer::useTls(const std::string& certFile, const std::string& keyF
 
 void HttpTestServer::setRoute(const std::string& path, int status, const std::string& body)
 {
-    routes_[path] = Reply{status, body};
+    routes_[path] = Reply{status, body, ""};
+}
+
+void HttpTestServer::setRedirect(const std::string& path, const std::string& location)
+{
+    routes_[path] = Reply{302, "", location};
 }
 
 bool HttpTestServer::start()
@@ -182,8 +188,9 @@ void HttpTestServer::serve(int fd)
         return;
     }
     auto it = routes_.find(path);
-    Reply reply = it != routes_.end() ? it->second : Reply{404, "no route"};
-    writeAll("HTTP/1.0 " + std::to_string(reply.status) + " " + reason(reply.status) +
+    Reply reply = it != routes_.end() ? it->second : Reply{404, "no route", ""};
+    std::string location = reply.location.empty() ? "" : "\r\nLocation: " + reply.location;
+    writeAll("HTTP/1.0 " + std::to_string(reply.status) + " " + reason(reply.status) + location +
              "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
              "\r\nConnection: close\r\n\r\n" + reply.body);
     if (ssl) {

@@ -19,6 +19,8 @@ public:
     // Before start().
     void useTls(const std::string& certFile, const std::string& keyFile);
     void setRoute(const std::string& path, int status, const std::string& body);
+    // Answers path with "302 Found" and a Location header.
+    void setRedirect(const std::string& path, const std::string& location);
     bool start();
     void stop();
 
@@ -36,6 +38,7 @@ private:
     {
         int status;
         std::string body;
+        std::string location;
     };
     void run();
     void serve(int fd);

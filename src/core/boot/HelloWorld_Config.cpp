@@ -89,16 +89,22 @@ void HelloWorld::onHttpReqCompleted(eng::HttpClient*, eng::HttpResponse* respons
 
 void HelloWorld::readJSON(const std::string& received)
 {
+    // a few dozen keys: a reply far bigger is not a configuration
+    const size_t max_bytes = 1u << 20;
+    if (received.size() > max_bytes) {
+        eng::log(eng::LogLevel::Error, "the remote configuration is larger than %zu bytes (%zu); the defaults stay",
+                 max_bytes, received.size());
+        return;
+    }
     std::string text = received.substr(0, received.find('\0'));
     size_t last = text.rfind('}');
     std::string cut = last == std::string::npos ? std::string() : text.substr(0, last + 1);
 
     rapidjson::Document doc;
-    doc.Parse(cut.c_str(), cut.size());
-    if (doc.HasParseError()) {
-        eng::log(eng::LogLevel::Error,
-                 "the remote configuration is not valid JSON (%s at byte %zu of %zu); the defaults stay",
-                 rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset(), received.size());
+    std::string error;
+    if (!eng::parseJson(doc, cut, eng::JsonLimits{max_bytes}, error)) {
+        eng::log(eng::LogLevel::Error, "the remote configuration is not valid JSON (%s of %zu); the defaults stay",
+                 error.c_str(), received.size());
         return;
     }
     if (!doc.IsObject()) {

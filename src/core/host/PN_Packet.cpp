@@ -103,12 +103,13 @@ int PN_Packet::Payload_End() const
 
 bool PN_Packet::Can_Read(int n) const
 {
-    return n >= 0 && m_Read + n <= Payload_End();
+    // what is left, never position + n: a length near the largest int would wrap
+    return n >= 0 && n <= Payload_End() - m_Read;
 }
 
 bool PN_Packet::WriteData(const void* bytes, int n)
 {
-    if (n < 0 || m_Write + n > m_End)
+    if (n < 0 || n > m_End - m_Write)
         return false;
     if (n > 0)
         std::memcpy(m_Buffer + m_Write, bytes, static_cast<size_t>(n));

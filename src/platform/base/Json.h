@@ -26,3 +26,31 @@
 #pragma clang attribute pop
 #pragma clang diagnostic pop
 #endif
+
+namespace eng {
+
+// Nesting deeper than this is refused: nothing we read goes past a handful of
+// levels, and whatever walks a document later (the writer, a copy) recurses.
+const int kJsonMaxDepth = 64;
+
+struct JsonLimits
+{
+    size_t maxBytes;       // a longer text is refused before it is read
+    bool utf8Only = false; // strings must be valid UTF-8
+};
+
+// Every JSON read of the program. Parses on the heap, never on the call
+// stack, so no text can overflow it; false with error set (what was wrong
+// and where) on a text that is too long, too deep or not JSON, and doc left null.
+bool parseJson(rapidjson::Document& doc, const char* text, size_t size, const JsonLimits& limits, std::string& error);
+inline bool parseJson(rapidjson::Document& doc, const std::string& text, const JsonLimits& limits, std::string& error)
+{
+    return parseJson(doc, text.data(), text.size(), limits, error);
+}
+
+// A JSON object file of the program's own, which it rewrites later. Absent:
+// false, nothing said. Unreadable, longer than maxBytes, empty, not valid
+// UTF-8 JSON or not an object: set aside (FileUtils::setAside), false.
+bool readOwnJsonFile(const std::string& path, rapidjson::Document& doc, size_t maxBytes);
+
+} // namespace eng

@@ -1,15 +1,19 @@
 #include "platform/files/FileUtils.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/files/AtomicFile.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace eng {
 
@@ -49,6 +53,52 @@ bool climbsOut(const std::string& name)
         start = end + 1;
     }
     return false;
+}
+
+bool pathExists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The whole file, at most maxBytes of it; false with error set (EFBIG when longer).
+bool readAll(const std::string& path, std::string& out, size_t maxBytes, int& error)
+{
+    out.clear();
+    error = 0;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = errno;
+        return false;
+    }
+    char buf[65536];
+    size_t n;
+    errno = 0;
+    while (error == 0 && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        if (n > maxBytes - out.size())
+            error = EFBIG;
+        else
+            out.append(buf, n);
+    }
+    if (error == 0 && std::ferror(f))
+        error = errno != 0 ? errno : EIO;
+    std::fclose(f);
+    if (error != 0)
+        out.clear();
+    return error == 0;
+}
+
+// The atomic writer's temporaries end in ".tmp" and six letters or digits.
+bool isWriterTemporary(const char* name)
+{
+    size_t n = std::strlen(name);
+    const size_t tail = 4 + 6;
+    if (n <= tail || std::strncmp(name + n - tail, ".tmp", 4) != 0)
+        return false;
+    for (size_t i = n - 6; i < n; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
 }
 
 std::string xdgWritablePath()
@@ -164,27 +214,90 @@ bool FileUtils::readWholeFile(const std::string& path, std::string& out)
     out.clear();
     if (path.empty())
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    int error = 0;
+    if (!readAll(path, out, out.max_size(), error)) {
         // a file that is not there is for the caller to judge; one that is there but closed to us is a fault
-        if (errno != ENOENT && errno != ENOTDIR)
-            log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    bool ok = !std::ferror(f);
-    int error = errno;
-    std::fclose(f);
-    if (!ok) {
-        out.clear();
-        log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(error));
+        if (error != ENOENT && error != ENOTDIR)
+            log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(error));
         return false;
     }
     log(LogLevel::Info, "read %s (%zu bytes)", path.c_str(), out.size());
     return true;
+}
+
+bool FileUtils::setAside(const std::string& path, const std::string& why)
+{
+    Clock& clock = Clock::instance();
+    std::tm t = clock.localTime(clock.wallTime());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
+    std::string base = path + ".bad-" + stamp;
+    std::string target = base;
+    for (int n = 2; pathExists(target) && n <= 100; ++n)
+        target = base + "-" + std::to_string(n);
+    int error = EEXIST;
+    if (!pathExists(target)) {
+        if (::rename(path.c_str(), target.c_str()) == 0) {
+            log(LogLevel::Error, "%s %s; kept as %s, going on without it", path.c_str(), why.c_str(), target.c_str());
+            return true;
+        }
+        error = errno;
+    }
+    log(LogLevel::Error, "%s %s, and it could not be moved aside (%s); going on without it", path.c_str(), why.c_str(),
+        std::strerror(error));
+    return false;
+}
+
+bool FileUtils::readOwnFile(const std::string& path, std::string& out, size_t maxBytes)
+{
+    out.clear();
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+        if (!path.empty() && errno != ENOENT && errno != ENOTDIR)
+            log(LogLevel::Error, "cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // a folder (or a pipe) where the file goes holds nothing of ours, and no save replaces it
+        log(LogLevel::Error, "cannot read %s: %s", path.c_str(),
+            S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+        return false;
+    }
+    int error = 0;
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        error = EFBIG;
+    } else if (readAll(path, out, maxBytes, error)) {
+        log(LogLevel::Info, "read %s (%zu bytes)", path.c_str(), out.size());
+        return true;
+    }
+    if (error == ENOENT)
+        return false; // gone since the look
+    setAside(path, error == EFBIG ? "is larger than " + std::to_string(maxBytes) + " bytes"
+                                  : std::string("cannot be read (") + std::strerror(error) + ")");
+    return false;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return 0;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d))
+        if (isWriterTemporary(e->d_name) && isRegularFile(joinPath(dir, e->d_name)))
+            stale.push_back(joinPath(dir, e->d_name));
+    ::closedir(d);
+    int removed = 0;
+    for (const std::string& path : stale) {
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            log(LogLevel::Info, "removed %s, left by a save that was cut off", path.c_str());
+        } else {
+            log(LogLevel::Error, "cannot remove %s, left by a save that was cut off: %s", path.c_str(),
+                std::strerror(errno));
+        }
+    }
+    return removed;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const

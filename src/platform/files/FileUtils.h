@@ -60,6 +60,19 @@ public:
     bool writeFileAtomically(const std::string& path, const std::string& bytes);
     bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
+    // A file of the program's own (a save, the host's files) that cannot be
+    // used: renamed beside itself to "<path>.bad-<local date and time>", so no
+    // later save overwrites what it held, and one line says what was wrong
+    // (why, e.g. "is cut short"). False when it could not be moved (said too).
+    static bool setAside(const std::string& path, const std::string& why);
+    // Reads a file of the program's own that it rewrites later. Absent: false,
+    // nothing said. A file that is there but cannot be read, or is larger than
+    // maxBytes: set aside, false. Otherwise true with its bytes.
+    static bool readOwnFile(const std::string& path, std::string& out, size_t maxBytes);
+    // What the atomic writer leaves behind when the program is killed during
+    // a save: its "<name>.tmpXXXXXX" files in dir go. Returns how many went.
+    static int removeStaleTemporaries(const std::string& dir);
+
     // Creates a directory and its parents; true when it exists afterwards,
     // else false with errno telling why.
     static bool createDirectories(const std::string& dir);

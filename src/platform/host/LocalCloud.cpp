@@ -5,6 +5,30 @@
 
 namespace eng {
 
+namespace {
+
+// A few dozen short values; anything near this is not a file we wrote.
+const size_t kMaxFileBytes = 1u << 20;
+
+// What the object must hold to be read: what save() writes, every value a text.
+std::string Damage(const rapidjson::Document& doc)
+{
+    auto count = doc.FindMember("saveCount");
+    if (count != doc.MemberEnd() && !count->value.IsInt())
+        return "has a \"saveCount\" that is not a whole number";
+    auto values = doc.FindMember("values");
+    if (values == doc.MemberEnd())
+        return "";
+    if (!values->value.IsObject())
+        return "has \"values\" that are not an object";
+    for (const auto& m : values->value.GetObject())
+        if (!m.value.IsString())
+            return "has a value that is not a text";
+    return "";
+}
+
+} // namespace
+
 LocalCloud::LocalCloud(const std::string& path) : path_(path)
 {
     load();
@@ -12,20 +36,24 @@ LocalCloud::LocalCloud(const std::string& path) : path_(path)
 
 void LocalCloud::load()
 {
-    std::string bytes;
-    FileUtils::readWholeFile(path_, bytes);
+    // a file we cannot read whole is set aside, never overwritten by the next batch
     rapidjson::Document doc;
-    if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
+    if (!readOwnJsonFile(path_, doc, kMaxFileBytes))
         return;
+    std::string damage = Damage(doc);
+    if (!damage.empty()) {
+        FileUtils::setAside(path_, damage);
+        return;
+    }
     auto count = doc.FindMember("saveCount");
-    if (count != doc.MemberEnd() && count->value.IsInt())
+    if (count != doc.MemberEnd())
         saveCount_ = count->value.GetInt();
     auto values = doc.FindMember("values");
-    if (values == doc.MemberEnd() || !values->value.IsObject())
+    if (values == doc.MemberEnd())
         return;
     for (const auto& m : values->value.GetObject())
-        if (m.value.IsString())
-            pairs_.emplace_back(m.name.GetString(), m.value.GetString());
+        pairs_.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()),
+                            std::string(m.value.GetString(), m.value.GetStringLength()));
 }
 
 bool LocalCloud::save() const

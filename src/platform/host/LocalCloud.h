@@ -7,7 +7,8 @@
 namespace eng {
 
 // The desktop's cloud key-value store: the batches the game sends, merged
-// into one JSON object kept in a file. A missing or malformed file is empty.
+// into one JSON object kept in a file. A missing file is empty; a damaged one
+// is set aside (FileUtils::setAside) and the store starts empty.
 class LocalCloud
 {
 public:

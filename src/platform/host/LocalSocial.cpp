@@ -9,6 +9,8 @@ namespace {
 
 // The game's tables hold this many rows; more would only be dropped there.
 const size_t kMaxFriends = 100, kMaxRanks = 105, kMaxMessages = 100;
+// Some four hundred short entries at most; anything near this is not ours.
+const size_t kMaxFileBytes = 1u << 20;
 
 std::string text(const rapidjson::Value& o, const char* key)
 {
@@ -56,10 +58,8 @@ std::vector<LocalSocial::Person> people(const rapidjson::Value& root, const char
 LocalSocial LocalSocial::load(const std::string& path)
 {
     LocalSocial s;
-    std::string bytes;
-    FileUtils::readWholeFile(path, bytes);
     rapidjson::Document doc;
-    if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
+    if (!readOwnJsonFile(path, doc, kMaxFileBytes))
         return s;
     auto me = doc.FindMember("me");
     if (me != doc.MemberEnd() && me->value.IsObject()) {
@@ -75,10 +75,8 @@ LocalSocial LocalSocial::load(const std::string& path)
 
 bool LocalSocial::removeMessage(const std::string& path, const std::string& id, int type)
 {
-    std::string bytes;
-    FileUtils::readWholeFile(path, bytes);
     rapidjson::Document doc;
-    if (bytes.empty() || doc.Parse(bytes.c_str(), bytes.size()).HasParseError() || !doc.IsObject())
+    if (!readOwnJsonFile(path, doc, kMaxFileBytes))
         return false;
     auto list = doc.FindMember("messages");
     if (list == doc.MemberEnd() || !list->value.IsArray())

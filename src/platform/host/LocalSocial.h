@@ -7,7 +7,8 @@
 namespace eng {
 
 // The desktop's stand-in for the social network: one JSON file in the storage
-// directory. A missing or malformed file, or a malformed entry, gives nothing.
+// directory. A missing file gives nothing, and so does a malformed entry; a file
+// that is not a JSON object is set aside (FileUtils::setAside) and gives nothing.
 struct LocalSocial
 {
     struct Person

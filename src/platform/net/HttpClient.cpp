@@ -40,6 +40,17 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
+// Why a transfer ended without a reply, as the log says it.
+std::string failure(const Transfer& t, CURLcode result)
+{
+    if (t.tooLarge)
+        return "reply too large";
+    std::string why = t.error[0] ? t.error : curl_easy_strerror(result);
+    if (result == CURLE_UNSUPPORTED_PROTOCOL)
+        return "refused, only https is used (" + why + ")";
+    return why;
+}
+
 // The address as the log shows it: a query may carry a key or a token, so it
 // is never written out.
 std::string shownUrl(const std::string& url)
@@ -94,8 +105,9 @@ struct HttpClient::Impl
         curl_easy_setopt(easy, CURLOPT_URL, t->request->getUrl().c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // https only, for the request and every redirect: a plain-http hop could hand us anyone's reply
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout * 1000));
@@ -193,8 +205,7 @@ void HttpClient::poll()
         response->setResponseCode(status);
         response->setSucceed(d.result == CURLE_OK && status >= 200 && status < 300);
         if (d.result != CURLE_OK)
-            response->setErrorBuffer(t->tooLarge ? "reply too large"
-                                                 : (t->error[0] ? t->error : curl_easy_strerror(d.result)));
+            response->setErrorBuffer(failure(*t, d.result));
         logOutcome(*t->request, *response);
 
         HttpRequest* request = t->request;

@@ -9,6 +9,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -24,6 +25,22 @@ struct ParsedFrame
     Size original;
     std::vector<std::string> aliases;
 };
+
+// Positions and sizes in pixels; a number past this is damage, and would not
+// even convert to a float or an int.
+const double kMaxSheetNumber = 1e7;
+
+// A loose number of a format-0 frame: missing gives fallback, a value that is
+// not a number reads 0, as packers meant.
+bool readNumber(const PlistValue& d, const char* key, float fallback, float& out)
+{
+    const PlistValue* v = d.find(key);
+    double n = v ? v->asNumber() : fallback;
+    if (!std::isfinite(n) || std::fabs(n) > kMaxSheetNumber)
+        return false;
+    out = float(n);
+    return true;
+}
 
 bool readRect(const PlistValue* v, Rect& out)
 {
@@ -60,15 +77,12 @@ bool readFrame(int format, const std::string& name, const PlistValue& d, ParsedF
                 if (s.type == PlistValue::STRING && !s.text.empty())
                     f.aliases.push_back(s.text);
     } else if (format == 0) {
-        f.rect =
-            Rect(float(d.find("x") ? d.find("x")->asNumber() : 0), float(d.find("y") ? d.find("y")->asNumber() : 0),
-                 float(d.find("width") ? d.find("width")->asNumber() : -1),
-                 float(d.find("height") ? d.find("height")->asNumber() : -1));
-        f.offset = Vec2(float(d.find("offsetX") ? d.find("offsetX")->asNumber() : 0),
-                        float(d.find("offsetY") ? d.find("offsetY")->asNumber() : 0));
-        f.original = Size(float(d.find("originalWidth") ? d.find("originalWidth")->asNumber() : f.rect.size.width),
-                          float(d.find("originalHeight") ? d.find("originalHeight")->asNumber() : f.rect.size.height));
-        ok = f.rect.size.width >= 0 && f.rect.size.height >= 0;
+        ok = readNumber(d, "x", 0, f.rect.origin.x) && readNumber(d, "y", 0, f.rect.origin.y) &&
+             readNumber(d, "width", -1, f.rect.size.width) && readNumber(d, "height", -1, f.rect.size.height) &&
+             readNumber(d, "offsetX", 0, f.offset.x) && readNumber(d, "offsetY", 0, f.offset.y) &&
+             readNumber(d, "originalWidth", f.rect.size.width, f.original.width) &&
+             readNumber(d, "originalHeight", f.rect.size.height, f.original.height) && f.rect.size.width >= 0 &&
+             f.rect.size.height >= 0;
     } else {
         ok = readRect(d.find("frame"), f.rect) && readPair(d.find("offset"), f.offset.x, f.offset.y) &&
              readPair(d.find("sourceSize"), f.original.width, f.original.height);
@@ -175,10 +189,13 @@ bool SpriteFrameCache::addSpriteFramesWithData(const char* data, size_t size, co
         return fail("no \"frames\" dictionary");
     const PlistValue* meta = root.find("metadata");
     int format = 0;
-    if (meta && meta->find("format"))
-        format = int(meta->find("format")->asNumber(-1));
-    if (format < 0 || format > 3)
-        return fail("format " + std::to_string(format) + " is not read");
+    if (const PlistValue* v = meta ? meta->find("format") : nullptr) {
+        // checked before it becomes an int: a huge value would not convert
+        double n = v->asNumber(-1);
+        if (!(n >= 0 && n <= 3) || n != std::floor(n))
+            return fail("format " + (v->asString().empty() ? std::string("?") : v->asString()) + " is not read");
+        format = int(n);
+    }
 
     std::vector<ParsedFrame> parsed;
     for (const auto& kv : frames->dict) {

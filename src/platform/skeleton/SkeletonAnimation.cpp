@@ -78,6 +78,9 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& json
         data = cached->second;
     } else {
         std::string error;
+        long size = files->getFileSize(jsonPath);
+        if (size > 0 && static_cast<unsigned long>(size) > skel::SkeletonJson::kMaxBytes)
+            return failWith("'" + json + "': larger than " + std::to_string(skel::SkeletonJson::kMaxBytes) + " bytes");
         auto parsedAtlas = skel::Atlas::parse(files->getStringFromFile(atlasPath), folderOf(atlasPath), error);
         if (!parsedAtlas)
             return failWith("'" + atlas + "': " + error);

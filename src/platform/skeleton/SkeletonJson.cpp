@@ -453,10 +453,9 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json, std::u
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        error = std::string("JSON error at offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
-                rapidjson::GetParseError_En(doc.GetParseError());
+    std::string why;
+    if (!parseJson(doc, json, JsonLimits{kMaxBytes}, why)) {
+        error = "not a skeleton: " + why;
         return nullptr;
     }
     if (!doc.IsObject()) {

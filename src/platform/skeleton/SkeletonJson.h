@@ -2,6 +2,7 @@
 
 #include "platform/skeleton/SkeletonData.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace skel {
 class SkeletonJson
 {
 public:
+    // A skeleton text longer than this is refused, before it is even read.
+    static constexpr size_t kMaxBytes = 32u << 20;
+
     // Positions and sizes are multiplied by scale. Takes the atlas the region
     // attachments point into. On failure returns null and says why in error.
     static std::shared_ptr<SkeletonData> read(const std::string& json, std::unique_ptr<Atlas> atlas, float scale,
