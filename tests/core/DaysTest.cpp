@@ -4,6 +4,7 @@
 #include "core/Save_Bytes.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(Days, HeartRefillAndCountdown)
     EXPECT_EQ(i.Heart_Time, start + 3600);
     EXPECT_STREQ(text, "23:20");
     EXPECT_TRUE(Exists("DBT.txt"));
-    EXPECT_TRUE(Exists("Game.txt")); // each heart saves
+    EXPECT_TRUE(Exists("Game.txt")); // the hearts are saved
 
     std::snprintf(text, sizeof(text), "unchanged");
     EXPECT_FALSE(i.Process_Heart(text)); // full: nothing, the text stays
@@ -80,6 +81,54 @@ TEST_F(Days, HeartRefillAndCountdown)
     EXPECT_TRUE(i.Process_Heart(text));
     EXPECT_EQ(i.Get_Heart(), 5);
     EXPECT_LT(Now() - i.Heart_Time, 1800);
+}
+
+// A Game.txt holding the smallest int as its heart count ran the refill two
+// billion times, each pass with a synced save.
+TEST_F(Days, CountersReadOutOfRangeAreClampedAndHeartsComeInOneStep)
+{
+    std::string bytes;
+    ASSERT_TRUE(eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/damaged/Game_counters_out_of_range.txt",
+                                              bytes));
+    Write("Game.txt", bytes);
+    Game_Info& i = G.Info;
+    i.Load();
+    EXPECT_EQ(i.Get_Stage(), 12);
+    EXPECT_EQ(i.Get_Jewel(), 0);
+    EXPECT_EQ(i.Get_Heart(), 0);
+    EXPECT_EQ(i.Get_Key(), 0);
+    EXPECT_EQ(i.Get_Star(), G.Edit.Box_Open_Star);
+    EXPECT_EQ(i.Get_Item_Count(0), Game_Info::Counter_Max);
+    EXPECT_EQ(i.Get_Item_Count(1), 0);
+    EXPECT_EQ(i.Get_Item_Count(2), 2);
+
+    // ten hours away: all five hearts at once, with one save of Game.txt
+    i.Heart_Time = Now() - 36000;
+    eng::setLogVerbose(true);
+    testing::internal::CaptureStderr();
+    char text[16];
+    EXPECT_TRUE(i.Process_Heart(text));
+    std::string said = testing::internal::GetCapturedStderr();
+    eng::setLogVerbose(false);
+    EXPECT_EQ(i.Get_Heart(), 5);
+    std::string saved = "kzq: saved " + Path("Game.txt") + " ";
+    size_t saves = 0;
+    for (size_t at = said.find(saved); at != std::string::npos; at = said.find(saved, at + 1))
+        ++saves;
+    EXPECT_EQ(saves, 1u) << said;
+
+    // counters inside their ranges keep their bytes, hearts and keys above their maximum too
+    Reset_G();
+    i.Set_Jewel(Game_Info::Counter_Max);
+    i.Set_Heart(7);
+    i.Set_Key(9);
+    i.Set_Star(20);
+    i.Set_Item_Count(6, 0);
+    std::string sane = i.Game_File_Bytes();
+    Write("Game.txt", sane);
+    Reset_G();
+    i.Load();
+    EXPECT_EQ(i.Game_File_Bytes(), sane);
 }
 
 TEST_F(Days, ChargeTimeOfZeroNeverDivides)

@@ -208,16 +208,14 @@ TEST_F(Flags, OldRankCacheRowsHoldBytePartIds)
     for (uint8_t p = 1; p <= 6; ++p)
         w.Put_U8(p);
     w.Put_I32(99);
-    w.Put_Bytes(text, 100); // a second row cut short is not taken
+    w.Put_Bytes(std::string(104 * 278, '\0').data(), 104 * 278); // the other 104 rows, empty
     Write("Rank_Country.txt", w.Bytes());
     G.Info.Load();
-    std::snprintf(G.Info.Get_RANK_INFO_Country()[1].Name, 128, "kept");
     G.Info.Load_Rank();
     const Rank_Info& row = G.Info.Get_RANK_INFO_Country()[0];
     EXPECT_STREQ(row.Name, "old");
     EXPECT_EQ(row.Parts[5], 6);
     EXPECT_EQ(row.Score, 99);
-    EXPECT_STREQ(G.Info.Get_RANK_INFO_Country()[1].Name, "kept");
     EXPECT_EQ(G.Info.Get_RANK_INFO_Country_Total(), 1);
 }
 

@@ -222,8 +222,10 @@ TEST_F(JNI_Entries, CloudValuesComeBackAsTextOrNumber)
     EXPECT_EQ(G.Info.Get_Jewel(), 0);
     Fire("FaceBookLoad", {S("Stage"), S("  -12xyz")});
     EXPECT_EQ(G.Info.Get_Stage(), -12);
-    Fire("FaceBookLoad", {S("Gold"), S("99999999999")});
-    EXPECT_EQ(G.Info.Get_Jewel(), INT32_MAX);
+    Fire("FaceBookLoad", {S("Stage"), S("99999999999")});
+    EXPECT_EQ(G.Info.Get_Stage(), INT32_MAX);
+    Fire("FaceBookLoad", {S("Gold"), S("99999999999")}); // and gold is held to what the game counts
+    EXPECT_EQ(G.Info.Get_Jewel(), Game_Info::Counter_Max);
     Fire("FaceBookLoad", {S("Gift_Code"), S(" 12x")});
     EXPECT_STREQ(G.Info.Get_GIFT_INFO(), " 12x");
     Fire("FaceBookLoad", {S("H1"), S("0110000")});

@@ -97,13 +97,13 @@ TEST_F(OptionSound, OptionFileFirstStartAndShortFile)
     G.Option.Load();
     EXPECT_EQ(G.Option.Get_Language(), 1);
 
-    // a short file fills what it holds; a music byte of 2 stays 2
-    Write("Option.txt", std::string("\x03\x00\x00\x00\x02", 5));
+    // a music byte of 2 stays 2
+    Write("Option.txt", std::string("\x03\x00\x00\x00\x02\x00\x01", 7));
     Reset_G();
     G.Option.Load();
     EXPECT_EQ(G.Option.Get_Language(), 3);
     EXPECT_EQ(G.Option.Get_Volume_Music(), 2);
-    EXPECT_EQ(G.Option.Get_Volume_Sound(), 1);
+    EXPECT_EQ(G.Option.Get_Volume_Sound(), 0);
     EXPECT_EQ(G.Option.Get_Alarm(), 1);
 }
 

@@ -150,6 +150,31 @@ TEST(PN_Packet, NestedPacketCarriesIdLengthAndPayload)
     EXPECT_EQ(b, 22);
 }
 
+// A nested length near the largest int wrapped the bounds check, and a 2 GiB
+// copy ran past the buffer.
+TEST(PN_Packet, LengthsNearTheLargestIntAreRefused)
+{
+    uint8_t image[PN_Packet::Size] = {};
+    image[0] = 0xFC; // payload length 508
+    image[1] = 0x01;
+    image[4] = 7; // the nested packet's id, then its length
+    const uint8_t length[4] = {0xFF, 0xFF, 0xFF, 0x7F};
+    std::memcpy(image + 8, length, 4);
+    PN_Packet p;
+    p.CopyToBuffer(image, sizeof(image));
+    PN_Packet nested;
+    p >> nested;
+    EXPECT_EQ(nested.Get_Payload_Length(), 0);
+    EXPECT_EQ(nested.Get_ID(), 0);
+
+    uint8_t buffer[16] = {};
+    for (int n : {INT32_MAX, INT32_MAX - 3, INT32_MAX - PN_Packet::Size}) {
+        EXPECT_FALSE(p.ReadData(buffer, n)) << n;
+        EXPECT_FALSE(nested.WriteData(buffer, n)) << n;
+    }
+    EXPECT_EQ(nested.Get_Payload_Length(), 0);
+}
+
 TEST(PN_Packet, CopyToBufferTakesAtMost512Bytes)
 {
     std::vector<uint8_t> bytes(600, 0xAB);

@@ -192,11 +192,11 @@ TEST_F(Parts, DamagedPartsFileKeepsWhatFits)
 {
     auto u16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
     std::string bytes(4, '\0');
-    // a count of 7000 with three ids, one of them outside the table
+    // the cloud's copy with a count of 7000 and three ids, one of them outside the table
+    // (Load_Parts sets such a file aside: it is cut short)
     bytes += u16(7000) + u16(8) + u16(6500) + u16(9);
     G.Info.Get_DR_TUTORIAL()->Done = 1;
-    Write("Parts.txt", bytes);
-    G.Info.Load_Parts();
+    G.Info.Read_Parts_File(bytes);
     EXPECT_EQ(Owned(), (std::vector<int>{8, 9}));
     EXPECT_EQ(G.Info.Get_My_Part(0), 0);
 

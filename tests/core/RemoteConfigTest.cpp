@@ -2,6 +2,7 @@
 
 #include "platform/HttpTestServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -239,6 +240,29 @@ TEST_F(RemoteConfigTest, AnUnreadableReplyChangesNothing)
         EXPECT_EQ(G.AD_Show_Play_Count, 4);
         EXPECT_EQ(G.Gold_Bonus_Percent, 0);
         EXPECT_EQ(G.Store_Stage, -1);
+    }
+    EXPECT_TRUE(Host_Configs().empty());
+}
+
+// 150,000 levels of nesting overflowed the stack of a recursive parse; a reply
+// far bigger than any configuration was parsed whole. Each is one line now.
+TEST_F(RemoteConfigTest, ADeepOrHugeReplyIsRefusedInOneLine)
+{
+    HelloWorld* h = Layer();
+    const std::string deep = "{\"goldBonusPercent\": 20, \"a\": " + std::string(150000, '[') + "}";
+    const std::string huge = "{\"goldBonusPercent\": 20, \"a\": \"" + std::string(1u << 20, 'x') + "\"}";
+    const std::pair<std::string, std::string> cases[] = {
+        {deep, "kzq: the remote configuration is not valid JSON (nested deeper than 64 levels at byte "},
+        {huge, "kzq: the remote configuration is larger than 1048576 bytes (" + std::to_string(huge.size()) +
+                   "); the defaults stay\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        h->readJSON(c.first);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.compare(0, c.second.size(), c.second), 0) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(G.Gold_Bonus_Percent, 0);
     }
     EXPECT_TRUE(Host_Configs().empty());
 }

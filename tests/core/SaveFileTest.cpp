@@ -207,31 +207,62 @@ TEST_F(SaveFiles, GameFileLayoutIsLittleEndianAndUnaligned)
     EXPECT_EQ(b.substr(557, 4), "\x44\x33\x22\x11");
 }
 
-TEST_F(SaveFiles, AShortGameFileKeepsTheTailDefaults)
+// A damaged save was read as far as it went (an empty Game.txt as a player with
+// nothing) and the next save wrote over it: now it is kept beside, said once,
+// and the load goes on as with no file.
+TEST_F(SaveFiles, ADamagedSaveIsSetAsideAndLoadsAsNoFile)
 {
-    G.Info.Set_Stage(9);
-    G.Info.Grand_Father_MSG = 5;
-    G.Info.Set_Review(1);
-    ASSERT_TRUE(G.Info.Save(false, false));
-    Write("Game.txt", Read("Game.txt").substr(0, 300));
-    Reset_G();
-    G.Info.Load();
-    EXPECT_EQ(G.Info.Get_Stage(), 9);
-    EXPECT_EQ(G.Info.Grand_Father_MSG, 0);
-    EXPECT_EQ(G.Info.Get_Review(), 0);
-    EXPECT_EQ(G.Info.Special_Bonus, 0);
-
-    // cut inside the item counts: the bytes of a cut field go nowhere else
-    Reset_G();
-    G.Info.Set_Item_Count(5, 3);
-    G.Info.Set_Item_Count(6, 0x01010101);
-    ASSERT_TRUE(G.Info.Save(false, false));
-    Write("Game.txt", Read("Game.txt").substr(0, 50));
-    Reset_G();
-    G.Info.Load();
-    EXPECT_EQ(G.Info.Get_Item_Count(5), 3);
-    EXPECT_EQ(G.Info.Get_Item_Count(6), 0);
-    EXPECT_EQ(G.Info.Get_Stage_Star(0), 0);
+    struct Case
+    {
+        const char* fixture;
+        const char* file;
+        std::function<void()> load;
+        std::function<void()> check; // as with no file
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Game_empty.txt", "Game.txt", [] { G.Info.Load(); },
+         [] {
+             EXPECT_EQ(G.Info.Get_Jewel(), 5000);
+             EXPECT_EQ(G.Info.Get_Heart(), 5);
+             EXPECT_EQ(G.Info.Get_Key(), 3);
+         },
+         " is empty; kept as "},
+        {"Game_cut_short.txt", "Game.txt", [] { G.Info.Load(); },
+         [] {
+             EXPECT_EQ(G.Info.Get_Stage(), 0);
+             EXPECT_EQ(G.Info.Get_Jewel(), 5000);
+             EXPECT_EQ(G.Info.Special_Bonus, 10);
+         },
+         " is cut short (300 of 561 bytes); kept as "},
+        {"Option_cut_short.txt", "Option.txt", [] { G.Option.Load(); },
+         [] {
+             EXPECT_EQ(G.Option.Get_Language(), 0);
+             EXPECT_EQ(G.Option.Get_Volume_Music(), 1);
+         },
+         " is cut short (5 of 7 bytes); kept as "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Fresh_Case();
+        Set_Day(2026, 6, 15);
+        std::string bytes;
+        ASSERT_TRUE(eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/damaged/" + c.fixture, bytes));
+        Write(c.file, bytes);
+        testing::internal::CaptureStderr();
+        c.load();
+        std::string said = testing::internal::GetCapturedStderr();
+        c.check();
+        EXPECT_FALSE(Exists(c.file));
+        std::string kept = Path(c.file) + ".bad-20260615-120000";
+        EXPECT_EQ(said, "kzq: " + Path(c.file) + c.why + kept + ", going on without it\n");
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        // the next save writes a new file beside the copy
+        ASSERT_TRUE(c.file == std::string("Game.txt") ? G.Info.Save(false, true) : G.Option.Save());
+        std::string still;
+        eng::FileUtils::readWholeFile(kept, still);
+        EXPECT_EQ(still, bytes);
+    }
 }
 
 TEST_F(SaveFiles, NoGameFileGivesANewPlayerAndKeepsTheOtherFiles)
@@ -266,11 +297,6 @@ TEST_F(SaveFiles, OldVersionsAndOddLengths)
     G.Info.Load_Story();
     EXPECT_EQ(G.Info.Story[3], 1);
     EXPECT_EQ(G.Info.Story[4], 0);
-    // a version word cut short counts as version 0
-    Reset_G();
-    Write("Story_Info.txt", std::string("\1\0", 2));
-    G.Info.Load_Story();
-    EXPECT_EQ(G.Info.Story[0], 0);
     // HA.txt version 0 holds areas 0-3
     Reset_G();
     Write("HA.txt", std::string(4, '\0') + std::string(35, '\1'));
@@ -296,7 +322,7 @@ TEST_F(SaveFiles, OldVersionsAndOddLengths)
     EXPECT_EQ(G.Info.Get_HA_Item_Appear(1, 0), 0);
     // Gift.txt bytes after the terminator are ignored, and a code without one is cut
     Reset_G();
-    Write("Gift.txt", std::string("AB\0CD", 5));
+    Write("Gift.txt", std::string("AB\0CD", 5) + std::string(11, '\0'));
     G.Info.Load_Gift();
     EXPECT_STREQ(G.Info.Gift, "AB");
     Write("Gift.txt", std::string(40, 'Z'));

@@ -1,4 +1,5 @@
 #include "platform/base/AutoreleasePool.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -152,6 +153,12 @@ TEST_F(SpriteFrameCacheTest, BadSheetsLoadNoFrames)
         {"frames not a dict",
          replaced("<key>frames</key>\n  <dict>", "<key>frames</key><string>x</string><key>junk</key>\n  <dict>")},
         {"unknown format", replaced("<integer>2</integer>", "<integer>7</integer>")},
+        {"format not whole", replaced("<integer>2</integer>", "<real>2.5</real>")},
+        {"format 0 size past any float",
+         "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>width</key><integer>8</integer>"
+         "<key>height</key><integer>4</integer><key>originalWidth</key><real>1e300</real></dict></dict>"
+         "<key>metadata</key><dict><key>format</key><integer>0</integer>"
+         "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>"},
         {"key without value", replaced("<key>rotated</key><true/>", "<key>rotated</key>")},
         {"", ""},
     };
@@ -163,6 +170,20 @@ TEST_F(SpriteFrameCacheTest, BadSheetsLoadNoFrames)
         EXPECT_EQ(c.getSpriteFrameByName("a.png"), nullptr) << k.why;
     }
     EXPECT_FALSE(c.addSpriteFramesWithFile(dir.file("no_such.plist")));
+}
+
+// A huge format number went to an int unchecked: the sanitizer build stopped at boot.
+TEST_F(SpriteFrameCacheTest, AHugeFormatNumberIsRefusedBeforeItIsConverted)
+{
+    std::string bytes;
+    ASSERT_TRUE(FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/damaged/sheet_format_huge.plist", bytes));
+    dir.write("huge.plist", bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(dir.file("huge.plist")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kzq: sprite sheet \"" + dir.file("huge.plist") +
+                  "\": format 99999999999999999999 is not read; no frames loaded\n");
+    EXPECT_EQ(SpriteFrameCache::getInstance().getFrameCount(), 0u);
 }
 
 TEST(TextureCache, LoadsPicturesOnceAndAnswersNullForMissingOnes)
