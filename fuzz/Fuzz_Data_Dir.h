@@ -20,3 +20,13 @@ inline void Fuzz_Data_Dir(const char* name)
     }();
     (void)done;
 }
+
+// Back to an empty folder, so what one input left (a damaged file set aside,
+// a file a loader made) never reaches the next.
+inline void Fuzz_Empty_Data_Dir()
+{
+    std::filesystem::path p = eng::FileUtils::getInstance()->getWritablePath();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(p, ec))
+        std::filesystem::remove_all(e.path(), ec);
+}

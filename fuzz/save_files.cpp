@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     Fuzz_Data_Dir("fuzz_save_files_data");
+    Fuzz_Empty_Data_Dir();
     const Loader& l = Loaders[data[0] % (sizeof(Loaders) / sizeof(Loaders[0]))];
     std::string path = g_Get_File_Path(l.file);
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
@@ -65,13 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fclose(f);
     }
     l.load();
-    std::remove(path.c_str());
     // what was read must stay inside its tables and write back whole
     char text[16];
     G.Info.Process_Heart(text, sizeof(text));
     G.Info.Get_MSG_Mgr_Total(false);
     if (G.Info.MSG_Mgr_Total > Game_Info::MSG_Mgr_Max || G.Info.Get_RANK_INFO_World_Total() > Game_Info::Rank_Max)
         std::abort();
+    for (int counter :
+         {G.Info.Get_Jewel(), G.Info.Get_Heart(), G.Info.Get_Key(), G.Info.Get_Item_Count(0), G.Info.Get_Item_Count(6)})
+        if (counter < 0 || counter > Game_Info::Counter_Max)
+            std::abort();
     std::string bytes = G.Info.Game_File_Bytes();
     if (bytes.size() != Game_Info::Game_File_Size)
         std::abort();

@@ -1,0 +1,1 @@
+kzq_fuzz_target(host_files)
