@@ -100,6 +100,10 @@ int main(int argc, char** argv)
         eng::log(LogLevel::Error, "%s", unusable.c_str());
         return 1;
     }
+    // a save cut off by a kill leaves its temporary beside the file; nothing else would remove it
+    for (const std::string& dir :
+         {files->getWritablePath(), files->getStorageDirectory(), files->getStorageDirectory() + "/KZQ_Tool"})
+        eng::FileUtils::removeStaleTemporaries(dir);
 
     std::unique_ptr<ScriptRunner> script;
     if (!flags.script.empty()) {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,6 +142,17 @@ std::string Data_Line(const std::string& data, int error)
            "); give a writable one with --data DIR\n";
 }
 
+// A damaged file of the game's own, from the fixtures, where the game reads it.
+void Put_Damaged(ProgramTest& t, const std::string& fixture, const std::string& where)
+{
+    std::string bytes;
+    std::ifstream in(std::string(KZQ_FIXTURES_DIR) + "/damaged/" + fixture, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ::mkdir(t.Data().c_str(), 0755);
+    ::mkdir((t.Data() + "storage").c_str(), 0755);
+    std::ofstream(t.Data() + where, std::ios::binary) << bytes;
+}
+
 std::string Content_Line(const std::string& root)
 {
     return "kzq: no content: " + root +
@@ -220,6 +233,22 @@ const Failure kFailures[] = {
          return std::string("kzq: the remote configuration is not valid JSON (");
      },
      "the defaults stay"},
+    // read at every boot and written over by the next batch, with nothing said
+    {"damaged_cloud_file", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         Put_Damaged(t, "Host_Cloud_truncated.json", "storage/Host_Cloud.json");
+         args = {"--data", t.Data(), "--frames", "5"};
+         return "kzq: " + t.Data() + "storage/Host_Cloud.json is not valid JSON (";
+     },
+     "; kept as "},
+    {"damaged_game_file", 0,
+     [](ProgramTest& t, std::vector<std::string>& args) {
+         Put_Damaged(t, "Game_cut_short.txt", "Game.txt");
+         args = {"--data", t.Data(), "--frames", "60"};
+         return "kzq: " + t.Data() + "Game.txt is cut short (300 of 561 bytes); kept as " + t.Data() +
+                "Game.txt.bad-20260105-090000, going on without it\n";
+     },
+     nullptr},
     {"save_that_could_not_be_written", 0,
      [](ProgramTest& t, std::vector<std::string>& args) {
          // a folder where the options file goes: the load at start fails, then the save
@@ -289,6 +318,29 @@ TEST_F(ProgramTest, VerboseSaysWhatWentWellAndNeverAKeyOrABody)
         EXPECT_NE(o.err.find(line), std::string::npos) << line << "\nnot in:\n" << o.err;
     for (const char* secret : {kKey, kGame, "body-mark", "tokenplanted"})
         EXPECT_EQ(o.err.find(secret), std::string::npos) << secret << " was logged:\n" << o.err;
+}
+
+// A kill during a save left its temporary beside the file, and no later start removed it.
+TEST_F(ProgramTest, AStartRemovesTheTemporariesOfASaveThatWasCutOff)
+{
+    const std::string stale[] = {"Game.txt.tmpAb12Cd", "storage/Host_Cloud.json.tmpZZ99aa",
+                                 "storage/KZQ_Tool/KZQ_Edit.txt.tmpQQQQQQ"};
+    const std::string kept[] = {"notes.tmp", "Game.txt.tmp1234", "Game.txt.tmpAb12Cd.txt", "storage/Host_Social.json"};
+    ::mkdir(Data().c_str(), 0755);
+    ::mkdir((Data() + "storage").c_str(), 0755);
+    ::mkdir((Data() + "storage/KZQ_Tool").c_str(), 0755);
+    for (const std::string& name : stale)
+        std::ofstream(Data() + name) << "half a save";
+    for (const std::string& name : kept)
+        std::ofstream(Data() + name) << "{}";
+    Outcome o = Run_Kzq(dir, {"--data", Data(), "--frames", "1"});
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_EQ(o.err, "");
+    struct stat st;
+    for (const std::string& name : stale)
+        EXPECT_NE(::stat((Data() + name).c_str(), &st), 0) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(::stat((Data() + name).c_str(), &st), 0) << name;
 }
 
 TEST_F(ProgramTest, HelpAndVersionAreForStdoutOnly)

@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using eng::DesktopHost;
 using eng::HostArgs;
 using eng::HostBridge;
@@ -304,6 +307,67 @@ TEST_F(DesktopHostTest, CloudBatchesAreKeptAndRestoredAtLogin)
     call("initFacebook", "()V");
     frames(3);
     EXPECT_TRUE(firedNamed("FaceBookLoad").empty());
+}
+
+// A damaged Host_Cloud.json (read at every start) came back as an empty store
+// that the next batch wrote over, with nothing said; Host_Social.json alike.
+TEST_F(DesktopHostTest, ADamagedHostFileIsSetAsideNeverWrittenOver)
+{
+    auto fixture = [](const char* name) {
+        std::string bytes;
+        eng::FileUtils::readWholeFile(std::string(KZQ_FIXTURES_DIR) + "/damaged/" + name, bytes);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* file;
+        std::string bytes;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"Host_Cloud.json", fixture("Host_Cloud_truncated.json"), "is not valid JSON ("},
+        {"Host_Cloud.json", fixture("Host_Cloud_random_bytes.json"), "is not valid JSON ("},
+        {"Host_Cloud.json", fixture("Host_Cloud_not_utf8.json"), "is not valid JSON (Invalid encoding in string."},
+        {"Host_Cloud.json", fixture("Host_Cloud_wrong_type.json"), "is not a JSON object; kept as "},
+        {"Host_Cloud.json", fixture("Host_Cloud_value_not_text.json"), "has a value that is not a text; kept as "},
+        {"Host_Cloud.json", fixture("Host_Cloud_empty.json"), "is empty; kept as "},
+        {"Host_Cloud.json", "{\"values\": " + std::string(150000, '['), "is not valid JSON (nested deeper than 64"},
+        {"Host_Cloud.json", std::string((1u << 20) + 1, ' '), "is larger than 1048576 bytes; kept as "},
+        {"Host_Social.json", fixture("Host_Social_truncated.json"), "is not valid JSON ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_FALSE(c.bytes.empty() && c.why.compare(0, 8, "is empty") != 0) << "fixture missing";
+        host.reset();
+        std::filesystem::remove_all(data.file("storage"));
+        std::filesystem::create_directories(data.file("storage"));
+        data.write(std::string("storage/") + c.file, c.bytes);
+        testing::internal::CaptureStderr();
+        start();
+        call("getGlobalRankFromDB", "()V"); // reads the social file
+        frames(3);
+        std::string said = testing::internal::GetCapturedStderr();
+
+        std::string path = data.file("storage/") + c.file;
+        std::string line = "kzq: " + path + " " + c.why;
+        EXPECT_EQ(said.compare(0, line.size(), line), 0) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        std::string kept;
+        for (const auto& e : std::filesystem::directory_iterator(data.file("storage")))
+            if (e.path().filename().string().rfind(std::string(c.file) + ".bad-", 0) == 0)
+                kept = e.path().string();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_NE(said.find("; kept as " + kept + ", going on without it\n"), std::string::npos) << said;
+
+        // the next batch writes a new file; the copy stays as it was
+        call("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V",
+             {HostValue::String("Clear"), HostValue::String("NONE")});
+        call("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V",
+             {HostValue::String("Send"), HostValue::String("NONE")});
+        std::string copy;
+        eng::FileUtils::readWholeFile(kept, copy);
+        EXPECT_EQ(copy, c.bytes);
+    }
 }
 
 TEST_F(DesktopHostTest, TextsAreMeasuredNativelyAndOtherRequestsAreLogged)

@@ -1,3 +1,4 @@
+#include "platform/base/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/MessageBox.h"
@@ -211,6 +212,29 @@ TEST_F(FileUtilsTest, AtomicWriterFailsCleanlyInAMissingDirectory)
 {
     TempDir d;
     EXPECT_FALSE(fu->writeFileAtomically(d.file("no/such/Game.txt"), std::string("x")));
+}
+
+TEST_F(FileUtilsTest, AFileSetAsideTwiceInOneSecondKeepsBothCopies)
+{
+    eng::Clock& clock = eng::Clock::instance();
+    clock.setVirtual(true);
+    clock.setTimeZoneOffsetSeconds(0);
+    clock.setNow(1781524800.0); // 2026-06-15 12:00:00
+    TempDir d;
+    testing::internal::CaptureStderr();
+    for (const char* bytes : {"first", "second"}) {
+        d.write("Game.txt", bytes);
+        EXPECT_TRUE(FileUtils::setAside(d.file("Game.txt"), "is cut short (5 of 561 bytes)"));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kzq: " + d.file("Game.txt") + " is cut short (5 of 561 bytes); kept as " + d.file("Game.txt") +
+                  ".bad-20260615-120000, going on without it\nkzq: " + d.file("Game.txt") +
+                  " is cut short (5 of 561 bytes); kept as " + d.file("Game.txt") +
+                  ".bad-20260615-120000-2, going on without it\n");
+    clock.setVirtual(false);
+    EXPECT_EQ(d.read("Game.txt.bad-20260615-120000"), "first");
+    EXPECT_EQ(d.read("Game.txt.bad-20260615-120000-2"), "second");
+    EXPECT_EQ(countEntries(d.path()), 2);
 }
 
 TEST(MessageBoxTest, HeadlessBoxIsRecorded)
