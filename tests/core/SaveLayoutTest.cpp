@@ -162,8 +162,9 @@ TEST_F(SaveLayout, EveryFieldIsReadFromItsOffsetAndWrittenBackByteForByte)
     }
 }
 
-// A byte short: the field the end cuts keeps what it held and nothing is read
-// past the end. A byte long: the extra byte is no field, and the next save drops it.
+// A byte short: the file is damaged, so it is kept whole beside itself (as
+// "<name>.bad-<date>") and the load goes on as with no file. A byte long: the
+// extra byte is no field, and the next save drops it.
 TEST_F(SaveLayout, AFileOneByteShortOrOneByteLong)
 {
     for (const Save_Layout& l : Layouts()) {
@@ -173,18 +174,28 @@ TEST_F(SaveLayout, AFileOneByteShortOrOneByteLong)
             ASSERT_FALSE(whole.empty()) << f.name;
             for (bool shorter : {true, false}) {
                 SCOPED_TRACE(std::string(f.name) + (shorter ? " one byte short" : " one byte long"));
+                Fresh_Case();
+                for (const Saved_File& other : l.files)
+                    if (other.name != f.name)
+                        Write(other.name, Fixture_Bytes(other.name));
+                l.load(G.Info);
+                std::vector<int64_t> none = Fresh(f); // what a load without the file leaves
                 Reset_G();
-                std::vector<int64_t> fresh = Fresh(f);
                 for (const Saved_File& other : l.files)
                     Write(other.name, Fixture_Bytes(other.name));
                 std::string damaged = shorter ? whole.substr(0, whole.size() - 1) : whole + '\x5A';
                 Write(f.name, damaged);
                 l.load(G.Info);
-                Check_Fields(f, shorter ? damaged.size() : std::string::npos, fresh);
+                Check_Fields(f, shorter ? 0 : std::string::npos, none);
                 ASSERT_TRUE(l.save(G.Info));
                 EXPECT_EQ(Read(f.name).size(), whole.size()); // always the whole record
                 if (!shorter)
                     Expect_Saved_As(f.name, whole);
+                std::string kept;
+                for (const auto& e : std::filesystem::directory_iterator(Dir))
+                    if (e.path().filename().string().rfind(std::string(f.name) + ".bad-", 0) == 0)
+                        kept = Read(e.path().filename().string());
+                EXPECT_EQ(kept, shorter ? damaged : "");
             }
         }
     }
