@@ -244,12 +244,12 @@ TEST_F(RemoteConfigTest, AnUnreadableReplyChangesNothing)
     EXPECT_TRUE(Host_Configs().empty());
 }
 
-// 150,000 levels of nesting overflowed the stack of a recursive parse; a reply
+// Deep nesting (some 200,000 levels) overflowed the stack of a recursive parse; a reply
 // far bigger than any configuration was parsed whole. Each is one line now.
 TEST_F(RemoteConfigTest, ADeepOrHugeReplyIsRefusedInOneLine)
 {
     HelloWorld* h = Layer();
-    const std::string deep = "{\"goldBonusPercent\": 20, \"a\": " + std::string(150000, '[') + "}";
+    const std::string deep = "{\"goldBonusPercent\": 20, \"a\": " + std::string(300000, '[') + "}";
     const std::string huge = "{\"goldBonusPercent\": 20, \"a\": \"" + std::string(1u << 20, 'x') + "\"}";
     const std::pair<std::string, std::string> cases[] = {
         {deep, "kzq: the remote configuration is not valid JSON (nested deeper than 64 levels at byte "},

@@ -331,7 +331,7 @@ TEST_F(DesktopHostTest, ADamagedHostFileIsSetAsideNeverWrittenOver)
         {"Host_Cloud.json", fixture("Host_Cloud_wrong_type.json"), "is not a JSON object; kept as "},
         {"Host_Cloud.json", fixture("Host_Cloud_value_not_text.json"), "has a value that is not a text; kept as "},
         {"Host_Cloud.json", fixture("Host_Cloud_empty.json"), "is empty; kept as "},
-        {"Host_Cloud.json", "{\"values\": " + std::string(150000, '['), "is not valid JSON (nested deeper than 64"},
+        {"Host_Cloud.json", "{\"values\": " + std::string(300000, '['), "is not valid JSON (nested deeper than 64"},
         {"Host_Cloud.json", std::string((1u << 20) + 1, ' '), "is larger than 1048576 bytes; kept as "},
         {"Host_Social.json", fixture("Host_Social_truncated.json"), "is not valid JSON ("},
     };

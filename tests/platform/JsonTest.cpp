@@ -22,8 +22,9 @@ std::string Objects(int levels)
 
 } // namespace
 
-// Every JSON read once parsed recursively: about 150,000 levels of '[' overflowed
-// the stack. Now the text is read on the heap and refused past the depth limit.
+// Every JSON read once parsed recursively: some 150,000 levels of '[' (200,000
+// in a release build) overflowed the stack. Now the text is read on the heap and
+// refused past the depth limit.
 TEST(Json, TooDeepTooLongOrNotJsonIsRefusedWithWhatAndWhere)
 {
     struct Case
@@ -34,7 +35,7 @@ TEST(Json, TooDeepTooLongOrNotJsonIsRefusedWithWhatAndWhere)
     } cases[] = {
         {Nested(eng::kJsonMaxDepth), {1u << 20}, ""},
         {Nested(eng::kJsonMaxDepth + 1), {1u << 20}, "nested deeper than 64 levels at byte 64"},
-        {std::string(150000, '['), {1u << 20}, "nested deeper than 64 levels at byte 64"},
+        {std::string(300000, '['), {1u << 20}, "nested deeper than 64 levels at byte 64"},
         {Objects(eng::kJsonMaxDepth + 1), {1u << 20}, "nested deeper than 64 levels at byte 320"},
         {"{\"a\": 1}", {7}, "larger than 7 bytes"},
         {"{\"a\": 1,}", {64}, "Missing a name for object member. at byte 8"},

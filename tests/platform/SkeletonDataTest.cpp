@@ -125,7 +125,7 @@ TEST(SkeletonJsonRead, MalformedFilesFailCleanly)
         {"not an object", "[1, 2, 3]"},
         {"empty", ""},
         {"no bones", "{\"slots\": []}"},
-        {"150,000 levels deep", "{\"bones\": " + std::string(150000, '[')},
+        {"300,000 levels deep", "{\"bones\": " + std::string(300000, '[')},
         {"unknown parent", replaced(good, "\"parent\": \"body\"", "\"parent\": \"leg\"")},
         {"unknown slot bone", replaced(good, "\"bone\": \"arm\"", "\"bone\": \"leg\"")},
         {"number as text", replaced(good, "\"length\": 100", "\"length\": \"long\"")},
