@@ -80,28 +80,17 @@ const std::string kConfigPath = std::string("/velmora/?cfg=") + kGame + "_" + kK
 class ProgramTest : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite()
-    {
-        certs = new TempDir;
-        haveCert = HttpTestServer::makeCertificate(certs->file("cert.pem"), certs->file("key.pem"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete certs;
-        certs = nullptr;
-    }
-
     // Serves the configuration reply; the arguments that point kzq at it.
     std::vector<std::string> Service(const std::string& reply, bool trusted)
     {
-        EXPECT_TRUE(haveCert) << "the openssl command could not make a certificate";
-        server.useTls(certs->file("cert.pem"), certs->file("key.pem"));
+        EXPECT_FALSE(tls.cert.empty()) << "the openssl command could not make a certificate";
+        server.useTls(tls.cert, tls.key);
         server.setRoute(kConfigPath, 200, reply);
         EXPECT_TRUE(server.start());
         std::vector<std::string> args = {"--service-url", server.url(""), "--game-id", kGame, "--config-key", kKey};
         if (trusted) {
             args.push_back("--ca-file");
-            args.push_back(certs->file("cert.pem"));
+            args.push_back(tls.cert);
         }
         // the run lasts until the reply is in, however long the handshake takes
         dir.write("wait.txt", "wait requests\nwait 2\n");
@@ -112,14 +101,10 @@ public:
 
     std::string Data() const { return dir.file("data") + "/"; }
 
-    static TempDir* certs;
-    static bool haveCert;
+    const HttpTestServer::Certificate& tls = HttpTestServer::sharedCertificate();
     TempDir dir;
     HttpTestServer server;
 };
-
-TempDir* ProgramTest::certs = nullptr;
-bool ProgramTest::haveCert = false;
 
 struct Failure
 {

@@ -86,24 +86,14 @@ void pollUntilIdle(double seconds = 10)
 class HttpClientTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        certs = new TempDir;
-        haveCert = HttpTestServer::makeCertificate(certs->file("cert.pem"), certs->file("key.pem"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete certs;
-        certs = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(haveCert) << "the openssl command could not make a certificate";
-        server.useTls(certs->file("cert.pem"), certs->file("key.pem"));
+        ASSERT_FALSE(tls.cert.empty()) << "the openssl command could not make a certificate";
+        server.useTls(tls.cert, tls.key);
         server.setRoute("/ok", 200, "{\"goldBonusPercent\":20}");
         server.setRoute("/missing", 404, "not here");
         ASSERT_TRUE(server.start());
-        HttpClient::getInstance()->setCaFile(certs->file("cert.pem"));
+        HttpClient::getInstance()->setCaFile(tls.cert);
     }
     void TearDown() override
     {
@@ -112,13 +102,9 @@ protected:
         HttpClient::getInstance()->setCaFile("");
     }
 
-    static TempDir* certs;
-    static bool haveCert;
+    const HttpTestServer::Certificate& tls = HttpTestServer::sharedCertificate();
     HttpTestServer server;
 };
-
-TempDir* HttpClientTest::certs = nullptr;
-bool HttpClientTest::haveCert = false;
 
 } // namespace
 

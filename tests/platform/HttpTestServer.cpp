@@ -1,5 +1,7 @@
 #include "HttpTestServer.h"
 
+#include "support/TempDir.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -217,4 +219,14 @@ bool HttpTestServer::makeCertificate(const std::string& certFile, const std::str
                       " -keyout '" +
                       keyFile + "' -out '" + certFile + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
+}
+
+const HttpTestServer::Certificate& HttpTestServer::sharedCertificate()
+{
+    static TempDir dir;
+    static const Certificate made = [] {
+        Certificate c{dir.file("cert.pem"), dir.file("key.pem")};
+        return makeCertificate(c.cert, c.key) ? c : Certificate();
+    }();
+    return made;
 }

@@ -32,6 +32,13 @@ public:
     static int closedPort();
     // Writes a self-signed certificate for 127.0.0.1 and localhost with the openssl command.
     static bool makeCertificate(const std::string& certFile, const std::string& keyFile);
+    // One such certificate for the whole test process, removed at its end; empty
+    // paths when openssl could not make it.
+    struct Certificate
+    {
+        std::string cert, key;
+    };
+    static const Certificate& sharedCertificate();
 
 private:
     struct Reply
