@@ -9,6 +9,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/text/Label.h"
+#include "stage/Goal_Picture.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr float DESCRIPTION_NEW_DROP = 15.0f;
 constexpr float NEW_MARK_Y = 0.61f;
 constexpr int NEW_MARK_Z = 10;
 constexpr float NEW_MARK_DELAY = 0.2f;
-// The map's object list holds 16 entries, the last one not always followed by -1.
-constexpr int OBJECT_LIST = 16;
 // 50-53 are the special blocks; 54-59 have no picture but share their line.
 constexpr uint8_t SPECIAL_LAST = 59;
 
@@ -46,76 +45,10 @@ constexpr int TEXT_SEED = 222;
 constexpr int TEXT_COLOR_FRUIT = 339;
 constexpr int TEXT_CROWN_AMBER = 497;
 
-bool Is_Object_Goal(uint8_t type)
-{
-    return type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST;
-}
-
 // The board treats both petrified goals alike, so the player sees one.
 uint8_t Shown_Type(uint8_t type)
 {
     return type == GOAL_ROCK_2 ? GOAL_ROCK : type;
-}
-
-// Chapters 4 and 9 and the fourth hidden area are dressed in amber.
-bool Amber()
-{
-    return G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
-}
-
-// The n-th entry of the map's object list; -1 past its end.
-int32_t Object_Entry(int n)
-{
-    if (n < 0 || n >= OBJECT_LIST)
-        return -1;
-    const int32_t* list = G.Info.Map_Object_Index();
-    for (int i = 0; i <= n; ++i)
-        if (list[i] < 0)
-            return -1;
-    return list[n];
-}
-
-// The record of the n-th object goal; null when the map lists fewer objects
-// or the table has no such record.
-const Object_Info* Object_Record(int n)
-{
-    int32_t entry = Object_Entry(n);
-    return entry < 0 ? nullptr : G.Info.Get_OBJECT_INFO(entry);
-}
-
-// "" for a goal drawn as the bare frame.
-std::string Goal_Picture(uint8_t type, int object_goal)
-{
-    static const char* const colours[6] = {"red", "orange", "yellow", "green", "blue", "purple"};
-    static const char* const themes[5] = {"_special", "_potion", "_scroll", "_snow", "_fruit"};
-    if (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) {
-        int theme = G.Info.Get_Story();
-        std::string name = std::string("block_") + colours[type - GOAL_COLOR_FIRST];
-        if (theme >= 0 && theme < 5)
-            name += themes[theme];
-        return name + ".png";
-    }
-    if (Is_Object_Goal(type)) {
-        const Object_Info* o = Object_Record(object_goal);
-        return o ? o->Icon_Name : "";
-    }
-    switch (type) {
-    case GOAL_SCORE: return "icon_star.png";
-    case GOAL_SLATE: return "block_slate_01.png";
-    case GOAL_HOLYGRAIL: return "block_holygrail.png";
-    case GOAL_LIVE_SLATE: return "block_slate_live.png";
-    case GOAL_ROCKET:
-    case GOAL_ROCKET_2: return "block_rocket_color.png";
-    case GOAL_BOMB: return "block_bomb_color.png";
-    case GOAL_COLOR_BOMB: return "block_special_color.png";
-    case GOAL_ROCK: return "block_fixed_live.png";
-    case GOAL_CROWN: return Amber() ? "block_crown_amber.png" : "block_crown.png";
-    case GOAL_GOLD: return "block_goldroad.png";
-    case GOAL_STONE: return "block_bf.png";
-    case GOAL_MONSTER: return "block_monster.png";
-    case GOAL_SEED: return "block_seed_01.png";
-    default: return "";
-    }
 }
 
 std::string Text(int id)
@@ -132,11 +65,11 @@ std::string Description(uint8_t first)
         return Text(TEXT_SPECIAL);
     if (first >= GOAL_CROWN && first <= GOAL_OBJECT_LAST) {
         if (!G.Info.Is_Map_Target_Object())
-            return Text(Amber() ? TEXT_CROWN_AMBER : TEXT_CROWN);
+            return Text(Goal_Amber() ? TEXT_CROWN_AMBER : TEXT_CROWN);
         // The crowns first, then every object the map names, then the tail.
         std::string line = first == GOAL_CROWN ? Text(TEXT_OBJECT_CROWN) : "";
-        for (int i = 0; i < OBJECT_LIST && Object_Entry(i) >= 0; ++i) {
-            const Object_Info* o = Object_Record(i);
+        for (int i = 0; i < GOAL_OBJECT_LIST && Goal_Object_Entry(i) >= 0; ++i) {
+            const Object_Info* o = Goal_Object_Record(i);
             if (!o)
                 continue;
             if (!line.empty())
@@ -275,7 +208,7 @@ void Compo_Target::Build_Slot(int slot)
 void Compo_Target::Set_Slot(int slot, uint8_t type, int32_t count, int object_goal)
 {
     auto* picture = static_cast<eng::Sprite*>(m_Frame[slot]->getChildByTag(PICTURE_TAG));
-    std::string name = Goal_Picture(Shown_Type(type), object_goal);
+    std::string name = Goal_Picture(type, object_goal);
     // A goal without a picture is the bare frame, not missing art.
     picture->setVisible(!name.empty());
     if (!name.empty())

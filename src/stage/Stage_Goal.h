@@ -58,6 +58,17 @@ public:
     int32_t Get_Target_Count(uint8_t kind);
 
 protected:
+    // Picture, count label and place of goal i, laid out from x on the row;
+    // answers x for the next goal.
+    float Build_Target(int i, uint8_t type, int object_goal, float x);
+    // Adds to goal i's count, kept between 0 and the map's target count i.
+    void Add_Count(int i, int64_t amount);
+    // Goal i's label as "%d" of value, or "%d/%d" of value and the target count i.
+    void Show_Left(int i, int32_t value);
+    void Show_Of_Target(int i);
+    void Pulse(int i);
+    bool Used(int i) const { return m_Target[i].m_Type != 0; }
+
     Stage* m_Stage = nullptr;
     eng::SpriteFrameCache* m_Frames = nullptr;
     eng::Sprite* m_Pendant = nullptr;

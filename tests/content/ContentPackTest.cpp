@@ -39,8 +39,8 @@ std::vector<std::string> Text_Files()
     return names;
 }
 
-// Text ids the code names so far: the boot's three notifications.
-const int Code_Text_Ids[] = {248, 303, 498, 499};
+// Text ids the code names so far: the boot's three notifications, the loading label and the goal panel's title.
+const int Code_Text_Ids[] = {93, 248, 303, 498, 499};
 
 class ContentPack : public ::testing::Test
 {
