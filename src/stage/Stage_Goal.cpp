@@ -84,7 +84,7 @@ void Stage_Goal::Init_Stage_Goal(eng::Node* parent, Stage* stage)
     m_Row = eng::Layer::create();
     m_Pendant->addChild(m_Row);
     float x = 0;
-    float last_width = 0;
+    float b = 0;
     int objects = 0;
     for (int i = 0; i < TARGETS; ++i) {
         uint8_t type = G.Info.Get_Map_Target_Type(static_cast<uint8_t>(i));
@@ -92,12 +92,11 @@ void Stage_Goal::Init_Stage_Goal(eng::Node* parent, Stage* stage)
         m_Target[i].m_Count = 0;
         if (type == GOAL_NONE)
             continue;
-        x = Build_Target(i, type, objects, x);
-        last_width = m_Target[i].m_Picture->getBoundingBox().size.width;
+        x = Build_Target(i, type, objects, x, b);
         if (Is_Object_Goal(type))
             ++objects;
     }
-    m_Row->setPosition(0.5f * size.width - 0.5f * x + 0.25f * last_width, ROW_Y * size.height);
+    m_Row->setPosition(0.5f * size.width - 0.5f * x + 0.25f * b, ROW_Y * size.height);
 }
 
 void Stage_Goal::Set_Target_Count(int32_t amount, uint8_t kind)
@@ -213,14 +212,14 @@ int32_t Stage_Goal::Get_Target_Count(uint8_t kind)
     return 0;
 }
 
-float Stage_Goal::Build_Target(int i, uint8_t type, int object_goal, float x)
+float Stage_Goal::Build_Target(int i, uint8_t type, int object_goal, float x, float& b)
 {
     Target& t = m_Target[i];
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(FIRST_PICTURE);
     picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     picture->setScale(PICTURE_SCALE);
     // the row is laid out by the star's width, whatever picture replaces it
-    float b = picture->getBoundingBox().size.width;
+    b = picture->getBoundingBox().size.width;
     picture->setPosition(x + 0.5f * b, 0);
     std::string name = Goal_Picture(type, object_goal);
     if (!name.empty())

@@ -59,8 +59,8 @@ public:
 
 protected:
     // Picture, count label and place of goal i, laid out from x on the row;
-    // answers x for the next goal.
-    float Build_Target(int i, uint8_t type, int object_goal, float x);
+    // answers x for the next goal, and b the picture's width the row is laid out by.
+    float Build_Target(int i, uint8_t type, int object_goal, float x, float& b);
     // Adds to goal i's count, kept between 0 and the map's target count i.
     void Add_Count(int i, int64_t amount);
     // Goal i's label as "%d" of value, or "%d/%d" of value and the target count i.

@@ -24,6 +24,7 @@ public:
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Loading_Label;
     using Scene_Stage::m_Shuffle;
+    using Scene_Stage::m_Stage_Goal;
     using Scene_Stage::Menu_Bottom;
     using Scene_Stage::Monster_Attack_Run;
     using Scene_Stage::Moves_Pre;
