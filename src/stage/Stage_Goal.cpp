@@ -183,21 +183,12 @@ Stage_Goal::Target* Stage_Goal::Get_TARGET_TEXT(int32_t i)
 
 float Stage_Goal::Get_Target_Icon_PosX(int32_t i)
 {
-    if (!m_Pendant || !m_Row)
-        return 0;
-    // a goal without a picture gets the row's origin
-    eng::Sprite* picture = i >= 0 && i < TARGETS ? m_Target[i].m_Picture : nullptr;
-    return m_Pendant->getBoundingBox().origin.x + m_Row->getBoundingBox().origin.x +
-           (picture ? picture->getPositionX() : 0.0f);
+    return Icon_Pos(i).x;
 }
 
 float Stage_Goal::Get_Target_Icon_PosY(int32_t i)
 {
-    if (!m_Pendant || !m_Row)
-        return 0;
-    eng::Sprite* picture = i >= 0 && i < TARGETS ? m_Target[i].m_Picture : nullptr;
-    return m_Pendant->getBoundingBox().origin.y + m_Row->getBoundingBox().origin.y +
-           (picture ? picture->getPositionY() : 0.0f);
+    return Icon_Pos(i).y;
 }
 
 int32_t Stage_Goal::Get_Target_Count(uint8_t kind)
@@ -264,6 +255,16 @@ void Stage_Goal::Show_Of_Target(int i)
     char text[32];
     std::snprintf(text, sizeof(text), "%d/%d", m_Target[i].m_Count, Target_Count(i));
     m_Target[i].m_Label.Set_String(text);
+}
+
+eng::Vec2 Stage_Goal::Icon_Pos(int32_t i)
+{
+    if (!m_Pendant || !m_Row)
+        return eng::Vec2();
+    // a goal without a picture gets the row's origin
+    eng::Sprite* picture = i >= 0 && i < TARGETS ? m_Target[i].m_Picture : nullptr;
+    eng::Vec2 p = m_Pendant->getBoundingBox().origin + m_Row->getBoundingBox().origin;
+    return picture ? p + picture->getPosition() : p;
 }
 
 void Stage_Goal::Pulse(int i)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/ui/QN_Font.h"
+#include "platform/base/Types.h"
 
 namespace eng {
 class Node;
@@ -67,6 +68,8 @@ protected:
     void Show_Left(int i, int32_t value);
     void Show_Of_Target(int i);
     void Pulse(int i);
+    // The pendant's origin, plus the row's, plus goal i's picture.
+    eng::Vec2 Icon_Pos(int32_t i);
     bool Used(int i) const { return m_Target[i].m_Type != 0; }
 
     Stage* m_Stage = nullptr;

@@ -15,11 +15,9 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/render/Texture2D.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/LayerColor.h"
@@ -27,6 +25,7 @@
 #include "platform/text/Label.h"
 #include "stage/Compo_Target.h"
 #include "support/HeadlessGL.h"
+#include "support/stage/Goal_Fixture.h"
 #include "support/stage/Stage_Test.h"
 
 namespace {
@@ -37,30 +36,6 @@ constexpr float FRAME_H = 100;
 constexpr float X = 360;
 constexpr float Y = 700;
 
-const char* const PICTURES[] = {
-    "slot_item_big.png",       "icon_new_01.png",       "icon_new_02.png",         "icon_new_03.png",
-    "icon_new_04.png",         "block_red.png",         "block_red_fruit.png",     "block_yellow_special.png",
-    "block_orange_potion.png", "block_blue_scroll.png", "block_purple_snow.png",   "block_green_fruit.png",
-    "icon_star.png",           "block_slate_01.png",    "block_holygrail.png",     "block_slate_live.png",
-    "block_rocket_color.png",  "block_bomb_color.png",  "block_special_color.png", "block_fixed_live.png",
-    "block_crown.png",         "block_crown_amber.png", "block_goldroad.png",      "block_bf.png",
-    "block_monster.png",       "block_seed_01.png",     "icon_obj_0.png",          "icon_obj_1.png",
-    "icon_obj_2.png",          "block_blue.png"};
-
-// Object k of the table is goal type 101 + k, named by text 560 + k, drawn as icon_obj_k.png.
-std::string Object_Table(int count)
-{
-    std::string t = "Object_Total\t" + std::to_string(count) + "\r\n";
-    t += "Label\tID\tW\tH\tSPR\tANI\tGET\tHP\tStages\tIcon\tName\tHit\tBreak\tE1\tE2\tE3\r\n";
-    for (int k = 0; k < count; ++k) {
-        t += "OBJ_" + std::to_string(k) + "\t" + std::to_string(101 + k % 9) +
-             "\t1\t1\tobj\tani_\tget_\t1\t0\ticon_obj_" + std::to_string(k) + ".png\t" + std::to_string(560 + k) +
-             "\tSOUND_HIT.wav\tSOUND_BREAK.wav\t0\t0\t0\r\n";
-        t += "Label\tSound\tPart\tX\tY\tFlag\r\n";
-    }
-    return t;
-}
-
 class Compo_Target_Test : public Stage_Test
 {
 protected:
@@ -69,19 +44,10 @@ protected:
         Stage_Test::SetUp();
         std::filesystem::create_directories(Data());
         eng::FileUtils::getInstance()->setWritablePath(Data());
-        Sheet = new eng::Texture2D();
-        Sheet->initEmpty(1024, 1024);
-        eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
-        // each in a place of its own in the sheet, so a sprite tells which it shows
-        int cell = 0;
-        for (const char* name : PICTURES) {
-            bool frame = std::strcmp(name, "slot_item_big.png") == 0;
-            eng::Size size = frame ? eng::Size(FRAME_W, FRAME_H) : eng::Size(76, 76);
-            eng::Vec2 origin(static_cast<float>(cell % 8 * 128), static_cast<float>(cell / 8 * 128));
-            ++cell;
-            cache.addSpriteFrame(eng::SpriteFrame::create(Sheet, eng::Rect(origin, size), false, eng::Vec2(), size),
-                                 name);
-        }
+        Sheet.Add("slot_item_big.png", eng::Size(FRAME_W, FRAME_H));
+        for (const char* name : {"icon_new_01.png", "icon_new_02.png", "icon_new_03.png", "icon_new_04.png"})
+            Sheet.Add(name, eng::Size(84, 34));
+        Sheet.Add_Goal_Pictures();
         Texts({});
         Screen = eng::Scene::create();
         Parent = eng::Layer::create();
@@ -92,9 +58,7 @@ protected:
 
     void TearDown() override
     {
-        for (const char* name : PICTURES)
-            eng::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
-        Sheet->release();
+        Sheet.Remove_All();
         Stage_Test::TearDown();
         eng::AutoreleasePool::instance().drain();
     }
@@ -122,37 +86,6 @@ protected:
         ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
     }
 
-    void Objects(int count)
-    {
-        std::string t = Object_Table(count);
-        G.Info.Tables.Read_Object(t.data(), t.size());
-        ASSERT_EQ(G.Info.Get_Object_Total(), count);
-    }
-
-    // The map's object list: these table positions, then -1 where room is left.
-    static void Object_List(std::initializer_list<int32_t> entries)
-    {
-        int32_t* list = G.Info.Map.Map_Object_List;
-        for (int i = 0; i < 16; ++i)
-            list[i] = -1;
-        int i = 0;
-        for (int32_t e : entries)
-            list[i++] = e;
-    }
-
-    // The loaded map's three goals, as type and count.
-    static void Goals(std::pair<uint8_t, int32_t> a, std::pair<uint8_t, int32_t> b = {0, 0},
-                      std::pair<uint8_t, int32_t> c = {0, 0})
-    {
-        MAP_INFO& m = G.Info.Map.Map_Info;
-        m.Target_Type_0 = a.first;
-        m.Target_Count_0 = a.second;
-        m.Target_Type_1 = b.first;
-        m.Target_Count_1 = b.second;
-        m.Target_Type_2 = c.first;
-        m.Target_Count_2 = c.second;
-    }
-
     // What the frame of the slot shows: its picture's frame name, "" for none.
     std::string Shown(int slot) const
     {
@@ -162,12 +95,7 @@ protected:
         auto* pic = static_cast<eng::Sprite*>(frame->getChildByTag(Compo_Target::PICTURE_TAG));
         if (!pic)
             return "(no picture node)";
-        if (!pic->isVisible())
-            return "";
-        for (const char* name : PICTURES)
-            if (pic->isFrameDisplayed(eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)))
-                return name;
-        return pic->isMissing() ? "(missing)" : "(other)";
+        return Sheet.Shown(pic);
     }
 
     bool Visible(int slot) const { return T.Get_Frame(slot) && T.Get_Frame(slot)->isVisible(); }
@@ -176,7 +104,7 @@ protected:
 
     void Init(bool show_new = true) { T.Init_Compo_Target(Parent, X, Y, 1, show_new); }
 
-    eng::Texture2D* Sheet = nullptr;
+    Goal_Frames Sheet;
     eng::Scene* Screen = nullptr;
     eng::Layer* Parent = nullptr;
     Compo_Target T;
@@ -188,7 +116,7 @@ protected:
 TEST_F(Compo_Target_Test, OneGoalAfterThreeShowsOneFrameCentredAndKeepsTheOthersHidden)
 {
     G.Info.Set_Stage_Select(30);
-    Goals({1, 25}, {20, 7}, {30, 3});
+    Map_Goals({1, 25}, {20, 7}, {30, 3});
     Init(false);
     const float step = 1.05f * FRAME_W;
     for (int k = 0; k < 3; ++k) {
@@ -200,7 +128,7 @@ TEST_F(Compo_Target_Test, OneGoalAfterThreeShowsOneFrameCentredAndKeepsTheOthers
     EXPECT_EQ(T.Get_Count(1)->getString(), "7");
     EXPECT_EQ(Shown(2), "block_holygrail.png");
 
-    Goals({5, 12});
+    Map_Goals({5, 12});
     T.Refresh();
     T.Set_Visible(true);
     EXPECT_TRUE(Visible(0));
@@ -226,7 +154,7 @@ TEST_F(Compo_Target_Test, OneGoalAfterThreeShowsOneFrameCentredAndKeepsTheOthers
 // The count sits in the frame's lower right corner, white with the shared outline.
 TEST_F(Compo_Target_Test, CountIsAChildOfItsFrameInTheLowerRightCorner)
 {
-    Goals({10, 3000});
+    Map_Goals({10, 3000});
     Init();
     eng::Label* count = T.Get_Count(0);
     ASSERT_NE(count, nullptr);
@@ -280,11 +208,11 @@ TEST_F(Compo_Target_Test, EachGoalTypeHasItsPictureAndLine)
         {30, 60, "", ""},
     };
     G.Info.Set_Stage_Select(30);
-    Goals({1, 1});
+    Map_Goals({1, 1});
     Init(false);
     for (const Case& c : cases) {
         G.Info.Set_Stage_Select(c.stage);
-        Goals({c.type, 9});
+        Map_Goals({c.type, 9});
         T.Refresh();
         EXPECT_EQ(Shown(0), c.picture) << "goal " << int(c.type) << " on stage " << c.stage;
         EXPECT_EQ(Line(), c.line) << "goal " << int(c.type) << " on stage " << c.stage;
@@ -294,7 +222,7 @@ TEST_F(Compo_Target_Test, EachGoalTypeHasItsPictureAndLine)
     // the fourth hidden area dresses the crowns in amber on any stage
     G.Info.Set_Stage_Select(30);
     G.Info.Set_HA_Index(4);
-    Goals({100, 5});
+    Map_Goals({100, 5});
     T.Refresh();
     EXPECT_EQ(Shown(0), "block_crown_amber.png");
     EXPECT_EQ(Line(), "T497");
@@ -305,11 +233,11 @@ TEST_F(Compo_Target_Test, EachGoalTypeHasItsPictureAndLine)
 TEST_F(Compo_Target_Test, ObjectGoalsComposeTheLineFromTheMapsObjects)
 {
     Texts({{560, "Pot"}, {561, "Crate"}, {562, "Vase"}});
-    Objects(3);
+    Read_Objects(3);
     G.Info.Set_Stage_Select(30);
 
-    Object_List({0, 1});
-    Goals({100, 4}, {101, 2}, {102, 1});
+    Map_Object_List({0, 1});
+    Map_Goals({100, 4}, {101, 2}, {102, 1});
     Init(false);
     EXPECT_EQ(Line(), "T170, Pot, Crate T169");
     EXPECT_EQ(Shown(0), "block_crown.png");
@@ -317,8 +245,8 @@ TEST_F(Compo_Target_Test, ObjectGoalsComposeTheLineFromTheMapsObjects)
     EXPECT_EQ(Shown(2), "icon_obj_1.png");
 
     // no crown first: no crown text, and no comma before the first name
-    Object_List({2, 0});
-    Goals({101, 2}, {100, 4}, {102, 1});
+    Map_Object_List({2, 0});
+    Map_Goals({101, 2}, {100, 4}, {102, 1});
     T.Refresh();
     EXPECT_EQ(Line(), "Vase, Pot T169");
     EXPECT_EQ(Shown(0), "icon_obj_2.png");
@@ -327,14 +255,14 @@ TEST_F(Compo_Target_Test, ObjectGoalsComposeTheLineFromTheMapsObjects)
 
     // a list shorter than the object goals, and an entry the table does not
     // have: no picture and no name for them
-    Object_List({1});
-    Goals({101, 2}, {102, 1});
+    Map_Object_List({1});
+    Map_Goals({101, 2}, {102, 1});
     T.Refresh();
     EXPECT_EQ(Shown(0), "icon_obj_1.png");
     EXPECT_EQ(Shown(1), "");
     EXPECT_TRUE(Visible(1));
     EXPECT_EQ(Line(), "Crate T169");
-    Object_List({7, 2});
+    Map_Object_List({7, 2});
     T.Refresh();
     EXPECT_EQ(Shown(0), "");
     EXPECT_EQ(Shown(1), "icon_obj_2.png");
@@ -349,12 +277,12 @@ TEST_F(Compo_Target_Test, TwentyLongObjectNamesStayWithinBounds)
     for (int k = 0; k < 20; ++k)
         names.emplace_back(560 + k, std::string(500, static_cast<char>('A' + k)));
     Texts(names);
-    Objects(20);
+    Read_Objects(20);
     int32_t* list = G.Info.Map.Map_Object_List;
     for (int i = 0; i < 16; ++i)
         list[i] = i; // full: no -1 after the last
     G.Info.Set_Stage_Select(30);
-    Goals({100, 1}, {101, 1}, {102, 1});
+    Map_Goals({100, 1}, {101, 1}, {102, 1});
     Init(false);
     std::string expected = "T170";
     for (int k = 0; k < 16; ++k)
@@ -371,7 +299,7 @@ TEST_F(Compo_Target_Test, UnseenGoalShowsTheMarkUntilTheStageIsStarted)
 {
     G.Info.Set_Stage_Select(30);
     G.Info.Add_Target_New(30);
-    Goals({20, 5}, {30, 2});
+    Map_Goals({20, 5}, {30, 2});
     Init();
     EXPECT_EQ(T.Get_New_Mark(), nullptr) << "the first layout makes no mark";
     EXPECT_FLOAT_EQ(Line_Y(), Y - 0.75f * FRAME_H);
@@ -417,7 +345,7 @@ TEST_F(Compo_Target_Test, TheLastUnseenGoalIsTheOneRecorded)
 {
     G.Info.Set_Stage_Select(30);
     G.Info.Add_Target_New(30);
-    Goals({20, 5}, {30, 2}, {40, 1});
+    Map_Goals({20, 5}, {30, 2}, {40, 1});
     Init();
     T.Refresh();
     T.Save_New();
@@ -429,7 +357,7 @@ TEST_F(Compo_Target_Test, TheLastUnseenGoalIsTheOneRecorded)
 
 TEST_F(Compo_Target_Test, WithTheMarksOffNoMarkIsEverMadeNorAnythingRecorded)
 {
-    Goals({20, 5}, {30, 2}, {40, 1});
+    Map_Goals({20, 5}, {30, 2}, {40, 1});
     Init(false);
     for (int i = 0; i < 3; ++i)
         T.Refresh();
@@ -447,7 +375,7 @@ TEST_F(Compo_Target_Test, WithTheMarksOffNoMarkIsEverMadeNorAnythingRecorded)
 TEST_F(Compo_Target_Test, SaveAfterALayoutThatFoundNothingNewWritesNothing)
 {
     G.Info.Set_Stage_Select(30);
-    Goals({20, 5});
+    Map_Goals({20, 5});
     Init();
     T.Save_New();
     EXPECT_FALSE(Saved("New_Info.txt")) << "no layout looked yet";
@@ -456,7 +384,7 @@ TEST_F(Compo_Target_Test, SaveAfterALayoutThatFoundNothingNewWritesNothing)
     ASSERT_TRUE(T.Get_New());
     // another stage is selected whose goals are all seen
     G.Info.Add_Target_New(30);
-    Goals({30, 2});
+    Map_Goals({30, 2});
     T.Refresh();
     EXPECT_FALSE(T.Get_New());
     T.Save_New();
@@ -466,7 +394,7 @@ TEST_F(Compo_Target_Test, SaveAfterALayoutThatFoundNothingNewWritesNothing)
     // a full list no longer holds the empty entry that "no type" would match
     for (int k = 1; k <= 14; ++k)
         G.Info.Add_Target_New(200 + k);
-    Goals({201, 2});
+    Map_Goals({201, 2});
     T.Refresh();
     EXPECT_FALSE(T.Get_New());
     T.Save_New();
@@ -477,7 +405,7 @@ TEST_F(Compo_Target_Test, SaveAfterALayoutThatFoundNothingNewWritesNothing)
 // and the next map with goals is laid out as usual.
 TEST_F(Compo_Target_Test, AMapWhoseFirstGoalIsNoneBuildsNothing)
 {
-    Goals({0, 0}, {5, 3}, {20, 1});
+    Map_Goals({0, 0}, {5, 3}, {20, 1});
     Init();
     EXPECT_EQ(Parent->getChildrenCount(), 0u);
     T.Set_Visible(true);
@@ -487,7 +415,7 @@ TEST_F(Compo_Target_Test, AMapWhoseFirstGoalIsNoneBuildsNothing)
     T.Save_New();
     EXPECT_FALSE(Saved("New_Info.txt"));
 
-    Goals({5, 3}, {20, 1});
+    Map_Goals({5, 3}, {20, 1});
     T.Refresh();
     T.Set_Visible(true);
     EXPECT_TRUE(Visible(0));
@@ -496,7 +424,7 @@ TEST_F(Compo_Target_Test, AMapWhoseFirstGoalIsNoneBuildsNothing)
     EXPECT_TRUE(T.Get_New());
 
     // and back to a map without one: every frame, the mark and the line go
-    Goals({0, 0}, {5, 3});
+    Map_Goals({0, 0}, {5, 3});
     T.Refresh();
     T.Set_Visible(true);
     EXPECT_FALSE(Visible(0));
@@ -509,24 +437,13 @@ TEST_F(Compo_Target_Test, AMapWhoseFirstGoalIsNoneBuildsNothing)
 // the game's own content, drawn headless (the copy in docs/ comes from here).
 TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    for (const char* name : PICTURES)
-        eng::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    const char* sheets[] = {"sub.plist", "00_IMG_Game.plist"};
-    for (const char* s : sheets)
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
-    G.Text.Set_Country(13);
+    eng::Scene* scene = nullptr;
+    Goal_Screenshot_Scene(Sheet, scene);
+    ASSERT_NE(scene, nullptr);
     G.Info.Init_Game_Info();
     G.Info.Set_Stage_Select(30);
-    Object_List({0}); // the pot of the content's Object.txt
+    Map_Object_List({0}); // the pot of the content's Object.txt
 
-    eng::Director* d = eng::Director::getInstance();
-    d->reset();
-    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 60, 255)));
     const eng::Color4B paper(240, 226, 196, 255);
     struct Panel
     {
@@ -559,7 +476,7 @@ TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
         std::pair<uint8_t, int32_t> g[3] = {};
         for (size_t k = 0; k < p.goals.size(); ++k)
             g[k] = p.goals[k];
-        Goals(g[0], g[1], g[2]);
+        Map_Goals(g[0], g[1], g[2]);
         eng::Node* holder = eng::Node::create();
         scene->addChild(holder);
         previews[i].Init_Compo_Target(holder, 360, top - 80, 1, p.show_new);
@@ -569,12 +486,11 @@ TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
         marks.emplace_back(360, top - 80 - 0.61f * 120);
         centres.push_back(previews[i].Get_Frame(0)->getPosition());
     }
-    d->runWithScene(scene);
+    eng::Director::getInstance()->runWithScene(scene);
     Frames(3);
 
     eng::Image shot;
-    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
-    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/compo_target.png"));
+    Goal_Screenshot(scene, "compo_target.png", shot);
 
     auto at = [&](float x, float y) { return shot.pixelAt(int(x), 1279 - int(y)); };
     auto red = [](uint32_t c) { return (c >> 24) >= 150 && ((c >> 16) & 0xff) <= 100 && ((c >> 8) & 0xff) <= 110; };
@@ -584,6 +500,5 @@ TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
         bool shown = red(at(marks[i].x - 36, marks[i].y)) || red(at(marks[i].x + 36, marks[i].y));
         EXPECT_EQ(shown, panels[i].show_new) << "panel " << i;
     }
-    for (const char* s : sheets)
-        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(s);
+    Unload_Goal_Sheets();
 }

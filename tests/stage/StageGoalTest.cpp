@@ -5,7 +5,6 @@
 // the panel is driven directly, as the scene's forwarders will drive it.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,17 +25,14 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/render/Texture2D.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
-#include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "stage/Goal_Picture.h"
 #include "stage/Stage_Goal.h"
 #include "support/HeadlessGL.h"
+#include "support/stage/Goal_Fixture.h"
 #include "support/stage/Scene_Stage_Peek.h"
 #include "support/stage/Stage_Test.h"
 
@@ -48,28 +44,6 @@ constexpr float PENDANT_H = 200;
 constexpr float PICTURE = 76;
 // A goal picture at the panel's scale: the row's unit.
 constexpr float B = PICTURE / 2;
-
-const char* const PICTURES[] = {
-    "pendant_target.png",      "icon_star.png",        "block_red.png",          "block_red_fruit.png",
-    "block_red_potion.png",    "block_orange.png",     "block_yellow.png",       "block_yellow_special.png",
-    "block_green_scroll.png",  "block_blue_snow.png",  "block_purple.png",       "block_slate_01.png",
-    "block_holygrail.png",     "block_slate_live.png", "block_rocket_color.png", "block_bomb_color.png",
-    "block_special_color.png", "block_fixed_live.png", "block_crown.png",        "block_crown_amber.png",
-    "block_goldroad.png",      "block_bf.png",         "block_monster.png",      "block_seed_01.png",
-    "icon_obj_0.png",          "icon_obj_1.png"};
-
-// Object k of the table is goal type 101 + k, drawn as icon_obj_k.png.
-std::string Object_Table(int count)
-{
-    std::string t = "Object_Total\t" + std::to_string(count) + "\r\n";
-    t += "Label\tID\tW\tH\tSPR\tANI\tGET\tHP\tStages\tIcon\tName\tHit\tBreak\tE1\tE2\tE3\r\n";
-    for (int k = 0; k < count; ++k) {
-        t += "OBJ_" + std::to_string(k) + "\t" + std::to_string(101 + k) + "\t1\t1\tobj\tani_\tget_\t1\t0\ticon_obj_" +
-             std::to_string(k) + ".png\t560\tSOUND_HIT.wav\tSOUND_BREAK.wav\t0\t0\t0\r\n";
-        t += "Label\tSound\tPart\tX\tY\tFlag\r\n";
-    }
-    return t;
-}
 
 // A test's view of the panel's own nodes.
 class Stage_Goal_Peek : public Stage_Goal
@@ -92,22 +66,8 @@ protected:
     {
         Stage_Test::SetUp();
         Panel.reset(new Stage_Goal_Peek());
-        Sheet = new eng::Texture2D();
-        Sheet->initEmpty(1024, 1024);
-        eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
-        // each in a place of its own in the sheet, so a sprite tells which it shows
-        int cell = 1;
-        for (const char* name : PICTURES) {
-            bool pendant = std::strcmp(name, "pendant_target.png") == 0;
-            eng::Size size = pendant ? eng::Size(PENDANT_W, PENDANT_H) : eng::Size(PICTURE, PICTURE);
-            eng::Vec2 origin = pendant
-                                   ? eng::Vec2(0, 800)
-                                   : eng::Vec2(static_cast<float>(cell % 10 * 96), static_cast<float>(cell / 10 * 96));
-            if (!pendant)
-                ++cell;
-            cache.addSpriteFrame(eng::SpriteFrame::create(Sheet, eng::Rect(origin, size), false, eng::Vec2(), size),
-                                 name);
-        }
+        Sheet.Add("pendant_target.png", eng::Size(PENDANT_W, PENDANT_H));
+        Sheet.Add_Goal_Pictures();
         std::string t = "TEXT_DATA\t1\r\nID";
         for (int l = 0; l < 14; ++l)
             t += "\tL" + std::to_string(l);
@@ -120,9 +80,7 @@ protected:
 
     void TearDown() override
     {
-        for (const char* name : PICTURES)
-            eng::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
-        Sheet->release();
+        Sheet.Remove_All();
         Stage_Test::TearDown();
         eng::AutoreleasePool::instance().drain();
     }
@@ -164,39 +122,15 @@ protected:
     void Init(Stage* board) { Panel->Init_Stage_Goal(Scene->Layer_UI, board); }
 
     // The panel for a map header written here, with no board, on a screen of its own.
-    void Init_Header(std::pair<uint8_t, int32_t> a, std::pair<uint8_t, int32_t> b = {0, 0},
-                     std::pair<uint8_t, int32_t> c = {0, 0})
+    void Init_Header(Goal a, Goal b = {0, 0}, Goal c = {0, 0})
     {
-        MAP_INFO& m = G.Info.Map.Map_Info;
-        m.Target_Type_0 = a.first;
-        m.Target_Count_0 = a.second;
-        m.Target_Type_1 = b.first;
-        m.Target_Count_1 = b.second;
-        m.Target_Type_2 = c.first;
-        m.Target_Count_2 = c.second;
+        Map_Goals(a, b, c);
         eng::Scene* screen = eng::Scene::create();
         Screen = eng::Layer::create();
         screen->addChild(Screen);
         eng::Director::getInstance()->runWithScene(screen);
         Frame();
         Panel->Init_Stage_Goal(Screen, nullptr);
-    }
-
-    static void Object_List(std::initializer_list<int32_t> entries)
-    {
-        int32_t* list = G.Info.Map.Map_Object_List;
-        for (int i = 0; i < 16; ++i)
-            list[i] = -1;
-        int i = 0;
-        for (int32_t e : entries)
-            list[i++] = e;
-    }
-
-    static void Objects(int count)
-    {
-        std::string t = Object_Table(count);
-        G.Info.Tables.Read_Object(t.data(), t.size());
-        ASSERT_EQ(G.Info.Get_Object_Total(), count);
     }
 
     eng::Sprite* Picture(int i) { return Panel->Get_TARGET_TEXT(i)->Get_Picture(); }
@@ -210,20 +144,13 @@ protected:
     std::string Shown(int i)
     {
         eng::Sprite* pic = Picture(i);
-        if (!pic)
-            return "(no picture)";
-        if (!pic->isVisible())
-            return "";
-        for (const char* name : PICTURES)
-            if (pic->isFrameDisplayed(eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)))
-                return name;
-        return pic->isMissing() ? "(missing)" : "(other)";
+        return pic ? Sheet.Shown(pic) : "(no picture)";
     }
     bool Pulsing(int i) { return Picture(i) && Picture(i)->getNumberOfRunningActions() > 0; }
     // Lets a pulse run out, so the next one can be seen starting.
     void Settle() { Frames(15); }
 
-    eng::Texture2D* Sheet = nullptr;
+    Goal_Frames Sheet;
     Scene_Stage_Peek* Scene = nullptr;
     eng::Layer* Screen = nullptr;
     std::unique_ptr<Stage_Goal_Peek> Panel;
@@ -370,8 +297,8 @@ TEST_F(Stage_Goal_Test, EachGoalTypeHasItsPictureAndItsFirstCount)
     };
     for (const Case& c : cases) {
         Next_Case();
-        Objects(2);
-        Object_List({0, 1});
+        Read_Objects(2);
+        Map_Object_List({0, 1});
         G.Info.Set_Stage_Select(c.stage);
         G.Info.Set_HA_Index(c.hidden_area);
         Init_Header({c.type, 9});
@@ -684,8 +611,8 @@ TEST_F(Stage_Goal_Test, CompletionByTheFirstGoalsType)
 // hold, has no picture to show; it still counts and lays out.
 TEST_F(Stage_Goal_Test, AnObjectGoalWithoutARecordShowsNoPictureAndStillCounts)
 {
-    Objects(1);
-    Object_List({0});
+    Read_Objects(1);
+    Map_Object_List({0});
     Init_Header({101, 2}, {102, 1});
     EXPECT_EQ(Shown(0), "icon_obj_0.png");
     ASSERT_NE(Picture(1), nullptr);
@@ -698,8 +625,8 @@ TEST_F(Stage_Goal_Test, AnObjectGoalWithoutARecordShowsNoPictureAndStillCounts)
     EXPECT_EQ(Label(1), "1/1");
 
     Next_Case();
-    Objects(1);
-    Object_List({5, 0});
+    Read_Objects(1);
+    Map_Object_List({5, 0});
     Init_Header({101, 2}, {102, 1});
     EXPECT_EQ(Shown(0), "") << "an entry the table does not hold";
     EXPECT_EQ(Shown(1), "icon_obj_0.png");
@@ -739,14 +666,11 @@ TEST_F(Stage_Goal_Test, IconPositionsAreThePicturesInWorldSpace)
 // Every picture the panel names is in the game's own content.
 TEST_F(Stage_Goal_Test, EveryGoalPictureIsInTheGamesContent)
 {
-    for (const char* name : PICTURES)
-        eng::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
+    Sheet.Remove_All();
     eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    const char* sheets[] = {"sub.plist", "00_IMG_Game.plist"};
-    for (const char* s : sheets)
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
+    Load_Goal_Sheets();
     G.Info.Init_Game_Info();
-    Object_List({0});
+    Map_Object_List({0});
     eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
     EXPECT_NE(cache.getSpriteFrameByName("pendant_target.png"), nullptr);
     EXPECT_NE(cache.getSpriteFrameByName("icon_star.png"), nullptr);
@@ -759,41 +683,20 @@ TEST_F(Stage_Goal_Test, EveryGoalPictureIsInTheGamesContent)
             EXPECT_NE(cache.getSpriteFrameByName(name), nullptr) << name << " for goal " << int(type);
         }
     }
-    for (const char* s : sheets)
-        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(s);
-    // loaded without a renderer: a later drawing test loads them again
-    eng::TextureCache::getInstance().removeAllTextures();
+    Unload_Goal_Sheets();
 }
 
 // A three-goal panel in the game's own content, drawn headless over a stage
 // background (the copy in docs/ comes from here).
 TEST_F(Stage_Goal_Test, ScreenshotOfAThreeGoalPanel)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    for (const char* name : PICTURES)
-        eng::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    const char* sheets[] = {"sub.plist", "00_IMG_Game.plist"};
-    for (const char* s : sheets)
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
-    G.Text.Set_Country(13);
+    eng::Scene* scene = nullptr;
+    Goal_Screenshot_Scene(Sheet, scene);
+    ASSERT_NE(scene, nullptr);
     G.Info.Set_Stage_Select(30);
-
-    eng::Director* d = eng::Director::getInstance();
-    d->reset();
-    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 60, 255)));
     eng::Layer* ui = eng::Layer::create();
     scene->addChild(ui, 10);
-    MAP_INFO& m = G.Info.Map.Map_Info;
-    m.Target_Type_0 = 1;
-    m.Target_Count_0 = 20;
-    m.Target_Type_1 = 4;
-    m.Target_Count_1 = 15;
-    m.Target_Type_2 = 6;
-    m.Target_Count_2 = 3;
+    Map_Goals({1, 20}, {4, 15}, {6, 3});
     Panel->Init_Stage_Goal(ui, nullptr);
     for (int i = 0; i < 7; ++i)
         Panel->Set_Target_Count(1, 1);
@@ -802,12 +705,11 @@ TEST_F(Stage_Goal_Test, ScreenshotOfAThreeGoalPanel)
     ASSERT_EQ(Label(0), "7/20");
     ASSERT_EQ(Label(1), "0/15");
     ASSERT_EQ(Label(2), "3/3");
-    d->runWithScene(scene);
+    eng::Director::getInstance()->runWithScene(scene);
     Frames(20);
 
     eng::Image shot;
-    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
-    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/stage_goal.png"));
+    Goal_Screenshot(scene, "stage_goal.png", shot);
     auto at = [&](float x, float y) { return shot.pixelAt(int(x), 1279 - int(y)); };
     // between the row and the title
     const uint32_t pendant = at(360, 640 + 342 + 0.45f * 210);
@@ -816,6 +718,5 @@ TEST_F(Stage_Goal_Test, ScreenshotOfAThreeGoalPanel)
         float x = Panel->Get_Target_Icon_PosX(i), y = Panel->Get_Target_Icon_PosY(i);
         EXPECT_GT(colourDistance(at(x, y), pendant), 40) << "goal " << i << " over the pendant";
     }
-    for (const char* s : sheets)
-        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(s);
+    Unload_Goal_Sheets();
 }
