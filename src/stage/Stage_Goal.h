@@ -53,7 +53,7 @@ public:
     bool Target_Complete();
     // Goal i (0-2); null for any other index, which the board reads as "no entry".
     Target* Get_TARGET_TEXT(int32_t i);
-    // Goal i's picture in world space.
+    // Goal i's picture in world space; the row's origin for a goal without one.
     float Get_Target_Icon_PosX(int32_t i);
     float Get_Target_Icon_PosY(int32_t i);
     int32_t Get_Target_Count(uint8_t kind);
@@ -64,8 +64,9 @@ protected:
     float Build_Target(int i, uint8_t type, int object_goal, float x, float& b);
     // Adds to goal i's count, kept between 0 and the map's target count i.
     void Add_Count(int i, int64_t amount);
-    // Goal i's label as "%d" of value, or "%d/%d" of value and the target count i.
+    // Goal i's label as "%d" of what is left.
     void Show_Left(int i, int32_t value);
+    // Goal i's label as "%d/%d" of its count and the map's target count i.
     void Show_Of_Target(int i);
     void Pulse(int i);
     // The pendant's origin, plus the row's, plus goal i's picture.
