@@ -7,6 +7,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/render/Renderer.h"
 #include "support/HeadlessGL.h"
+#include "support/TempDir.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace eng;
 
@@ -256,18 +260,54 @@ TEST_F(LabelTest, SetStringRedrawsOnlyOnChangeAndShowsItsText)
     EXPECT_EQ(l->getBlendFunc(), BlendFunc::ADDITIVE);
 }
 
-TEST_F(LabelTest, MissingFontFilesAreAClearError)
+TEST_F(LabelTest, FontsAreFoundByFamilyAndAMissingOneIsNamed)
 {
     FontSet& fs = FontSet::getInstance();
     std::string root = fs.getFontRoot();
+    fs.setFontRoot("");
     std::string error;
-    EXPECT_TRUE(fs.check(error)) << error;
+    ASSERT_TRUE(fs.check(error)) << error;
+    // the Korean face of the CJK collections; the others are single-face files
+    struct Row
+    {
+        FontSet::Face face;
+        bool bold;
+        const char* file;
+        long index;
+    } rows[] = {
+        {FontSet::MAIN, false, "NotoSansCJK-Regular.ttc", 1}, {FontSet::MAIN, true, "NotoSansCJK-Bold.ttc", 1},
+        {FontSet::THAI, false, "NotoSansThai-Regular.ttf", 0}, {FontSet::THAI, true, "NotoSansThai-Bold.ttf", 0},
+        {FontSet::FALLBACK, false, "DejaVuSans.ttf", 0},       {FontSet::FALLBACK, true, "DejaVuSans-Bold.ttf", 0},
+    };
+    for (const Row& r : rows) {
+        const std::string& path = fs.path(r.face, r.bold);
+        EXPECT_EQ(path.substr(path.rfind('/') + 1), r.file) << path;
+        EXPECT_EQ(fs.faceIndex(r.face, r.bold), r.index) << path;
+    }
+
+    // a configuration holding the Noto fonts but not DejaVu Sans
+    TempDir dir;
+    mkdir(dir.file("fonts").c_str(), 0755);
+    for (const Row& r : rows)
+        if (r.face != FontSet::FALLBACK)
+            ASSERT_EQ(symlink(fs.path(r.face, r.bold).c_str(), dir.file("fonts/" + std::string(r.file)).c_str()), 0);
+    dir.write("fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                            "<fontconfig><dir>" +
+                                dir.file("fonts") + "</dir><cachedir>" + dir.file("cache") +
+                                "</cachedir></fontconfig>\n");
+    fs.setFontConfigFile(dir.file("fonts.conf"));
+    EXPECT_FALSE(fs.check(error));
+    EXPECT_EQ(error.find("font \"DejaVu Sans\" Regular is not installed"), 0u) << error;
+    EXPECT_EQ(fs.path(FontSet::THAI, true), dir.file("fonts/NotoSansThai-Bold.ttf"));
+    // labels made anyway draw what the fonts there hold
+    Label* l = Label::createWithSystemFont("text", "Arial", 20);
+    EXPECT_NE(l, nullptr);
+
+    // a font root names the file it missed
+    fs.setFontConfigFile("");
     fs.setFontRoot("/no/such/fonts");
     EXPECT_FALSE(fs.check(error));
     EXPECT_NE(error.find("/no/such/fonts/opentype/noto/NotoSansCJK-Regular.ttc"), std::string::npos) << error;
-    // labels made anyway stay empty instead of failing
-    Label* l = Label::createWithSystemFont("text", "Arial", 20);
-    EXPECT_NE(l, nullptr);
     fs.setFontRoot(root);
     EXPECT_TRUE(fs.check(error)) << error;
 }

@@ -8,11 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 
-// Mesa's software driver keeps a few allocations until the process ends;
-// leak checking (sanitizer builds only) is told so here.
+// Mesa's software driver keeps a few allocations until the process ends, and
+// fontconfig loses a few bytes of its own while it reads the system's
+// configuration files; leak checking (sanitizer builds only) is told so here.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:swrast_dri.so\nleak:libLLVM\n";
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libfontconfig.so\n";
 }
 
 // They are known, so the table of suppressions used stays off stderr at exit.

@@ -9,12 +9,13 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// The system fonts every label draws with: Noto Sans CJK KR (face 1 of the
-// Noto CJK collections: Latin, Vietnamese, Hangul, Kana, Han), then, per code
-// point, Noto Sans Thai and DejaVu Sans. Files sit at fixed Debian paths
-// below a font root ("/usr/share/fonts"; the environment's KZQ_FONT_ROOT or
-// setFontRoot overrides it), so layout is the same on every machine with
-// the same packages.
+// The system fonts every label draws with: Noto Sans CJK KR (Latin,
+// Vietnamese, Hangul, Kana, Han), then, per code point, Noto Sans Thai and
+// DejaVu Sans, each regular and bold. They are found through fontconfig by
+// family, weight, upright and normal width, so every distribution's layout
+// of its font folders serves. A font root (the environment's KZQ_FONT_ROOT,
+// or setFontRoot) overrides the lookup with the Debian file names below it,
+// for a copy of the files kept anywhere.
 class FontSet
 {
 public:
@@ -22,10 +23,16 @@ public:
 
     static FontSet& getInstance();
 
+    // Empty: fontconfig finds the files.
     void setFontRoot(const std::string& root);
     const std::string& getFontRoot() const { return root_; }
-    std::string path(Face face, bool bold) const;
-    long faceIndex(Face face) const { return face == MAIN ? 1 : 0; }
+    // A fontconfig configuration file to look in instead of the system's;
+    // empty: the system's.
+    void setFontConfigFile(const std::string& file);
+    static const char* family(Face face);
+    // The file and the face inside it; an empty path when none is found.
+    const std::string& path(Face face, bool bold);
+    long faceIndex(Face face, bool bold);
 
     // Opens every file once; false with an error naming what is missing. The
     // program calls it at start-up so a missing package is said plainly.
@@ -46,8 +53,17 @@ private:
     ~FontSet();
     // The first face holding the glyph; FACE_COUNT when none does.
     int firstFaceWith(uint32_t codePoint, bool bold);
+    struct Found
+    {
+        bool looked = false;
+        std::string path;
+        long index = 0;
+    };
+    Found& find(Face face, bool bold);
 
     std::string root_;
+    std::string configFile_;
+    Found found_[FACE_COUNT][2];
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
     std::map<std::pair<uint32_t, bool>, Face> faceOf_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/text/FontSet.h"
+#include "platform/text/LineBreaks.h"
 
 #include <SDL_ttf.h>
 
@@ -12,24 +13,6 @@ namespace eng {
 namespace {
 
 const int kMaxCanvas = 4096;
-
-bool isSpace(uint32_t c)
-{
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Scripts written without spaces may break between any two characters.
-bool breaksAnywhere(uint32_t c)
-{
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-bool isCombining(uint32_t c)
-{
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x0E31 ||
-           (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || c == 0x3099 || c == 0x309A;
-}
 
 void appendUtf8(std::string& s, uint32_t c)
 {
@@ -59,7 +42,7 @@ struct Run
 class Layout
 {
 public:
-    Layout(const std::vector<uint32_t>& cps, const TextStyle& st) : cps_(cps), st_(st)
+    Layout(const std::vector<uint32_t>& cps, const TextStyle& st) : cps_(cps), st_(st), breaks_(lineBreaks(cps))
     {
         FontSet& fs = FontSet::getInstance();
         faces_.resize(cps.size());
@@ -100,7 +83,7 @@ public:
 
     size_t trimEnd(size_t a, size_t b) const
     {
-        while (b > a && isSpace(cps_[b - 1]))
+        while (b > a && isBreakSpace(cps_[b - 1]))
             --b;
         return b;
     }
@@ -114,18 +97,13 @@ public:
         return i;
     }
 
-    // The end of the unit starting at i: a word with its trailing spaces, or
-    // one character of a script without spaces.
+    // The end of the unit starting at i: what lies up to the next place a
+    // line may break (a word with its trailing spaces, a Thai word, one
+    // character of a script without spaces).
     size_t unitEnd(size_t i, size_t end) const
     {
-        size_t j = i;
-        if (breaksAnywhere(cps_[j])) {
-            j = clusterEnd(j, end);
-        } else {
-            while (j < end && !isSpace(cps_[j]) && !breaksAnywhere(cps_[j]))
-                j = clusterEnd(j, end);
-        }
-        while (j < end && isSpace(cps_[j]))
+        size_t j = clusterEnd(i, end);
+        while (j < end && !breaks_[j])
             ++j;
         return j;
     }
@@ -166,8 +144,32 @@ public:
 private:
     const std::vector<uint32_t>& cps_;
     const TextStyle& st_;
+    std::vector<bool> breaks_;
     std::vector<FontSet::Face> faces_;
 };
+
+// The code points of a text as they are laid out, and its lines.
+std::vector<std::pair<size_t, size_t>> layLines(const Layout& layout, const std::vector<uint32_t>& cps, int width)
+{
+    std::vector<std::pair<size_t, size_t>> lines;
+    if (!cps.empty()) {
+        size_t p = 0;
+        for (size_t i = 0; i <= cps.size(); ++i)
+            if (i == cps.size() || cps[i] == '\n') {
+                layout.wrap(p, i, width, lines);
+                p = i + 1;
+            }
+    }
+    return lines;
+}
+
+std::vector<uint32_t> drawnCodePoints(const std::string& text)
+{
+    std::vector<uint32_t> cps = decodeUtf8(text);
+    // carriage returns of CR LF texts are not drawn
+    cps.erase(std::remove(cps.begin(), cps.end(), uint32_t('\r')), cps.end());
+    return cps;
+}
 
 // Coverage of a rendered run, kept at the brightest.
 void blitCoverage(SDL_Surface* s, std::vector<uint8_t>& mask, int mw, int mh, int x0, int y0)
@@ -238,25 +240,27 @@ std::vector<uint32_t> decodeUtf8(const std::string& s)
     return out;
 }
 
+std::vector<std::string> wrapText(const std::string& text, const TextStyle& st)
+{
+    std::vector<uint32_t> cps = drawnCodePoints(text);
+    Layout layout(cps, st);
+    std::vector<std::string> out;
+    for (const auto& l : layLines(layout, cps, st.boxWidth)) {
+        out.emplace_back();
+        for (size_t i = l.first; i < layout.trimEnd(l.first, l.second); ++i)
+            appendUtf8(out.back(), cps[i]);
+    }
+    return out;
+}
+
 int renderText(const std::string& text, const TextStyle& st, Image& out, Size& contentSize)
 {
     contentSize = Size::ZERO;
     FontSet& fs = FontSet::getInstance();
     TTF_Font* main = fs.font(FontSet::MAIN, st.pixelSize, st.bold);
-    std::vector<uint32_t> cps = decodeUtf8(text);
-    // carriage returns of CR LF texts are not drawn
-    cps.erase(std::remove(cps.begin(), cps.end(), uint32_t('\r')), cps.end());
-
+    std::vector<uint32_t> cps = drawnCodePoints(text);
     Layout layout(cps, st);
-    std::vector<std::pair<size_t, size_t>> lines;
-    if (!cps.empty()) {
-        size_t p = 0;
-        for (size_t i = 0; i <= cps.size(); ++i)
-            if (i == cps.size() || cps[i] == '\n') {
-                layout.wrap(p, i, st.boxWidth, lines);
-                p = i + 1;
-            }
-    }
+    std::vector<std::pair<size_t, size_t>> lines = layLines(layout, cps, st.boxWidth);
     int lineSkip = main ? TTF_FontLineSkip(main) : st.pixelSize;
     int ascent = main ? TTF_FontAscent(main) : st.pixelSize;
     std::vector<int> widths;

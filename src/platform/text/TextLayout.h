@@ -28,6 +28,9 @@ struct TextStyle
 // UTF-8 to code points; a broken byte becomes U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
 
+// The lines the text is laid out in, each without its trailing spaces.
+std::vector<std::string> wrapText(const std::string& text, const TextStyle& style);
+
 // Lays the text out (lines broken at "\n" and, with a box width, wrapped) and
 // draws it into out (a fresh image; left empty for no text and no box),
 // straight alpha. Returns the number of lines.
