@@ -275,7 +275,7 @@ TEST_F(LabelTest, FontsAreFoundByFamilyAndAMissingOneIsNamed)
         const char* file;
         long index;
     } rows[] = {
-        {FontSet::MAIN, false, "NotoSansCJK-Regular.ttc", 1}, {FontSet::MAIN, true, "NotoSansCJK-Bold.ttc", 1},
+        {FontSet::MAIN, false, "NotoSansCJK-Regular.ttc", 1},  {FontSet::MAIN, true, "NotoSansCJK-Bold.ttc", 1},
         {FontSet::THAI, false, "NotoSansThai-Regular.ttf", 0}, {FontSet::THAI, true, "NotoSansThai-Bold.ttf", 0},
         {FontSet::FALLBACK, false, "DejaVuSans.ttf", 0},       {FontSet::FALLBACK, true, "DejaVuSans-Bold.ttf", 0},
     };
