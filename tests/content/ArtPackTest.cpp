@@ -39,7 +39,7 @@ std::vector<artgen::Entry> manifest()
     text << in.rdbuf();
     std::vector<artgen::Entry> entries;
     std::string error;
-    EXPECT_TRUE(artgen::readManifest(text.str(), entries, error)) << error;
+    EXPECT_TRUE(artgen::readManifest(text.str(), KZQ_ART_MANIFEST, entries, error)) << error;
     return entries;
 }
 

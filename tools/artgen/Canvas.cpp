@@ -1,28 +1,19 @@
 #include "Canvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <strings.h>
 
 namespace artgen {
 
 namespace {
 
-std::string g_fontPath;
-std::map<int, TTF_Font*> g_fonts;
-
-TTF_Font* font(int size)
-{
-    auto it = g_fonts.find(size);
-    if (it != g_fonts.end())
-        return it->second;
-    TTF_Font* f = g_fontPath.empty() ? nullptr : TTF_OpenFont(g_fontPath.c_str(), size);
-    g_fonts[size] = f;
-    return f;
-}
+cairo_font_face_t* g_face = nullptr;
 
 int hexDigit(char c)
 {
@@ -33,6 +24,24 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+void setSource(cairo_t* cr, Rgba c)
+{
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+// Shape coordinates for the box: u, v in -1..1, v up.
+void toShape(cairo_t* cr, int x0, int y0, int w, int h)
+{
+    cairo_translate(cr, x0 + w * 0.5, y0 + h * 0.5);
+    cairo_scale(cr, w * 0.5, -h * 0.5);
+}
+
+std::string fcText(FcPattern* p, const char* object)
+{
+    FcChar8* s = nullptr;
+    return FcPatternGetString(p, object, 0, &s) == FcResultMatch ? reinterpret_cast<const char*>(s) : "";
 }
 
 } // namespace
@@ -66,141 +75,156 @@ Rgba darker(Rgba c, float f)
 }
 
 Canvas::Canvas(int width, int height)
-    : w_(std::max(1, width)), h_(std::max(1, height)), px_(size_t(w_ * h_), Rgba{0, 0, 0, 0})
+    : w_(std::max(1, width)), h_(std::max(1, height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_)), cr_(cairo_create(surface_))
 {
 }
 
-Rgba Canvas::get(int x, int y) const
+Canvas::~Canvas()
 {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_)
-        return Rgba{0, 0, 0, 0};
-    return px_[size_t(y * w_ + x)];
-}
-
-void Canvas::set(int x, int y, Rgba c)
-{
-    if (x < 0 || y < 0 || x >= w_ || y >= h_)
-        return;
-    px_[size_t(y * w_ + x)] = c;
-}
-
-void Canvas::blend(int x, int y, Rgba c, float coverage)
-{
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || coverage <= 0.f)
-        return;
-    Rgba& d = px_[size_t(y * w_ + x)];
-    float sa = c.a / 255.f * std::min(1.f, coverage);
-    float da = d.a / 255.f;
-    float oa = sa + da * (1.f - sa);
-    if (oa <= 0.f)
-        return;
-    auto ch = [&](uint8_t s, uint8_t dd) { return uint8_t(std::lround((s * sa + dd * da * (1.f - sa)) / oa)); };
-    d = Rgba{ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), uint8_t(std::lround(oa * 255.f))};
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
 }
 
 void Canvas::fill(Rgba c)
 {
-    std::fill(px_.begin(), px_.end(), c);
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    setSource(cr_, c);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
-void Canvas::fillShape(int x0, int y0, int w, int h, Rgba c, const std::function<bool(float, float)>& inside)
+void Canvas::fillBox(int x0, int y0, int w, int h, const ShapePath& path, const ShapePath* clip)
 {
-    fillShapeGradient(x0, y0, w, h, c, c, inside);
+    cairo_rectangle(cr_, x0, y0, w, h);
+    cairo_clip(cr_);
+    if (clip) {
+        cairo_save(cr_);
+        toShape(cr_, x0, y0, w, h);
+        cairo_new_path(cr_);
+        (*clip)(cr_);
+        cairo_restore(cr_);
+        cairo_clip(cr_);
+    }
+    cairo_save(cr_);
+    toShape(cr_, x0, y0, w, h);
+    cairo_new_path(cr_);
+    path(cr_);
+    cairo_restore(cr_); // the path stays, in pixels
+    cairo_fill(cr_);
 }
 
-void Canvas::fillShapeGradient(int x0, int y0, int w, int h, Rgba top, Rgba bottom,
-                               const std::function<bool(float, float)>& inside)
+void Canvas::fillShape(int x0, int y0, int w, int h, Rgba c, const ShapePath& path, const ShapePath* clip)
 {
     if (w <= 0 || h <= 0)
         return;
-    for (int y = 0; y < h; ++y) {
-        Rgba c = mix(top, bottom, h > 1 ? float(y) / float(h - 1) : 0.f);
-        for (int x = 0; x < w; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    float u = ((x + (sx + 0.5f) / 4.f) / w) * 2.f - 1.f;
-                    float v = 1.f - ((y + (sy + 0.5f) / 4.f) / h) * 2.f;
-                    hits += inside(u, v) ? 1 : 0;
-                }
-            if (hits)
-                blend(x0 + x, y0 + y, c, hits / 16.f);
-        }
+    cairo_save(cr_);
+    setSource(cr_, c);
+    fillBox(x0, y0, w, h, path, clip);
+    cairo_restore(cr_);
+}
+
+void Canvas::fillShapeGradient(int x0, int y0, int w, int h, Rgba top, Rgba bottom, const ShapePath& path)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    // one colour a row, from the first row's centre to the last one's
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0 + 0.5, 0, y0 + std::max(0.5, h - 0.5));
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, top.a / 255.0);
+    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, bottom.a / 255.0);
+    cairo_save(cr_);
+    cairo_set_source(cr_, g);
+    fillBox(x0, y0, w, h, path, nullptr);
+    cairo_restore(cr_);
+    cairo_pattern_destroy(g);
+}
+
+void Canvas::glow(int x0, int y0, int w, int h, Rgba c)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    cairo_save(cr_);
+    toShape(cr_, x0, y0, w, h);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const int stops = 24;
+    for (int i = 0; i <= stops; ++i) {
+        double r = double(i) / stops;
+        cairo_pattern_add_color_stop_rgba(g, r, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0 * (1 - r) * (1 - r));
     }
+    cairo_set_source(cr_, g);
+    cairo_rectangle(cr_, -1, -1, 2, 2);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    cairo_pattern_destroy(g);
 }
 
 void Canvas::line(float x0, float y0, float x1, float y1, float thickness, Rgba c)
 {
-    float minx = std::min(x0, x1) - thickness, maxx = std::max(x0, x1) + thickness;
-    float miny = std::min(y0, y1) - thickness, maxy = std::max(y0, y1) + thickness;
-    float dx = x1 - x0, dy = y1 - y0;
-    float len2 = dx * dx + dy * dy;
-    for (int y = int(std::floor(miny)); y <= int(std::ceil(maxy)); ++y)
-        for (int x = int(std::floor(minx)); x <= int(std::ceil(maxx)); ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    float px = x + (sx + 0.5f) / 4.f, py = y + (sy + 0.5f) / 4.f;
-                    float t = len2 > 0.f ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.f;
-                    t = std::min(1.f, std::max(0.f, t));
-                    float qx = x0 + t * dx - px, qy = y0 + t * dy - py;
-                    hits += (qx * qx + qy * qy) <= thickness * thickness * 0.25f ? 1 : 0;
-                }
-            if (hits)
-                blend(x, y, c, hits / 16.f);
-        }
+    cairo_save(cr_);
+    setSource(cr_, c);
+    cairo_set_line_width(cr_, thickness);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr_, x0, y0);
+    cairo_line_to(cr_, x1, y1);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
 }
 
 void Canvas::text(const std::string& utf8, int cx, int cy, int maxWidth, int size, Rgba colour, Rgba outline)
 {
-    if (utf8.empty())
+    if (utf8.empty() || !g_face)
         return;
+    cairo_save(cr_);
+    cairo_set_font_face(cr_, g_face);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
     for (int s = size; s >= 6; s -= 2) {
-        TTF_Font* f = font(s);
-        if (!f)
-            return;
-        int tw = 0, th = 0;
-        TTF_SizeUTF8(f, utf8.c_str(), &tw, &th);
-        if (tw > maxWidth && s > 6)
+        cairo_set_font_size(cr_, s);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr_, utf8.c_str(), &te);
+        if (te.x_advance > maxWidth && s > 6)
             continue;
-        auto draw = [&](Rgba c, int outlinePx) {
-            TTF_SetFontOutline(f, outlinePx);
-            SDL_Color sc{c.r, c.g, c.b, 255};
-            SDL_Surface* raw = TTF_RenderUTF8_Blended(f, utf8.c_str(), sc);
-            TTF_SetFontOutline(f, 0);
-            if (!raw)
-                return;
-            SDL_Surface* surf = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-            if (!surf)
-                return;
-            int ox = cx - surf->w / 2, oy = cy - surf->h / 2;
-            SDL_LockSurface(surf);
-            for (int y = 0; y < surf->h; ++y) {
-                const uint8_t* row = static_cast<const uint8_t*>(surf->pixels) + y * surf->pitch;
-                for (int x = 0; x < surf->w; ++x) {
-                    const uint8_t* p = row + x * 4;
-                    if (p[3])
-                        blend(ox + x, oy + y, Rgba{p[0], p[1], p[2], 255}, p[3] / 255.f * (c.a / 255.f));
-                }
-            }
-            SDL_UnlockSurface(surf);
-            SDL_FreeSurface(surf);
-        };
-        int ol = std::max(1, s / 10);
-        if (outline.a)
-            draw(outline, ol);
-        // the outline render is wider by ol on each side; the plain one centres the same
-        draw(colour, 0);
-        return;
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr_, &fe);
+        double x = std::floor(cx - te.x_advance / 2);
+        double baseline = std::floor(cy - (fe.ascent + fe.descent) / 2) + fe.ascent;
+        cairo_move_to(cr_, x, baseline);
+        cairo_text_path(cr_, utf8.c_str());
+        if (outline.a) {
+            setSource(cr_, outline);
+            cairo_set_line_width(cr_, 2.0 * std::max(1, s / 10));
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr_);
+        }
+        setSource(cr_, colour);
+        cairo_fill(cr_);
+        break;
     }
+    cairo_restore(cr_);
 }
 
-void Canvas::blit(const Canvas& src, int x, int y)
+std::vector<Rgba> Canvas::pixels() const
 {
-    for (int sy = 0; sy < src.h_; ++sy)
-        for (int sx = 0; sx < src.w_; ++sx)
-            set(x + sx, y + sy, src.get(sx, sy));
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    std::vector<Rgba> out(size_t(w_) * size_t(h_));
+    for (int y = 0; y < h_; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < w_; ++x) {
+            uint32_t p = row[x]; // premultiplied 0xAARRGGBB
+            uint32_t a = p >> 24;
+            auto un = [a](uint32_t v) { return uint8_t(a ? (v * 255 + a / 2) / a : 0); };
+            out[size_t(y) * size_t(w_) + size_t(x)] =
+                Rgba{un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), uint8_t(a)};
+        }
+    }
+    return out;
 }
 
 SDL_Surface* Canvas::toSurface() const
@@ -208,11 +232,12 @@ SDL_Surface* Canvas::toSurface() const
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s)
         return nullptr;
+    std::vector<Rgba> px = pixels();
     SDL_LockSurface(s);
     for (int y = 0; y < h_; ++y) {
         uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < w_; ++x) {
-            const Rgba& c = px_[size_t(y * w_ + x)];
+            const Rgba& c = px[size_t(y * w_ + x)];
             row[x * 4 + 0] = c.r;
             row[x * 4 + 1] = c.g;
             row[x * 4 + 2] = c.b;
@@ -223,18 +248,44 @@ SDL_Surface* Canvas::toSurface() const
     return s;
 }
 
-bool Canvas::setFont(const std::string& path)
+bool Canvas::setFont(const std::string& pattern, std::string& error)
 {
-    g_fontPath = path;
-    return font(16) != nullptr;
+    closeFont();
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!want) {
+        error = "cannot read the font pattern \"" + pattern + "\"";
+        return false;
+    }
+    const std::string family = fcText(want, FC_FAMILY), style = fcText(want, FC_STYLE);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcPatternDestroy(want);
+    // fontconfig always offers some font; a stand-in would change every caption
+    if (!got || strcasecmp(fcText(got, FC_FAMILY).c_str(), family.c_str()) != 0 ||
+        (!style.empty() && strcasecmp(fcText(got, FC_STYLE).c_str(), style.c_str()) != 0)) {
+        error = "no font \"" + pattern + "\" on this machine" +
+                (got ? " (the nearest is " + fcText(got, FC_FAMILY) + " " + fcText(got, FC_STYLE) + ")" : "");
+        if (got)
+            FcPatternDestroy(got);
+        return false;
+    }
+    g_face = cairo_ft_font_face_create_for_pattern(got);
+    FcPatternDestroy(got); // the face keeps its own reference
+    if (cairo_font_face_status(g_face) != CAIRO_STATUS_SUCCESS) {
+        error = "cannot open the font \"" + pattern + "\"";
+        closeFont();
+        return false;
+    }
+    return true;
 }
 
 void Canvas::closeFont()
 {
-    for (auto& kv : g_fonts)
-        if (kv.second)
-            TTF_CloseFont(kv.second);
-    g_fonts.clear();
+    if (g_face)
+        cairo_font_face_destroy(g_face);
+    g_face = nullptr;
 }
 
 } // namespace artgen

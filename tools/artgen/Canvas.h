@@ -6,6 +6,8 @@
 #include <vector>
 
 struct SDL_Surface;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace artgen {
 
@@ -19,43 +21,50 @@ bool parseColour(const std::string& text, Rgba& out);
 Rgba mix(Rgba a, Rgba b, float t);
 Rgba darker(Rgba c, float f);
 
-// A straight-alpha RGBA picture drawn in software, so the generator needs no
-// display and gives the same bytes on every machine.
+// Builds a path in shape coordinates: u, v in -1..1 across the box, v up.
+using ShapePath = std::function<void(cairo_t*)>;
+
+// A picture drawn with cairo into memory, so the generator needs no display
+// and gives the same bytes on every machine.
 class Canvas
 {
 public:
     Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     int width() const { return w_; }
     int height() const { return h_; }
-    Rgba get(int x, int y) const;
-    void set(int x, int y, Rgba c);
-    // Source-over blend of c at the given coverage (0..1).
-    void blend(int x, int y, Rgba c, float coverage);
     void fill(Rgba c);
 
-    // Fills every pixel whose centre region satisfies inside(u, v), with u, v
-    // in -1..1 across the rectangle (v up), 4 x 4 samples a pixel.
-    void fillShape(int x0, int y0, int w, int h, Rgba c, const std::function<bool(float u, float v)>& inside);
-    // Vertical gradient from top to bottom inside the shape.
-    void fillShapeGradient(int x0, int y0, int w, int h, Rgba top, Rgba bottom,
-                           const std::function<bool(float u, float v)>& inside);
+    // The gradient runs from top (the box's first row) to bottom (its last).
+    // Fills the path inside the box, clipped to it (and to clip, when given).
+    void fillShape(int x0, int y0, int w, int h, Rgba c, const ShapePath& path, const ShapePath* clip = nullptr);
+    void fillShapeGradient(int x0, int y0, int w, int h, Rgba top, Rgba bottom, const ShapePath& path);
+    // Soft light inside the box: alpha falls off as (1 - r)^2 from the centre.
+    void glow(int x0, int y0, int w, int h, Rgba c);
+    // A stroke with round ends, in pixels.
     void line(float x0, float y0, float x1, float y1, float thickness, Rgba c);
 
     // Text centred at (cx, cy), shrunk to fit maxWidth; outlined for legibility.
     void text(const std::string& utf8, int cx, int cy, int maxWidth, int size, Rgba colour, Rgba outline);
 
-    void blit(const Canvas& src, int x, int y);
+    // Straight-alpha RGBA, row by row.
+    std::vector<Rgba> pixels() const;
     SDL_Surface* toSurface() const; // caller frees
-    const std::vector<Rgba>& pixels() const { return px_; }
 
-    // The font for captions; set once before drawing text.
-    static bool setFont(const std::string& path);
+    // The caption font, found by fontconfig from "Family:style=Style"; set once
+    // before drawing text. False, with the reason, when the machine lacks it.
+    static bool setFont(const std::string& pattern, std::string& error);
     static void closeFont();
 
 private:
+    void fillBox(int x0, int y0, int w, int h, const ShapePath& path, const ShapePath* clip);
+
     int w_, h_;
-    std::vector<Rgba> px_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 } // namespace artgen

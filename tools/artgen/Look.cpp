@@ -1,93 +1,177 @@
 #include "Look.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace artgen {
 
 namespace {
 
-using Inside = std::function<bool(float, float)>;
-constexpr float kPi = 3.14159265f;
+constexpr double kPi = 3.14159265358979;
 
-float aspect = 1.f; // width / height of the shape being drawn
+double aspect = 1.0; // width / height of the shape being drawn
 
-const std::map<std::string, Inside>& shapes()
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points)
 {
-    static const std::map<std::string, Inside> s = {
-        {"rect", [](float u, float v) { return std::fabs(u) <= 1.f && std::fabs(v) <= 1.f; }},
-        {"circle", [](float u, float v) { return u * u + v * v <= 0.92f * 0.92f; }},
-        {"square",
-         [](float u, float v) {
-             return std::pow(std::fabs(u), 5.f) + std::pow(std::fabs(v), 5.f) <= std::pow(0.86f, 5.f);
+    cairo_new_sub_path(cr);
+    for (const auto& p : points)
+        cairo_line_to(cr, p.first, p.second);
+    cairo_close_path(cr);
+}
+
+// |u|^n + |v|^n <= r^n
+void superellipse(cairo_t* cr, double n, double r)
+{
+    const int steps = 160;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < steps; ++i) {
+        double t = 2 * kPi * i / steps, c = std::cos(t), s = std::sin(t);
+        cairo_line_to(cr, r * std::copysign(std::pow(std::fabs(c), 2 / n), c),
+                      r * std::copysign(std::pow(std::fabs(s), 2 / n), s));
+    }
+    cairo_close_path(cr);
+}
+
+void circle(cairo_t* cr, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double ru, double rv)
+{
+    cairo_save(cr);
+    cairo_scale(cr, ru, rv);
+    circle(cr, 1);
+    cairo_restore(cr);
+}
+
+// A hole: the same circle the other way round cancels the fill.
+void hole(cairo_t* cr, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0, 0, r, 0, -2 * kPi);
+    cairo_close_path(cr);
+}
+
+const std::map<std::string, ShapePath>& shapes()
+{
+    static const std::map<std::string, ShapePath> s = {
+        {"rect", [](cairo_t* cr) { cairo_rectangle(cr, -1, -1, 2, 2); }},
+        {"circle", [](cairo_t* cr) { circle(cr, 0.92); }},
+        {"square", [](cairo_t* cr) { superellipse(cr, 5, 0.86); }},
+        {"round", [](cairo_t* cr) { superellipse(cr, 8, 0.97); }},
+        {"triangle",
+         [](cairo_t* cr) {
+             polygon(cr, {{0, 0.92}, {0.95, -0.78}, {-0.95, -0.78}});
          }},
-        {"round",
-         [](float u, float v) {
-             return std::pow(std::fabs(u), 8.f) + std::pow(std::fabs(v), 8.f) <= std::pow(0.97f, 8.f);
+        {"diamond",
+         [](cairo_t* cr) {
+             polygon(cr, {{0.95, 0}, {0, 0.95}, {-0.95, 0}, {0, -0.95}});
          }},
-        {"triangle", [](float u, float v) { return v >= -0.78f && std::fabs(u) <= 0.95f * (0.92f - v) / 1.7f; }},
-        {"diamond", [](float u, float v) { return std::fabs(u) + std::fabs(v) <= 0.95f; }},
         {"hexagon",
-         [](float u, float v) { return std::fabs(v) <= 0.82f && std::fabs(u) + std::fabs(v) * 0.56f <= 0.94f; }},
+         [](cairo_t* cr) {
+             double t = 0.94 - 0.82 * 0.56;
+             polygon(cr, {{0.94, 0}, {t, 0.82}, {-t, 0.82}, {-0.94, 0}, {-t, -0.82}, {t, -0.82}});
+         }},
         {"octagon",
-         [](float u, float v) {
-             return std::fabs(u) <= 0.88f && std::fabs(v) <= 0.88f && std::fabs(u) + std::fabs(v) <= 1.25f;
+         [](cairo_t* cr) {
+             double a = 0.88, b = 1.25 - 0.88;
+             polygon(cr, {{a, -b}, {a, b}, {b, a}, {-b, a}, {-a, b}, {-a, -b}, {-b, -a}, {b, -a}});
          }},
         {"star",
-         [](float u, float v) {
-             float r = std::sqrt(u * u + v * v);
-             float a = std::atan2(u, v) + 2.f * kPi;
-             float seg = 2.f * kPi / 5.f;
-             float k = std::fmod(a, seg) / seg; // 0 at a point, 0.5 between points
-             float lim = 0.42f + (0.97f - 0.42f) * std::fabs(1.f - 2.f * k);
-             return r <= lim;
+         [](cairo_t* cr) {
+             // the radius runs straight with the angle from a point (0.97) to
+             // between two points (0.42): slightly curved sides
+             const int steps = 400;
+             cairo_new_sub_path(cr);
+             for (int i = 0; i < steps; ++i) {
+                 double a = 2 * kPi * i / steps; // from straight up, clockwise
+                 double k = std::fmod(a, 2 * kPi / 5) / (2 * kPi / 5);
+                 double r = 0.42 + (0.97 - 0.42) * std::fabs(1 - 2 * k);
+                 cairo_line_to(cr, r * std::sin(a), r * std::cos(a));
+             }
+             cairo_close_path(cr);
          }},
         {"ring",
-         [](float u, float v) {
-             float r = u * u + v * v;
-             return r <= 0.92f * 0.92f && r >= 0.55f * 0.55f;
+         [](cairo_t* cr) {
+             circle(cr, 0.92);
+             hole(cr, 0.55);
          }},
         {"frame",
-         [](float u, float v) {
-             return std::fabs(u) <= 1.f && std::fabs(v) <= 1.f && (std::fabs(u) >= 0.78f || std::fabs(v) >= 0.78f);
+         [](cairo_t* cr) {
+             cairo_rectangle(cr, -1, -1, 2, 2);
+             const double a = 0.78;
+             polygon(cr, {{-a, -a}, {-a, a}, {a, a}, {a, -a}}); // the hole, the other way round
          }},
         {"pill",
-         [](float u, float v) {
+         [](cairo_t* cr) {
              // a capsule across the long side, whatever the aspect
-             float ax = std::max(1.f, aspect), ay = std::max(1.f, 1.f / aspect);
-             float x = std::fabs(u) * ax, y = std::fabs(v) * ay;
-             float rx = ax - 1.f, ry = ay - 1.f;
-             float dx = std::max(0.f, x - rx), dy = std::max(0.f, y - ry);
-             return dx * dx + dy * dy <= 0.95f * 0.95f;
+             double ax = std::max(1.0, aspect), ay = std::max(1.0, 1 / aspect);
+             double rx = ax - 1, ry = ay - 1, r = 0.95;
+             cairo_save(cr);
+             cairo_scale(cr, 1 / ax, 1 / ay);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, rx, -ry, r, -kPi / 2, 0);
+             cairo_arc(cr, rx, ry, r, 0, kPi / 2);
+             cairo_arc(cr, -rx, ry, r, kPi / 2, kPi);
+             cairo_arc(cr, -rx, -ry, r, kPi, 3 * kPi / 2);
+             cairo_close_path(cr);
+             cairo_restore(cr);
          }},
         {"cross",
-         [](float u, float v) {
-             return (std::fabs(u) <= 0.32f && std::fabs(v) <= 0.92f) ||
-                    (std::fabs(v) <= 0.32f && std::fabs(u) <= 0.92f);
+         [](cairo_t* cr) {
+             double a = 0.32, b = 0.92;
+             polygon(cr, {{a, b},
+                          {a, a},
+                          {b, a},
+                          {b, -a},
+                          {a, -a},
+                          {a, -b},
+                          {-a, -b},
+                          {-a, -a},
+                          {-b, -a},
+                          {-b, a},
+                          {-a, a},
+                          {-a, b}});
          }},
         {"drop",
-         [](float u, float v) {
-             if (v <= 0.f)
-                 return u * u + v * v <= 0.8f * 0.8f;
-             return std::fabs(u) <= 0.8f * (1.f - v / 0.95f);
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 0, 0.95);
+             cairo_line_to(cr, 0.8, 0);
+             cairo_arc_negative(cr, 0, 0, 0.8, 0, -kPi);
+             cairo_close_path(cr);
          }},
         {"shield",
-         [](float u, float v) {
-             if (v >= 0.f)
-                 return std::fabs(u) <= 0.85f && v <= 0.9f;
-             return std::fabs(u) <= 0.85f * std::sqrt(std::max(0.f, 1.f - (v * v) / 0.9f));
+         [](cairo_t* cr) {
+             cairo_move_to(cr, -0.85, 0.9);
+             cairo_line_to(cr, 0.85, 0.9);
+             cairo_save(cr);
+             cairo_scale(cr, 0.85, std::sqrt(0.9));
+             cairo_arc_negative(cr, 0, 0, 1, 0, -kPi);
+             cairo_restore(cr);
+             cairo_close_path(cr);
          }},
-        {"glow", [](float u, float v) { return u * u + v * v <= 1.f; }},
-        {"none", [](float, float) { return false; }},
+        {"glow", [](cairo_t* cr) { circle(cr, 1); }},
+        {"none", [](cairo_t*) {}},
     };
     return s;
 }
 
-Inside scaled(const Inside& f, float s)
+ShapePath scaled(const ShapePath& f, double s)
 {
-    return [f, s](float u, float v) { return f(u / s, v / s); };
+    return [f, s](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_scale(cr, s, s);
+        f(cr);
+        cairo_restore(cr);
+    };
 }
 
 // Pixel coordinates from shape coordinates inside the box.
@@ -115,6 +199,22 @@ void arrow(Canvas& c, const Box& b, float th)
     }
 }
 
+// three points above a band
+void crown(cairo_t* cr)
+{
+    polygon(cr, {{-0.78, -0.55},
+                 {0.78, -0.55},
+                 {0.78, 0.05},
+                 {0.585, 0.65},
+                 {0.39, 0.05},
+                 {0.195, 0.65},
+                 {0, 0.05},
+                 {-0.195, 0.65},
+                 {-0.39, 0.05},
+                 {-0.585, 0.65},
+                 {-0.78, 0.05}});
+}
+
 void drawMark(Canvas& c, const Box& b, const std::string& mark)
 {
     float th = std::max(2.f, std::min(b.w, b.h) * 0.09f);
@@ -137,24 +237,21 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         const Rgba cols[6] = {{230, 40, 40, 255}, {250, 140, 20, 255}, {250, 220, 30, 255},
                               {60, 190, 60, 255}, {40, 110, 230, 255}, {150, 60, 200, 255}};
         for (int i = 0; i < 6; ++i) {
-            c.fillShape(x0, y0, w, h, cols[i], [i](float u, float v) {
-                float r = u * u + v * v;
-                if (r > 0.7f * 0.7f)
-                    return false;
-                float a = std::atan2(v, u) + kPi;
-                return int(a / (2.f * kPi / 6.f)) % 6 == i;
+            c.fillShape(x0, y0, w, h, cols[i], [i](cairo_t* cr) {
+                cairo_move_to(cr, 0, 0);
+                cairo_arc(cr, 0, 0, 0.7, -kPi + i * kPi / 3, -kPi + (i + 1) * kPi / 3);
+                cairo_close_path(cr);
             });
         }
-        c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) { return u * u + v * v <= 0.2f * 0.2f; });
+        c.fillShape(x0, y0, w, h, kWhite, [](cairo_t* cr) { circle(cr, 0.2); });
     } else if (mark == "clock") {
         // a white dial with a clear face: the countdown number goes there
-        c.fillShape(x0, y0, w, h, kWhite, [](float u, float v) {
-            float r = u * u + v * v;
-            return r <= 0.62f * 0.62f && r >= 0.5f * 0.5f;
+        c.fillShape(x0, y0, w, h, kWhite, [](cairo_t* cr) {
+            circle(cr, 0.62);
+            hole(cr, 0.5);
         });
-        c.fillShape(x0, y0, w, h, Rgba{20, 20, 30, 200}, [](float u, float v) { return u * u + v * v < 0.5f * 0.5f; });
-        c.fillShape(x0, y0, w, h, kWhite,
-                    [](float u, float v) { return std::fabs(u) < 0.07f && v > 0.62f && v < 0.85f; });
+        c.fillShape(x0, y0, w, h, Rgba{20, 20, 30, 200}, [](cairo_t* cr) { circle(cr, 0.5); });
+        c.fillShape(x0, y0, w, h, kWhite, [](cairo_t* cr) { cairo_rectangle(cr, -0.07, 0.62, 0.14, 0.23); });
     } else if (mark == "stripes") {
         for (float k = -1.6f; k <= 1.6f; k += 0.4f)
             c.line(b.px(k - 0.4f), b.py(-1.f), b.px(k + 0.4f), b.py(1.f), th * 0.6f, Rgba{255, 255, 255, 170});
@@ -186,30 +283,25 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         }
     } else if (mark == "crown") {
         Rgba gold{255, 205, 40, 255};
-        c.fillShape(x0, y0, w, h, kDark, [](float u, float v) {
-            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f)
-                return false;
-            if (v < 0.05f)
-                return true;
-            float k = std::fmod(std::fabs(u) + 0.0001f, 0.39f) / 0.39f; // three points
-            return v <= 0.05f + 0.6f * (1.f - std::fabs(2.f * k - 1.f));
-        });
-        c.fillShape(x0 + 2, y0 + 2, w - 4, h - 4, gold, [](float u, float v) {
-            if (v < -0.55f || v > 0.65f || std::fabs(u) > 0.78f)
-                return false;
-            if (v < 0.05f)
-                return true;
-            float k = std::fmod(std::fabs(u) + 0.0001f, 0.39f) / 0.39f;
-            return v <= 0.05f + 0.6f * (1.f - std::fabs(2.f * k - 1.f));
-        });
+        c.fillShape(x0, y0, w, h, kDark, crown);
+        c.fillShape(x0 + 2, y0 + 2, w - 4, h - 4, gold, crown);
     } else if (mark == "cup") {
         Rgba gold{245, 200, 60, 255};
-        c.fillShape(x0, y0, w, h, gold, [](float u, float v) {
-            if (v > 0.1f && v < 0.75f)
-                return std::fabs(u) < 0.55f * std::sqrt(std::max(0.f, (v - 0.1f) / 0.65f)) + 0.1f;
-            if (v <= 0.1f && v > -0.5f)
-                return std::fabs(u) < 0.1f;
-            return v <= -0.5f && v > -0.75f && std::fabs(u) < 0.45f;
+        c.fillShape(x0, y0, w, h, gold, [](cairo_t* cr) {
+            // the bowl widens as a square root from its foot
+            const int steps = 48;
+            cairo_new_sub_path(cr);
+            for (int i = 0; i <= steps; ++i) {
+                double v = 0.1 + 0.65 * i / steps;
+                cairo_line_to(cr, 0.55 * std::sqrt((v - 0.1) / 0.65) + 0.1, v);
+            }
+            for (int i = steps; i >= 0; --i) {
+                double v = 0.1 + 0.65 * i / steps;
+                cairo_line_to(cr, -0.55 * std::sqrt((v - 0.1) / 0.65) - 0.1, v);
+            }
+            cairo_close_path(cr);
+            cairo_rectangle(cr, -0.1, -0.5, 0.2, 0.6);
+            cairo_rectangle(cr, -0.45, -0.75, 0.9, 0.25);
         });
     } else if (mark == "bolt") {
         c.line(b.px(0.2f), b.py(0.85f), b.px(-0.25f), b.py(0.05f), th, Rgba{255, 240, 80, 255});
@@ -220,8 +312,7 @@ void drawMark(Canvas& c, const Box& b, const std::string& mark)
         if (mark == "plus")
             c.line(b.px(0), b.py(-0.6f), b.px(0), b.py(0.6f), th * 1.5f, kWhite);
     } else if (mark == "seed") {
-        c.fillShape(x0, y0, w, h, Rgba{120, 80, 40, 255},
-                    [](float u, float v) { return (u * u) / 0.16f + (v * v) / 0.36f <= 1.f; });
+        c.fillShape(x0, y0, w, h, Rgba{120, 80, 40, 255}, [](cairo_t* cr) { ellipse(cr, 0.4, 0.6); });
         c.line(b.px(0), b.py(0.5f), b.px(0.25f), b.py(0.85f), th * 0.7f, Rgba{60, 170, 60, 255});
     }
 }
@@ -245,28 +336,30 @@ bool knownMark(const std::string& mark)
 
 void drawLook(Canvas& canvas, int x, int y, int w, int h, const Look& look)
 {
-    aspect = h > 0 ? float(w) / float(h) : 1.f;
-    const Inside& inside = shapes().at(look.shape);
+    aspect = h > 0 ? double(w) / double(h) : 1.0;
+    const ShapePath& path = shapes().at(look.shape);
     Rgba bottom = look.colour2.a ? look.colour2 : darker(look.colour, 0.62f);
     if (look.shape == "none") {
         // caption (and mark) only: digits and signs
     } else if (look.shape == "glow") {
-        // soft light: alpha falls off from the centre
-        for (int py = 0; py < h; ++py)
-            for (int px = 0; px < w; ++px) {
-                float u = (px + 0.5f) / w * 2.f - 1.f, v = 1.f - (py + 0.5f) / h * 2.f;
-                float r = std::sqrt(u * u + v * v);
-                if (r < 1.f)
-                    canvas.blend(x + px, y + py, look.colour, (1.f - r) * (1.f - r));
-            }
+        canvas.glow(x, y, w, h, look.colour);
     } else if (look.shape == "rect" || look.shape == "frame") {
-        canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, inside);
+        canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, path);
     } else {
         // a dark rim, then the body, then a soft highlight at the top
-        canvas.fillShape(x, y, w, h, darker(bottom, 0.55f), inside);
-        canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, scaled(inside, 0.88f));
-        canvas.fillShape(x, y, w, h, Rgba{255, 255, 255, 70},
-                         [&](float u, float v) { return v > 0.25f && inside(u / 0.7f, (v - 0.25f) / 0.7f); });
+        canvas.fillShape(x, y, w, h, darker(bottom, 0.55f), path);
+        canvas.fillShapeGradient(x, y, w, h, look.colour, bottom, scaled(path, 0.88));
+        const ShapePath top = [](cairo_t* cr) { cairo_rectangle(cr, -1, 0.25, 2, 0.75); };
+        canvas.fillShape(
+            x, y, w, h, Rgba{255, 255, 255, 70},
+            [&](cairo_t* cr) {
+                cairo_save(cr);
+                cairo_translate(cr, 0, 0.25);
+                cairo_scale(cr, 0.7, 0.7);
+                path(cr);
+                cairo_restore(cr);
+            },
+            &top);
     }
     Box box{float(x), float(y), float(w), float(h)};
     if (!look.mark.empty())

@@ -148,7 +148,7 @@ bool safeName(const std::string& n)
 
 } // namespace
 
-bool readManifest(const std::string& text, std::vector<Entry>& out, std::string& error)
+bool readManifest(const std::string& text, const std::string& source, std::vector<Entry>& out, std::string& error)
 {
     std::stringstream in(text);
     std::string line, sheet;
@@ -159,7 +159,7 @@ bool readManifest(const std::string& text, std::vector<Entry>& out, std::string&
         std::vector<bool> q;
         std::string err;
         auto fail = [&](const std::string& what) {
-            error = "manifest line " + std::to_string(lineNo) + ": " + what;
+            error = source + ":" + std::to_string(lineNo) + ": " + what;
             return false;
         };
         if (!tokenize(line, w, q, err))

@@ -23,8 +23,9 @@ struct Entry
 
 // Reads the manifest. Names in braces expand: "a_{01..03}.png" gives three
 // entries, and "{}" in their caption becomes the number as written, "{n}"
-// its value.
-bool readManifest(const std::string& text, std::vector<Entry>& out, std::string& error);
+// its value. A line it cannot read stops it, the error naming source (the
+// manifest's file) and the line: "FILE:LINE: what".
+bool readManifest(const std::string& text, const std::string& source, std::vector<Entry>& out, std::string& error);
 
 // The words of a comma list, empty words dropped.
 std::vector<std::string> splitList(const std::string& s);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pugixml.hpp>
 #include <zlib.h>
 
 #include <algorithm>
@@ -41,6 +42,61 @@ void putChunk(std::string& out, const char type[4], const std::string& data)
     putBigEndian32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
 }
 
+pugi::xml_node key(pugi::xml_node dict, const std::string& name)
+{
+    dict.append_child("key").text().set(name.c_str());
+    return dict;
+}
+
+void keyString(pugi::xml_node dict, const std::string& name, const std::string& value)
+{
+    key(dict, name).append_child("string").text().set(value.c_str());
+}
+
+std::string rect(int x, int y, int w, int h)
+{
+    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) +
+           "}}";
+}
+
+std::string size(int w, int h)
+{
+    return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+}
+
+// The sheet's plist (format 2), written through pugixml so that every name
+// is escaped.
+bool writePlist(const std::string& path, const std::vector<PackedFrame>& packed, const std::string& png, int pw, int ph,
+                std::string& error)
+{
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    doc.append_child(pugi::node_doctype)
+        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    pugi::xml_node plist = doc.append_child("plist");
+    plist.append_attribute("version") = "1.0";
+    pugi::xml_node root = plist.append_child("dict");
+    pugi::xml_node frames = key(root, "frames").append_child("dict");
+    for (const PackedFrame& f : packed) {
+        pugi::xml_node d = key(frames, f.name).append_child("dict");
+        keyString(d, "frame", rect(f.x, f.y, f.w, f.h));
+        keyString(d, "offset", "{0,0}");
+        key(d, "rotated").append_child("false");
+        keyString(d, "sourceColorRect", rect(0, 0, f.w, f.h));
+        keyString(d, "sourceSize", size(f.w, f.h));
+    }
+    pugi::xml_node meta = key(root, "metadata").append_child("dict");
+    key(meta, "format").append_child("integer").text().set(2);
+    keyString(meta, "realTextureFileName", png);
+    keyString(meta, "size", size(pw, ph));
+    keyString(meta, "textureFileName", png);
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return writeText(path, out.str(), error);
+}
+
 } // namespace
 
 // RGBA, 8 bits, every row unfiltered and deflated quickly: the flat colours
@@ -48,7 +104,7 @@ void putChunk(std::string& out, const char type[4], const std::string& data)
 // picture several times faster than an adaptively filtered one.
 bool savePng(const Canvas& c, const std::string& path, std::string& error)
 {
-    const std::vector<Rgba>& px = c.pixels();
+    const std::vector<Rgba> px = c.pixels();
     std::string raw;
     raw.reserve(size_t(c.height()) * (size_t(c.width()) * 4 + 1));
     for (int y = 0; y < c.height(); ++y) {
@@ -137,26 +193,7 @@ bool writeSheet(const std::string& sheet, const std::vector<const Entry*>& frame
     if (!savePng(page, dir + "/" + png, error))
         return false;
 
-    std::ostringstream p;
-    p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-      << "<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
-    for (const PackedFrame& f : packed) {
-        p << "    <key>" << f.name << "</key>\n    <dict>\n"
-          << "      <key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h << "}}</string>\n"
-          << "      <key>offset</key><string>{0,0}</string>\n"
-          << "      <key>rotated</key><false/>\n"
-          << "      <key>sourceColorRect</key><string>{{0,0},{" << f.w << "," << f.h << "}}</string>\n"
-          << "      <key>sourceSize</key><string>{" << f.w << "," << f.h << "}</string>\n"
-          << "    </dict>\n";
-    }
-    p << "  </dict>\n  <key>metadata</key>\n  <dict>\n"
-      << "    <key>format</key><integer>2</integer>\n"
-      << "    <key>realTextureFileName</key><string>" << png << "</string>\n"
-      << "    <key>size</key><string>{" << pw << "," << ph << "}</string>\n"
-      << "    <key>textureFileName</key><string>" << png << "</string>\n"
-      << "  </dict>\n</dict>\n</plist>\n";
-    return writeText(dir + "/" + sheet, p.str(), error);
+    return writePlist(dir + "/" + sheet, packed, png, pw, ph, error);
 }
 
 bool writePicture(const Entry& e, const std::string& dir, std::string& error)

@@ -1,13 +1,13 @@
 // artgen: turns content/art/manifest.txt into the placeholder art pack.
 //   artgen MANIFEST OUTDIR FONT
-// Writes sprite sheets, pictures, character maps, sounds and skeletons into
-// OUTDIR, then OUTDIR/.artgen.stamp; any fault in the manifest stops it.
+// FONT is a fontconfig pattern ("DejaVu Sans:style=Bold"). Writes sprite
+// sheets, pictures, character maps, sounds and skeletons into OUTDIR, then
+// OUTDIR/.artgen.stamp; any fault in the manifest stops it, naming its line.
 #include "Manifest.h"
 #include "Output.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <fstream>
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     }
     std::vector<Entry> entries;
     std::string error;
-    if (!readManifest(text.str(), entries, error)) {
+    if (!readManifest(text.str(), argv[1], entries, error)) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
         return 1;
     }
@@ -40,17 +40,17 @@ int main(int argc, char** argv)
     for (const Entry& e : entries) {
         std::string key = e.kind == "frame" ? "frame:" + e.name : "file:" + e.name;
         if (!seen.insert(key).second) {
-            std::fprintf(stderr, "artgen: manifest line %d: %s is listed twice\n", e.line, e.name.c_str());
+            std::fprintf(stderr, "artgen: %s:%d: %s is listed twice\n", argv[1], e.line, e.name.c_str());
             return 1;
         }
     }
 
-    if (SDL_Init(0) != 0 || TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
+    if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
         std::fprintf(stderr, "artgen: SDL set-up failed: %s\n", SDL_GetError());
         return 1;
     }
-    if (!Canvas::setFont(argv[3])) {
-        std::fprintf(stderr, "artgen: cannot open font %s\n", argv[3]);
+    if (!Canvas::setFont(argv[3], error)) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
         return 1;
     }
     const std::string dir = argv[2];
@@ -67,8 +67,10 @@ int main(int argc, char** argv)
             ok = writeSound(e, dir, error);
         else if (e.kind == "skeleton")
             ok = writeSkeleton(e, dir, error);
-        if (!ok)
+        if (!ok) {
+            error = std::string(argv[1]) + ":" + std::to_string(e.line) + ": " + error;
             break;
+        }
     }
     for (auto& kv : sheets) {
         if (!ok)
@@ -76,7 +78,6 @@ int main(int argc, char** argv)
         ok = writeSheet(kv.first, kv.second, dir, error);
     }
     Canvas::closeFont();
-    TTF_Quit();
     IMG_Quit();
     SDL_Quit();
     if (!ok) {
