@@ -32,3 +32,24 @@ eng::SkeletonAnimation* Avatar_Character::Get_CHAR()
     // not built yet: the avatar character (avatar and dress room)
     return nullptr;
 }
+
+void Avatar_Character::Set_Character_Pose(int32_t)
+{
+    // not built yet: the avatar character (avatar and dress room)
+}
+
+int32_t Avatar_Character::Get_Character_Pose()
+{
+    // not built yet: the avatar character (avatar and dress room)
+    return 0;
+}
+
+void Avatar_Character::Process(float)
+{
+    // not built yet: the avatar character (avatar and dress room)
+}
+
+void Avatar_Character::Touch_Down(const eng::Vec2&)
+{
+    // not built yet: the avatar character (avatar and dress room)
+}

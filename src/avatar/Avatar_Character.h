@@ -34,4 +34,12 @@ public:
     // The skeleton node, on which owners play animations and set listeners;
     // null until the character is built.
     eng::SkeletonAnimation* Get_CHAR();
+    // The lobby character's pose: 0 idle01, 1 idle02, 2 highgood, 3 highbad,
+    // 4 highidle, looped. Another value is kept but plays nothing.
+    void Set_Character_Pose(int32_t pose);
+    int32_t Get_Character_Pose();
+    // Keeps the lobby character's high-five target on its hand.
+    void Process(float dt);
+    // A touch on the high-five target plays "highgood" and a laugh.
+    void Touch_Down(const eng::Vec2& p);
 };

@@ -2,7 +2,8 @@
 // skeleton from a small fixture (tests/fixtures/skeletons/stage_avatar, with
 // "jump" and "5left" of known lengths) on the parent, so the listeners owners
 // install run through the real runtime. Without the fixture skeleton (when a
-// test says so) it has none, as a character whose file is missing.
+// test says so) it has none, as a character whose file is missing. It keeps
+// the pose it was given and what its init was given, per object.
 #include "avatar/Avatar_Character.h"
 
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -10,9 +11,13 @@
 
 // The skeleton is the parent's child; the character keeps a plain pointer to
 // it in its node's user data, as the real one keeps its skeleton member.
-void Avatar_Character::Init_Avatar_Character(eng::Node* parent, const eng::Vec2& pos, int32_t type, Popup_Photo*)
+void Avatar_Character::Init_Avatar_Character(eng::Node* parent, const eng::Vec2& pos, int32_t type, Popup_Photo* photo)
 {
-    g_Neighbours.Log("Avatar_Character::Init_Avatar_Character(" + std::to_string(type) + ")");
+    Neighbour_State& d = g_Neighbours.State(this);
+    d.Layer = parent;
+    d.Point = pos;
+    d.Photo = photo;
+    g_Neighbours.Record(this, Call_Number("Avatar_Character::Init_Avatar_Character", type));
     setUserData(nullptr);
     if (!g_Neighbours.Avatar_Skeleton || !parent)
         return;
@@ -27,26 +32,26 @@ void Avatar_Character::Init_Avatar_Character(eng::Node* parent, const eng::Vec2&
 
 void Avatar_Character::Set_Parts()
 {
-    g_Neighbours.Log("Avatar_Character::Set_Parts");
+    g_Neighbours.Record(this, "Avatar_Character::Set_Parts");
 }
 
 void Avatar_Character::Set_Visible(bool show)
 {
-    g_Neighbours.Log(Call_Text("Avatar_Character::Set_Visible", show));
+    g_Neighbours.Record(this, Call_Text("Avatar_Character::Set_Visible", show));
     if (eng::SkeletonAnimation* ch = Get_CHAR())
         ch->setVisible(show);
 }
 
 void Avatar_Character::Set_Z(int32_t z)
 {
-    g_Neighbours.Log("Avatar_Character::Set_Z(" + std::to_string(z) + ")");
+    g_Neighbours.Record(this, Call_Number("Avatar_Character::Set_Z", z));
     if (eng::SkeletonAnimation* ch = Get_CHAR())
         ch->setGlobalZOrder(static_cast<float>(z));
 }
 
 void Avatar_Character::Set_Pos(const eng::Vec2& pos)
 {
-    g_Neighbours.Log(Call_Text("Avatar_Character::Set_Pos", pos));
+    g_Neighbours.Record(this, Call_Text("Avatar_Character::Set_Pos", pos));
     if (eng::SkeletonAnimation* ch = Get_CHAR())
         ch->setPosition(pos);
 }
@@ -54,4 +59,25 @@ void Avatar_Character::Set_Pos(const eng::Vec2& pos)
 eng::SkeletonAnimation* Avatar_Character::Get_CHAR()
 {
     return static_cast<eng::SkeletonAnimation*>(getUserData());
+}
+
+void Avatar_Character::Set_Character_Pose(int32_t pose)
+{
+    g_Neighbours.State(this).Pose = pose;
+    g_Neighbours.Record(this, Call_Number("Avatar_Character::Set_Character_Pose", pose));
+}
+
+int32_t Avatar_Character::Get_Character_Pose()
+{
+    return g_Neighbours.State(this).Pose;
+}
+
+void Avatar_Character::Process(float)
+{
+    g_Neighbours.Record(this, "Avatar_Character::Process");
+}
+
+void Avatar_Character::Touch_Down(const eng::Vec2& p)
+{
+    g_Neighbours.Record(this, Call_Text("Avatar_Character::Touch_Down", p));
 }

@@ -1,0 +1,96 @@
+// Builds and destroys one of every neighbour the lobby, the stage, the stage
+// popups and the hidden-area map hold by value, linked with the engine alone:
+// a constructor, destructor or virtual function moved out of its header fails
+// the link here. A held member never joins the scene graph by itself.
+#include <cstdio>
+
+#include "avatar/Avatar_Character.h"
+#include "avatar/Popup_Bag_CR.h"
+#include "editor/Make_Box_Stage.h"
+#include "social/Popup_FaceBook.h"
+#include "social/Popup_Friend_List.h"
+#include "social/Popup_Friend_Rank.h"
+#include "social/Popup_Message.h"
+#include "social/Popup_My_Pic.h"
+#include "social/Popup_Photo.h"
+#include "social/Popup_Profile.h"
+#include "social/Popup_Share.h"
+#include "store/Banner_Peckage.h"
+#include "store/Popup_AD.h"
+#include "store/Popup_Attendance_Bonus.h"
+#include "store/Popup_Chapter_Reward.h"
+#include "store/Popup_Coin.h"
+#include "store/Popup_Event.h"
+#include "store/Popup_First_Buy.h"
+#include "store/Popup_Gift.h"
+#include "store/Popup_Key.h"
+#include "store/Popup_MSG_Result.h"
+#include "store/Popup_Roulette.h"
+#include "store/Popup_Shop_Gold.h"
+#include "store/Popup_Shop_Item.h"
+#include "store/Popup_Special_Bonus.h"
+#include "store/Shop_Ower_Info.h"
+#include "story/Popup_HA.h"
+#include "story/Popup_HA_Result.h"
+
+namespace {
+
+struct Held
+{
+    Avatar_Character Avatar;
+    Popup_Bag_CR Bag_CR;
+    Make_Box_Stage Box_Stage;
+    Popup_FaceBook FaceBook;
+    Popup_Friend_List Friend_List;
+    Popup_Friend_Rank Friend_Rank;
+    Popup_Message Message;
+    Popup_My_Pic My_Pic;
+    Popup_Photo Photo;
+    Popup_Profile Profile;
+    Popup_Share Share;
+    Banner_Peckage Banner;
+    Popup_AD AD;
+    Popup_Attendance_Bonus Attendance;
+    Popup_Chapter_Reward Chapter_Reward;
+    Popup_Coin Coin;
+    Popup_Event Event;
+    Popup_First_Buy First_Buy;
+    Popup_Gift Gift;
+    Popup_Key Key;
+    Popup_MSG_Result MSG_Result;
+    Popup_Roulette Roulette;
+    Popup_Shop_Gold Shop_Gold;
+    Popup_Shop_Item Shop_Item;
+    Popup_Special_Bonus Special_Bonus;
+    Popup_HA HA;
+    Popup_HA_Result HA_Result;
+    Shop_Ower_Info Owners;
+};
+
+} // namespace
+
+int main()
+{
+    Held held;
+    const eng::Node* members[] = {
+        &held.Avatar,      &held.Bag_CR,   &held.Box_Stage, &held.FaceBook,   &held.Friend_List,
+        &held.Friend_Rank, &held.Message,  &held.My_Pic,    &held.Photo,      &held.Profile,
+        &held.Share,       &held.Banner,   &held.AD,        &held.Attendance, &held.Chapter_Reward,
+        &held.Coin,        &held.Event,    &held.First_Buy, &held.Gift,       &held.Key,
+        &held.MSG_Result,  &held.Roulette, &held.Shop_Gold, &held.Shop_Item,  &held.Special_Bonus,
+        &held.HA,          &held.HA_Result};
+    int faults = 0;
+    for (const eng::Node* m : members)
+        if (m->getParent() != nullptr)
+            ++faults;
+    // An owner fills only its own slot of a fresh record.
+    const Shop_Ower_Info& o = held.Owners;
+    const void* slots[] = {o.Owner_Main,       o.Owner_Stage, o.Owner_Continue, o.Owner_Shop_Item,
+                           o.Owner_Dress_Room, o.Owner_HA,    o.Owner_Ready,    o.Owner_Booster_Random};
+    for (const void* s : slots)
+        if (s != nullptr)
+            ++faults;
+    if (faults != 0)
+        std::fprintf(stderr, "held_by_value: %d members not as a new owner finds them\n", faults);
+    return faults == 0 ? 0 : 1;
+}

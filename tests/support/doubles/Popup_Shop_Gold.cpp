@@ -1,0 +1,49 @@
+// Stands in for the gold shop: records its calls, answers as the test says.
+#include "store/Popup_Shop_Gold.h"
+
+#include "support/doubles/Stage_Neighbours.h"
+
+void Popup_Shop_Gold::Init_Popup_Shop_Gold(const Shop_Ower_Info& owner, eng::Node* layer)
+{
+    Neighbour_State& d = g_Neighbours.State(this);
+    d.Owners = owner;
+    d.Layer = layer;
+    g_Neighbours.Record(this, "Popup_Shop_Gold::Init_Popup_Shop_Gold");
+}
+
+void Popup_Shop_Gold::Set_Visible(bool show)
+{
+    g_Neighbours.State(this).Visible = show;
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Set_Visible", show));
+}
+
+bool Popup_Shop_Gold::Get_Visible()
+{
+    return g_Neighbours.State(this).Visible;
+}
+
+void Popup_Shop_Gold::Process(float)
+{
+    g_Neighbours.Record(this, "Popup_Shop_Gold::Process");
+}
+
+void Popup_Shop_Gold::Touch_Down(const eng::Vec2& p)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Touch_Down", p));
+}
+
+void Popup_Shop_Gold::Touch_Move(const eng::Vec2& p)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Touch_Move", p));
+}
+
+void Popup_Shop_Gold::Touch_Up(const eng::Vec2& p)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Touch_Up", p));
+}
+
+bool Popup_Shop_Gold::CHK_Back_Key()
+{
+    g_Neighbours.Record(this, "Popup_Shop_Gold::CHK_Back_Key");
+    return g_Neighbours.State(this).Back_Key;
+}

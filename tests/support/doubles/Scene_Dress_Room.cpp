@@ -1,0 +1,15 @@
+// Stands in for the dress room: records its calls and builds an empty layer.
+#include "avatar/Scene_Dress_Room.h"
+
+#include "support/doubles/Stage_Neighbours.h"
+
+bool Scene_Dress_Room::init()
+{
+    g_Neighbours.Record(this, "Scene_Dress_Room::init");
+    return eng::Layer::init();
+}
+
+void Scene_Dress_Room::Callback_Back(eng::Ref*)
+{
+    g_Neighbours.Record(this, "Scene_Dress_Room::Callback_Back");
+}
