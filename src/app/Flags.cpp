@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 // One row a flag. A switch takes no value; every other flag takes one, put
-// in a text member as it stands or in a number member within its range.
+// in a text member as it stands (or only when it names a folder) or in a
+// number member within its range.
 struct Flag
 {
     const char* name = "";       // without the leading "--"
@@ -15,6 +18,7 @@ struct Flag
     const char* help = "";
     bool Flags::*on = nullptr;
     std::string Flags::*text = nullptr;
+    bool folder = false;
     int Flags::*number = nullptr;
     long least = 0, most = 0;
 };
@@ -39,6 +43,13 @@ Flag Text(const char* name, const char* value, std::string Flags::*text, const c
 {
     Flag f = Row(name, value, help);
     f.text = text;
+    return f;
+}
+
+Flag Folder(const char* name, const char* value, std::string Flags::*text, const char* help)
+{
+    Flag f = Text(name, value, text, help);
+    f.folder = true;
     return f;
 }
 
@@ -71,6 +82,11 @@ const Flag kFlags[] = {
     Switch("eea", &Flags::eea, "the desktop host reports a player in the EEA"),
     Switch("consented", &Flags::consented, "the desktop host reports consent already given"),
     Switch("cancel-ads", &Flags::cancelAds, "rewarded ads of the desktop host end cancelled"),
+    Number("stage", "N", &Flags::stage, 1, 1000, "after the boot, start stage N without boosters"),
+    Number("seed", "N", &Flags::seed, 0, 2147483647,
+           "seed the random numbers once the boot has handed over, and again before --stage starts"),
+    Folder("overlay", "DIR", &Flags::overlayDir,
+           "a folder laid out like the content root, searched before it for every content file"),
 };
 
 const Flag* findFlag(const std::string& name)
@@ -100,6 +116,9 @@ std::string take(const Flag& flag, Flags& f, const std::string& value)
         return "";
     }
     if (flag.text != nullptr) {
+        std::error_code ec;
+        if (flag.folder && !std::filesystem::is_directory(value, ec))
+            return std::string("--") + flag.name + " needs a folder, got \"" + value + "\"";
         f.*flag.text = value;
         return "";
     }

@@ -16,8 +16,11 @@ struct Flags
     bool consented = false; // desktop host: consent already recorded
     bool cancelAds = false; // desktop host: rewarded ads end cancelled
     int frames = -1;        // headless: frames to run, -1 = until the game ends
+    int stage = 0;          // the stage to start once the boot has handed over, 0 = none
+    int seed = -1;          // seeds the random numbers after the boot, -1 = the boot's own seed
     std::string dataDir;    // writable directory, "" = the XDG default
     std::string contentDir; // content root holding "Images", "" = $KZQ_CONTENT or where kzq finds it
+    std::string overlayDir; // laid out like the content root and searched before it, "" = none
     std::string script;     // input script to play
     std::string screenshot; // PNG written after the last frame
     std::string serviceUrl; // game service base URL, "" = $KZQ_SERVICE_URL

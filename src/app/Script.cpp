@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include "platform/app/Application.h"
 #include "platform/app/Screenshot.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
@@ -120,10 +121,12 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
             } else {
                 return bad("expected touch down|move|up X Y");
             }
-        } else if (cmd == "back") {
+        } else if (cmd == "back" || cmd == "background" || cmd == "foreground") {
             if (w.size() != 1)
-                return bad("back takes nothing");
-            s.kind = ScriptStep::Kind::BACK;
+                return bad(cmd + " takes nothing");
+            s.kind = cmd == "back"         ? ScriptStep::Kind::BACK
+                     : cmd == "background" ? ScriptStep::Kind::BACKGROUND
+                                           : ScriptStep::Kind::FOREGROUND;
         } else if (cmd == "wait" && w.size() == 2 && w[1] == "requests") {
             s.kind = ScriptStep::Kind::WAIT_REQUESTS;
         } else if (cmd == "wait") {
@@ -239,6 +242,20 @@ bool ScriptRunner::runStep(const ScriptStep& s)
         d->queueKeyReleased(eng::KeyCode::BACK);
         inputQueued_ = true;
         break;
+    case ScriptStep::Kind::BACKGROUND:
+    case ScriptStep::Kind::FOREGROUND: {
+        // As the window does: one call a trip, whichever way.
+        const bool away = s.kind == ScriptStep::Kind::BACKGROUND;
+        eng::Application* app = eng::Application::getInstance();
+        if (app != nullptr && away != background_) {
+            background_ = away;
+            if (away)
+                app->applicationDidEnterBackground();
+            else
+                app->applicationWillEnterForeground();
+        }
+        break;
+    }
     case ScriptStep::Kind::WAIT_FRAMES: waitFrames_ = static_cast<long>(s.amount); break;
     case ScriptStep::Kind::WAIT_SECONDS: {
         double interval = d->getAnimationInterval();

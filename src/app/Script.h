@@ -11,6 +11,9 @@ class Scene;
 //   touch down X Y | touch move X Y | touch up X Y   (design units)
 //   tap X Y                down, one frame, up
 //   back                   the back key (code 6)
+//   background             the program goes to the background, as when the
+//                          window loses focus (no frames run meanwhile)
+//   foreground             and comes back
 //   wait N [frames]        let N frames run
 //   wait S s               let S seconds of frames run
 //   wait requests          let frames run until no HTTP request is out (each
@@ -27,6 +30,8 @@ struct ScriptStep
         TOUCH_MOVE,
         TOUCH_UP,
         BACK,
+        BACKGROUND,
+        FOREGROUND,
         WAIT_FRAMES,
         WAIT_SECONDS,
         WAIT_REQUESTS,
@@ -77,6 +82,7 @@ private:
     long waitFrames_ = 0;
     bool waitRequests_ = false;
     bool inputQueued_ = false;
+    bool background_ = false;
     bool failed_ = false;
     bool done_ = false;
     std::string failure_;

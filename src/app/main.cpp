@@ -1,5 +1,6 @@
 #include "app/Flags.h"
 #include "app/Script.h"
+#include "app/StageLaunch.h"
 #include "core/boot/AppDelegate.h"
 #include "core/host/Service_Settings.h"
 #include "platform/app/MainLoop.h"
@@ -93,10 +94,12 @@ int main(int argc, char** argv)
     // the system fonts every text is drawn in. Without one, say so now.
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(contentRoot(flags));
+    files->setOverlayRoot(flags.overlayDir);
     files->setWritablePath(flags.dataDir);
     std::string unusable;
     if (!files->checkWritablePath(unusable) || !files->checkContentRoot(unusable) ||
-        !eng::FontSet::getInstance().check(unusable)) {
+        !eng::FontSet::getInstance().check(unusable) ||
+        (flags.stage > 0 && !StageLaunch::checkMap(flags.stage, unusable))) {
         eng::log(LogLevel::Error, "%s", unusable.c_str());
         return 1;
     }
@@ -133,14 +136,19 @@ int main(int argc, char** argv)
     eng::DesktopHost host(hostOptions);
     host.start();
 
+    StageLaunch launch(flags.stage, flags.seed);
+    launch.attach();
+
     eng::MainLoop loop;
     eng::MainLoop::Options options;
     options.headless = flags.headless;
     options.maxFrames = flags.frames;
     if (script)
         loop.setFrameDriver([&script](unsigned) { return script->beforeFrame(); });
-    loop.setBeforeClose([&flags, &script]() {
-        int rc = script ? script->finish() : 0;
+    loop.setBeforeClose([&flags, &script, &launch]() {
+        int rc = launch.exitCode();
+        if (script && script->finish() != 0)
+            rc = 1;
         if (!flags.screenshot.empty()) {
             std::string error;
             if (eng::Screenshot::write(flags.screenshot, error)) {

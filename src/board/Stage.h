@@ -184,6 +184,7 @@ public:
     void Set_Delay_Match_Run(float t) { m_End_Delay = -t; }
     void Camera_Shake(float t) { m_Shake = t; }
     void Set_Skip_Bonus_Bomb(int32_t v) { m_Bonus_Tap = v; }
+    int32_t Get_Skip_Bonus_Bomb() const { return m_Bonus_Tap; }
     Slot* Get_Slot(int index, int kind);
     int Mon_Count();
     bool Mon_Action();

@@ -246,6 +246,13 @@ protected:
     // Hammer button i (0 normal, 1 cross, 2 colour) of Menu_Bottom, by its tag.
     eng::MenuItem* Get_Hammer_Button(int32_t i) const;
 
+    // ---- frame loop ----
+    // The hammer, a flight or a monster still runs; the chain stops at the
+    // first that does, and what comes after it waits for the next frame.
+    bool Busy_Chain(float dt);
+    // The host's answer to the ad-shuffle button's reward ad, while one is awaited.
+    void AD_Result(float dt);
+
     // Members in the order the scene is built. Engine nodes are non-owning
     // pointers, null until the loading step that makes them.
     eng::SpriteFrameCache* m_Frames = nullptr;
@@ -344,4 +351,6 @@ protected:
     QN_Font m_Stage_Label;
     // Set when the map did not load at step 0: nothing more is built.
     bool m_Load_Failed = false;
+    // Frame time spent waiting for the host's answer to a reward ad.
+    float m_AD_Wait = 0.f;
 };

@@ -29,18 +29,27 @@ const Flags_Case kCases[] = {
      [](const Flags& f) {
          EXPECT_FALSE(f.headless || f.verbose || f.showMissing || f.eea || f.consented || f.cancelAds);
          EXPECT_EQ(f.frames, -1);
-         EXPECT_EQ(f.dataDir + f.contentDir + f.script + f.screenshot, "");
+         EXPECT_EQ(f.stage, 0);
+         EXPECT_EQ(f.seed, -1);
+         EXPECT_EQ(f.dataDir + f.contentDir + f.overlayDir + f.script + f.screenshot, "");
      }},
     // every row of the table reaches its member
-    {{"--headless", "--frames",       "600",       "--data",       "/tmp/d",      "--content",
-      "c",          "--script",       "s.txt",     "--screenshot", "a.png",       "--service-url",
-      "https://h",  "--game-id",      "g",         "--config-key", "k",           "--ca-file",
-      "ca.pem",     "--show-missing", "--verbose", "--eea",        "--consented", "--cancel-ads"},
+    {{"--headless", "--frames",     "600",         "--data",
+      "/tmp/d",     "--content",    "c",           "--script",
+      "s.txt",      "--screenshot", "a.png",       "--service-url",
+      "https://h",  "--game-id",    "g",           "--config-key",
+      "k",          "--ca-file",    "ca.pem",      "--show-missing",
+      "--verbose",  "--eea",        "--consented", "--cancel-ads",
+      "--stage",    "12",           "--seed",      "7",
+      "--overlay",  KZQ_SOURCE_DIR},
      -1,
      "",
      [](const Flags& f) {
          EXPECT_TRUE(f.headless && f.showMissing && f.verbose && f.eea && f.consented && f.cancelAds);
          EXPECT_EQ(f.frames, 600);
+         EXPECT_EQ(f.stage, 12);
+         EXPECT_EQ(f.seed, 7);
+         EXPECT_EQ(f.overlayDir, KZQ_SOURCE_DIR);
          EXPECT_EQ(f.dataDir, "/tmp/d");
          EXPECT_EQ(f.contentDir, "c");
          EXPECT_EQ(f.script, "s.txt");
@@ -88,6 +97,31 @@ const Flags_Case kCases[] = {
      2,
      "--frames needs a whole number from 0 to 100000000, got \"99999999999999999999\""},
     {{"--headless=yes"}, 2, "--headless takes no value"},
+    // the stage, its seed and the overlay
+    {{"--stage=1", "--seed=0"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(f.stage, 1);
+         EXPECT_EQ(f.seed, 0);
+     }},
+    {{"--stage", "1000", "--seed", "2147483647"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(f.stage, 1000);
+         EXPECT_EQ(f.seed, 2147483647);
+     }},
+    {{"--stage", "0"}, 2, "--stage needs a whole number from 1 to 1000, got \"0\""},
+    {{"--stage", "1001"}, 2, "--stage needs a whole number from 1 to 1000, got \"1001\""},
+    {{"--stage", "12a"}, 2, "--stage needs a whole number from 1 to 1000, got \"12a\""},
+    {{"--stage"}, 2, "--stage needs a value (N)"},
+    {{"--seed", "seven"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"seven\""},
+    {{"--seed", "-1"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"-1\""},
+    {{"--seed=2147483648"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"2147483648\""},
+    {{"--overlay", "/no/such/folder"}, 2, "--overlay needs a folder, got \"/no/such/folder\""},
+    {{"--overlay", KZQ_SOURCE_DIR "/README.md"}, 2, "--overlay needs a folder, got \"" KZQ_SOURCE_DIR "/README.md\""},
+    {{"--overlay="}, 2, "--overlay needs a value (DIR)"},
     // reading stops at the first fault
     {{"--bogus", "--frames"}, 2, "unknown flag \"--bogus\""},
     {{"--help", "--bogus"}, 2, "unknown flag \"--bogus\""},
@@ -120,7 +154,8 @@ TEST(Flags, HelpListsEveryFlagOnceAndSaysHowTheyRead)
     std::string help = flagsHelp();
     EXPECT_EQ(help.rfind("usage: kzq [flags]\n", 0), 0u);
     // each flag the parser takes has one line of its own, its value named there
-    for (const char* line : {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version "}) {
+    for (const char* line : {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version ",
+                             "  --stage N ", "  --seed N ", "  --overlay DIR "}) {
         size_t at = help.find(line);
         EXPECT_NE(at, std::string::npos) << line;
         EXPECT_EQ(help.find(line, at + 1), std::string::npos) << line;

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include "platform/app/Application.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +23,8 @@ TEST(ScriptTest, ReadsEveryStep)
                       "touch up 3 4\n"
                       "tap 5 6\n"
                       "back\n"
+                      "background\n"
+                      "foreground\n"
                       "wait 3\n"
                       "wait 4 frames\n"
                       "wait 0.25 s\n"
@@ -37,27 +40,28 @@ TEST(ScriptTest, ReadsEveryStep)
     std::vector<Kind> kinds;
     for (const auto& s : steps)
         kinds.push_back(s.kind);
-    EXPECT_EQ(kinds,
-              (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
-                                 Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::WAIT_FRAMES, Kind::WAIT_FRAMES,
-                                 Kind::WAIT_SECONDS, Kind::WAIT_SECONDS, Kind::WAIT_REQUESTS, Kind::SCREENSHOT,
-                                 Kind::EXPECT_SCENE, Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::TOUCH_DOWN, Kind::TOUCH_MOVE, Kind::TOUCH_UP, Kind::TOUCH_DOWN,
+                                        Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::BACKGROUND,
+                                        Kind::FOREGROUND, Kind::WAIT_FRAMES, Kind::WAIT_FRAMES, Kind::WAIT_SECONDS,
+                                        Kind::WAIT_SECONDS, Kind::WAIT_REQUESTS, Kind::SCREENSHOT, Kind::EXPECT_SCENE,
+                                        Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
-    EXPECT_EQ(steps[8].amount, 4.0);
-    EXPECT_EQ(steps[9].amount, 0.25);
-    EXPECT_EQ(steps[10].amount, 2.0);
-    EXPECT_EQ(steps[12].text, "out.png");
-    EXPECT_EQ(steps[14].text, "Play  now");
-    EXPECT_EQ(steps[15].text, "Game over");
+    EXPECT_EQ(steps[10].amount, 4.0);
+    EXPECT_EQ(steps[11].amount, 0.25);
+    EXPECT_EQ(steps[12].amount, 2.0);
+    EXPECT_EQ(steps[14].text, "out.png");
+    EXPECT_EQ(steps[16].text, "Play  now");
+    EXPECT_EQ(steps[17].text, "Game over");
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamed)
 {
     const char* bad[] = {
-        "touch 1 2",   "touch down 1",     "touch down x 2", "tap 1 2 3",  "back now",   "wait",
-        "wait -1",     "wait 1.5",         "wait 2 hours",   "wait 1 2 3", "screenshot", "expect scene",
-        "expect text", "expect scene a b", "expect no text", "jump 1 2",   "wait nan s", "wait requests 2",
+        "touch 1 2",  "touch down 1", "touch down x 2",  "tap 1 2 3",        "back now",
+        "wait",       "wait -1",      "wait 1.5",        "wait 2 hours",     "wait 1 2 3",
+        "screenshot", "expect scene", "expect text",     "expect scene a b", "expect no text",
+        "jump 1 2",   "wait nan s",   "wait requests 2", "background now",   "foreground 1",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;
@@ -113,4 +117,34 @@ TEST(ScriptTest, SceneNamesAndVisibleTexts)
     EXPECT_EQ(sceneNames(s).front(), "Lobby");
     s->release();
     eng::Director::getInstance()->reset();
+}
+
+namespace {
+
+// Records the trips the script asks of the application.
+class Trips : public eng::Application
+{
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+// Each step calls the application's entry as a window's focus loss and
+// return do: once a trip, a repeat does nothing.
+TEST(ScriptTest, BackgroundAndForegroundCallTheApplication)
+{
+    Trips app;
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript("foreground\nbackground\nbackground\nwait 1\nforeground\nforeground\nbackground\n", "t.txt",
+                            steps, error))
+        << error;
+    ScriptRunner runner(steps, "t.txt");
+    while (runner.beforeFrame()) {}
+    EXPECT_EQ(runner.finish(), 0);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "background"}));
 }

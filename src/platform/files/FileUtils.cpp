@@ -150,6 +150,7 @@ FileUtils::FileUtils()
 void FileUtils::reset()
 {
     contentRoot_ = defaultContentRoot();
+    overlayRoot_.clear();
     searchPaths_ = {"Images"};
     writableOverride_.clear();
     writablePath_.clear();
@@ -163,6 +164,16 @@ void FileUtils::setContentRoot(const std::string& root)
 const std::string& FileUtils::getContentRoot() const
 {
     return contentRoot_;
+}
+
+void FileUtils::setOverlayRoot(const std::string& root)
+{
+    overlayRoot_ = root;
+}
+
+const std::string& FileUtils::getOverlayRoot() const
+{
+    return overlayRoot_;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front)
@@ -186,11 +197,11 @@ const std::vector<std::string>& FileUtils::getSearchPaths() const
     return searchPaths_;
 }
 
-std::string FileUtils::resolveSearchPath(const std::string& path) const
+std::string FileUtils::resolveSearchPath(const std::string& root, const std::string& path) const
 {
     if (!path.empty() && path[0] == '/')
         return path;
-    return joinPath(contentRoot_, path);
+    return joinPath(root, path);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const
@@ -201,8 +212,16 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
         return isRegularFile(name) ? name : "";
     if (climbsOut(name))
         return "";
+    if (!overlayRoot_.empty())
+        for (const std::string& p : searchPaths_) {
+            if (!p.empty() && p[0] == '/')
+                continue; // not below a root: tried once, below
+            std::string full = joinPath(resolveSearchPath(overlayRoot_, p), name);
+            if (isRegularFile(full))
+                return full;
+        }
     for (const std::string& p : searchPaths_) {
-        std::string full = joinPath(resolveSearchPath(p), name);
+        std::string full = joinPath(resolveSearchPath(contentRoot_, p), name);
         if (isRegularFile(full))
             return full;
     }

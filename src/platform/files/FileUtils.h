@@ -23,6 +23,12 @@ public:
     void setContentRoot(const std::string& root);
     const std::string& getContentRoot() const;
 
+    // A folder laid out like the content root whose files stand in for the
+    // content root's: every relative search path is tried below it first.
+    // "" for none; setting the search paths keeps it.
+    void setOverlayRoot(const std::string& root);
+    const std::string& getOverlayRoot() const;
+
     // Search paths are tried in order; "Images" is there from the start.
     void addSearchPath(const std::string& path, bool front = false);
     void setSearchPaths(const std::vector<std::string>& paths);
@@ -77,15 +83,16 @@ public:
     // else false with errno telling why.
     static bool createDirectories(const std::string& dir);
 
-    // Back to launch state: default content root, only "Images", XDG writable path.
+    // Back to launch state: default content root, no overlay, only "Images", XDG writable path.
     void reset();
 
 private:
     FileUtils();
     std::string writableDirectory() const;
-    std::string resolveSearchPath(const std::string& path) const;
+    std::string resolveSearchPath(const std::string& root, const std::string& path) const;
 
     std::string contentRoot_;
+    std::string overlayRoot_;
     std::vector<std::string> searchPaths_;
     std::string writableOverride_;
     std::string writablePath_; // resolved and created, "" until first use

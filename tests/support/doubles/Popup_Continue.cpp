@@ -20,8 +20,9 @@ bool Popup_Continue::Get_Visible()
     return g_Neighbours.Continue.Visible;
 }
 
-void Popup_Continue::Process(float)
+void Popup_Continue::Process(float dt)
 {
+    g_Neighbours.Continue.Step = dt;
     g_Neighbours.Log("Popup_Continue::Process");
 }
 

@@ -20,8 +20,9 @@ bool Popup_Fail::Get_Visible()
     return g_Neighbours.Fail.Visible;
 }
 
-void Popup_Fail::Process(float)
+void Popup_Fail::Process(float dt)
 {
+    g_Neighbours.Fail.Step = dt;
     g_Neighbours.Log("Popup_Fail::Process");
 }
 

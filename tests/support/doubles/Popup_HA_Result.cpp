@@ -23,8 +23,9 @@ bool Popup_HA_Result::Get_Visible()
     return g_Neighbours.HA_Result.Visible;
 }
 
-void Popup_HA_Result::Process(float)
+void Popup_HA_Result::Process(float dt)
 {
+    g_Neighbours.HA_Result.Step = dt;
     g_Neighbours.Log("Popup_HA_Result::Process");
 }
 

@@ -44,8 +44,9 @@ bool Popup_Item_Use::isRuning()
     return g_Neighbours.Item_Use.Running;
 }
 
-void Popup_Item_Use::Process(float)
+void Popup_Item_Use::Process(float dt)
 {
+    g_Neighbours.Item_Use.Step = dt;
     g_Neighbours.Log("Popup_Item_Use::Process");
 }
 

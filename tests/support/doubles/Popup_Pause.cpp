@@ -20,8 +20,9 @@ bool Popup_Pause::Get_Visible()
     return g_Neighbours.Pause.Visible;
 }
 
-void Popup_Pause::Process(float)
+void Popup_Pause::Process(float dt)
 {
+    g_Neighbours.Pause.Step = dt;
     g_Neighbours.Log("Popup_Pause::Process");
 }
 

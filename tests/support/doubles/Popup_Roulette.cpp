@@ -21,8 +21,9 @@ bool Popup_Roulette::Get_Visible()
     return g_Neighbours.Roulette.Visible;
 }
 
-void Popup_Roulette::Process(float)
+void Popup_Roulette::Process(float dt)
 {
+    g_Neighbours.Roulette.Step = dt;
     g_Neighbours.Log("Popup_Roulette::Process");
 }
 

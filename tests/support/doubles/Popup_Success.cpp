@@ -21,8 +21,9 @@ bool Popup_Success::Get_Visible()
     return g_Neighbours.Success.Visible;
 }
 
-void Popup_Success::Process(float)
+void Popup_Success::Process(float dt)
 {
+    g_Neighbours.Success.Step = dt;
     g_Neighbours.Log("Popup_Success::Process");
 }
 

@@ -45,6 +45,8 @@ struct Neighbour_Double
     bool Back_Key = false;
     // Popup_Item_Use::isRuning.
     bool Running = false;
+    // The time step the last Process was given; -1 before the first.
+    float Step = -1.f;
     // What Popup_Bag_CR::Set_Visible(true) answers: it had a milestone to show.
     bool Shows = false;
     // Popup_Stage_Start::On_Start hands over to play at once: the scene's

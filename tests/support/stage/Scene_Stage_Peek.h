@@ -17,6 +17,9 @@ public:
     using Scene_Stage::Layer_UI;
     using Scene_Stage::Load_Percent;
     using Scene_Stage::Load_Step;
+    using Scene_Stage::m_AD_Button;
+    using Scene_Stage::m_AD_Wait;
+    using Scene_Stage::m_Alarm_Avatar;
     using Scene_Stage::m_Companion;
     using Scene_Stage::m_Cover;
     using Scene_Stage::m_Effect_Arrow;

@@ -1,0 +1,111 @@
+#include "app/StageLaunch.h"
+
+#include "core/_G.h"
+#include "core/boot/HelloWorld.h"
+#include "core/data/Content_File.h"
+#include "core/data/Map_File.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "stage/Scene_Stage.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The boot scene is still the one shown.
+bool bootShows(eng::Scene* scene)
+{
+    if (scene == nullptr)
+        return false;
+    for (eng::Node* child : scene->getChildren())
+        if (dynamic_cast<HelloWorld*>(child) != nullptr)
+            return true;
+    return false;
+}
+
+} // namespace
+
+StageLaunch::StageLaunch(int stage, int seed) : stage_(stage), seed_(seed) {}
+
+StageLaunch::~StageLaunch()
+{
+    if (hook_ != 0 && eng::Director::exists())
+        eng::Director::getInstance()->removeFrameHook(hook_);
+}
+
+void StageLaunch::attach()
+{
+    if (stage_ <= 0 && seed_ < 0)
+        return;
+    hook_ = eng::Director::getInstance()->addFrameHook(eng::FrameSlot::AFTER_FRAME, [this](float) { afterFrame(); });
+}
+
+bool StageLaunch::checkMap(int stage, std::string& error)
+{
+    const std::string name = Map_File::File_Name(stage, Map_File::MAIN);
+    std::string text;
+    Map_Stage map;
+    if (Content_File_Read(name, text) && Map_File::Read_Main(text.data(), text.size(), map))
+        return true;
+    error = "stage " + std::to_string(stage) + ": cannot read " + name;
+    return false;
+}
+
+void StageLaunch::afterFrame()
+{
+    eng::Director* d = eng::Director::getInstance();
+    switch (step_) {
+    case Step::HAND_OVER:
+        // The consent route leaves the boot before it is done; only its hand-over counts.
+        if (G.Boot_Done != 1 || bootShows(d->getRunningScene()))
+            return;
+        seed();
+        step_ = stage_ > 0 ? Step::ENTERED : Step::DONE;
+        return;
+    case Step::ENTERED:
+        if (d->isInTransition())
+            return;
+        seed();
+        start();
+        step_ = Step::PLAYING;
+        return;
+    case Step::PLAYING:
+        // A map that read at start but not now: the stage said why.
+        if (G.Cur_Scene_Stage != nullptr && G.Cur_Scene_Stage->Get_Load_Failed()) {
+            failed_ = true;
+            d->end();
+            step_ = Step::DONE;
+        }
+        return;
+    case Step::DONE: return;
+    }
+}
+
+void StageLaunch::seed()
+{
+    if (seed_ < 0)
+        return;
+    std::srand(static_cast<unsigned>(seed_));
+    eng::RandomEngine::instance().seed(static_cast<uint32_t>(seed_));
+}
+
+void StageLaunch::start()
+{
+    Game_Info& info = G.Info;
+    info.Set_HA_Stage_Select(-1);
+    info.Set_Stage_Select(stage_ - 1);
+    info.Set_Booster(false, false, false, false);
+    info.Set_Random_Booster_CHK(false);
+    G.Music_Stop("MUSIC_LOBBY.mp3");
+
+    eng::Scene* scene = eng::Scene::create();
+    Scene_Stage* stage = new Scene_Stage();
+    if (stage->init()) {
+        stage->autorelease();
+        scene->addChild(stage);
+    } else {
+        delete stage;
+    }
+    eng::Director::getInstance()->replaceScene(scene);
+}
