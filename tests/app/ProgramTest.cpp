@@ -340,3 +340,49 @@ TEST_F(ProgramTest, HelpAndVersionAreForStdoutOnly)
     EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
     EXPECT_EQ(version.err, "");
 }
+
+// --stage checks its map before the window opens: a map that is not there or
+// does not read stops the program with one line and exit code 1, and the
+// boot never runs, so nothing is saved.
+TEST_F(ProgramTest, StageWhoseMapDoesNotReadStopsAtStartAndSavesNothing)
+{
+    ::mkdir(dir.file("overlay").c_str(), 0755);
+    ::mkdir(dir.file("overlay/Images").c_str(), 0755);
+    dir.write("overlay/Images/Map_041.txt", "not a map\r\n");
+    struct
+    {
+        const char* Stage;
+        const char* Said;
+    } cases[] = {
+        {"41", "kzq: stage 41: cannot read Map_041.txt\n"},
+        {"998", "kzq: stage 998: cannot read Map_998.txt\n"},
+    };
+    for (const auto& c : cases) {
+        Outcome o =
+            Run_Kzq(dir, {"--data", Data(), "--overlay", dir.file("overlay"), "--stage", c.Stage, "--frames", "200"});
+        EXPECT_EQ(o.rc, 1) << c.Stage;
+        EXPECT_EQ(o.out, "") << c.Stage;
+        EXPECT_EQ(o.err, c.Said) << c.Stage;
+        EXPECT_EQ(dir.read("data/Game.txt"), "") << c.Stage;
+        EXPECT_EQ(dir.read("data/Option.txt"), "") << c.Stage;
+    }
+}
+
+// The same seed plays the same stage: its first running frames are the same
+// picture, and another seed deals another board.
+TEST_F(ProgramTest, SeededStageRepeatsAndDealsItsBoardFromTheSeed)
+{
+    auto shot = [this](const char* seed, const std::string& name) {
+        Outcome o = Run_Kzq(dir, {"--data", dir.file("data-" + name), "--overlay", KZQ_FIXTURE_STAGES, "--stage", "41",
+                                  "--seed", seed, "--frames", "60", "--screenshot", dir.file(name + ".png")});
+        EXPECT_EQ(o.rc, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        return dir.read(name + ".png");
+    };
+    const std::string first = shot("5", "first");
+    const std::string again = shot("5", "again");
+    const std::string other = shot("6", "other");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == again) << "seed 5 played twice drew two pictures";
+    EXPECT_FALSE(first == other) << "seeds 5 and 6 dealt the same board";
+}

@@ -1,4 +1,7 @@
-# Runs kzq on a script that must fail, and checks what it said.
+# Runs kzq on a script that must fail, from an empty data directory, and
+# checks what it said. RC: the exit code it must give; NOTHING_SAVED: the
+# data directory must hold no file afterwards.
+file(REMOVE_RECURSE ${DATA})
 set(_args --headless --data ${DATA} --script ${SCRIPT})
 if(EXTRA)
   string(REPLACE "," ";" _extra "${EXTRA}")
@@ -8,7 +11,16 @@ execute_process(COMMAND ${KZQ} ${_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out E
 if(rc EQUAL 0)
   message(FATAL_ERROR "kzq succeeded on ${SCRIPT}; it should have failed\n${out}${err}")
 endif()
+if(RC AND NOT rc EQUAL RC)
+  message(FATAL_ERROR "kzq failed with ${rc} on ${SCRIPT}; it should have given ${RC}\n${err}")
+endif()
 string(FIND "${err}" "${PATTERN}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "kzq failed (${rc}) but did not say \"${PATTERN}\":\n${err}")
+endif()
+if(NOTHING_SAVED)
+  file(GLOB_RECURSE _saved LIST_DIRECTORIES false ${DATA}/*)
+  if(_saved)
+    message(FATAL_ERROR "kzq saved files it should not have: ${_saved}")
+  endif()
 endif()

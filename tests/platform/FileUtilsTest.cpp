@@ -117,6 +117,37 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
     EXPECT_EQ(fu->fullPathForFilename("b.txt"), "");
 }
 
+// An overlay laid out like the content root stands in for its files, under
+// every relative search path and whatever the search paths become.
+TEST_F(FileUtilsTest, OverlayIsSearchedBeforeTheContentRoot)
+{
+    TempDir overlay;
+    ::mkdir(overlay.file("Images").c_str(), 0755);
+    ::mkdir(overlay.file("Extra").c_str(), 0755);
+    root.write("Images/Map_041.txt", "shipped");
+    root.write("Images/Text_Data.txt", "texts");
+    root.write("Extra/e.txt", "extra");
+    overlay.write("Images/Map_041.txt", "fixture");
+    overlay.write("Images/Map_999.txt", "only the overlay");
+    overlay.write("Extra/e.txt", "overlay extra");
+    overlay.write("Map_041.txt", "beside Images, not below it");
+
+    fu->setOverlayRoot(overlay.path());
+    EXPECT_EQ(fu->getStringFromFile("Map_041.txt"), "fixture");
+    EXPECT_EQ(fu->getStringFromFile("Map_999.txt"), "only the overlay");
+    EXPECT_EQ(fu->getStringFromFile("Text_Data.txt"), "texts");
+    EXPECT_EQ(fu->fullPathForFilename("../Map_041.txt"), "");
+    // the boot narrows the paths: the overlay stays
+    fu->setSearchPaths({"Images"});
+    EXPECT_EQ(fu->fullPathForFilename("Map_041.txt"), overlay.file("Images/Map_041.txt"));
+    // an absolute search path is no root's, and is tried once
+    fu->setSearchPaths({root.file("Extra")});
+    EXPECT_EQ(fu->getStringFromFile("e.txt"), "extra");
+
+    fu->reset();
+    EXPECT_EQ(fu->getOverlayRoot(), "");
+}
+
 TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths)
 {
     root.write("secret.txt", "x");
