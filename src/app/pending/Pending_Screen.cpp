@@ -1,12 +1,61 @@
 #include "app/pending/Pending_Screen.h"
 
 #include "core/_G.h"
+#include "core/data/Content_File.h"
+#include "core/data/Map_File.h"
+#include "lobby/Scene_Main.h"
+#include "stage/Scene_Stage.h"
 
+#include "platform/base/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 
-void Pending_Screen(eng::Layer* layer, const std::string& name, const std::string& missing)
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+// Takes every touch and the back key over the placeholder and hands over once.
+class Pending_Door : public eng::Layer
+{
+public:
+    explicit Pending_Door(std::function<void()> next) : next_(std::move(next)) {}
+
+    void onEnter() override
+    {
+        eng::Layer::onEnter();
+        setTouchEnabled(true);
+        setKeyboardEnabled(true);
+    }
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
+    void onTouchEnded(eng::Touch*, eng::Event*) override { Go(); }
+    void onKeyReleased(int key, eng::Event*) override
+    {
+        if (key == eng::KeyCode::BACK)
+            Go();
+    }
+
+private:
+    void Go()
+    {
+        if (done_ || !next_)
+            return;
+        done_ = true;
+        next_();
+    }
+
+    std::function<void()> next_;
+    bool done_ = false;
+};
+
+} // namespace
+
+void Pending_Screen(eng::Layer* layer, const std::string& name, const std::string& missing, std::function<void()> next)
 {
     layer->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 52, 255), G.Win_Size.width, G.Win_Size.height));
     eng::Label* title = eng::Label::createWithSystemFont(name, "Arial", 48);
@@ -16,4 +65,45 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
                                                         eng::TextHAlignment::CENTER);
     text->setPosition(G.Win_Center.x, G.Win_Center.y - 60.f);
     layer->addChild(text);
+    if (next) {
+        auto* door = new Pending_Door(std::move(next));
+        if (door->init()) {
+            door->autorelease();
+            layer->addChild(door);
+        } else {
+            delete door;
+        }
+    }
+}
+
+void Pending_To_Lobby(float fade)
+{
+    // the lobby is built on zero-filled storage, as its members expect
+    void* mem = ::operator new(sizeof(Scene_Main));
+    std::memset(mem, 0, sizeof(Scene_Main));
+    Scene_Main* lobby = new (mem) Scene_Main();
+    eng::Scene* scene = eng::Scene::create();
+    if (lobby->init()) {
+        lobby->autorelease();
+        scene->addChild(lobby);
+    } else {
+        delete lobby;
+    }
+    eng::Director::getInstance()->replaceSceneFade(scene, fade);
+}
+
+void Pending_To_Stage(float fade)
+{
+    Game_Info& info = G.Info;
+    int32_t n = info.Get_HA_Stage_Select() != -1 ? info.Get_HA_Stage_Select() : info.Get_Stage_Select();
+    const std::string name = Map_File::File_Name(n + 1, Map_File::MAIN);
+    std::string text;
+    Map_Stage map;
+    if (!Content_File_Read(name, text) || !Map_File::Read_Main(text.data(), text.size(), map)) {
+        eng::log(eng::LogLevel::Error, "stage %d: cannot read %s; back to the lobby", n + 1, name.c_str());
+        Pending_To_Lobby(fade);
+        return;
+    }
+    info.Set_Booster(false, false, false, false);
+    eng::Director::getInstance()->replaceSceneFade(Scene_Stage::createScene(), fade);
 }

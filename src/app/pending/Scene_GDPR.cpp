@@ -1,5 +1,7 @@
-// Placeholder until the consent scene is built: it says so and stays, since
-// consent is never given on the player's behalf (run kzq with --consented).
+// Placeholder until the consent scene is built: it says so and, on a tap or
+// the back key, goes to the lobby. It records nothing, so consent is never
+// given on the player's behalf and the next start asks again (run kzq with
+// --consented to go past it).
 #include "story/Scene_GDPR.h"
 
 #include "app/pending/Pending_Screen.h"
@@ -19,8 +21,8 @@ bool Scene_GDPR::init()
 {
     if (!eng::Layer::init())
         return false;
-    Pending_Screen(
-        this, "Scene_GDPR",
-        "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.");
+    Pending_Screen(this, "Scene_GDPR",
+                   "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.",
+                   [] { Pending_To_Lobby(0.f); });
     return true;
 }

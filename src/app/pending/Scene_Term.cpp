@@ -1,7 +1,36 @@
-// Placeholder until the terms scene is built.
+// Placeholder until the terms scene is built: on a tap or the back key it goes
+// on to the opening story at the first start, else to the lobby.
 #include "story/Scene_Term.h"
 
 #include "app/pending/Pending_Screen.h"
+#include "core/_G.h"
+#include "story/SceneStory.h"
+
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr float Term_Fade = 0.3f;
+
+void Term_Done()
+{
+    if (!G.Info.CHK_Once()) {
+        Pending_To_Lobby(Term_Fade);
+        return;
+    }
+    eng::Scene* scene = eng::Scene::create();
+    auto* story = new SceneStory();
+    if (story->init()) {
+        story->autorelease();
+        scene->addChild(story);
+    } else {
+        delete story;
+    }
+    eng::Director::getInstance()->replaceSceneFade(scene, Term_Fade);
+}
+
+} // namespace
 
 Scene_Term* Scene_Term::create()
 {
@@ -18,6 +47,6 @@ bool Scene_Term::init()
 {
     if (!eng::Layer::init())
         return false;
-    Pending_Screen(this, "Scene_Term", "The terms scene is not built yet.");
+    Pending_Screen(this, "Scene_Term", "The terms scene is not built yet.", Term_Done);
     return true;
 }
