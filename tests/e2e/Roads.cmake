@@ -1,0 +1,32 @@
+# Runs kzq headless on one or more scripts in turn on one data directory,
+# emptied first (the first start ever, then later starts).
+#   SCRIPTS  scripts, separated by ","     EXTRA  more kzq flags, separated by ","
+#   MAPS     a folder of stage maps: the content is copied with them under Images
+#   LOG      text that must stand on exactly one line of the runs' stderr
+file(REMOVE_RECURSE ${DATA})
+set(content ${CONTENT})
+if(MAPS)
+  set(content ${DATA}_content)
+  file(REMOVE_RECURSE ${content})
+  file(COPY ${CONTENT}/ DESTINATION ${content})
+  file(GLOB maps ${MAPS}/Map_*.txt)
+  file(COPY ${maps} DESTINATION ${content}/Images)
+endif()
+string(REPLACE "," ";" scripts "${SCRIPTS}")
+string(REPLACE "," ";" extra "${EXTRA}")
+set(all_err "")
+foreach(script IN LISTS scripts)
+  execute_process(COMMAND ${KZQ} --headless --content ${content} --data ${DATA} --script ${script} ${extra}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kzq failed (${rc}) on ${script}:\n${out}${err}")
+  endif()
+  string(APPEND all_err "${err}")
+endforeach()
+if(LOG)
+  string(REGEX MATCHALL "[^\n]*${LOG}[^\n]*" lines "${all_err}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one line with \"${LOG}\" on stderr, found ${count}:\n${all_err}")
+  endif()
+endif()
