@@ -76,20 +76,24 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
     }
 }
 
+void Pending_Replace(eng::Layer* layer, float fade)
+{
+    eng::Scene* scene = eng::Scene::create();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    eng::Director::getInstance()->replaceSceneFade(scene, fade);
+}
+
 void Pending_To_Lobby(float fade)
 {
     // the lobby is built on zero-filled storage, as its members expect
     void* mem = ::operator new(sizeof(Scene_Main));
     std::memset(mem, 0, sizeof(Scene_Main));
-    Scene_Main* lobby = new (mem) Scene_Main();
-    eng::Scene* scene = eng::Scene::create();
-    if (lobby->init()) {
-        lobby->autorelease();
-        scene->addChild(lobby);
-    } else {
-        delete lobby;
-    }
-    eng::Director::getInstance()->replaceSceneFade(scene, fade);
+    Pending_Replace(new (mem) Scene_Main(), fade);
 }
 
 void Pending_To_Stage(float fade)

@@ -15,6 +15,10 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
                     std::function<void()> next = {});
 
 // The hand-overs the placeholders share. Each replaces the running scene.
+// A new engine scene holding layer (constructed, not yet initialised; one
+// whose initialisation fails is destroyed and the scene stays empty), with a
+// fade of the given seconds (0: none).
+void Pending_Replace(eng::Layer* layer, float fade);
 // A new lobby, with a fade of the given seconds (0: none).
 void Pending_To_Lobby(float fade);
 // The selected stage, as the ready popup starts one (no boosters), after its

@@ -6,9 +6,6 @@
 #include "core/_G.h"
 #include "story/Scene_HA.h"
 
-#include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
-
 namespace {
 
 constexpr float Story_Fade = 1.0f;
@@ -36,15 +33,7 @@ void Story_End()
     } else if (index == 10) {
         // replaced, not pushed over the story: nothing would ever pop it
         G.Story_Index = 0;
-        eng::Scene* scene = eng::Scene::create();
-        auto* map = new Scene_HA();
-        if (map->init()) {
-            map->autorelease();
-            scene->addChild(map);
-        } else {
-            delete map;
-        }
-        eng::Director::getInstance()->replaceSceneFade(scene, Story_Fade);
+        Pending_Replace(new Scene_HA(), Story_Fade);
     } else {
         if (index == 5) {
             G.Info.Set_Story(4, 1);

@@ -6,9 +6,6 @@
 #include "core/_G.h"
 #include "story/SceneStory.h"
 
-#include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
-
 namespace {
 
 constexpr float Term_Fade = 0.3f;
@@ -19,15 +16,7 @@ void Term_Done()
         Pending_To_Lobby(Term_Fade);
         return;
     }
-    eng::Scene* scene = eng::Scene::create();
-    auto* story = new SceneStory();
-    if (story->init()) {
-        story->autorelease();
-        scene->addChild(story);
-    } else {
-        delete story;
-    }
-    eng::Director::getInstance()->replaceSceneFade(scene, Term_Fade);
+    Pending_Replace(new SceneStory(), Term_Fade);
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+// Placeholder until the star box is built: a tap or the back key goes back to
+// a new lobby, as its OK does, granting nothing.
+#include "store/Scene_Box.h"
+
+#include "app/pending/Pending_Screen.h"
+
+bool Scene_Box::init()
+{
+    if (!eng::Layer::init())
+        return false;
+    Pending_Screen(this, "Scene_Box", "The star box is not built yet.", [] { Pending_To_Lobby(0.7f); });
+    return true;
+}

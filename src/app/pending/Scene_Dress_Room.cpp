@@ -1,0 +1,18 @@
+// Placeholder until the dress room is built: a tap or the back key goes back
+// to a new lobby, as its back button does, saving nothing.
+#include "avatar/Scene_Dress_Room.h"
+
+#include "app/pending/Pending_Screen.h"
+
+bool Scene_Dress_Room::init()
+{
+    if (!eng::Layer::init())
+        return false;
+    Pending_Screen(this, "Scene_Dress_Room", "The dress room is not built yet.", [this] { Callback_Back(nullptr); });
+    return true;
+}
+
+void Scene_Dress_Room::Callback_Back(eng::Ref*)
+{
+    Pending_To_Lobby(0.f);
+}

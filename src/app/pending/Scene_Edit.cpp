@@ -1,0 +1,13 @@
+// Placeholder until the settings editor is built: a tap or the back key quits
+// it to a new lobby, writing no setting.
+#include "editor/Scene_Edit.h"
+
+#include "app/pending/Pending_Screen.h"
+
+bool Scene_Edit::init()
+{
+    if (!eng::Layer::init())
+        return false;
+    Pending_Screen(this, "Scene_Edit", "The settings editor is not built yet.", [] { Pending_To_Lobby(0.7f); });
+    return true;
+}
