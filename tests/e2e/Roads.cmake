@@ -2,13 +2,20 @@
 # emptied first (the first start ever, then later starts).
 #   SCRIPTS  scripts, separated by ","     EXTRA  more kzq flags, separated by ","
 #   MAPS     a folder of stage maps: the content is copied with them under Images
+#   NO_MAPS  set: the content is copied without any stage map
 #   LOG      text that must stand on exactly one line of the runs' stderr
 file(REMOVE_RECURSE ${DATA})
 set(content ${CONTENT})
-if(MAPS)
+if(MAPS OR NO_MAPS)
   set(content ${DATA}_content)
   file(REMOVE_RECURSE ${content})
   file(COPY ${CONTENT}/ DESTINATION ${content})
+  file(GLOB maps ${content}/Images/Map_*.txt)
+  if(maps)
+    file(REMOVE ${maps})
+  endif()
+endif()
+if(MAPS)
   file(GLOB maps ${MAPS}/Map_*.txt)
   file(COPY ${maps} DESTINATION ${content}/Images)
 endif()
@@ -24,6 +31,7 @@ foreach(script IN LISTS scripts)
   string(APPEND all_err "${err}")
 endforeach()
 if(LOG)
+  string(REPLACE ";" "," all_err "${all_err}") # a ";" would split the list of lines
   string(REGEX MATCHALL "[^\n]*${LOG}[^\n]*" lines "${all_err}")
   list(LENGTH lines count)
   if(NOT count EQUAL 1)
