@@ -3,7 +3,7 @@
 #   SCRIPTS  scripts, separated by ","     EXTRA  more kzq flags, separated by ","
 #   MAPS     a folder of stage maps: the content is copied with them under Images
 #   NO_MAPS  set: the content is copied without any stage map
-#   LOG      text that must stand on exactly one line of the runs' stderr
+#   LOG      text that must stand on exactly LOG_COUNT (default one) lines of the runs' stderr
 file(REMOVE_RECURSE ${DATA})
 set(content ${CONTENT})
 if(MAPS OR NO_MAPS)
@@ -34,7 +34,10 @@ if(LOG)
   string(REPLACE ";" "," all_err "${all_err}") # a ";" would split the list of lines
   string(REGEX MATCHALL "[^\n]*${LOG}[^\n]*" lines "${all_err}")
   list(LENGTH lines count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one line with \"${LOG}\" on stderr, found ${count}:\n${all_err}")
+  if(NOT LOG_COUNT)
+    set(LOG_COUNT 1)
+  endif()
+  if(NOT count EQUAL LOG_COUNT)
+    message(FATAL_ERROR "expected ${LOG_COUNT} lines with \"${LOG}\" on stderr, found ${count}:\n${all_err}")
   endif()
 endif()
