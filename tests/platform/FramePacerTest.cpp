@@ -130,3 +130,29 @@ TEST(FramePacerTest, VsyncThatWaitsIsLeftAloneAndOneThatDoesNotFallsBackToTheWai
         frames.push_back(runFrame(t, p, 0.002));
     EXPECT_NEAR(frames[60].start - frames[0].start, 1.0, 1e-9);
 }
+
+// A frame that changed nothing presents nothing, so no swap waits for it.
+TEST(FramePacerTest, UnpresentedFramesUnderVsyncWaitAnIntervalAndDoNotCountAsQuickSwaps)
+{
+    FakeTime t;
+    FramePacer p = t.pacer();
+    p.setVsync(true);
+    runFrame(t, p, I); // a swap that waited
+    std::vector<double> starts;
+    for (int k = 0; k < 60; ++k) {
+        starts.push_back(t.now);
+        p.beginFrame();
+        t.now += 0.001;
+        p.endFrame(false);
+    }
+    EXPECT_TRUE(p.isVsync());
+    ASSERT_EQ(t.sleeps.size(), 60u);
+    for (size_t k = 1; k < starts.size(); ++k)
+        ASSERT_NEAR(starts[k] - starts[k - 1], I, 1e-9) << k;
+    // and swaps that wait again are left alone
+    t.sleeps.clear();
+    for (int k = 0; k < 30; ++k)
+        runFrame(t, p, I);
+    EXPECT_TRUE(p.isVsync());
+    EXPECT_TRUE(t.sleeps.empty());
+}

@@ -1,5 +1,6 @@
 #include "platform/app/FramePacer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -60,9 +61,16 @@ double FramePacer::beginFrame()
     return step;
 }
 
-void FramePacer::endFrame()
+void FramePacer::endFrame(bool presented)
 {
     double now = counter_();
+    if (vsync_ && !presented) {
+        double wait = std::min(lastStart_ + interval_ - now, interval_);
+        if (wait > 0.0)
+            sleeper_(wait);
+        lastEnd_ = counter_(); // the next swap is timed from here
+        return;
+    }
     if (vsync_) {
         quickSwaps_ = now - lastEnd_ < 0.5 * interval_ ? quickSwaps_ + 1 : 0;
         lastEnd_ = now;

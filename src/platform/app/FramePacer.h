@@ -12,6 +12,7 @@ namespace eng {
 // catch-up frames. With vsync the swap does the waiting and the pacer only
 // watches: swaps that keep coming back in under half an interval mean the
 // driver is not waiting after all, and the pacer waits itself from then on.
+// Frames that present nothing (nothing on screen changed) wait all the same.
 class FramePacer
 {
 public:
@@ -34,8 +35,11 @@ public:
     // frame, and one after a gap of more than a quarter second (which only a
     // stall or a jump makes), step one interval.
     double beginFrame();
-    // The frame is done (and swapped): waits until the next one is due.
-    void endFrame();
+    // The frame is done (and swapped, when presented): waits until the next
+    // one is due. A frame that was not presented swapped nothing, so with
+    // vsync it waits here, one interval from its start, and does not count
+    // as a swap that came back quickly.
+    void endFrame(bool presented = true);
 
     // How often the grid was moved to now.
     unsigned getResyncs() const { return resyncs_; }

@@ -14,41 +14,10 @@ namespace eng {
 
 namespace {
 
-MainLoop::SurfaceOpener& opener()
+MainLoop::Surface& surface()
 {
-    static MainLoop::SurfaceOpener fn;
-    return fn;
-}
-
-MainLoop::SurfaceCloser& closer()
-{
-    static MainLoop::SurfaceCloser fn;
-    return fn;
-}
-
-MainLoop::VsyncSwitch& vsyncSwitch()
-{
-    static MainLoop::VsyncSwitch fn;
-    return fn;
-}
-
-// Window pixels to frame pixels (the window may be scaled to fit the screen).
-Vec2 windowToFrame(Uint32 windowId, int x, int y, const MainLoop::Options& o)
-{
-    SDL_Window* w = SDL_GetWindowFromID(windowId);
-    int ww = o.width, wh = o.height;
-    if (w)
-        SDL_GetWindowSize(w, &ww, &wh);
-    if (ww <= 0 || wh <= 0)
-        return Vec2(float(x), float(y));
-    return Vec2(float(x) * float(o.width) / float(ww), float(y) * float(o.height) / float(wh));
-}
-
-void queueTouch(Director::TouchPhase phase, Uint32 windowId, int x, int y, const MainLoop::Options& o)
-{
-    Director* d = Director::getInstance();
-    Vec2 f = windowToFrame(windowId, x, y, o);
-    d->queueTouch(phase, d->getOpenGLView()->frameToDesign(f.x, f.y));
+    static MainLoop::Surface s;
+    return s;
 }
 
 bool isBackKey(SDL_Keycode k)
@@ -56,17 +25,39 @@ bool isBackKey(SDL_Keycode k)
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
-} // namespace
-
-void MainLoop::setSurface(SurfaceOpener open, SurfaceCloser close)
+// Window events after which what the window shows is gone or out of shape.
+bool spoilsPicture(Uint8 event)
 {
-    opener() = std::move(open);
-    closer() = std::move(close);
+    switch (event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+    }
 }
 
-void MainLoop::setVsyncSwitch(VsyncSwitch fn)
+// A mouse event at a window pixel, as a touch of the design area: through
+// the frame's fit in the window, then the view.
+void queueTouch(Director::TouchPhase phase, Uint32 windowId, int x, int y, Letterbox& fit)
 {
-    vsyncSwitch() = std::move(fn);
+    Director* d = Director::getInstance();
+    int ww = 0, wh = 0;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId))
+        SDL_GetWindowSize(w, &ww, &wh);
+    fit = fitLetterbox(d->getFrameSize(), Size(float(ww), float(wh)), fit);
+    Vec2 f = fit.windowToFrame(Vec2(float(x), float(y)));
+    d->queueTouch(phase, d->getOpenGLView()->frameToDesign(f.x, f.y));
+}
+
+} // namespace
+
+void MainLoop::setSurface(Surface s)
+{
+    surface() = std::move(s);
 }
 
 int MainLoop::run(Application& app, const Options& options)
@@ -100,8 +91,8 @@ int MainLoop::shutDown(int rc)
             rc = r;
     }
     Director::getInstance()->reset();
-    if (closer())
-        closer()();
+    if (surface().close)
+        surface().close();
     return rc;
 }
 
@@ -110,7 +101,7 @@ int MainLoop::runHeadless(Application& app, const Options& options)
     Clock::instance().setVirtual(true);
     app.initGLContextAttrs();
     std::string error;
-    if (opener() && !opener()(options, Application::getGLContextAttrs(), error)) {
+    if (surface().open && !surface().open(options, Application::getGLContextAttrs(), error)) {
         log(LogLevel::Error, "no headless drawing surface: %s", error.c_str());
         return 1;
     }
@@ -127,17 +118,20 @@ int MainLoop::runHeadless(Application& app, const Options& options)
 int MainLoop::runWindow(Application& app, const Options& options)
 {
     Clock::instance().setVirtual(false);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // counted: SDL's video stays up for whoever else had it up before
+    const Uint32 sdlParts = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(sdlParts) != 0) {
         log(LogLevel::Error, "no window: %s", SDL_GetError());
         return 1;
     }
     app.initGLContextAttrs();
     std::string error;
     SDL_Window* own = nullptr;
-    if (opener()) {
-        if (!opener()(options, Application::getGLContextAttrs(), error)) {
+    const Surface& s = surface();
+    if (s.open) {
+        if (!s.open(options, Application::getGLContextAttrs(), error)) {
             log(LogLevel::Error, "no window: %s", error.c_str());
-            SDL_Quit();
+            SDL_QuitSubSystem(sdlParts);
             return 1;
         }
     } else {
@@ -151,7 +145,7 @@ int MainLoop::runWindow(Application& app, const Options& options)
                                int(float(options.width) * scale), int(float(options.height) * scale), 0);
         if (!own) {
             log(LogLevel::Error, "no window: %s", SDL_GetError());
-            SDL_Quit();
+            SDL_QuitSubSystem(sdlParts);
             return 1;
         }
     }
@@ -161,9 +155,10 @@ int MainLoop::runWindow(Application& app, const Options& options)
     bool background = false;
     bool quit = false;
     unsigned frames = 0;
+    touchFit_ = Letterbox();
     FramePacer pacer(d->getAnimationInterval());
-    if (rc == 0 && vsyncSwitch())
-        pacer.setVsync(vsyncSwitch()(true, d->getAnimationInterval()));
+    if (rc == 0 && s.vsync)
+        pacer.setVsync(s.vsync(true, d->getAnimationInterval()));
     while (rc == 0 && !quit && keepGoing(options, frames)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -171,15 +166,15 @@ int MainLoop::runWindow(Application& app, const Options& options)
             case SDL_QUIT: quit = true; break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    queueTouch(Director::TouchPhase::BEGAN, e.button.windowID, e.button.x, e.button.y, options);
+                    queueTouch(Director::TouchPhase::BEGAN, e.button.windowID, e.button.x, e.button.y, touchFit_);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.state & SDL_BUTTON_LMASK)
-                    queueTouch(Director::TouchPhase::MOVED, e.motion.windowID, e.motion.x, e.motion.y, options);
+                    queueTouch(Director::TouchPhase::MOVED, e.motion.windowID, e.motion.x, e.motion.y, touchFit_);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    queueTouch(Director::TouchPhase::ENDED, e.button.windowID, e.button.x, e.button.y, options);
+                    queueTouch(Director::TouchPhase::ENDED, e.button.windowID, e.button.x, e.button.y, touchFit_);
                 break;
             case SDL_KEYDOWN:
                 if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
@@ -190,6 +185,8 @@ int MainLoop::runWindow(Application& app, const Options& options)
                     d->queueKeyReleased(KeyCode::BACK);
                 break;
             case SDL_WINDOWEVENT:
+                if (spoilsPicture(e.window.event) && s.redraw)
+                    s.redraw();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (!background) {
                         background = true;
@@ -214,20 +211,20 @@ int MainLoop::runWindow(Application& app, const Options& options)
         }
         if (pacer.getInterval() != d->getAnimationInterval()) {
             pacer.setInterval(d->getAnimationInterval());
-            if (pacer.isVsync() && vsyncSwitch())
-                pacer.setVsync(vsyncSwitch()(true, d->getAnimationInterval()));
+            if (pacer.isVsync() && s.vsync)
+                pacer.setVsync(s.vsync(true, d->getAnimationInterval()));
         }
         d->mainLoopStep(static_cast<float>(pacer.beginFrame()));
         ++frames;
         bool vsync = pacer.isVsync();
-        pacer.endFrame();
-        if (vsync && !pacer.isVsync() && vsyncSwitch())
-            vsyncSwitch()(false, d->getAnimationInterval()); // the swaps were not waiting
+        pacer.endFrame(!s.presented || s.presented());
+        if (vsync && !pacer.isVsync() && s.vsync)
+            s.vsync(false, d->getAnimationInterval()); // the swaps were not waiting
     }
     rc = shutDown(rc);
     if (own)
         SDL_DestroyWindow(own);
-    SDL_Quit();
+    SDL_QuitSubSystem(sdlParts);
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Application.h"
+#include "platform/scene/Letterbox.h"
 
 #include <functional>
 #include <string>
@@ -9,10 +10,11 @@ namespace eng {
 
 // Runs the application: a window (SDL2; the mouse is the one finger, Escape
 // and Backspace are the back key, minimising or losing focus sends the app
-// to the background) on the real clock, paced at the animation interval (by
-// vsync when the surface offers it at that rate, else by FramePacer's wait),
-// or headless: no window, the virtual clock, a fixed dt of the animation
-// interval each frame, as fast as the CPU goes.
+// to the background; the frame is shown letterboxed in the window, and
+// touches come back through the same fit) on the real clock, paced at the
+// animation interval (by vsync when the surface offers it at that rate,
+// else by FramePacer's wait), or headless: no window, the virtual clock, a
+// fixed dt of the animation interval each frame, as fast as the CPU goes.
 class MainLoop
 {
 public:
@@ -25,16 +27,24 @@ public:
         std::string title = "KZQ";
     };
 
-    // Opens the drawing surface for the options (the renderer sets this; it
-    // may make the window itself). Without one a window is a plain SDL
-    // window and headless has no surface.
-    using SurfaceOpener = std::function<bool(const Options&, const GLContextAttrs&, std::string& error)>;
-    using SurfaceCloser = std::function<void()>;
-    static void setSurface(SurfaceOpener open, SurfaceCloser close);
-    // Turns the window surface's vsync on or off; true when the swap now
-    // waits for a display at the animation rate. Without one the loop waits.
-    using VsyncSwitch = std::function<bool(bool on, double interval)>;
-    static void setVsyncSwitch(VsyncSwitch fn);
+    // The drawing surface (the renderer sets it). Without one a window is a
+    // plain SDL window and headless has no surface.
+    struct Surface
+    {
+        // Opens it for the options; it may make the window itself.
+        std::function<bool(const Options&, const GLContextAttrs&, std::string& error)> open;
+        std::function<void()> close;
+        // Turns the window's vsync on or off; true when the swap now waits
+        // for a display at the animation rate. Without it the loop waits.
+        std::function<bool(bool on, double interval)> vsync;
+        // The window lost its picture (exposed, resized, restored, moved to
+        // another screen): the next frame must be presented.
+        std::function<void()> redraw;
+        // Whether the frame just run was presented (one that changed nothing
+        // is not); without it every frame counts as presented.
+        std::function<bool()> presented;
+    };
+    static void setSurface(Surface surface);
 
     // Runs before every frame with the number of frames done; false stops
     // the run (the script runner drives the program through it).
@@ -58,6 +68,7 @@ private:
 
     FrameDriver driver_;
     std::function<int()> beforeClose_;
+    Letterbox touchFit_; // the last fit of the frame in the window
 };
 
 } // namespace eng

@@ -85,17 +85,15 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
         return;
     }
     AffineTransform t = parentTransform * getNodeToParentTransform();
-    bool inverted = inverted_;
-    Renderer* r = &renderer;
     renderer.pushGroup(getGlobalZOrder(), false);
-    renderer.addCustom([r, inverted] { r->stencilBeginLayer(inverted); }, 0.f);
+    renderer.addStencilStep(inverted_ ? StencilStep::BEGIN_INVERTED : StencilStep::BEGIN);
     float saved = renderer.getAlphaThreshold();
     renderer.setAlphaThreshold(alphaThreshold_);
     stencil_->visit(renderer, t, parentFlags);
     renderer.setAlphaThreshold(saved);
-    renderer.addCustom([r] { r->stencilAfterStencil(); }, 0.f);
+    renderer.addStencilStep(StencilStep::AFTER_STENCIL);
     Node::visit(renderer, parentTransform, parentFlags);
-    renderer.addCustom([r] { r->stencilEndLayer(); }, 0.f);
+    renderer.addStencilStep(StencilStep::END);
     renderer.popGroup();
 }
 

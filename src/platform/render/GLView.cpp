@@ -82,9 +82,13 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     r.setFrameSize(options.width, options.height);
     // headless, only the frames a screenshot or a pixel check reads are rasterised
     r.setDeferFrames(options.headless);
-    GLView* self = v.get();
-    r.setPresentHook([self] { self->present(); });
     if (!options.headless) {
+        // in a window, frames go straight onto it at its size, and only when they changed
+        SDL_Window* w = v->window_;
+        Renderer::WindowOutput out;
+        out.drawableSize = [w](int& width, int& height) { return drawableSize(w, width, height); };
+        out.present = [w] { SDL_GL_SwapWindow(w); };
+        r.setWindowOutput(std::move(out));
         // one black frame now: the driver readies the window's surface with
         // the window (a software rasteriser compiles its paths there), not in
         // the first frame of the game
@@ -99,7 +103,8 @@ GLView::~GLView()
 {
     Renderer& r = Renderer::getInstance();
     if (context_) {
-        r.setPresentHook(nullptr);
+        if (!headless_)
+            r.setWindowOutput(Renderer::WindowOutput());
         r.shutdownGL();
         SDL_GL_DeleteContext(context_);
     }
@@ -107,18 +112,13 @@ GLView::~GLView()
         SDL_DestroyWindow(window_);
 }
 
-void GLView::present()
+bool GLView::drawableSize(SDL_Window* window, int& width, int& height)
 {
-    if (headless_)
-        return; // the frame stays in the frame target for screenshots
-    int dw = width_, dh = height_;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Size frame = Renderer::getInstance().getFrameSize();
-    glBlitFramebuffer(0, 0, int(frame.width), int(frame.height), 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, Renderer::getInstance().frameFramebuffer());
-    SDL_GL_SwapWindow(window_);
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        return false;
+    width = height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return width > 0 && height > 0;
 }
 
 bool GLView::setVsync(bool on, double interval)

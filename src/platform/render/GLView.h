@@ -10,7 +10,8 @@ namespace eng {
 // The drawing surface: an SDL2 window with an OpenGL 3.3 core context
 // (RGBA 8, depth 24, stencil 8). Headless it is a hidden window of SDL's
 // offscreen driver on Mesa's software rasteriser, so no display is needed.
-// Creating it puts the renderer on GL; destroying it puts it back on null.
+// Creating it puts the renderer on GL (in a window, drawing straight onto
+// the window); destroying it puts it back on null.
 class GLView
 {
 public:
@@ -43,7 +44,8 @@ public:
 
 private:
     GLView() = default;
-    void present();
+    // The window's drawable size in pixels; false while it cannot show.
+    static bool drawableSize(SDL_Window* window, int& width, int& height);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

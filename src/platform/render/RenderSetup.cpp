@@ -28,43 +28,46 @@ GLView*& surface()
 void installRenderer(bool showMissing)
 {
     Renderer::getInstance().setShowMissing(showMissing);
-    MainLoop::setSurface(
-        [](const MainLoop::Options& o, const GLContextAttrs& attrs, std::string& error) {
-            GLView::Options vo;
-            vo.width = o.width;
-            vo.height = o.height;
-            vo.headless = o.headless;
-            vo.title = o.title;
-            vo.depthBits = attrs.depthBits;
-            vo.stencilBits = attrs.stencilBits;
-            if (!o.headless) {
-                // a design-sized window, shrunk to fit the screen; the frame keeps its size
-                SDL_DisplayMode dm;
-                if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-                    float s =
-                        std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
-                    vo.windowWidth = int(float(o.width) * s);
-                    vo.windowHeight = int(float(o.height) * s);
-                }
+    MainLoop::Surface out;
+    out.open = [](const MainLoop::Options& o, const GLContextAttrs& attrs, std::string& error) {
+        GLView::Options vo;
+        vo.width = o.width;
+        vo.height = o.height;
+        vo.headless = o.headless;
+        vo.title = o.title;
+        vo.depthBits = attrs.depthBits;
+        vo.stencilBits = attrs.stencilBits;
+        if (!o.headless) {
+            // a design-sized window, shrunk to fit the screen; the frame keeps
+            // its size and is drawn letterboxed at the window's
+            SDL_DisplayMode dm;
+            if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+                float s = std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
+                vo.windowWidth = int(float(o.width) * s);
+                vo.windowHeight = int(float(o.height) * s);
             }
-            if (surface()) {
-                attachRenderer(Director::getInstance());
-                return true;
-            }
-            surface() = GLView::create(vo, error).release();
-            if (!surface())
-                return false;
+        }
+        if (surface()) {
             attachRenderer(Director::getInstance());
             return true;
-        },
-        [] {
-            detachRenderer(Director::getInstance());
-            ImageLoader::getInstance().stop(); // pictures decoded for later go too
-            // the context goes with the process: closing it unloads Mesa's
-            // driver, whose last allocations then cannot be told from ours
-            // (so the view is kept, and reused if the loop runs again)
-        });
-    MainLoop::setVsyncSwitch([](bool on, double interval) { return surface() && surface()->setVsync(on, interval); });
+        }
+        surface() = GLView::create(vo, error).release();
+        if (!surface())
+            return false;
+        attachRenderer(Director::getInstance());
+        return true;
+    };
+    out.close = [] {
+        detachRenderer(Director::getInstance());
+        ImageLoader::getInstance().stop(); // pictures decoded for later go too
+        // the context goes with the process: closing it unloads Mesa's
+        // driver, whose last allocations then cannot be told from ours
+        // (so the view is kept, and reused if the loop runs again)
+    };
+    out.vsync = [](bool on, double interval) { return surface() && surface()->setVsync(on, interval); };
+    out.redraw = [] { Renderer::getInstance().redrawWindow(); };
+    out.presented = [] { return Renderer::getInstance().wasLastFramePresented(); };
+    MainLoop::setSurface(std::move(out));
     Screenshot::setWriter([](const std::string& path, std::string& error) {
         if (!Renderer::getInstance().isGL()) {
             error = "no frame was drawn";

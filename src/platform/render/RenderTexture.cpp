@@ -98,6 +98,7 @@ void RenderTexture::end()
         return;
     begun_ = false;
     Renderer::getInstance().endTarget();
+    texture_->markChanged(); // a frame that shows it is not the frame before
 }
 
 void RenderTexture::clear(float r, float g, float b, float a)

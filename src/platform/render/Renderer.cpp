@@ -76,21 +76,41 @@ struct Renderer::GL
     int fboW = 0, fboH = 0;
 };
 
-// One draw call, or one custom step (stencil set-up) between them.
+// One draw call, or one stencil step between them.
 struct Renderer::Op
 {
     bool draw = true;
+    StencilStep step = StencilStep::BEGIN;
     const Texture2D* texture = nullptr;
+    uint64_t revision = 0; // the texture's, when the frame was made
     BlendFunc blend;
     float alpha = 1.f;
     uint32_t iStart = 0, iCount = 0;
-    int custom = -1; // index into the list's customs
+
+    bool operator==(const Op& o) const
+    {
+        if (draw != o.draw)
+            return false;
+        if (!draw)
+            return step == o.step;
+        return texture == o.texture && revision == o.revision && blend == o.blend && alpha == o.alpha &&
+               iStart == o.iStart && iCount == o.iCount;
+    }
 };
 
 Renderer::DrawList::DrawList() = default;
 Renderer::DrawList::~DrawList() = default;
 Renderer::DrawList::DrawList(DrawList&&) noexcept = default;
 Renderer::DrawList& Renderer::DrawList::operator=(DrawList&&) noexcept = default;
+
+bool Renderer::DrawList::sameAs(const DrawList& o) const
+{
+    // vertices compare as bytes: V2F_C4B_T2F has no padding
+    static_assert(sizeof(V2F_C4B_T2F) == 5 * sizeof(float), "a vertex is packed");
+    return projW == o.projW && projH == o.projH && vx == o.vx && vy == o.vy && vw == o.vw && vh == o.vh &&
+           ops == o.ops && verts.size() == o.verts.size() && indices == o.indices &&
+           (verts.empty() || std::memcmp(verts.data(), o.verts.data(), verts.size() * sizeof(V2F_C4B_T2F)) == 0);
+}
 
 Color4B vertexColor(const Color4B& color, const BlendFunc& blend)
 {
@@ -205,11 +225,6 @@ void Renderer::shutdownGL()
     gl_.reset();
 }
 
-unsigned int Renderer::frameFramebuffer() const
-{
-    return gl_ ? gl_->frameFbo : 0;
-}
-
 void Renderer::setFrameSize(int width, int height)
 {
     fixedViewport_ = false;
@@ -247,11 +262,17 @@ void Renderer::updateViewport()
         float vw = design_.width * scale_, vh = design_.height * scale_;
         viewport_ = Rect((frameW_ - vw) * 0.5f, (frameH_ - vh) * 0.5f, vw, vh);
     }
-    if (!gl_ || (gl_->fboW == frameW_ && gl_->fboH == frameH_))
+}
+
+void Renderer::bindFrameTarget()
+{
+    if (gl_->frameFbo && gl_->fboW == frameW_ && gl_->fboH == frameH_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
         return;
-    // The frame is drawn into our own target (colour, depth 24, stencil 8) so
-    // the window and the headless surface behave the same and screenshots
-    // read one place.
+    }
+    // The frame is drawn into our own target (colour, depth 24, stencil 8)
+    // headless, and in a window only for a read, so screenshots have the
+    // frame's size whatever the window's.
     if (gl_->frameFbo) {
         glDeleteFramebuffers(1, &gl_->frameFbo);
         glDeleteTextures(1, &gl_->frameColor);
@@ -288,16 +309,36 @@ void Renderer::setDeferFrames(bool on)
     deferFrames_ = on;
 }
 
-void Renderer::clearFrameTarget(const Color4B& clear)
+namespace {
+
+// Clears the bound framebuffer, w x h pixels of it.
+void clearBound(const Color4B& clear, int w, int h)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
-    glViewport(0, 0, frameW_, frameH_);
+    glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
     glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace
+
+void Renderer::clearFrameTarget(const Color4B& clear)
+{
+    bindFrameTarget();
+    clearBound(clear, frameW_, frameH_);
+}
+
+void Renderer::setWindowOutput(WindowOutput output)
+{
+    window_ = std::move(output);
+    windowStale_ = true;
+    lastPresented_ = false;
+    // a kept frame of another mode means nothing here
+    dropKeptFrame();
+    kept_.reset();
 }
 
 void Renderer::beginFrame(const Color4B& clear)
@@ -307,6 +348,8 @@ void Renderer::beginFrame(const Color4B& clear)
     alphaThreshold_ = 1.f;
     inFrame_ = true;
     frameClear_ = clear;
+    if (hasWindowOutput())
+        return; // the frame before stays kept: this one is compared with it
     // the frame before was not read, and now never will be
     dropKeptFrame();
     if (!gl_ || deferFrames_)
@@ -329,43 +372,94 @@ void Renderer::endFrame()
     buildDrawList(queues_.back(), list);
     queues_.assign(1, Queue());
     inFrame_ = false;
+    lastPresented_ = false;
     if (!gl_)
         return;
+    if (hasWindowOutput()) {
+        endWindowFrame(std::move(list));
+        return;
+    }
     if (deferFrames_) {
-        if (!kept_)
-            kept_ = std::make_unique<KeptFrame>();
-        kept_->waiting = true;
-        kept_->clear = frameClear_;
-        for (const Op& op : list.ops)
-            if (op.draw && op.texture && op.texture != white_) {
-                // the frame may be read after its nodes and their textures are gone
-                Texture2D* t = const_cast<Texture2D*>(op.texture);
-                t->retain();
-                kept_->textures.push_back(t);
-            }
-        kept_->list = std::move(list);
+        keepFrame(std::move(list));
         // the render-texture draws and uploads of this frame go to the driver
         // now, so its queue never grows from frame to frame
         glFlush();
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameFbo);
-    submit(list);
-    if (present_)
-        present_();
+    bindFrameTarget();
+    submit(list, Viewport{list.vx, list.vy, list.vw, list.vh});
+}
+
+void Renderer::endWindowFrame(DrawList&& list)
+{
+    int w = 0, h = 0;
+    bool shows = window_.drawableSize && window_.drawableSize(w, h) && w > 0 && h > 0;
+    bool same = kept_ && kept_->clear == frameClear_ && kept_->list.sameAs(list);
+    if (!same)
+        keepFrame(std::move(list));
+    if (!shows) {
+        windowStale_ = true; // what it showed is gone when it comes back
+        return;
+    }
+    if (same && !windowStale_ && w == shownW_ && h == shownH_)
+        return; // nothing on screen moved
+    letterbox_ = fitLetterbox(getFrameSize(), Size(float(w), float(h)), letterbox_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clearBound(kept_->clear, w, h); // the bars too
+    submit(kept_->list, windowViewport(kept_->list, h));
+    window_.present();
+    ++presents_;
+    lastPresented_ = true;
+    windowStale_ = false;
+    shownW_ = w;
+    shownH_ = h;
+}
+
+Renderer::Viewport Renderer::windowViewport(const DrawList& list, int h) const
+{
+    // the frame's viewport, origin lower left, as window pixels from the top
+    Vec2 topLeft = letterbox_.frameToWindow(Vec2(float(list.vx), float(frameH_ - list.vy - list.vh)));
+    Vec2 bottomRight = letterbox_.frameToWindow(Vec2(float(list.vx + list.vw), float(frameH_ - list.vy)));
+    int x0 = int(std::lround(topLeft.x)), x1 = int(std::lround(bottomRight.x));
+    int top = int(std::lround(topLeft.y)), bottom = int(std::lround(bottomRight.y));
+    return Viewport{x0, h - bottom, x1 - x0, bottom - top};
+}
+
+void Renderer::keepFrame(DrawList&& list)
+{
+    dropKeptFrame();
+    if (!kept_)
+        kept_ = std::make_unique<KeptFrame>();
+    kept_->waiting = true;
+    kept_->clear = frameClear_;
+    for (const Op& op : list.ops)
+        if (op.draw && op.texture && op.texture != white_) {
+            // the frame may be read after its nodes and their textures are gone
+            Texture2D* t = const_cast<Texture2D*>(op.texture);
+            t->retain();
+            kept_->textures.push_back(t);
+        }
+    kept_->list = std::move(list);
 }
 
 void Renderer::drawKeptFrame()
 {
-    if (!gl_ || !kept_ || !kept_->waiting)
+    if (!gl_)
+        return;
+    bool window = hasWindowOutput();
+    if (!window && (!kept_ || !kept_->waiting))
         return;
     GLint prev = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
-    clearFrameTarget(kept_->clear);
-    submit(kept_->list);
+    bool any = kept_ && kept_->waiting;
+    clearFrameTarget(any ? kept_->clear : Color4B(0, 0, 0, 255));
+    if (any)
+        submit(kept_->list, Viewport{kept_->list.vx, kept_->list.vy, kept_->list.vw, kept_->list.vh});
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
-    // GL holds on to what it still draws from; the frame target has the pixels now
-    dropKeptFrame();
+    // GL holds on to what it still draws from; the frame target has the
+    // pixels now. A window keeps its frame: the next one is compared with it.
+    if (!window)
+        dropKeptFrame();
 }
 
 void Renderer::dropKeptFrame()
@@ -421,14 +515,12 @@ void Renderer::addSolidRect(const AffineTransform& t, const Rect& rect, const Co
     addQuad(q, nullptr, blend, globalZ);
 }
 
-void Renderer::addCustom(std::function<void()> fn, float globalZ)
+void Renderer::addStencilStep(StencilStep step)
 {
     Queue& q = queues_.back();
     Command c;
-    c.kind = Command::CUSTOM;
-    c.z = globalZ;
-    c.index = int(q.customs.size());
-    q.customs.push_back(std::move(fn));
+    c.kind = Command::STENCIL;
+    c.index = int(step);
     q.groups[q.open.back()].push_back(c);
 }
 
@@ -462,11 +554,10 @@ void Renderer::appendGroup(Queue& q, int group, DrawList& out)
             appendGroup(q, c.index, out);
             continue;
         }
-        if (c.kind == Command::CUSTOM) {
+        if (c.kind == Command::STENCIL) {
             Op op;
             op.draw = false;
-            op.custom = int(out.customs.size());
-            out.customs.push_back(std::move(q.customs[c.index]));
+            op.step = StencilStep(c.index);
             out.ops.push_back(op);
             continue;
         }
@@ -477,6 +568,7 @@ void Renderer::appendGroup(Queue& q, int group, DrawList& out)
         if (!(last && last->draw && last->texture == tex && last->blend == c.blend && last->alpha == c.alpha)) {
             Op op;
             op.texture = tex;
+            op.revision = tex ? tex->getRevision() : 0;
             op.blend = c.blend;
             op.alpha = c.alpha;
             op.iStart = uint32_t(out.indices.size());
@@ -504,9 +596,9 @@ void Renderer::buildDrawList(Queue& q, DrawList& out)
         lastCommands_ += int(g.size());
 }
 
-void Renderer::submit(const DrawList& list)
+void Renderer::submit(const DrawList& list, const Viewport& viewport)
 {
-    glViewport(list.vx, list.vy, list.vw, list.vh);
+    glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
     glUseProgram(gl_->program);
     glUniform4f(gl_->uProj, 2.f / list.projW, 2.f / list.projH, -1.f, -1.f);
     glUniform1i(gl_->uTexture, 0);
@@ -523,7 +615,12 @@ void Renderer::submit(const DrawList& list)
     glDisable(GL_CULL_FACE);
     for (const Op& op : list.ops) {
         if (!op.draw) {
-            list.customs[size_t(op.custom)]();
+            switch (op.step) {
+            case StencilStep::BEGIN: stencilBeginLayer(false); break;
+            case StencilStep::BEGIN_INVERTED: stencilBeginLayer(true); break;
+            case StencilStep::AFTER_STENCIL: stencilAfterStencil(); break;
+            case StencilStep::END: stencilEndLayer(); break;
+            }
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, op.texture ? op.texture->getName() : 0);
@@ -547,7 +644,7 @@ void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, in
     list.vh = vh;
     buildDrawList(q, list);
     if (gl_)
-        submit(list);
+        submit(list, Viewport{vx, vy, vw, vh});
 }
 
 void Renderer::beginTarget(unsigned int framebuffer, int width, int height, const Color4B* clear)
@@ -657,8 +754,6 @@ bool Renderer::readFramebuffer(unsigned int fbo, int width, int height, Image& o
 {
     if (!gl_ || width <= 0 || height <= 0)
         return false;
-    if (fbo == gl_->frameFbo)
-        drawKeptFrame();
     GLint prev = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -683,6 +778,14 @@ bool Renderer::readFrame(Image& out, bool withAlpha)
 {
     if (!gl_)
         return false;
+    drawKeptFrame();
+    if (!gl_->frameFbo || gl_->fboW != frameW_ || gl_->fboH != frameH_) {
+        // no frame was drawn at this size yet: it reads as cleared
+        GLint prev = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+        clearFrameTarget(frameClear_);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+    }
     if (!readFramebuffer(gl_->frameFbo, frameW_, frameH_, out))
         return false;
     if (!withAlpha) {

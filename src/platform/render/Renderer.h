@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/scene/Letterbox.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,9 @@ struct V2F_C4B_T2F
 // The vertex colour of a colour at an opacity: premultiplied when the blend
 // takes the source as it is (GL_ONE), as premultiplied textures want.
 Color4B vertexColor(const Color4B& color, const BlendFunc& blend);
+
+// The steps of a stencil clip, between the draws they wrap.
+enum class StencilStep : uint8_t { BEGIN, BEGIN_INVERTED, AFTER_STENCIL, END };
 
 // Collects what the scene draws during a visit and draws it when the frame
 // ends: sorted by global z (stable, so equal z keeps the visit order), with
@@ -59,7 +63,8 @@ public:
     // Surface pixel (origin top left, as input events give them) to design units.
     Vec2 frameToDesign(float px, float py) const;
 
-    // A frame: begin clears, the scene is visited (adding commands), end draws.
+    // A frame: begin, the scene is visited (adding commands), end draws: into
+    // the frame target, or in a window straight onto the window.
     void beginFrame(const Color4B& clear = Color4B(0, 0, 0, 255));
     void endFrame();
     bool isInFrame() const { return inFrame_; }
@@ -74,6 +79,30 @@ public:
     void setDeferFrames(bool on);
     bool defersFrames() const { return deferFrames_; }
 
+    // In a window a frame is drawn straight onto the window's surface at its
+    // own size (the frame letterboxed in it, fitLetterbox) and presented. A
+    // frame whose draw list is the one the window shows already, at the same
+    // size, is neither drawn nor presented: the frame's update and visit ran,
+    // and nothing on screen moved. Reads of the frame target (screenshots)
+    // draw the last frame at the frame's size. drawableSize gives the surface
+    // in pixels, or false while the window cannot show (minimised, hidden);
+    // present swaps. Empty functions: no window.
+    struct WindowOutput
+    {
+        std::function<bool(int& width, int& height)> drawableSize;
+        std::function<void()> present;
+    };
+    void setWindowOutput(WindowOutput output);
+    bool hasWindowOutput() const { return bool(window_.present); }
+    // The window lost its picture (exposed, resized, restored, moved to
+    // another screen): the next frame is presented whatever it holds.
+    void redrawWindow() { windowStale_ = true; }
+    // Frames presented to the window, and whether the last frame was one.
+    unsigned getPresentCount() const { return presents_; }
+    bool wasLastFramePresented() const { return lastPresented_; }
+    // Where the frame went in the window when it was last presented.
+    const Letterbox& getWindowLetterbox() const { return letterbox_; }
+
     // Commands, in the order the visit meets them.
     void addTriangles(const V2F_C4B_T2F* verts, size_t vertCount, const uint16_t* indices, size_t indexCount,
                       const Texture2D* texture, const BlendFunc& blend, float globalZ);
@@ -81,9 +110,9 @@ public:
     // A plain rectangle in node space (colour layers); colour straight alpha.
     void addSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color, const BlendFunc& blend,
                       float globalZ);
-    // Runs between the batches around it (stencil set-up and the like); on
-    // the null backend it is skipped.
-    void addCustom(std::function<void()> fn, float globalZ);
+    // A step of a stencil clip, between the batches around it (ClippingNode);
+    // on the null backend it is skipped.
+    void addStencilStep(StencilStep step);
     // Commands added until popGroup sort among themselves and draw together at
     // globalZ in the enclosing queue (clipping nodes).
     // Clipping groups keep their visit order (sorted = false): their stencil
@@ -102,17 +131,15 @@ public:
     void beginTarget(unsigned int framebuffer, int width, int height, const Color4B* clear);
     void endTarget();
 
-    // Stencil clipping, for ClippingNode's custom commands.
+    // How deep the clips being drawn are nested.
     int stencilDepth() const { return stencilDepth_; }
-    void stencilBeginLayer(bool inverted);
-    void stencilAfterStencil();
-    void stencilEndLayer();
 
-    // The last finished frame (or target) in draw calls.
+    // The last finished frame (or target) in draw calls, drawn or not.
     int getDrawCalls() const { return lastDrawCalls_; }
     int getCommandCount() const { return lastCommands_; }
 
-    // Reads the frame surface back; empty on the null backend.
+    // Reads the last frame back at the frame's size, whatever the window's;
+    // empty on the null backend.
     bool readFrame(Image& out, bool withAlpha = true);
     bool saveScreenshot(const std::string& path);
     // Reads a framebuffer of the given size (render textures).
@@ -124,22 +151,18 @@ public:
 
     // The white texture untextured sprites and draw nodes use (null on null).
     const Texture2D* whiteTexture() const { return white_; }
-    // The window, when there is one, presents after endFrame.
-    void setPresentHook(std::function<void()> fn) { present_ = std::move(fn); }
-    // The frame target (GL framebuffer name; 0 on the null backend).
-    unsigned int frameFramebuffer() const;
 
 private:
     struct GL;
     struct Command
     {
-        enum Kind : uint8_t { TRIS, CUSTOM, GROUP } kind = TRIS;
+        enum Kind : uint8_t { TRIS, STENCIL, GROUP } kind = TRIS;
         float z = 0.f;
         const Texture2D* texture = nullptr;
         BlendFunc blend;
         float alpha = 1.f;
         uint32_t vStart = 0, vCount = 0, iStart = 0, iCount = 0;
-        int index = 0; // custom function or group queue
+        int index = 0; // stencil step or group queue
     };
     struct Queue
     {
@@ -148,7 +171,6 @@ private:
         std::vector<int> open{0};
         std::vector<V2F_C4B_T2F> verts;
         std::vector<uint16_t> indices;
-        std::vector<std::function<void()>> customs;
     };
     // What a queue turns into once sorted and batched: ready for GL.
     struct Op;
@@ -157,26 +179,43 @@ private:
         std::vector<Op> ops;
         std::vector<V2F_C4B_T2F> verts;
         std::vector<uint32_t> indices;
-        std::vector<std::function<void()>> customs;
         float projW = 0.f, projH = 0.f;
-        int vx = 0, vy = 0, vw = 0, vh = 0;
+        int vx = 0, vy = 0, vw = 0, vh = 0; // frame pixels, origin lower left
         DrawList();
         ~DrawList();
         DrawList(DrawList&&) noexcept;
         DrawList& operator=(DrawList&&) noexcept;
+        // Draws the same pixels: the same steps on the same textures at the
+        // same revisions, the same vertices and the same viewport.
+        bool sameAs(const DrawList& o) const;
+    };
+    struct Viewport
+    {
+        int x, y, w, h;
     };
 
     Renderer();
     ~Renderer();
     void updateViewport();
+    // The frame target, made when first drawn into at the frame's size.
+    void bindFrameTarget();
     void clearFrameTarget(const Color4B& clear);
     // Sorts and batches a queue (and counts the frame's figures).
     void buildDrawList(Queue& q, DrawList& out);
-    void submit(const DrawList& list);
+    void submit(const DrawList& list, const Viewport& viewport);
     void flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh);
     void appendGroup(Queue& q, int group, DrawList& out);
-    // The kept frame, drawn now if it is still waiting.
+    void stencilBeginLayer(bool inverted);
+    void stencilAfterStencil();
+    void stencilEndLayer();
+    // A window's frame: drawn and presented unless the window shows it already.
+    void endWindowFrame(DrawList&& list);
+    // Where a frame's viewport lands on a window's surface of height h.
+    Viewport windowViewport(const DrawList& list, int h) const;
+    // The kept frame, drawn now if it is still waiting; in a window, the
+    // last frame, drawn again into the frame target for a read.
     void drawKeptFrame();
+    void keepFrame(DrawList&& list);
     void dropKeptFrame();
 
     std::unique_ptr<GL> gl_;
@@ -199,10 +238,10 @@ private:
     int lastCommands_ = 0;
     bool showMissing_ = false;
     Texture2D* white_ = nullptr;
-    std::function<void()> present_;
     bool deferFrames_ = false;
     Color4B frameClear_{0, 0, 0, 255};
-    // The last frame while nobody has read it, with its textures retained.
+    // Headless, the last frame while nobody has read it; in a window, the
+    // last frame. Its textures are retained.
     struct KeptFrame
     {
         bool waiting = false;
@@ -211,6 +250,12 @@ private:
         std::vector<Texture2D*> textures;
     };
     std::unique_ptr<KeptFrame> kept_;
+    WindowOutput window_;
+    bool windowStale_ = true; // the window does not show the kept frame
+    int shownW_ = 0, shownH_ = 0;
+    Letterbox letterbox_;
+    unsigned presents_ = 0;
+    bool lastPresented_ = false;
 };
 
 // Quads of one texture and blend, gathered into as few triangle commands as

@@ -9,7 +9,17 @@
 
 namespace eng {
 
-Texture2D::Texture2D() = default;
+namespace {
+
+uint64_t nextRevision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Texture2D::Texture2D() : revision_(nextRevision()) {}
 
 Texture2D::~Texture2D()
 {
@@ -81,6 +91,7 @@ bool Texture2D::initEmpty(int width, int height)
 
 bool Texture2D::upload(const uint8_t* data, int width, int height)
 {
+    markChanged();
     width_ = width;
     height_ = height;
     if (!Renderer::getInstance().isGL())
@@ -111,8 +122,14 @@ void Texture2D::setAliasTexParameters()
     applyFilter();
 }
 
+void Texture2D::markChanged()
+{
+    revision_ = nextRevision();
+}
+
 void Texture2D::applyFilter()
 {
+    markChanged();
     if (!name_ || !Renderer::getInstance().isGL())
         return;
     GLint f = linear_ ? GL_LINEAR : GL_NEAREST;

@@ -44,6 +44,13 @@ public:
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     void setPremultipliedAlpha(bool p) { premultiplied_ = p; }
 
+    // Changes whenever what the texture shows may have changed (an upload, a
+    // filter, a draw into it), and no two textures ever share one: a frame
+    // that shows the same textures at the same revisions shows the same.
+    uint64_t getRevision() const { return revision_; }
+    // Something drew into the texture (render textures).
+    void markChanged();
+
 private:
     void applyFilter();
     bool upload(const uint8_t* premultipliedRgba, int width, int height);
@@ -53,6 +60,7 @@ private:
     int height_ = 0;
     bool linear_ = true;
     bool premultiplied_ = true;
+    uint64_t revision_ = 0;
 };
 
 } // namespace eng
