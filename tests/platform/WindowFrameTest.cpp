@@ -42,7 +42,7 @@ class WindowFrameTest : public ::testing::Test
 {
 protected:
     static constexpr int FW = 72, FH = 128; // the frame
-    static constexpr int WW = 72, WH = 64; // the window: smaller, and wider than the frame
+    static constexpr int WW = 72, WH = 64;  // the window: smaller, and wider than the frame
 
     void SetUp() override
     {
