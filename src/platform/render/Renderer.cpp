@@ -408,6 +408,10 @@ void Renderer::endWindowFrame(DrawList&& list)
     clearBound(kept_->clear, w, h); // the bars too
     submit(kept_->list, windowViewport(kept_->list, h));
     window_.present();
+    // a swap need not flush (an off-screen driver's surface is a pbuffer,
+    // whose swap does nothing): the frame goes to the driver now, so its
+    // queue never grows from frame to frame
+    glFlush();
     ++presents_;
     lastPresented_ = true;
     windowStale_ = false;

@@ -1,0 +1,274 @@
+// What a second of play costs, screen by screen, in a paced window on the
+// real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
+// an empty data directory), the still screen of the lobby's placeholder, and
+// a busy test scene of sprites that move every frame. For each screen:
+//   - the process's CPU seconds per second of play, every thread counted
+//     (the software rasteriser's too);
+//   - the main thread's CPU per frame in the update (host calls, requests,
+//     input, actions, schedules) and in the draw (visit, batching,
+//     rasterising and presenting, the scene change and the pool's drain);
+//   - draw calls per frame (the frame's list, drawn or not) and frames
+//     presented per second;
+//   - the process's peak memory by the end of the screen.
+//   bench_frame_cost [--seconds S] [--sprites N]    (default 5 s a screen, 300 sprites)
+#include "core/_G.h"
+#include "core/boot/AppDelegate.h"
+#include "lobby/Scene_Main.h"
+
+#include "platform/action/ActionInterval.h"
+#include "platform/app/MainLoop.h"
+#include "platform/files/FileUtils.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostEntries.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/RenderSetup.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/FontSet.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+unsigned g_swaps = 0;
+
+} // namespace
+
+// Presents are counted at the swap itself, so the figure means the same
+// whichever way the renderer decides what to present.
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
+{
+    using Swap = void (*)(SDL_Window*);
+    static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    ++g_swaps;
+    if (real)
+        real(window);
+}
+
+namespace {
+
+double now()
+{
+    using namespace std::chrono;
+    return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+}
+
+double threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double processCpu()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+double peakMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0; // KiB on Linux
+}
+
+// One screen's figures, summed over its frames.
+struct Screen
+{
+    const char* name = "";
+    bool measuring = false;
+    double wall0 = 0.0, cpu0 = 0.0;
+    unsigned swaps0 = 0;
+    double seconds = 0.0, cpu = 0.0;
+    unsigned frames = 0, swaps = 0;
+    double updateCpu = 0.0, drawCpu = 0.0;
+    long drawCalls = 0;
+    double peak = 0.0;
+
+    void start()
+    {
+        measuring = true;
+        wall0 = now();
+        cpu0 = processCpu();
+        swaps0 = g_swaps;
+    }
+    void stop()
+    {
+        measuring = false;
+        seconds = now() - wall0;
+        cpu = processCpu() - cpu0;
+        swaps = g_swaps - swaps0;
+        peak = peakMiB();
+    }
+    void print() const
+    {
+        double n = frames ? double(frames) : 1.0;
+        std::printf("%-7s %5.2f s %4u frames  cpu %.3f s/s  update %.3f ms  draw %.3f ms  draw calls %.1f/frame  "
+                    "presents %.1f/s  peak %.1f MiB\n",
+                    name, seconds, frames, seconds > 0.0 ? cpu / seconds : 0.0, updateCpu * 1000.0 / n,
+                    drawCpu * 1000.0 / n, double(drawCalls) / n, seconds > 0.0 ? double(swaps) / seconds : 0.0, peak);
+    }
+};
+
+// The lobby's placeholder, as the boot hands over to it on a later start.
+eng::Scene* lobbyScene()
+{
+    eng::Scene* scene = eng::Scene::create();
+    Scene_Main* lobby = new Scene_Main();
+    lobby->init();
+    lobby->autorelease();
+    scene->addChild(lobby);
+    return scene;
+}
+
+// A full-screen picture under sprites of one sheet, each one drifting and
+// turning for ever, so every frame changes.
+eng::Scene* busyScene(int sprites)
+{
+    eng::Scene* scene = eng::Scene::create();
+    eng::Sprite* bg = eng::Sprite::create("bg_lobby_01.jpg");
+    bg->setPosition(G.Win_Center);
+    bg->setScale(G.Win_Size.height / std::max(1.f, bg->getContentSize().height));
+    scene->addChild(bg);
+    std::srand(7);
+    for (int i = 0; i < sprites; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "p_%03d.png", 1 + i % 35);
+        eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(name);
+        s->setPosition(float(std::rand() % 720), float(std::rand() % 1280));
+        float dx = float(std::rand() % 200 - 100), dy = float(std::rand() % 200 - 100);
+        auto* there = eng::MoveBy::create(2.f, eng::Vec2(dx, dy));
+        auto* back = eng::MoveBy::create(2.f, eng::Vec2(-dx, -dy));
+        s->runAction(eng::RepeatForever::create(eng::Sequence::create(there, back, nullptr)));
+        s->runAction(eng::RepeatForever::create(eng::RotateBy::create(3.f, 360.f)));
+        scene->addChild(s);
+    }
+    return scene;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double seconds = 5.0;
+    int sprites = 300;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            seconds = std::max(0.5, std::atof(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--sprites") == 0)
+            sprites = std::max(1, std::atoi(argv[i + 1]));
+    }
+    std::string fontError;
+    if (!eng::FontSet::getInstance().check(fontError)) {
+        std::fprintf(stderr, "bench_frame_cost: %s\n", fontError.c_str());
+        return 1;
+    }
+    char dir[] = "/tmp/kzq_bench_frame_cost_XXXXXX";
+    if (!mkdtemp(dir)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setContentRoot(KZQ_CONTENT_DIR);
+    files->setWritablePath(dir);
+
+    Screen screens[3];
+    screens[0].name = "boot";
+    screens[1].name = "static";
+    screens[2].name = "busy";
+    int at = 0; // the screen being played
+    double frameCpu = 0.0, drawCpu = 0.0;
+    eng::Director* director = eng::Director::getInstance();
+    // hooks added before the renderer's: the draw is timed from its start
+    director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameCpu = threadCpu(); });
+    director->addFrameHook(eng::FrameSlot::DRAW, [&](float) { drawCpu = threadCpu(); });
+    director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
+        Screen& s = screens[at];
+        if (!s.measuring)
+            return;
+        double t = threadCpu();
+        ++s.frames;
+        s.updateCpu += drawCpu - frameCpu;
+        s.drawCpu += t - drawCpu;
+        s.drawCalls += eng::Renderer::getInstance().getDrawCalls();
+    });
+    eng::HostEntries::attachToDirector();
+    eng::HttpClient::attachToDirector();
+    eng::installRenderer(false);
+    eng::DesktopHost::Options hostOptions;
+    eng::DesktopHost host(hostOptions);
+    host.start();
+
+    const unsigned settleFrames = 30; // a new screen's first frames load and fade
+    unsigned settled = 0;
+    eng::MainLoop loop;
+    eng::MainLoop::Options options;
+    options.headless = false;
+    loop.setFrameDriver([&](unsigned done) {
+        Screen& s = screens[at];
+        if (at == 0) {
+            if (done == 0)
+                s.start();
+            if (G.Boot_Done != 1)
+                return true;
+            // the frame that ran the last loading step (and the hand-over) ends the boot
+            s.stop();
+            at = 1;
+            settled = 0;
+            director->replaceScene(lobbyScene());
+            return true;
+        }
+        if (!s.measuring) {
+            if (++settled == settleFrames)
+                s.start();
+            return true;
+        }
+        if (now() - s.wall0 < seconds)
+            return true;
+        s.stop();
+        if (at == 2)
+            return false;
+        at = 2;
+        settled = 0;
+        director->replaceScene(busyScene(sprites));
+        return true;
+    });
+    int drawW = 0, drawH = 0;
+    loop.setBeforeClose([&] {
+        if (SDL_Window* w = SDL_GL_GetCurrentWindow())
+            SDL_GL_GetDrawableSize(w, &drawW, &drawH);
+        return 0;
+    });
+    AppDelegate app;
+    int rc = loop.run(app, options);
+    std::string rm = std::string("rm -rf ") + dir;
+    if (std::system(rm.c_str()) != 0)
+        std::fprintf(stderr, "bench_frame_cost: cannot remove %s\n", dir);
+    if (rc != 0 || screens[2].frames == 0) {
+        std::fprintf(stderr, "bench_frame_cost: the run failed\n");
+        return 1;
+    }
+    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene\n", drawW, drawH, sprites);
+    for (const Screen& s : screens)
+        s.print();
+    std::printf("static / busy cpu: %.3f\n",
+                (screens[1].cpu / screens[1].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
+    return 0;
+}
