@@ -3,6 +3,8 @@
 #include "platform/action/ActionInterval.h"
 #include "platform/action/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/ClippingNode.h"
+#include "platform/render/DrawNode.h"
 #include "platform/render/GLView.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
@@ -276,6 +278,13 @@ TEST_F(WindowFrameTest, TheFrameShowsLetterboxedAtTheWindowsSizeAndScreenshotsKe
     corner->setAnchorPoint(Vec2(0, 1));
     corner->setPosition(0, float(FH)); // the frame's top left corner
     root->addChild(corner);
+    // the window's own surface clips with its stencil: green only in the frame's lower half
+    DrawNode* lower = DrawNode::create();
+    lower->drawSolidRect(Vec2(0, 0), Vec2(float(FW), float(FH / 2)), Color4F(1, 1, 1, 1));
+    ClippingNode* clip = ClippingNode::create(lower);
+    clip->addChild(LayerColor::create(Color4B(0, 200, 0, 255), float(FW), float(FH)));
+    clip->setPositionY(-float(FH / 4)); // its stencil moves with it
+    root->addChild(clip);
     readOnPresent = true;
     ASSERT_EQ(framesPresenting(1), 1);
     // 72 x 128 in 72 x 64: half size, 36 wide, bars of 18 on each side
@@ -284,7 +293,9 @@ TEST_F(WindowFrameTest, TheFrameShowsLetterboxedAtTheWindowsSizeAndScreenshotsKe
     EXPECT_EQ(fit.offset, Vec2(18, 0));
     expectShown(8, 32, rgba(0, 0, 0), "left bar");
     expectShown(63, 32, rgba(0, 0, 0), "right bar");
-    expectShown(36, 40, rgba(200, 0, 0), "the frame");
+    expectShown(36, 20, rgba(200, 0, 0), "the frame");
+    expectShown(36, 56, rgba(0, 200, 0), "inside the clip");
+    expectShown(36, 44, rgba(200, 0, 0), "above the clip");
     expectShown(19, 1, rgba(0, 0, 255), "the frame's top left corner");
     expectShown(24, 1, rgba(200, 0, 0), "beside the corner, at half size");
 
@@ -297,7 +308,8 @@ TEST_F(WindowFrameTest, TheFrameShowsLetterboxedAtTheWindowsSizeAndScreenshotsKe
     ASSERT_EQ(shot.getHeight(), FH);
     EXPECT_LE(colourDistance(shot.pixelAt(2, 2), rgba(0, 255, 0)), 3) << colourText(shot.pixelAt(2, 2));
     EXPECT_LE(colourDistance(shot.pixelAt(10, 10), rgba(200, 0, 0)), 3) << colourText(shot.pixelAt(10, 10));
-    EXPECT_LE(colourDistance(shot.pixelAt(40, 100), rgba(200, 0, 0)), 3) << colourText(shot.pixelAt(40, 100));
+    EXPECT_LE(colourDistance(shot.pixelAt(40, 70), rgba(200, 0, 0)), 3) << colourText(shot.pixelAt(40, 70));
+    EXPECT_LE(colourDistance(shot.pixelAt(40, 120), rgba(0, 200, 0)), 3) << colourText(shot.pixelAt(40, 120));
     int before = presents;
     frame(); // reading the frame is no change to the window
     EXPECT_EQ(presents, before);
