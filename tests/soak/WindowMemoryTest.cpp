@@ -12,6 +12,7 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,6 +70,9 @@ public:
 // the first five hundred.
 TEST(WindowMemoryTest, AMovingSceneInAWindowKeepsToTheMemoryOfItsFirstFrames)
 {
+    // held to exit, as the headless runs hold it: quitting the video would
+    // unload Mesa's driver, whose last allocations then cannot be told from ours
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     eng::installRenderer(false);
     long afterStart = -1, peak = -1;
     bool reset = false;
