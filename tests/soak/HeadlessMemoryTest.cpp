@@ -1,6 +1,7 @@
 #include "core/boot/AppDelegate.h"
 #include "core/_G.h"
 #include "support/TempDir.h"
+#include "soak/Process_Memory.h"
 
 #include "platform/app/MainLoop.h"
 #include "platform/files/FileUtils.h"
@@ -21,29 +22,6 @@ extern "C" const char* __asan_default_options()
 {
     return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
 }
-
-namespace {
-
-// The kernel's figures for this process, in KiB ("VmRSS", "VmHWM").
-long statusKiB(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, key.size() + 1, key + ":") == 0)
-            return std::stol(line.substr(key.size() + 1));
-    return -1;
-}
-
-// From here on the peak counts from what is resident now.
-bool resetPeak()
-{
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return bool(out);
-}
-
-} // namespace
 
 // The game as kzq runs it headless: the boot on the GL renderer from an empty
 // data directory, then the scene it hands over to. Once the boot is long

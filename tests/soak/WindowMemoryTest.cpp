@@ -1,4 +1,5 @@
 #include "support/HeadlessGL.h"
+#include "soak/Process_Memory.h"
 
 #include "platform/action/ActionInterval.h"
 #include "platform/app/Application.h"
@@ -19,23 +20,6 @@
 #include <string>
 
 namespace {
-
-long statusKiB(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, key.size() + 1, key + ":") == 0)
-            return std::stol(line.substr(key.size() + 1));
-    return -1;
-}
-
-bool resetPeak()
-{
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return bool(out);
-}
 
 // Two hundred sprites turning for ever over a backdrop, as fast as frames go.
 class MovingApp : public eng::Application
