@@ -13,9 +13,15 @@ void SS_Tutorial::Tutorial_Loading(eng::Node*)
     // not built yet: W2-19
 }
 
-void SS_Tutorial::Init_SS_Tutorial(Scene_Stage*, Stage*, eng::Node*, int32_t)
+void SS_Tutorial::Init_SS_Tutorial(Scene_Stage* scene, Stage* stage, eng::Node* layer, int32_t number)
 {
-    // not built yet: W2-19
+    m_Scene = scene;
+    m_Stage = stage;
+    m_Layer = layer;
+    m_Number = number;
+    m_Page = 0;
+    m_Slide_Time = 0.25f;
+    // not built yet: W2-19 (a tutorial stage's first page)
 }
 
 int32_t SS_Tutorial::Get_Tutorial_Page()
