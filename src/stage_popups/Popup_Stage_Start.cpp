@@ -56,8 +56,7 @@ void Popup_Stage_Start::On_Start()
     Set_Visible(true);
     m_Banner->runAction(eng::Sequence::create(
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Start_Sound(n); }),
-        eng::EaseIn::create(eng::MoveTo::create(DROP_TIME, G.Win_Center), DROP_EASE),
-        eng::DelayTime::create(HOLD_TIME),
+        eng::EaseIn::create(eng::MoveTo::create(DROP_TIME, G.Win_Center), DROP_EASE), eng::DelayTime::create(HOLD_TIME),
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Start_Sound_PopUp(n); }),
         eng::MoveTo::create(RISE_TIME, Parked_Position()),
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Start_End(n); }), nullptr));
@@ -69,9 +68,9 @@ bool Popup_Stage_Start::CHK_Back_Key()
         return false;
     // The running sequence goes first, so the hand-over still happens once.
     m_Banner->stopAllActions();
-    m_Banner->runAction(
-        eng::Sequence::create(eng::MoveTo::create(RISE_TIME, Parked_Position()),
-                              eng::CallFuncN::create([this](eng::Node* n) { Callback_Start_End(n); }), nullptr));
+    m_Banner->runAction(eng::Sequence::create(eng::MoveTo::create(RISE_TIME, Parked_Position()),
+                                              eng::CallFuncN::create([this](eng::Node* n) { Callback_Start_End(n); }),
+                                              nullptr));
     return true;
 }
 

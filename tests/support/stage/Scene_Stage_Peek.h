@@ -26,6 +26,7 @@ public:
     using Scene_Stage::m_Effect_Explosion;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Loading_Label;
+    using Scene_Stage::m_Popup_Stage_Start;
     using Scene_Stage::m_Shuffle;
     using Scene_Stage::m_Stage_Goal;
     using Scene_Stage::Menu_Bottom;
