@@ -98,6 +98,27 @@ std::string format(const char* fmt, ...)
     return std::string(buf.data());
 }
 
+std::string Text_With_Number(const char* text, int32_t n)
+{
+    std::string out;
+    if (text == nullptr)
+        return out;
+    bool used = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (c[0] == '%' && c[1] == '%') {
+            out += '%';
+            ++c;
+        } else if (c[0] == '%' && c[1] == 'd' && !used) {
+            out += std::to_string(n);
+            used = true;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
 float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b)
 {
     float dot = a.x * b.x + a.y * b.y;

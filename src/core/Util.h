@@ -11,6 +11,10 @@ std::string base64_encode(const unsigned char* bytes, unsigned int length);
 std::string base64_decode(const std::string& text);
 // printf into a 102400-byte buffer; longer output is cut.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A text of the text table that carries one integer ("Level %d"): its first
+// "%d" becomes n, "%%" a percent sign, and anything else stands as written,
+// so a text can never make us read an argument that is not there.
+std::string Text_With_Number(const char* text, int32_t n);
 
 // Degrees from unit vector a to unit vector b, 0 up to 360, clockwise past 180.
 float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b);

@@ -40,6 +40,26 @@ TEST(Format, FormatsAndCutsAtTheBuffer)
     EXPECT_EQ(format("%s", big.c_str()).size(), 102399u);
 }
 
+// A text that carries one number gets it in its first %d and nowhere else;
+// other conversions are never read as conversions.
+TEST(Text, TextWithNumberFillsOnlyTheFirstInteger)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t n;
+        const char* out;
+    } cases[] = {
+        {"Level %d", 12, "Level 12"},           {"%d", -3, "-3"},
+        {"Stage %d of %d", 4, "Stage 4 of %d"}, {"%s %d %n %x", 7, "%s 7 %n %x"},
+        {"100%% at %d", 5, "100% at 5"},        {"no number", 9, "no number"},
+        {"ends in %", 1, "ends in %"},          {"", 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text_With_Number(c.text, c.n), c.out) << c.text;
+    EXPECT_EQ(Text_With_Number(nullptr, 1), "");
+}
+
 TEST(VecGeometry, Vec2AngleGoesClockwisePast180)
 {
     EXPECT_NEAR(Vec2Angle(eng::Vec2(1, 0), eng::Vec2(0, 1)), 90.f, 1e-3);

@@ -86,6 +86,16 @@ EXCEPTIONS = [
     ("src/stage/Scene_Stage.h", "store/Popup_Roulette.h", "the scene holds the hidden area's reward wheel"),
     ("src/stage/Scene_Stage.h", "story/Popup_HA_Result.h", "the scene holds the hidden-area result popup"),
     ("src/stage/Scene_Stage.cpp", "story/Story_Globals.h", "a new stage clears the hidden-area restart word"),
+    # The ready popup holds its shops by value, hands over to its owners and opens their shops and scenes.
+    ("src/stage_popups/Popup_Ready.h", "store/Popup_Shop_Item.h", "the ready popup holds the item shop"),
+    ("src/stage_popups/Popup_Booster_Random.h", "store/Popup_Shop_Gold.h", "the booster box holds its gold shop"),
+    ("src/stage_popups/Popup_Ready.cpp", "lobby/Scene_Main.h", "the ready popup hides and frees the lobby"),
+    ("src/stage_popups/Popup_Ready.cpp", "story/Scene_HA.h", "the ready popup hides and frees the hidden-area map"),
+    ("src/stage_popups/Popup_Ready_Start.cpp", "lobby/Scene_Main.h", "no heart opens the lobby's hearts shop"),
+    ("src/stage_popups/Popup_Ready_Start.cpp", "story/Scene_HA.h", "no key opens the hidden-area map's keys shop"),
+    ("src/stage_popups/Popup_Ready_Start.cpp", "store/Popup_Coin.h", "no heart opens the hearts shop"),
+    ("src/stage_popups/Popup_Ready_Start.cpp", "store/Popup_Key.h", "no key opens the keys shop"),
+    ("src/stage_popups/Popup_Ready_Start.cpp", "story/SceneStory.h", "stages 100 to 400 open with their chapter story"),
     # The boot and the application start or pause the scenes above them.
     ("src/core/boot/AppDelegate.cpp", "stage/Scene_Stage.h", "going to the background pauses a running stage"),
     ("src/core/boot/HelloWorld.cpp", "lobby/Scene_Main.h", "the boot hands over to the lobby"),

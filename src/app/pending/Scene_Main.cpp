@@ -19,3 +19,13 @@ void Scene_Main::Set_Run(bool)
 {
     // not built yet: the lobby's button bar and map touches
 }
+
+void Scene_Main::Set_Visible(bool, bool)
+{
+    // not built yet: the lobby's interface and its slide-in
+}
+
+void Scene_Main::CHK_Gold_Add_Once()
+{
+    // not built yet: the lobby's coin fly-in
+}

@@ -1,10 +1,16 @@
-// Stands in for the lobby: records what the widgets ask of it.
+// Stands in for the lobby: records what the widgets and popups ask of it.
 #include "lobby/Scene_Main.h"
 
 #include "support/doubles/Scene_Main_Calls.h"
 
 std::vector<bool> g_Scene_Main_Set_Run_Calls;
 int g_Scene_Main_Init_Calls = 0;
+std::vector<std::string> g_Scene_Main_Calls;
+
+static const char* Flag(bool b)
+{
+    return b ? "1" : "0";
+}
 
 Scene_Main::Scene_Main() = default;
 
@@ -19,4 +25,15 @@ bool Scene_Main::init()
 void Scene_Main::Set_Run(bool run)
 {
     g_Scene_Main_Set_Run_Calls.push_back(run);
+    g_Scene_Main_Calls.push_back(std::string("Set_Run(") + Flag(run) + ")");
+}
+
+void Scene_Main::Set_Visible(bool show, bool appear)
+{
+    g_Scene_Main_Calls.push_back(std::string("Set_Visible(") + Flag(show) + ", " + Flag(appear) + ")");
+}
+
+void Scene_Main::CHK_Gold_Add_Once()
+{
+    g_Scene_Main_Calls.push_back("CHK_Gold_Add_Once");
 }

@@ -1,0 +1,20 @@
+#include "core/Scene_Replace.h"
+
+#include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+bool Scene_Replace(eng::Layer* layer)
+{
+    if (!layer)
+        return false;
+    if (!layer->init()) {
+        delete layer;
+        return false;
+    }
+    layer->autorelease();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    eng::Director::getInstance()->replaceScene(scene);
+    return true;
+}

@@ -1,0 +1,70 @@
+#include "core/ui/Popup_Motion.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/_G.h"
+#include "platform/action/Actions.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/Node.h"
+
+static const char* const SLIDE_SOUND = "SOUND_SLIDE_POPUP.wav";
+
+Popup_Slide Popup_Slide_Across(const eng::Vec2& from, const eng::Vec2& rest)
+{
+    const float way = from.x > rest.x ? -1.f : 1.f;
+    Popup_Slide s;
+    s.From = from;
+    s.Over = eng::Vec2(rest.x + 10.f * way, rest.y);
+    s.Back = eng::Vec2(rest.x - 5.f * way, rest.y);
+    s.Rest = rest;
+    return s;
+}
+
+void Popup_Slide_In(eng::Node* panel, eng::Menu* menu, eng::Node* timer, const Popup_Slide& slide,
+                    std::function<void()> ready)
+{
+    if (menu)
+        menu->setEnabled(false);
+    G.Sound_Play(SLIDE_SOUND, false);
+    if (panel) {
+        eng::ActionInterval* first = eng::MoveTo::create(slide.Time[0], slide.Over);
+        if (slide.First == Popup_Slide::Ease::In)
+            first = eng::EaseIn::create(first, slide.Rate);
+        else
+            first = eng::EaseOut::create(first, slide.Rate);
+        panel->setPosition(slide.From);
+        panel->runAction(eng::Sequence::create(first, eng::MoveTo::create(slide.Time[1], slide.Back),
+                                               eng::MoveTo::create(slide.Time[2], slide.Rest), nullptr));
+    }
+    if (timer && ready)
+        timer->runAction(eng::Sequence::create(eng::DelayTime::create(slide.Ready_After),
+                                               eng::CallFunc::create(std::move(ready)), nullptr));
+}
+
+void Popup_Pop_In(eng::Node* button, std::function<void()> grown)
+{
+    if (!button)
+        return;
+    button->setVisible(true);
+    button->setScale(0.f);
+    std::vector<eng::FiniteTimeAction*> steps;
+    steps.push_back(eng::EaseIn::create(eng::ScaleTo::create(0.2f, 1.1f), 3.f));
+    if (grown)
+        steps.push_back(eng::CallFunc::create(std::move(grown)));
+    steps.push_back(eng::ScaleTo::create(0.1f, 0.95f));
+    steps.push_back(eng::ScaleTo::create(0.1f, 1.0f));
+    button->runAction(eng::Sequence::create(steps));
+}
+
+void Popup_Slide_Out(eng::Node* panel, const eng::Vec2& to, float time, std::function<void()> done)
+{
+    if (!panel)
+        return;
+    G.Sound_Play(SLIDE_SOUND, false);
+    std::vector<eng::FiniteTimeAction*> steps;
+    steps.push_back(eng::MoveTo::create(time, to));
+    if (done)
+        steps.push_back(eng::CallFunc::create(std::move(done)));
+    panel->runAction(eng::Sequence::create(steps));
+}
