@@ -6,6 +6,7 @@
 
 int g_SceneStory_Init_Calls = 0;
 int g_SceneStory_Story_Index = -1;
+bool g_SceneStory_Init_Fails = false;
 
 SceneStory::SceneStory() = default;
 
@@ -15,5 +16,5 @@ bool SceneStory::init()
 {
     ++g_SceneStory_Init_Calls;
     g_SceneStory_Story_Index = G.Story_Index;
-    return eng::Layer::init();
+    return !g_SceneStory_Init_Fails && eng::Layer::init();
 }
