@@ -27,9 +27,6 @@ const int32_t LAST_LOAD_STEP = 18;
 const int32_t Load_Percent_After[LAST_LOAD_STEP + 1] = {1,  7,  10, 15, 20, 27, 32,  38,  42, 45,
                                                         52, 59, 69, 72, 75, 88, 100, 100, 100};
 
-// The hammer buttons' tags in Menu_Bottom: normal, cross, colour.
-const int32_t HAMMER_TAG = 1001;
-
 const char* Companion_Skeleton(int32_t s, bool hidden_area)
 {
     if (hidden_area || s < 100 || (s >= 500 && s <= 599))
@@ -323,11 +320,4 @@ void Scene_Stage::Load_Companion()
     m_Companion->setAnimation(0, "jump", false);
     m_Companion->setVisible(false);
     Layer_UI->addChild(m_Companion, 1000);
-}
-
-eng::MenuItem* Scene_Stage::Get_Hammer_Button(int32_t i) const
-{
-    if (!Menu_Bottom || i < 0 || i > 2)
-        return nullptr;
-    return dynamic_cast<eng::MenuItem*>(Menu_Bottom->getChildByTag(HAMMER_TAG + i));
 }

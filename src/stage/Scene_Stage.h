@@ -245,6 +245,8 @@ protected:
     void Load_Success();
     // Hammer button i (0 normal, 1 cross, 2 colour) of Menu_Bottom, by its tag.
     eng::MenuItem* Get_Hammer_Button(int32_t i) const;
+    // A hammer button's press: the hammer popup takes it while the board waits for a move.
+    void Hammer_Touch(int32_t hammer);
 
     // ---- frame loop ----
     // The hammer, a flight or a monster still runs; the chain stops at the

@@ -54,27 +54,6 @@ public:
 class Scene_Frame : public Stage_Test
 {
 protected:
-    // Plain_Stage with red at 0, 1 and 3 of the bottom line, so that the swap
-    // of cells 2 and 3 makes a line, and a refill.
-    static Fixture_Stage Match_Stage()
-    {
-        Fixture_Stage f;
-        f.Goal(0, 1, 10).Header(4, 20, 3000);
-        f.Area(0, "r o y g r o y g r\n"
-                  "o y g r o y g r o\n"
-                  "y g r o y g r o y\n"
-                  "g r o y g r o y g\n"
-                  "r o y g r o y g r\n"
-                  "o y g r o y g r o\n"
-                  "y g r o y g r o y\n"
-                  "g r o y g r o y g\n"
-                  "r r o r g y o g y\n");
-        // refilled from the top line
-        for (int row = 0; row < 9; ++row)
-            f.Spawn(0, 8, row);
-        return f;
-    }
-
     // Two areas: the board flies over them after loading, then shows its intro.
     static Fixture_Stage Two_Areas()
     {
@@ -98,32 +77,7 @@ protected:
         return eng::Vec2(G.Area_Origin.x + 76.f * row + 38.f, G.Area_Origin.y + 76.f * col + 38.f);
     }
 
-    // Starts the stage with a bottom menu of its own (the head-up display
-    // builds none yet) and runs frames until it has loaded.
-    Scene_Stage_Peek* Loaded(const Fixture_Stage& f = Plain_Stage())
-    {
-        Select(f, 40);
-        Scene_Stage_Peek* scene = Start<Scene_Stage_Peek>();
-        if (!scene)
-            return nullptr;
-        Plant_Menu(scene);
-        for (int i = 0; i < 40 && scene->Phase != RUNNING; ++i)
-            Frame();
-        return scene->Phase == RUNNING ? scene : nullptr;
-    }
-
-    // Loaded, and the banner hands over at once: the board waits for a move.
-    Scene_Stage_Peek* Playing(const Fixture_Stage& f = Match_Stage())
-    {
-        g_Neighbours.Stage_Start.Hand_Over = true;
-        Scene_Stage_Peek* scene = Loaded(f);
-        if (!scene)
-            return nullptr;
-        for (int i = 0; i < 600 && !scene->Get_Stage()->IsPlay(); ++i)
-            Frame();
-        return scene->Get_Stage()->IsPlay() ? scene : nullptr;
-    }
-
+    // A menu of the test's own before the display builds Menu_Bottom.
     static void Plant_Menu(Scene_Stage_Peek* scene)
     {
         Ex_Menu* menu = Ex_Menu::create();

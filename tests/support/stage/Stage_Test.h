@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "support/board/Fixture_Stage.h"
 #include "support/doubles/Stage_Neighbours.h"
+#include "support/stage/Scene_Stage_Peek.h"
 
 class Stage_Test : public ::testing::Test
 {
@@ -110,6 +111,27 @@ protected:
         return f;
     }
 
+    // Plain_Stage with red at 0, 1 and 3 of the bottom line, so that the swap
+    // of cells 2 and 3 makes a line, and a refill.
+    static Fixture_Stage Match_Stage()
+    {
+        Fixture_Stage f;
+        f.Goal(0, 1, 10).Header(4, 20, 3000);
+        f.Area(0, "r o y g r o y g r\n"
+                  "o y g r o y g r o\n"
+                  "y g r o y g r o y\n"
+                  "g r o y g r o y g\n"
+                  "r o y g r o y g r\n"
+                  "o y g r o y g r o\n"
+                  "y g r o y g r o y\n"
+                  "g r o y g r o y g\n"
+                  "r r o r g y o g y\n");
+        // refilled from the top line
+        for (int row = 0; row < 9; ++row)
+            f.Spawn(0, 8, row);
+        return f;
+    }
+
     // Writes the fixture as stage index `index` and selects it.
     void Select(const Fixture_Stage& f, int index = 0)
     {
@@ -134,6 +156,28 @@ protected:
         scene->addChild(stage);
         eng::Director::getInstance()->runWithScene(scene);
         return stage;
+    }
+
+    // Selects the stage at index and starts it; frames run until it has
+    // loaded. Null when it does not.
+    Scene_Stage_Peek* Loaded(const Fixture_Stage& f = Plain_Stage(), int index = 40)
+    {
+        Select(f, index);
+        Scene_Stage_Peek* scene = Start<Scene_Stage_Peek>();
+        // running from Phase 10 on
+        for (int i = 0; scene && i < 40 && scene->Phase != 10; ++i)
+            Frame();
+        return scene && scene->Phase == 10 ? scene : nullptr;
+    }
+
+    // Loaded, and the banner hands over at once: the board waits for a move.
+    Scene_Stage_Peek* Playing(const Fixture_Stage& f = Match_Stage(), int index = 40)
+    {
+        g_Neighbours.Stage_Start.Hand_Over = true;
+        Scene_Stage_Peek* scene = Loaded(f, index);
+        for (int i = 0; scene && i < 600 && !scene->Get_Stage()->IsPlay(); ++i)
+            Frame();
+        return scene && scene->Get_Stage()->IsPlay() ? scene : nullptr;
     }
 
     // Runs the loading steps one call after the other, as the frame loop
