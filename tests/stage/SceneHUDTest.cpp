@@ -193,6 +193,7 @@ TEST_F(Scene_HUD, MovesCounterBlinksFromFiveAndRaisesTheAlarmOnlyInPlay)
         {"a continue to 5, still lost", 0, 5, STAGE_LOST, false, true},
         {"6 to 5 while the board resolves", 6, 5, STAGE_RESOLVE, true, true},
         {"6 to 5 after a win", 6, 5, STAGE_WON, false, true},
+        {"below zero, with its sign", 1, -2, STAGE_PLAY, false, false},
     };
     for (const auto& c : cases) {
         Scene_Stage_Peek* scene = Loaded();
