@@ -162,14 +162,17 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
                     return bad("expected expect scene NAME");
                 s.kind = ScriptStep::Kind::EXPECT_SCENE;
                 s.text = w[2];
-            } else if (w.size() >= 3 && w[1] == "text") {
-                s.kind = ScriptStep::Kind::EXPECT_TEXT;
-                s.text = restAfter(line, 2);
-            } else if (w.size() >= 4 && w[1] == "no" && w[2] == "text") {
-                s.kind = ScriptStep::Kind::EXPECT_NO_TEXT;
-                s.text = restAfter(line, 3);
             } else {
-                return bad("expected expect scene NAME, expect text TEXT or expect no text TEXT");
+                // expect [no] [whole] text TEXT
+                size_t at = 1;
+                const bool no = w.size() > at && w[at] == "no";
+                at += no;
+                s.whole = w.size() > at && w[at] == "whole";
+                at += s.whole;
+                if (w.size() <= at + 1 || w[at] != "text")
+                    return bad("expected expect scene NAME, expect [no] [whole] text TEXT");
+                s.kind = no ? ScriptStep::Kind::EXPECT_NO_TEXT : ScriptStep::Kind::EXPECT_TEXT;
+                s.text = restAfter(line, static_cast<int>(at + 1));
             }
             if (s.text.empty())
                 return bad("nothing to expect");
@@ -286,10 +289,13 @@ bool ScriptRunner::runStep(const ScriptStep& s)
     case ScriptStep::Kind::EXPECT_NO_TEXT: {
         bool found = false;
         for (const std::string& t : visibleTexts(d->getRunningScene()))
-            if (t.find(s.text) != std::string::npos)
+            if (s.whole ? t == s.text : t.find(s.text) != std::string::npos)
                 found = true;
         if (found != (s.kind == ScriptStep::Kind::EXPECT_TEXT)) {
-            fail(s, std::string(found ? "text is showing: \"" : "no visible text shows \"") + s.text + "\"");
+            const char* said = found     ? "text is showing: \""
+                               : s.whole ? "no visible text is \""
+                                         : "no visible text shows \"";
+            fail(s, said + s.text + "\"");
             return false;
         }
         break;

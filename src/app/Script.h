@@ -22,6 +22,9 @@ class Scene;
 //   expect scene NAME      the running scene, or a layer directly in it, is NAME
 //   expect text TEXT       some visible node shows TEXT (quotes optional)
 //   expect no text TEXT    no visible node shows TEXT
+//   expect whole text TEXT, expect no whole text TEXT
+//                          the same for a node whose text is TEXT and no more
+//                          ("0" and not the "0" in "0/15")
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptStep
 {
@@ -45,6 +48,8 @@ struct ScriptStep
     float x = 0.f, y = 0.f;
     double amount = 0.0;
     std::string text;
+    // expect (no) whole text: the node's text is all of it, not a part.
+    bool whole = false;
 };
 
 // Reads a whole script; on the first line it cannot read, returns false with

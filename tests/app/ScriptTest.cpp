@@ -58,10 +58,30 @@ TEST(ScriptTest, ReadsEveryStep)
 TEST(ScriptTest, AnUnreadableLineIsNamed)
 {
     const char* bad[] = {
-        "touch 1 2",  "touch down 1", "touch down x 2",  "tap 1 2 3",        "back now",
-        "wait",       "wait -1",      "wait 1.5",        "wait 2 hours",     "wait 1 2 3",
-        "screenshot", "expect scene", "expect text",     "expect scene a b", "expect no text",
-        "jump 1 2",   "wait nan s",   "wait requests 2", "background now",   "foreground 1",
+        "touch 1 2",
+        "touch down 1",
+        "touch down x 2",
+        "tap 1 2 3",
+        "back now",
+        "wait",
+        "wait -1",
+        "wait 1.5",
+        "wait 2 hours",
+        "wait 1 2 3",
+        "screenshot",
+        "expect scene",
+        "expect text",
+        "expect scene a b",
+        "expect no text",
+        "jump 1 2",
+        "wait nan s",
+        "wait requests 2",
+        "background now",
+        "foreground 1",
+        "expect whole text",
+        "expect no whole text",
+        "expect whole scene a",
+
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;
@@ -117,6 +137,40 @@ TEST(ScriptTest, SceneNamesAndVisibleTexts)
     EXPECT_EQ(sceneNames(s).front(), "Lobby");
     s->release();
     eng::Director::getInstance()->reset();
+}
+
+// A whole text is a node's text and no more: "0" is not the "0" of "0/15".
+TEST(ScriptTest, WholeTextIsANodesWholeText)
+{
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    eng::Scene* s = eng::Scene::create();
+    auto* goal = new Shown("0/15");
+    s->addChild(goal);
+    goal->release();
+    d->runWithScene(s);
+    d->mainLoopStep(1.f / 60.f);
+    struct
+    {
+        const char* Step;
+        bool Holds;
+    } cases[] = {
+        {"expect text 0", true},      {"expect whole text 0", false},       {"expect no whole text 0", true},
+        {"expect no text 0", false},  {"expect whole text \"0/15\"", true}, {"expect no whole text 0/15", false},
+        {"expect text whole", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(parseScript(c.Step, "t.txt", steps, error)) << error;
+        ScriptRunner runner(steps, "t.txt");
+        testing::internal::CaptureStderr();
+        while (runner.beforeFrame()) {}
+        EXPECT_EQ(runner.finish(), c.Holds ? 0 : 1) << c.Step;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.empty(), c.Holds) << said;
+    }
+    d->reset();
 }
 
 namespace {
