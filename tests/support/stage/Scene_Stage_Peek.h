@@ -29,9 +29,9 @@ public:
     using Scene_Stage::m_Hammer_Pos;
     using Scene_Stage::m_Loading_Label;
     using Scene_Stage::m_Moves_Number;
+    using Scene_Stage::m_Popup_Stage_Start;
     using Scene_Stage::m_Score_Gage;
     using Scene_Stage::m_Score_Label;
-    using Scene_Stage::m_Popup_Stage_Start;
     using Scene_Stage::m_Shuffle;
     using Scene_Stage::m_Stage_Goal;
     using Scene_Stage::m_Stage_Label;
