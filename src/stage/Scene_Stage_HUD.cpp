@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/Text_Format.h"
+#include "core/Util.h"
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
@@ -253,7 +253,7 @@ void Scene_Stage::Load_Stage_Label()
         m_Stage_Label.Init_QN_Font(Layer_UI, ha ? G.Text.Get_Text(ha->Name_Text) : "", 34.f);
     } else {
         const int32_t n = info.Get_TM_Select() != -1 ? info.Get_Level() : info.Get_Stage_Select() + 1;
-        m_Stage_Label.Init_QN_Font(Layer_UI, Text_Format_Int(G.Text.Get_Text(TEXT_STAGE), n).c_str(), 30.f);
+        m_Stage_Label.Init_QN_Font(Layer_UI, Text_With_Number(G.Text.Get_Text(TEXT_STAGE), n).c_str(), 30.f);
     }
     m_Stage_Label.Set_AnchorPoint(eng::Vec2(0.f, 0.5f));
     m_Stage_Label.Set_HorizontalAlignment(eng::TextHAlignment::LEFT);

@@ -21,6 +21,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "support/Audio_Log.h"
 #include "support/ScriptedHost.h"
 #include "support/stage/Goal_Fixture.h"
 #include "support/stage/Scene_Stage_Peek.h"
@@ -59,9 +60,7 @@ protected:
         // the host's answers to an ad reach G through the entry points, in the frame
         Define_Host_Entries();
         eng::HostEntries::attachToDirector();
-        auto rec = std::make_unique<eng::AudioRecorder>();
-        Audio = rec.get();
-        eng::AudioEngine::getInstance()->setDevice(std::move(rec));
+        eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
     }
 
     void TearDown() override
@@ -96,16 +95,7 @@ protected:
     }
     static eng::Node* Pause_Button(Scene_Stage_Peek* scene) { return scene->Menu_Bottom->getChildren().at(0); }
 
-    int Button_Sounds() const
-    {
-        int n = 0;
-        for (const eng::AudioRequest& r : Audio->requests())
-            n += r.kind == eng::AudioRequest::Kind::PlayEffect && r.name == "SOUND_BUTTON.wav";
-        return n;
-    }
-
     Goal_Frames Sheet;
-    eng::AudioRecorder* Audio = nullptr;
 };
 
 } // namespace
@@ -326,7 +316,7 @@ TEST_F(Scene_HUD, PauseAndHammerButtonsWorkOnlyWhileTheBoardWaits)
         scene->Get_Stage()->Set_State(state);
         const bool waits = state == STAGE_PLAY;
         g_Neighbours.Calls.clear();
-        Audio->clear();
+        Audio_Recorder()->clear();
         for (int i = 0; i < 3; ++i)
             static_cast<eng::MenuItem*>(scene->Menu_Bottom->getChildByTag(1001 + i))->activate();
         const std::vector<std::string> touched = {"Popup_Item_Use::Item_Touch(0)", "Popup_Item_Use::Item_Touch(1)",
@@ -341,7 +331,7 @@ TEST_F(Scene_HUD, PauseAndHammerButtonsWorkOnlyWhileTheBoardWaits)
             << int(state);
         EXPECT_EQ(scene->Input_On, !waits) << int(state);
         EXPECT_EQ(scene->Menu_Bottom->isEnabled(), !waits) << int(state);
-        EXPECT_EQ(Button_Sounds(), waits ? 4 : 0) << int(state);
+        EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), waits ? 4 : 0) << int(state);
         Next_Case();
     }
 }
@@ -416,11 +406,11 @@ TEST_F(Scene_HUD, ShufflePressWaitsForTheAdsAnswer)
         Scene_Stage_Peek* scene = Playing(Match_Stage(), 20);
         ASSERT_NE(scene, nullptr) << c.Name;
         ASSERT_TRUE(scene->m_AD_Button->isVisible()) << c.Name;
-        Audio->clear();
+        Audio_Recorder()->clear();
         scene->m_AD_Button->activate();
         EXPECT_FALSE(scene->m_AD_Button->isVisible()) << c.Name;
         EXPECT_EQ(host.callsTo("showRewardAD").size(), 1u) << c.Name;
-        EXPECT_EQ(Button_Sounds(), 1) << c.Name;
+        EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), 1) << c.Name;
         EXPECT_FALSE(scene->Input_On) << c.Name;
         EXPECT_FALSE(scene->Menu_Bottom->isEnabled()) << c.Name;
         EXPECT_EQ(scene->AD_Pending, 1) << c.Name;
