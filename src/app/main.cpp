@@ -143,6 +143,12 @@ int main(int argc, char** argv)
     eng::MainLoop::Options options;
     options.headless = flags.headless;
     options.maxFrames = flags.frames;
+    if (!flags.headless) {
+        // the game's icon comes with its pictures; the desktop entry's is installed beside
+        options.icon = files->fullPathForFilename("kzq_icon.png");
+        if (options.icon.empty())
+            eng::log(LogLevel::Error, "the window has no icon: kzq_icon.png is not in the content");
+    }
     if (script)
         loop.setFrameDriver([&script](unsigned) { return script->beforeFrame(); });
     loop.setBeforeClose([&flags, &script, &launch]() {

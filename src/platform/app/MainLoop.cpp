@@ -1,5 +1,6 @@
 #include "platform/app/MainLoop.h"
 
+#include "platform/app/DesktopWindow.h"
 #include "platform/app/FramePacer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -8,7 +9,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 
 namespace eng {
 
@@ -135,19 +135,17 @@ int MainLoop::runWindow(Application& app, const Options& options)
             return 1;
         }
     } else {
-        // Fit the design-sized window on the screen.
-        float scale = 1.f;
-        SDL_DisplayMode dm;
-        if (SDL_GetDesktopDisplayMode(0, &dm) == 0)
-            scale =
-                std::min({1.f, 0.9f * float(dm.w) / float(options.width), 0.9f * float(dm.h) / float(options.height)});
-        own = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(float(options.width) * scale), int(float(options.height) * scale), 0);
+        int ww = 0, wh = 0;
+        startingWindowSize(options.width, options.height, ww, wh);
+        own = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                               SDL_WINDOW_RESIZABLE);
         if (!own) {
             log(LogLevel::Error, "no window: %s", SDL_GetError());
             SDL_QuitSubSystem(sdlParts);
             return 1;
         }
+        if (!options.icon.empty())
+            setWindowIcon(own, options.icon);
     }
 
     Director* d = Director::getInstance();
@@ -177,6 +175,12 @@ int MainLoop::runWindow(Application& app, const Options& options)
                     queueTouch(Director::TouchPhase::ENDED, e.button.windowID, e.button.x, e.button.y, touchFit_);
                 break;
             case SDL_KEYDOWN:
+                if (fullscreen_.onKeyDown(SDL_GetWindowFromID(e.key.windowID), e.key.keysym.sym, e.key.keysym.mod,
+                                          e.key.repeat != 0)) {
+                    if (s.redraw)
+                        s.redraw(); // the window took another shape, or kept its own
+                    break;
+                }
                 if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
                     d->queueKeyPressed(KeyCode::BACK);
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Application.h"
+#include "platform/app/DesktopWindow.h"
 #include "platform/scene/Letterbox.h"
 
 #include <functional>
@@ -10,8 +11,9 @@ namespace eng {
 
 // Runs the application: a window (SDL2; the mouse is the one finger, Escape
 // and Backspace are the back key, minimising or losing focus sends the app
-// to the background; the frame is shown letterboxed in the window, and
-// touches come back through the same fit) on the real clock, paced at the
+// to the background; the player sizes the window, F11 and Alt+Enter toggle
+// fullscreen; the frame is shown letterboxed in the window, and touches come
+// back through the same fit) on the real clock, paced at the
 // animation interval (by vsync when the surface offers it at that rate,
 // else by FramePacer's wait), or headless: no window, the virtual clock, a
 // fixed dt of the animation interval each frame, as fast as the CPU goes.
@@ -25,6 +27,7 @@ public:
         int width = 720;    // frame size in pixels
         int height = 1280;
         std::string title = "KZQ";
+        std::string icon; // the window's icon, a picture file; "" for none
     };
 
     // The drawing surface (the renderer sets it). Without one a window is a
@@ -69,6 +72,7 @@ private:
     FrameDriver driver_;
     std::function<int()> beforeClose_;
     Letterbox touchFit_; // the last fit of the frame in the window
+    FullscreenToggle fullscreen_;
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "platform/render/GLView.h"
 
+#include "platform/app/DesktopWindow.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -61,7 +62,8 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     v->width_ = options.width;
     v->height_ = options.height;
     v->headless_ = options.headless;
-    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // a window the player sizes; headless, one nobody sees
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     int ww = options.windowWidth > 0 ? options.windowWidth : options.width;
     int wh = options.windowHeight > 0 ? options.windowHeight : options.height;
     v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
@@ -69,6 +71,8 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
         error = std::string("window: ") + SDL_GetError();
         return nullptr;
     }
+    if (!options.headless && !options.icon.empty())
+        setWindowIcon(v->window_, options.icon);
     v->context_ = SDL_GL_CreateContext(v->window_);
     if (!v->context_) {
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();

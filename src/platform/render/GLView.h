@@ -8,7 +8,7 @@ struct SDL_Window;
 namespace eng {
 
 // The drawing surface: an SDL2 window with an OpenGL 3.3 core context
-// (RGBA 8, depth 24, stencil 8). Headless it is a hidden window of SDL's
+// (RGBA 8, depth 24, stencil 8), which the player can size. Headless it is a hidden window of SDL's
 // offscreen driver on Mesa's software rasteriser, so no display is needed.
 // Creating it puts the renderer on GL (in a window, drawing straight onto
 // the window); destroying it puts it back on null.
@@ -25,6 +25,7 @@ public:
         int stencilBits = 8;
         bool headless = false;
         std::string title = "KZQ";
+        std::string icon; // a picture file for the window's icon; "" for none
     };
 
     // nullptr with error set when no GL 3.3 context can be had.

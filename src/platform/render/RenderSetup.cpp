@@ -1,5 +1,6 @@
 #include "platform/render/RenderSetup.h"
 
+#include "platform/app/DesktopWindow.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
 #include "platform/render/GLView.h"
@@ -8,9 +9,6 @@
 #include "platform/render/SceneDrawing.h"
 #include "platform/scene/Director.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <memory>
 
 namespace eng {
@@ -37,16 +35,10 @@ void installRenderer(bool showMissing)
         vo.title = o.title;
         vo.depthBits = attrs.depthBits;
         vo.stencilBits = attrs.stencilBits;
-        if (!o.headless) {
-            // a design-sized window, shrunk to fit the screen; the frame keeps
-            // its size and is drawn letterboxed at the window's
-            SDL_DisplayMode dm;
-            if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-                float s = std::min({1.f, 0.9f * float(dm.w) / float(o.width), 0.9f * float(dm.h) / float(o.height)});
-                vo.windowWidth = int(float(o.width) * s);
-                vo.windowHeight = int(float(o.height) * s);
-            }
-        }
+        vo.icon = o.icon;
+        // the frame keeps its size and is drawn letterboxed at the window's
+        if (!o.headless)
+            startingWindowSize(o.width, o.height, vo.windowWidth, vo.windowHeight);
         if (surface()) {
             attachRenderer(Director::getInstance());
             return true;
