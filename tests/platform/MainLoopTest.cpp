@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace eng;
@@ -135,6 +137,78 @@ void pushClick(SDL_Window* w, Uint32 type, int x, int y)
     SDL_PushEvent(&e);
 }
 
+void pushKeyDown(SDL_Window* w, SDL_Keycode key, Uint16 mods)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(w);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mods;
+    SDL_PushEvent(&e);
+}
+
+// The window loop's surface on a window of its own (of the offscreen
+// driver) that the process's GL context draws onto; presents are counted,
+// not swapped. Put back with close().
+class LoopWindow
+{
+public:
+    LoopWindow(int width, int height, Uint32 flags)
+    {
+        std::string why;
+        gl_ = headlessGL(720, 1280, &why) != nullptr;
+        EXPECT_TRUE(gl_) << why;
+        context_ = SDL_GL_GetCurrentContext();
+        headless_ = SDL_GL_GetCurrentWindow();
+        MainLoop::Surface surface;
+        surface.open = [this, width, height, flags](const MainLoop::Options&, const GLContextAttrs&,
+                                                    std::string& error) {
+            window = SDL_CreateWindow("loop", 40, 30, width, height, SDL_WINDOW_OPENGL | flags);
+            if (!window || SDL_GL_MakeCurrent(window, context_) != 0) {
+                error = SDL_GetError();
+                return false;
+            }
+            Renderer::WindowOutput out;
+            out.drawableSize = [this](int& w, int& h) {
+                SDL_GL_GetDrawableSize(window, &w, &h);
+                return true;
+            };
+            out.present = [this] { ++presents; };
+            Renderer::getInstance().setWindowOutput(std::move(out));
+            attachRenderer(Director::getInstance());
+            return true;
+        };
+        surface.close = [] {
+            detachRenderer(Director::getInstance());
+            Renderer::getInstance().setWindowOutput(Renderer::WindowOutput());
+        };
+        surface.redraw = [] { Renderer::getInstance().redrawWindow(); };
+        surface.presented = [] { return Renderer::getInstance().wasLastFramePresented(); };
+        MainLoop::setSurface(surface);
+    }
+    ~LoopWindow() { close(); }
+    bool hasGL() const { return gl_; }
+    void close()
+    {
+        MainLoop::setSurface(MainLoop::Surface());
+        if (headless_)
+            SDL_GL_MakeCurrent(headless_, context_);
+        if (window)
+            SDL_DestroyWindow(window);
+        window = nullptr;
+        Clock::instance().setVirtual(false);
+    }
+
+    SDL_Window* window = nullptr;
+    int presents = 0;
+
+private:
+    bool gl_ = false;
+    SDL_GLContext context_ = nullptr;
+    SDL_Window* headless_ = nullptr;
+};
+
 } // namespace
 
 // The window loop on the real clock, on a hidden window of the offscreen
@@ -143,60 +217,29 @@ void pushClick(SDL_Window* w, Uint32 type, int x, int y)
 // letterboxed window's corners touches the design area's corners.
 TEST(MainLoopTest, WindowEventsPresentAStillScreenOnceAndClicksGoThroughTheLetterbox)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    SDL_GLContext context = SDL_GL_GetCurrentContext();
-    SDL_Window* headless = SDL_GL_GetCurrentWindow();
-    SDL_Window* window = nullptr;
-    int presents = 0;
-    MainLoop::Surface surface;
-    surface.open = [&](const MainLoop::Options&, const GLContextAttrs&, std::string& error) {
-        // the frame at half size is 360 x 640: bars of 80 above and below
-        window = SDL_CreateWindow("loop", 0, 0, 360, 800, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window || SDL_GL_MakeCurrent(window, context) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        Renderer::WindowOutput out;
-        out.drawableSize = [&](int& w, int& h) {
-            SDL_GetWindowSize(window, &w, &h);
-            return true;
-        };
-        out.present = [&] { ++presents; };
-        Renderer::getInstance().setWindowOutput(std::move(out));
-        attachRenderer(Director::getInstance());
-        return true;
-    };
-    surface.close = [] {
-        detachRenderer(Director::getInstance());
-        Renderer::getInstance().setWindowOutput(Renderer::WindowOutput());
-    };
-    surface.redraw = [] { Renderer::getInstance().redrawWindow(); };
-    surface.presented = [] { return Renderer::getInstance().wasLastFramePresented(); };
-    MainLoop::setSurface(surface);
-
+    // the frame at half size is 360 x 640: bars of 80 above and below
+    LoopWindow lw(360, 800, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(lw.hasGL());
     TouchedApp app;
     MainLoop loop;
     MainLoop::Options o;
     o.maxFrames = 60;
     std::vector<int> presentsBefore; // presents before each frame
     loop.setFrameDriver([&](unsigned done) {
-        presentsBefore.push_back(presents);
+        presentsBefore.push_back(lw.presents);
         if (done == 10)
-            pushWindowEvent(window, SDL_WINDOWEVENT_EXPOSED);
+            pushWindowEvent(lw.window, SDL_WINDOWEVENT_EXPOSED);
         if (done == 20)
-            pushWindowEvent(window, SDL_WINDOWEVENT_SIZE_CHANGED);
+            pushWindowEvent(lw.window, SDL_WINDOWEVENT_SIZE_CHANGED);
         if (done == 30) {
-            pushClick(window, SDL_MOUSEBUTTONDOWN, 0, 80);
-            pushClick(window, SDL_MOUSEBUTTONUP, 360, 720);
+            pushClick(lw.window, SDL_MOUSEBUTTONDOWN, 0, 80);
+            pushClick(lw.window, SDL_MOUSEBUTTONUP, 360, 720);
         }
         return true;
     });
     int rc = loop.run(app, o);
-    MainLoop::setSurface(MainLoop::Surface());
-    SDL_GL_MakeCurrent(headless, context);
-    if (window)
-        SDL_DestroyWindow(window);
+    int presents = lw.presents;
+    lw.close();
     ASSERT_EQ(rc, 0);
 
     ASSERT_EQ(presentsBefore.size(), 60u);
@@ -214,7 +257,140 @@ TEST(MainLoopTest, WindowEventsPresentAStillScreenOnceAndClicksGoThroughTheLette
     EXPECT_NEAR(app.touches[0].y, 1280.f, 1e-3f); // the top left corner; design y goes up
     EXPECT_NEAR(app.touches[1].x, 720.f, 1e-3f);
     EXPECT_NEAR(app.touches[1].y, 0.f, 1e-3f);
-    Clock::instance().setVirtual(false);
+}
+
+// A player sizing the window and toggling fullscreen, through the real loop
+// on a shown window of the offscreen driver (whose desktop is 1024 x 768):
+// each change presents the next frame of a still screen, a click on the
+// letterboxed frame's corners touches the design area's corners at every
+// size, leaving fullscreen puts the window back, and a window made tiny
+// still draws with a scale above zero.
+TEST(MainLoopTest, APlayerSizesTheWindowAndTogglesFullscreen)
+{
+    LoopWindow lw(360, 800, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    ASSERT_TRUE(lw.hasGL());
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    ASSERT_EQ(desktop.w, 1024);
+    ASSERT_EQ(desktop.h, 768);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void(SDL_Window*)> act;
+        int width, height;              // the window after it
+        SDL_Point topLeft, bottomRight; // the frame's corners in the window
+        bool fullscreen;
+    };
+    const Step steps[] = {
+        // 1000 x 640: the frame at half size, bars of 320 left and right
+        {"wider", [](SDL_Window* w) { SDL_SetWindowSize(w, 1000, 640); }, 1000, 640, {320, 0}, {680, 640}, false},
+        // at 0.6 of its size: 432 x 768, bars of 296
+        {"F11", [](SDL_Window* w) { pushKeyDown(w, SDLK_F11, KMOD_NONE); }, 1024, 768, {296, 0}, {728, 768}, true},
+        {"F11 again",
+         [](SDL_Window* w) { pushKeyDown(w, SDLK_F11, KMOD_NONE); },
+         1000,
+         640,
+         {320, 0},
+         {680, 640},
+         false},
+        {"Alt+Enter",
+         [](SDL_Window* w) { pushKeyDown(w, SDLK_RETURN, KMOD_LALT); },
+         1024,
+         768,
+         {296, 0},
+         {728, 768},
+         true},
+        {"Alt+Enter again",
+         [](SDL_Window* w) { pushKeyDown(w, SDLK_RETURN, KMOD_LALT); },
+         1000,
+         640,
+         {320, 0},
+         {680, 640},
+         false},
+        // 360 x 1000: bars of 180 above and below
+        {"taller", [](SDL_Window* w) { SDL_SetWindowSize(w, 360, 1000); }, 360, 1000, {0, 180}, {360, 820}, false},
+    };
+    const int kSteps = int(sizeof(steps) / sizeof(steps[0]));
+    const unsigned kEvery = 6; // frames from one step to the next
+
+    struct Seen
+    {
+        int presentsBefore = 0, presentsNext = 0, presentsEnd = 0, width = 0, height = 0, x = 0, y = 0;
+        bool fullscreen = false;
+    };
+    std::vector<Seen> seen(kSteps);
+    int startX = 0, startY = 0;
+    float tinyScale = 0.f;
+    int tinyPresents = -1;
+    TouchedApp app;
+    MainLoop loop;
+    MainLoop::Options o;
+    o.maxFrames = int(kEvery) * (kSteps + 2);
+    loop.setFrameDriver([&](unsigned done) {
+        SDL_Window* w = lw.window;
+        if (done == 1)
+            SDL_GetWindowPosition(w, &startX, &startY);
+        int at = int(done / kEvery) - 1; // the step acted on in this stretch
+        unsigned phase = done % kEvery;
+        if (at >= 0 && at < kSteps) {
+            const Step& k = steps[at];
+            Seen& s = seen[at];
+            if (phase == 0) {
+                s.presentsBefore = lw.presents;
+                k.act(w);
+            } else if (phase == 1) {
+                s.presentsNext = lw.presents;
+            } else if (phase == kEvery - 1) {
+                s.presentsEnd = lw.presents;
+            } else if (phase == 2) {
+                SDL_GetWindowSize(w, &s.width, &s.height);
+                SDL_GetWindowPosition(w, &s.x, &s.y);
+                s.fullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+                pushClick(w, SDL_MOUSEBUTTONDOWN, k.topLeft.x, k.topLeft.y);
+                pushClick(w, SDL_MOUSEBUTTONUP, k.bottomRight.x, k.bottomRight.y);
+            }
+        }
+        if (at == kSteps) {
+            if (phase == 0) {
+                tinyPresents = lw.presents;
+                SDL_SetWindowSize(w, 1, 1);
+            } else if (phase == 2) {
+                tinyPresents = lw.presents - tinyPresents;
+                tinyScale = Renderer::getInstance().getWindowLetterbox().scale;
+                pushClick(w, SDL_MOUSEBUTTONDOWN, 0, 0);
+            }
+        }
+        return true;
+    });
+    int rc = loop.run(app, o);
+    lw.close();
+    ASSERT_EQ(rc, 0);
+
+    ASSERT_EQ(app.touches.size(), size_t(2 * kSteps + 1));
+    for (int i = 0; i < kSteps; ++i) {
+        const Step& k = steps[i];
+        const Seen& s = seen[i];
+        EXPECT_EQ(s.presentsNext - s.presentsBefore, 1) << k.what << ": the next frame presents";
+        // SDL keeps the size events a toggle makes while its keys are handed
+        // out for the next poll, which may present once more; then it is still
+        EXPECT_LE(s.presentsEnd - s.presentsNext, 1) << k.what;
+        EXPECT_EQ(s.width, k.width) << k.what;
+        EXPECT_EQ(s.height, k.height) << k.what;
+        EXPECT_EQ(s.fullscreen, k.fullscreen) << k.what;
+        if (!k.fullscreen) // back where it was
+            EXPECT_TRUE(s.x == startX && s.y == startY) << k.what << ": at " << s.x << "," << s.y;
+        const Vec2& topLeft = app.touches[size_t(2 * i)];
+        const Vec2& bottomRight = app.touches[size_t(2 * i + 1)];
+        EXPECT_NEAR(topLeft.x, 0.f, 1e-3f) << k.what;
+        EXPECT_NEAR(topLeft.y, 1280.f, 1e-3f) << k.what; // design y goes up
+        EXPECT_NEAR(bottomRight.x, 720.f, 1e-3f) << k.what;
+        EXPECT_NEAR(bottomRight.y, 0.f, 1e-3f) << k.what;
+    }
+    EXPECT_EQ(tinyPresents, 1) << "the tiny window";
+    EXPECT_GT(tinyScale, 0.f);
+    const Vec2& tiny = app.touches.back(); // a touch in a 1 x 1 window lands somewhere finite
+    EXPECT_TRUE(std::isfinite(tiny.x) && std::isfinite(tiny.y));
 }
 
 TEST(ClockTest, VirtualTimeIsSettableAndLocalTimeUsesTheZone)

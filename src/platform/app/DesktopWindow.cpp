@@ -13,10 +13,10 @@ void startingWindowSize(int frameWidth, int frameHeight, int& width, int& height
 {
     float scale = 1.f;
     SDL_DisplayMode dm;
-    if (frameWidth > 0 && frameHeight > 0 && SDL_GetDesktopDisplayMode(0, &dm) == 0)
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0)
         scale = std::min({1.f, 0.9f * float(dm.w) / float(frameWidth), 0.9f * float(dm.h) / float(frameHeight)});
-    width = std::max(1, int(float(frameWidth) * scale));
-    height = std::max(1, int(float(frameHeight) * scale));
+    width = int(float(frameWidth) * scale);
+    height = int(float(frameHeight) * scale);
 }
 
 bool setWindowIcon(SDL_Window* window, const std::string& path)
