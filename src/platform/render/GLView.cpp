@@ -43,7 +43,9 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
 #endif
     if (options.headless && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // counted, and held as long as the view: a window loop that gives back
+    // the video it took leaves the kept view's driver loaded
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("video: ") + SDL_GetError();
         return nullptr;
     }
@@ -59,6 +61,7 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     std::unique_ptr<GLView> v(new GLView());
+    v->holdsVideo_ = true;
     v->width_ = options.width;
     v->height_ = options.height;
     v->headless_ = options.headless;
@@ -114,6 +117,8 @@ GLView::~GLView()
     }
     if (window_)
         SDL_DestroyWindow(window_);
+    if (holdsVideo_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool GLView::drawableSize(SDL_Window* window, int& width, int& height)

@@ -53,6 +53,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool headless_ = false;
+    bool holdsVideo_ = false; // a count of SDL's video, given back with the view
 };
 
 } // namespace eng
