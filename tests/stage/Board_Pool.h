@@ -77,7 +77,14 @@ protected:
     void Load(const std::string& text, uint8_t goal0 = 1)
     {
         Fixture_Stage f;
-        f.Goal(0, goal0, 10).Header(3, 20, 3000).Area(0, text);
+        f.Goal(0, goal0, 10);
+        Load(f, text);
+    }
+
+    // The same with the goals the fixture names.
+    void Load(Fixture_Stage f, const std::string& text)
+    {
+        f.Header(3, 20, 3000).Area(0, text);
         Select(f);
         Write_Companions(); // the success companion the loading takes
         Scene = Start<Scene_Stage_Peek>();

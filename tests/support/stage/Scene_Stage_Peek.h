@@ -24,6 +24,7 @@ public:
     using Scene_Stage::m_Companion;
     using Scene_Stage::m_Cover;
     using Scene_Stage::m_Effect_Arrow;
+    using Scene_Stage::m_Effect_Block;
     using Scene_Stage::m_Effect_Explosion;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Hammer_Pos;
