@@ -1,5 +1,7 @@
 #pragma once
 // Leaving for the next scene.
+#include <cstring>
+#include <new>
 
 namespace eng {
 class Layer;
@@ -10,3 +12,13 @@ class Layer;
 // it from then on. A layer whose init fails is deleted and the running scene
 // stays, so the player is never left on an empty screen: false.
 bool Scene_Replace(eng::Layer* layer);
+
+// A new T on zero-filled storage, then constructed: the lobby and the scenes
+// that come back to it are built so, as their members expect.
+template <class T>
+T* New_Zeroed()
+{
+    void* mem = ::operator new(sizeof(T));
+    std::memset(mem, 0, sizeof(T));
+    return new (mem) T();
+}

@@ -9,6 +9,7 @@
 #include "core/data/Map_File.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Loading_Cover.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -38,16 +39,6 @@ const char* Companion_Skeleton(int32_t s, bool hidden_area)
     if (s < 400 || (s >= 800 && s <= 899))
         return "elisa";
     return "camila01";
-}
-
-// A background of the content tables: a plain picture name, or an empty sprite.
-eng::Sprite* Background_Sprite(const BG_Info& bg)
-{
-    if (!Is_Plain_File_Name(bg.File_Name)) {
-        eng::log(eng::LogLevel::Error, "stage background \"%.64s\" refused: not a plain file name", bg.File_Name);
-        return eng::Sprite::create();
-    }
-    return eng::Sprite::create(bg.File_Name, eng::Rect(0.f, 0.f, bg.Width, bg.Height));
 }
 
 } // namespace
@@ -258,9 +249,8 @@ void Scene_Stage::Set_Loading_Label()
 {
     if (m_Load_Failed)
         return;
-    // The text is content: a value here, never the format.
     char text[256];
-    std::snprintf(text, sizeof(text), "%s %d%%", G.Text.Get_Text(248), Load_Percent);
+    Loading_Line(text, sizeof(text), Load_Percent);
     m_Loading_Label.Set_String(text);
 }
 
@@ -273,8 +263,8 @@ void Scene_Stage::Load_Background()
     const BG_Info* bg = hidden_area ? info.Get_HA_BG_INFO() : nullptr;
     if (!bg)
         bg = info.Get_BG_INFO(0);
-    eng::Sprite* back = Background_Sprite(*bg);
-    m_Cover = Background_Sprite(*bg);
+    eng::Sprite* back = Background_Sprite(*bg, "stage");
+    m_Cover = Background_Sprite(*bg, "stage");
     for (eng::Sprite* s : {back, m_Cover}) {
         s->setPosition(G.Win_Center);
         s->setScale(G.BG_Scale);

@@ -1,6 +1,7 @@
 #include "app/pending/Pending_Screen.h"
 
 #include "core/_G.h"
+#include "core/Scene_Replace.h"
 #include "core/data/Content_File.h"
 #include "core/data/Map_File.h"
 #include "lobby/Scene_Main.h"
@@ -90,10 +91,7 @@ void Pending_Replace(eng::Layer* layer, float fade)
 
 void Pending_To_Lobby(float fade)
 {
-    // the lobby is built on zero-filled storage, as its members expect
-    void* mem = ::operator new(sizeof(Scene_Main));
-    std::memset(mem, 0, sizeof(Scene_Main));
-    Pending_Replace(new (mem) Scene_Main(), fade);
+    Pending_Replace(New_Zeroed<Scene_Main>(), fade);
 }
 
 void Pending_To_Stage(float fade)

@@ -7,6 +7,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/host/NT_Packet_Buffer.h"
 #include "core/_G.h"
+#include "core/Scene_Replace.h"
 #include "lobby/Scene_Main.h"
 #include "story/SceneStory.h"
 #include "story/Scene_GDPR.h"
@@ -24,15 +25,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
-
-// The lobby is built on zero-filled storage, as its members expect.
-template <class T>
-T* New_Zeroed()
-{
-    void* mem = ::operator new(sizeof(T));
-    std::memset(mem, 0, sizeof(T));
-    return new (mem) T();
-}
 
 // Constructs, initialises and autoreleases; a failed initialisation destroys it.
 template <class T>

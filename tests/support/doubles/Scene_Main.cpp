@@ -5,6 +5,7 @@
 
 std::vector<bool> g_Scene_Main_Set_Run_Calls;
 int g_Scene_Main_Init_Calls = 0;
+bool g_Scene_Main_Init_Fails = false;
 std::vector<std::string> g_Scene_Main_Calls;
 
 static const char* Flag(bool b)
@@ -16,11 +17,29 @@ Scene_Main::Scene_Main() = default;
 
 Scene_Main::~Scene_Main() = default;
 
+void Scene_Main::onEnterTransitionDidFinish()
+{
+    eng::Layer::onEnterTransitionDidFinish();
+}
+
 bool Scene_Main::init()
 {
     ++g_Scene_Main_Init_Calls;
+    if (g_Scene_Main_Init_Fails)
+        return false;
     return eng::Layer::init();
 }
+
+bool Scene_Main::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    return false;
+}
+
+void Scene_Main::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void Scene_Main::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void Scene_Main::onKeyReleased(int, eng::Event*) {}
 
 void Scene_Main::Set_Run(bool run)
 {

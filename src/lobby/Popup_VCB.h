@@ -1,0 +1,32 @@
+#pragma once
+// What the winning-streak bonus is: the lobby's streak button opens it, and a
+// stage start opens it in place of the ready popup while the streak is on, in
+// which case closing it opens the ready popup. A member of the lobby.
+#include "platform/scene/Layer.h"
+
+namespace eng {
+class Node;
+class Ref;
+}
+class Scene_Main;
+
+class Popup_VCB : public eng::Layer
+{
+public:
+    // Inline, like every member of the lobby: the lobby's doubles link without this folder.
+    Popup_VCB() = default;
+    ~Popup_VCB() override = default;
+
+    // Makes the popup layer on the parent and binds the lobby; the lobby's
+    // loading binds its own layer directly instead.
+    void Init_Popup_VCB(eng::Node* parent, Scene_Main* lobby);
+    // Only a show keeps open_ready: whether closing opens the ready popup.
+    void Set_Visible(bool show, bool open_ready);
+    bool Get_Visible();
+    bool CHK_Back_Key();
+    void Callback_Close(eng::Ref* sender);
+
+    // The popup layer (shown and hidden with the panel) and the lobby.
+    eng::Layer* Popup_Layer = nullptr;
+    Scene_Main* Owner = nullptr;
+};
