@@ -1,0 +1,159 @@
+#pragma once
+// The lobby's test harness: a content folder of the test's own (the ice
+// skeleton made from the fixture skeleton), a data folder, a fresh G on a
+// 720 x 1280 screen with the text it shows, the doubles reset, a scripted
+// host, and the director stepping frames of 1/60 s on the virtual clock with
+// the C generator seeded. A lobby is built the way the game builds it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Globals.h"
+#include "core/Scene_Replace.h"
+#include "core/_G.h"
+#include "lobby/Scene_Main.h"
+#include "platform/base/Clock.h"
+#include "platform/files/FileUtils.h"
+#include "platform/host/HostValue.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "support/Audio_Log.h"
+#include "support/Reset_G.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+#include "support/doubles/Stage_Neighbours.h"
+
+class Lobby_Test : public ::testing::Test
+{
+public:
+    static constexpr float DT = 1.0f / 60.0f;
+
+protected:
+    void SetUp() override
+    {
+        Reset_G();
+        Set_Screen_Geometry(eng::Size(720.f, 1280.f));
+        g_Neighbours.Reset();
+        g_Box_Open_Item = -1;
+        g_Daily_Item_Type = -1;
+        g_Daily_Item_Count = 0;
+        g_CHK_GDPR_Option = 0;
+        g_Stage = 0;
+        eng::Director::getInstance()->reset();
+        eng::FileUtils::getInstance()->reset();
+        std::filesystem::create_directories(Images());
+        std::filesystem::create_directories(Data());
+        eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+        eng::FileUtils::getInstance()->setWritablePath(Data());
+        eng::SkeletonAnimation::purgeCache();
+        eng::Clock::instance().setVirtual(true);
+        std::srand(1);
+        G.Option.Set_Volume_Music(1);
+        Host = std::make_unique<ScriptedHost>();
+        Online(true);
+        Texts("Loading");
+        Audio_Recorder()->clear();
+    }
+
+    void TearDown() override
+    {
+        eng::Director::getInstance()->reset();
+        Host.reset();
+        eng::FileUtils::getInstance()->reset();
+    }
+
+    // The next case of a table, from a fresh start.
+    void Next_Case()
+    {
+        TearDown();
+        std::filesystem::remove_all(Images());
+        std::filesystem::remove_all(Data());
+        SetUp();
+    }
+
+    std::string Images() const { return Dir.path() + "/Images"; }
+    std::string Data() const { return Dir.path() + "/data"; }
+
+    void Online(bool on)
+    {
+        Host->answer("IsOnline", "()Z", eng::HostValue::Boolean(on));
+        Host->answer("fbaseMsgGetTotal", "()V", eng::HostValue());
+    }
+
+    // Text 248, the loading line's word, in English (language 13).
+    void Texts(const std::string& loading)
+    {
+        std::string t = "TEXT_DATA\t1\r\nID";
+        for (int l = 0; l < 14; ++l)
+            t += "\tL" + std::to_string(l);
+        t += "\r\n248";
+        for (int l = 0; l < 13; ++l)
+            t += "\t-";
+        t += "\t" + loading + "\r\n";
+        ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
+    }
+
+    // The chapter ice as a small skeleton of its own: the fixture figure with
+    // its two animations renamed "loop01" and "loop02".
+    void Write_Ice()
+    {
+        std::ifstream in(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json", std::ios::binary);
+        std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"jump\"", "\"loop01\""},
+                                       std::pair<std::string, std::string>{"\"5left\"", "\"loop02\""}})
+            json.replace(json.find(from), from.size(), to);
+        std::ofstream(Images() + "/background_ice.json", std::ios::binary) << json;
+        std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", Images() + "/background_ice.atlas",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.png", Images() + "/stage_avatar.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // A new lobby, zero-filled, built, initialised and run in a fresh engine
+    // scene, as the places that come back to the lobby build it; one frame
+    // later its entry has finished.
+    Scene_Main* Start()
+    {
+        Scene_Main* lobby = New_Zeroed<Scene_Main>();
+        if (!lobby->init()) {
+            delete lobby;
+            return nullptr;
+        }
+        lobby->autorelease();
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(lobby);
+        eng::Director::getInstance()->runWithScene(scene);
+        Frame();
+        return lobby;
+    }
+
+    // One loading frame, as the frame function runs it.
+    static void Load_Frame(Scene_Main* lobby)
+    {
+        lobby->Main_Loading();
+        lobby->Main_Loading_Sub();
+        lobby->Set_Loading_Line();
+    }
+    static void Load_All(Scene_Main* lobby)
+    {
+        for (int frame = 0; frame < 13; ++frame)
+            Load_Frame(lobby);
+    }
+
+    void Frame() { eng::Director::getInstance()->mainLoopStep(DT); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+
+    TempDir Dir;
+    std::unique_ptr<ScriptedHost> Host;
+};
