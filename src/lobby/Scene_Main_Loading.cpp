@@ -330,4 +330,6 @@ void Scene_Main::SetParticle(eng::ParticleSnow* snow, int32_t total, float life,
     snow->setPosition(eng::Vec2(G.Win_Center.x, G.Win_Size.height + 10.f));
     snow->setPosVar(eng::Vec2(G.Win_Center.x / 3.f, 0.f));
     snow->setEmissionRate(float(total) / life);
+    snow->setStartSize(4.f);
+    snow->setStartSizeVar(2.f);
 }

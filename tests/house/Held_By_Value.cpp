@@ -7,6 +7,15 @@
 #include "avatar/Avatar_Character.h"
 #include "avatar/Popup_Bag_CR.h"
 #include "editor/Make_Box_Stage.h"
+#include "lobby/Effect_Mgr.h"
+#include "lobby/Popup_Alarm.h"
+#include "lobby/Popup_Exit.h"
+#include "lobby/Popup_Main.h"
+#include "lobby/Popup_Option.h"
+#include "lobby/Popup_TM.h"
+#include "lobby/Popup_VCB.h"
+#include "lobby/Popup_Wait.h"
+#include "lobby/Server_Notice.h"
 #include "social/Popup_FaceBook.h"
 #include "social/Popup_Friend_List.h"
 #include "social/Popup_Friend_Rank.h"
@@ -40,6 +49,15 @@ struct Held
     Avatar_Character Avatar;
     Popup_Bag_CR Bag_CR;
     Make_Box_Stage Box_Stage;
+    Effect_Mgr Effect;
+    Popup_Alarm Alarm;
+    Popup_Exit Exit;
+    Popup_Main Main;
+    Popup_Option Option;
+    Popup_TM TM;
+    Popup_VCB VCB;
+    Popup_Wait Wait;
+    Server_Notice Notice;
     Popup_FaceBook FaceBook;
     Popup_Friend_List Friend_List;
     Popup_Friend_Rank Friend_Rank;
@@ -72,13 +90,24 @@ struct Held
 int main()
 {
     Held held;
-    const eng::Node* members[] = {
-        &held.Avatar,      &held.Bag_CR,   &held.Box_Stage, &held.FaceBook,   &held.Friend_List,
-        &held.Friend_Rank, &held.Message,  &held.My_Pic,    &held.Photo,      &held.Profile,
-        &held.Share,       &held.Banner,   &held.AD,        &held.Attendance, &held.Chapter_Reward,
-        &held.Coin,        &held.Event,    &held.First_Buy, &held.Gift,       &held.Key,
-        &held.MSG_Result,  &held.Roulette, &held.Shop_Gold, &held.Shop_Item,  &held.Special_Bonus,
-        &held.HA,          &held.HA_Result};
+    const eng::Node* members[] = {&held.Effect,      &held.Alarm,
+                                  &held.Exit,        &held.Main,
+                                  &held.Option,      &held.TM,
+                                  &held.VCB,         &held.Wait,
+                                  &held.Notice,      &held.Avatar,
+                                  &held.Bag_CR,      &held.Box_Stage,
+                                  &held.FaceBook,    &held.Friend_List,
+                                  &held.Friend_Rank, &held.Message,
+                                  &held.My_Pic,      &held.Photo,
+                                  &held.Profile,     &held.Share,
+                                  &held.Banner,      &held.AD,
+                                  &held.Attendance,  &held.Chapter_Reward,
+                                  &held.Coin,        &held.Event,
+                                  &held.First_Buy,   &held.Gift,
+                                  &held.Key,         &held.MSG_Result,
+                                  &held.Roulette,    &held.Shop_Gold,
+                                  &held.Shop_Item,   &held.Special_Bonus,
+                                  &held.HA,          &held.HA_Result};
     int faults = 0;
     for (const eng::Node* m : members)
         if (m->getParent() != nullptr)
