@@ -26,6 +26,7 @@ public:
 
     void Init_Effect_Big_Cross(eng::Node* layer, Stage* stage, Scene_Stage* scene);
     void Set_Effect_Big_Cross(float x, float y, CBlock* block);
+    // The two stage ends of the latest cross, from the rocket's place.
     void Callback_Big_Cross_End_0(eng::Node* node);
     void Callback_Big_Cross_End_1(eng::Node* node);
     void Callback_Sound(eng::Node* node);
@@ -34,6 +35,19 @@ public:
     bool Process(float dt);
 
 protected:
+    // Where one cross fires from, and with which block. Each cross keeps its
+    // own, so a cross started while another charges does not move the first
+    // one's pairs to its own place.
+    struct Shot
+    {
+        float x = 0.0f, y = 0.0f;
+        CBlock* block = nullptr;
+    };
+
+    void Stage_End_0(const Shot& shot);
+    void Stage_End_1(const Shot& shot);
+    void Throw_Debris(float x, float y);
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     Scene_Stage* m_Scene = nullptr;
@@ -44,4 +58,7 @@ protected:
     Effect_Ring<eng::Sprite, DEBRIS> m_Debris;
     // The combo block, kept from the start until the second pair is fired.
     CBlock* m_Block = nullptr;
+    // Crosses started and not yet past their second pair: the rocket hides
+    // and the refill is released only when the last one ends.
+    int m_Running = 0;
 };

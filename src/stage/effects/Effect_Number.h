@@ -28,4 +28,6 @@ protected:
     // Bound to the interface layer with digit style 1, hidden.
     SPR_Number m_Number[NUMBERS];
     Ring_Index<NUMBERS> m_Index;
+    // The interface layer the widgets are bound to; null until then.
+    eng::Node* m_Layer = nullptr;
 };

@@ -23,9 +23,12 @@ public:
     using Scene_Stage::m_Alarm_Avatar;
     using Scene_Stage::m_Companion;
     using Scene_Stage::m_Cover;
+    using Scene_Stage::m_Effect_ANI;
     using Scene_Stage::m_Effect_Arrow;
+    using Scene_Stage::m_Effect_Big_Cross;
     using Scene_Stage::m_Effect_Block;
     using Scene_Stage::m_Effect_Explosion;
+    using Scene_Stage::m_Effect_Number;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Hammer_Pos;
     using Scene_Stage::m_Loading_Label;
