@@ -79,6 +79,16 @@ bool Popup_Item_Use::CHK_Back_Key()
     return g_Neighbours.Item_Use.Back_Key;
 }
 
+void Popup_Item_Use::Update_Item(int32_t i)
+{
+    g_Neighbours.Log("Popup_Item_Use::Update_Item(" + std::to_string(i) + ")");
+}
+
+void Popup_Item_Use::Update_All_Item()
+{
+    g_Neighbours.Log("Popup_Item_Use::Update_All_Item");
+}
+
 void Popup_Item_Use::Set_Visible_Item(int32_t i, bool show)
 {
     g_Neighbours.Log("Popup_Item_Use::Set_Visible_Item(" + std::to_string(i) + (show ? ", 1)" : ", 0)"));
@@ -92,4 +102,9 @@ int32_t Popup_Item_Use::Get_Item_Use()
 void Popup_Item_Use::Set_Item_Use(int32_t v)
 {
     m_Item_Use = v;
+}
+
+void Popup_Item_Use::Callback_Close(eng::Ref*)
+{
+    g_Neighbours.Log("Popup_Item_Use::Callback_Close");
 }
