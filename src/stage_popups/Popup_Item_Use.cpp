@@ -20,8 +20,7 @@ namespace {
 
 const char* const HAMMER_PICTURE[Popup_Item_Use::HAMMERS] = {"eff_hammer_normal.png", "eff_hammer_cross.png",
                                                              "eff_hammer_color.png"};
-const char* const CLOUD_KEY[Popup_Item_Use::HAMMERS] = {"ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS",
-                                                        "ITEM_HAMMER_COLOR"};
+const char* const CLOUD_KEY[Popup_Item_Use::HAMMERS] = {"ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS", "ITEM_HAMMER_COLOR"};
 const char* const EVENT[Popup_Item_Use::HAMMERS] = {"HAMMER_NORMAL", "HAMMER_CROSS", "HAMMER_COLOR"};
 const int32_t BAND_TEXT[Popup_Item_Use::HAMMERS] = {77, 78, 79};
 
@@ -188,7 +187,10 @@ Slot* Popup_Item_Use::Touch_Down(eng::Vec2& p)
     Slot* cell = board->Touch_Down(p);
     if (m_Swing == 0)
         m_Slot = cell;
-    if (!Is_Hammer(m_Hammer) || m_Swing != 0 || !m_Slot || m_Slot->Get_Use() != 1 || !Hammer_Target())
+    if (!Is_Hammer(m_Hammer) || m_Swing != 0 || !m_Slot || m_Slot->Get_Use() != 1)
+        return cell;
+    m_Block = Hammer_Target();
+    if (!m_Block)
         return cell;
     m_Hit_X = m_Slot->Get_Pos_X() - board->Get_Camera_X();
     m_Hit_Y = m_Slot->Get_Pos_Y() - board->Get_Camera_Y();
@@ -303,7 +305,9 @@ CBlock* Popup_Item_Use::Hammer_Target() const
     CBlock* block = m_Slot ? m_Slot->Get_Block() : nullptr;
     if (!block || G.Info.Get_Item_Count(m_Hammer) < 1)
         return nullptr;
-    const bool takes = m_Hammer == 0 ? block->CHK_Item_00() : m_Hammer == 1 ? block->CHK_Item_01() : block->CHK_Item_02();
+    const bool takes = m_Hammer == 0   ? block->CHK_Item_00()
+                       : m_Hammer == 1 ? block->CHK_Item_01()
+                                       : block->CHK_Item_02();
     return takes ? block : nullptr;
 }
 
@@ -328,7 +332,7 @@ void Popup_Item_Use::Callback_Hit()
 {
     CBlock* block = m_Slot ? m_Slot->Get_Block() : nullptr;
     // The block went while the hammer swung: nothing is hit and nothing spent.
-    if (!block || !Is_Hammer(m_Hammer))
+    if (!block || block != m_Block || !Is_Hammer(m_Hammer))
         return;
     m_Scene->Get_Stage()->Camera_Shake(-0.1f);
     if (m_Hammer == 2)

@@ -109,6 +109,9 @@ protected:
     int32_t m_Item_Use = 0;
     // The cell the last touch-down found, and where it stands on screen.
     Slot* m_Slot = nullptr;
+    // The block the swing is aimed at: only it takes the hit, never one that
+    // fell into the cell meanwhile.
+    CBlock* m_Block = nullptr;
     float m_Hit_X = 0.f;
     float m_Hit_Y = 0.f;
     Popup_Shop_Item m_Popup_Shop_Item;

@@ -41,6 +41,7 @@ public:
     static constexpr auto Hammer_SPR = &Item_Use_Peek::m_Hammer_SPR;
     static constexpr auto Badge = &Item_Use_Peek::m_Badge;
     static constexpr auto Count = &Item_Use_Peek::m_Count;
+    static constexpr auto Shop = &Item_Use_Peek::m_Popup_Shop_Item;
 };
 
 const eng::Size BUTTON(110.f, 110.f);
@@ -312,7 +313,8 @@ TEST_F(Item_Use, BadgesShowTheCountsAndTheBandBobsItsHammer)
     // none of the cross hammer: its shop, and no band
     Press(scene, 1);
     EXPECT_FALSE(popup->Get_Visible());
-    EXPECT_EQ(g_Neighbours.Of("Popup_Shop_Item::Set_Visible"), std::vector<std::string>{"Popup_Shop_Item::Set_Visible(1, 1)"});
+    EXPECT_EQ(g_Neighbours.Of("Popup_Shop_Item::Set_Visible"),
+              std::vector<std::string>{"Popup_Shop_Item::Set_Visible(1, 1)"});
 }
 
 namespace {
@@ -444,12 +446,218 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
         EXPECT_EQ(scene->Get_Stage()->Get_State(), STAGE_RESOLVE);
         EXPECT_EQ(popup->Get_Item_Use(), 1);
         EXPECT_EQ(Events(), std::vector<std::string>{events[c.Hammer]});
-        const std::vector<std::string> batch = {"Clear=NONE",
-                                                "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
+        const std::vector<std::string> batch = {"Clear=NONE", "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
                                                 std::string(keys[c.Hammer]) + "=2", "Send=NONE"};
         EXPECT_EQ(Host.cloudPairs(), batch);
         EXPECT_EQ(Effect_Plays(c.Hammer == 1 ? "SOUND_BLOCK_EXPLOSION_BOMB.wav" : "SOUND_BROKEN.wav"), 1);
         EXPECT_EQ(Effect_Plays("SOUND_HAMMER_SWING.wav"), 1);
         EXPECT_EQ(Count_Text(popup, c.Hammer), "2");
     }
+}
+
+// A tap outside the board, on a cell not in play or on a block the hammer
+// may not hit uses nothing: the band stays, and the next good tap hits.
+TEST_F(Item_Use, RejectedTapsUseNothingAndTheBandStays)
+{
+    Scene_Stage_Peek* scene = Play(Board_With(".", 4, 2));
+    ASSERT_NE(scene, nullptr);
+    Popup_Item_Use* popup = Popup(scene);
+    Slot* out_of_play = Cell(scene, 4, 2);
+    ASSERT_NE(out_of_play, nullptr);
+    ASSERT_NE(out_of_play->Get_Use(), 1);
+    const std::string saved = Saved("Game.txt");
+    Press(scene, 0);
+    const eng::Vec2 taps[] = {eng::Vec2(5.f, 1270.f), eng::Vec2(360.f, 200.f), Screen(scene, out_of_play)};
+    for (const eng::Vec2& p : taps) {
+        Tap(scene, p);
+        EXPECT_EQ(Until_Spent(0, 70), -1) << p.x << ", " << p.y;
+        EXPECT_TRUE(popup->Get_Visible());
+        EXPECT_TRUE(scene->Input_On);
+        // still bobbing: no swing started
+        EXPECT_EQ(Hammer_Sprite(popup, 0)->getNumberOfRunningActions(), 1);
+    }
+    EXPECT_EQ(G.Info.Get_Item_Count(0), 3);
+    EXPECT_EQ(Saved("Game.txt"), saved);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(Host.cloudPairs().empty());
+
+    Tap(scene, Cell(scene, MID_COL, MID_ROW));
+    EXPECT_NEAR(Until_Spent(0), 48, 1);
+    EXPECT_NE(Saved("Game.txt"), saved);
+}
+
+// With the last hammer of a kind the hit hides its badge; the next press of
+// that button opens the item shop, which then has the back key.
+TEST_F(Item_Use, TheLastHammerHidesItsBadgeAndTheNextPressOpensTheShop)
+{
+    Scene_Stage_Peek* scene = Play(Board_With(""), 1);
+    ASSERT_NE(scene, nullptr);
+    Popup_Item_Use* popup = Popup(scene);
+    Press(scene, 1);
+    Tap(scene, Cell(scene, MID_COL, MID_ROW));
+    ASSERT_NE(Until_Spent(1), -1);
+    EXPECT_EQ(Count_Text(popup, 1), "0");
+    EXPECT_FALSE(Badge_Shown(popup, 1));
+    Frames(13);
+    ASSERT_FALSE(popup->isRuning());
+    EXPECT_FALSE(Badge_Shown(popup, 1));
+    EXPECT_TRUE(Badge_Shown(popup, 0));
+    EXPECT_TRUE(Badge_Shown(popup, 2));
+    for (int i = 0; i < 600 && !scene->Get_Stage()->IsPlay(); ++i)
+        Frame();
+    ASSERT_TRUE(scene->Get_Stage()->IsPlay());
+
+    Press(scene, 1);
+    EXPECT_FALSE(popup->Get_Visible());
+    EXPECT_EQ(g_Neighbours.Of("Popup_Shop_Item::Set_Visible"),
+              std::vector<std::string>{"Popup_Shop_Item::Set_Visible(1, 1)"});
+    // a swing that has ended holds nothing back: the shop is asked for the key
+    g_Neighbours.State(&(popup->*Item_Use_Peek::Shop)).Back_Key = true;
+    EXPECT_TRUE(popup->CHK_Back_Key());
+    EXPECT_EQ(g_Neighbours.Of("Popup_Shop_Item::CHK_Back_Key").size(), 1u);
+}
+
+// The colour hammer on a colour bomb makes the pair that clears the board;
+// on a stage whose first goal counts specials (50-59) it counts one colour
+// bomb, on any other nothing.
+TEST_F(Item_Use, ColourHammerOnAColourBombCountsItWhereTheGoalCountsSpecials)
+{
+    const struct
+    {
+        uint8_t Goal;
+        int Counted;
+    } cases[] = {{GOAL_COLOR_BOMB, 1}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Goal));
+        Next_Case();
+        Scene_Stage_Peek* scene = Play(Board_With("w", MID_COL, MID_ROW, c.Goal));
+        ASSERT_NE(scene, nullptr);
+        CBlock* bomb = Cell(scene, MID_COL, MID_ROW)->Get_Block();
+        Press(scene, 2);
+        Tap(scene, Cell(scene, MID_COL, MID_ROW));
+        ASSERT_NE(Until_Spent(2), -1);
+        EXPECT_EQ(bomb->Get_Bomb(), SPECIAL_COLOR_COLOR);
+        EXPECT_EQ(scene->Get_TARGET_TEXT(0)->Get_Count(), c.Counted);
+    }
+}
+
+// The turn of a hit costs no move, though the block it broke lets a line of
+// reds fall together; the turn after it costs one again.
+TEST_F(Item_Use, TheTurnOfAHitCostsNoMoveAndTheNextOneDoes)
+{
+    Scene_Stage_Peek* scene = Play(Board_With(""));
+    ASSERT_NE(scene, nullptr);
+    Stage* board = scene->Get_Stage();
+    const int32_t moves = scene->Get_Moves();
+    // the orange at the bottom goes and the red above it falls in: four reds
+    Slot* orange = Cell(scene, 0, 2);
+    ASSERT_EQ(orange->Get_Block()->Get_Kind(), KIND_ORANGE);
+    Press(scene, 0);
+    Tap(scene, orange);
+    ASSERT_NE(Until_Spent(0), -1);
+    G.Combo_Score = 0;
+    for (int i = 0; i < 600 && !board->IsPlay(); ++i)
+        Frame();
+    ASSERT_TRUE(board->IsPlay());
+    EXPECT_GT(G.Combo_Score, 0);
+    EXPECT_EQ(scene->Get_Moves(), moves);
+    EXPECT_EQ(Popup(scene)->Get_Item_Use(), 0);
+
+    // a turn of the board's own, with no hammer in it
+    board->Set_State(STAGE_RESOLVE);
+    for (int i = 0; i < 600 && !board->IsPlay(); ++i)
+        Frame();
+    ASSERT_TRUE(board->IsPlay());
+    EXPECT_EQ(scene->Get_Moves(), moves - 1);
+}
+
+// The swing: the back key before it closes the band, during it goes on down
+// the stage's order; while the band is open or the hammer swings the scene's
+// busy chain holds and the board ends no turn. The hit comes 0.8 s after the
+// tap, and 0.2 s later the popup closes and the stage has its input back.
+TEST_F(Item_Use, TheSwingHoldsTheTurnAndTakesNoBackKey)
+{
+    Scene_Stage_Peek* scene = Play(Board_With(""));
+    ASSERT_NE(scene, nullptr);
+    Stage* board = scene->Get_Stage();
+    Popup_Item_Use* popup = Popup(scene);
+
+    Press(scene, 0);
+    EXPECT_TRUE(popup->CHK_Back_Key());
+    EXPECT_FALSE(popup->Get_Visible());
+    EXPECT_FALSE(popup->isRuning());
+    EXPECT_TRUE(scene->Menu_Bottom->isEnabled());
+    EXPECT_TRUE(scene->Menu_Bottom->getChildByTag(1001)->isVisible());
+    EXPECT_FALSE(popup->CHK_Back_Key());
+    // closed, it swings at nothing: the tap is the board's
+    Tap(scene, Cell(scene, MID_COL, MID_ROW));
+    EXPECT_EQ(Until_Spent(0, 60), -1);
+    EXPECT_FALSE(popup->isRuning());
+
+    Press(scene, 0);
+    // with the band open a turn under way does not end
+    board->Set_State(STAGE_RESOLVE);
+    Frames(30);
+    EXPECT_TRUE(scene->Busy);
+    EXPECT_EQ(board->Get_State(), STAGE_RESOLVE);
+    popup->Set_Visible(false, -1);
+    for (int i = 0; i < 600 && !board->IsPlay(); ++i)
+        Frame();
+    ASSERT_TRUE(board->IsPlay());
+    EXPECT_FALSE(scene->Busy);
+
+    Press(scene, 0);
+    Tap(scene, Cell(scene, MID_COL, MID_ROW));
+    EXPECT_FALSE(scene->Input_On);
+    Frames(20);
+    EXPECT_FALSE(popup->CHK_Back_Key());
+    Back(scene);
+    EXPECT_TRUE(popup->Get_Visible());
+    EXPECT_TRUE(scene->Busy);
+    // the close button is deaf during the swing
+    const int button_sounds = Effect_Plays("SOUND_BUTTON.wav");
+    popup->Callback_Close(nullptr);
+    EXPECT_TRUE(popup->Get_Visible());
+    EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), button_sounds);
+    // the other touches of the swing take nothing
+    Tap(scene, Cell(scene, 0, 0));
+    EXPECT_NEAR(Until_Spent(0), 48 - 20, 1);
+    EXPECT_EQ(G.Info.Get_Item_Count(0), 2);
+    Frames(11);
+    EXPECT_TRUE(popup->isRuning());
+    EXPECT_TRUE(popup->Get_Visible());
+    Frames(2);
+    EXPECT_FALSE(popup->isRuning());
+    EXPECT_FALSE(popup->Get_Visible());
+    EXPECT_TRUE(scene->Input_On);
+    EXPECT_TRUE(scene->Menu_Bottom->getChildByTag(1001)->isVisible());
+}
+
+// A block gone by the time the hammer lands takes nothing and costs nothing,
+// and the popup still closes and gives the stage its input back.
+TEST_F(Item_Use, ABlockGoneBeforeTheHitCostsNoHammer)
+{
+    Scene_Stage_Peek* scene = Play(Board_With(""));
+    ASSERT_NE(scene, nullptr);
+    Popup_Item_Use* popup = Popup(scene);
+    const std::string saved = Saved("Game.txt");
+    Slot* cell = Cell(scene, MID_COL, MID_ROW);
+    CBlock* block = cell->Get_Block();
+    Press(scene, 0);
+    Tap(scene, cell);
+    Frames(30);
+    // it leaves the board; whatever falls into its cell is not what was aimed at
+    block->Set_State(BLOCK_FREE);
+    EXPECT_EQ(Until_Spent(0, 40), -1);
+    EXPECT_FALSE(popup->isRuning());
+    EXPECT_FALSE(popup->Get_Visible());
+    EXPECT_TRUE(scene->Input_On);
+    EXPECT_TRUE(scene->Menu_Bottom->isEnabled());
+    EXPECT_EQ(G.Info.Get_Item_Count(0), 3);
+    if (CBlock* now = cell->Get_Block())
+        EXPECT_EQ(now->Get_State(), BLOCK_REST);
+    EXPECT_EQ(popup->Get_Item_Use(), 0);
+    EXPECT_EQ(Saved("Game.txt"), saved);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(Host.cloudPairs().empty());
 }
