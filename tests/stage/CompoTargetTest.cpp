@@ -25,6 +25,7 @@
 #include "platform/text/Label.h"
 #include "stage/Compo_Target.h"
 #include "support/HeadlessGL.h"
+#include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 #include "support/stage/Stage_Test.h"
 
@@ -73,17 +74,7 @@ protected:
         for (int id : {96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 169, 170, 222, 339, 497})
             rows.emplace_back(id, "T" + std::to_string(id));
         rows.insert(rows.end(), names.begin(), names.end());
-        std::string t = "TEXT_DATA\t" + std::to_string(rows.size()) + "\r\nID";
-        for (int l = 0; l < 14; ++l)
-            t += "\tL" + std::to_string(l);
-        t += "\r\n";
-        for (const auto& r : rows) {
-            t += std::to_string(r.first);
-            for (int l = 0; l < 14; ++l)
-                t += "\t" + r.second;
-            t += "\r\n";
-        }
-        ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
+        Load_Texts(rows);
     }
 
     // What the frame of the slot shows: its picture's frame name, "" for none.

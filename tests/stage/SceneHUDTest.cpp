@@ -23,6 +23,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/Audio_Log.h"
 #include "support/ScriptedHost.h"
+#include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 #include "support/stage/Scene_Stage_Peek.h"
 #include "support/stage/Stage_Test.h"
@@ -74,16 +75,7 @@ protected:
     // A text table of these ids, the same text in every language.
     static void Texts(const std::map<int, std::string>& texts)
     {
-        std::string t = "TEXT_DATA\t" + std::to_string(texts.size()) + "\r\nID";
-        for (int l = 0; l < 14; ++l)
-            t += "\tL" + std::to_string(l);
-        for (const auto& [id, text] : texts) {
-            t += "\r\n" + std::to_string(id);
-            for (int l = 0; l < 14; ++l)
-                t += "\t" + text;
-        }
-        t += "\r\n";
-        ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
+        Load_Texts(std::vector<std::pair<int, std::string>>(texts.begin(), texts.end()));
     }
 
     static std::string Text_Of(const QN_Font& label) { return label.Front_Label ? label.Front_Label->getString() : ""; }

@@ -105,6 +105,7 @@ Block_Look Look(const CBlock* b)
 class Item_Use : public Stage_Test
 {
 protected:
+    // Next_Case runs these two again between the cases of a table.
     void SetUp() override
     {
         Stage_Test::SetUp();
@@ -122,16 +123,6 @@ protected:
         Sheet.Remove_All();
         eng::AudioEngine::getInstance()->setDevice(nullptr);
         Stage_Test::TearDown();
-    }
-
-    void Next_Case()
-    {
-        Sheet.Remove_All();
-        Stage_Test::Next_Case();
-        eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
-        Host.clearRecords();
-        Frames_Add();
-        Load_Texts({{77, "Normal"}, {78, "Cross"}, {79, "Colour"}});
     }
 
     void Frames_Add()

@@ -26,6 +26,7 @@
 #include "stage_popups/Popup_Ready.h"
 #include "story/Scene_HA.h"
 #include "support/Audio_Log.h"
+#include "support/Text_Table.h"
 #include "support/doubles/Boot_Next_Calls.h"
 #include "support/doubles/Scene_Main_Calls.h"
 #include "support/stage/Goal_Fixture.h"
@@ -102,23 +103,13 @@ protected:
 
     void Texts()
     {
-        std::string t = "TEXT_DATA\t7\r\nID";
-        for (int l = 0; l < 14; ++l)
-            t += "\tL" + std::to_string(l);
-        t += "\r\n";
-        for (const auto& r : std::vector<std::pair<int, std::string>>{{39, "Go"},
-                                                                      {61, "Level %d"},
-                                                                      {93, "Goals"},
-                                                                      {94, "Boosters"},
-                                                                      {95, "Hint"},
-                                                                      {234, "Secret"},
-                                                                      {300, "Sunken Garden"}}) {
-            t += std::to_string(r.first);
-            for (int l = 0; l < 14; ++l)
-                t += "\t" + r.second;
-            t += "\r\n";
-        }
-        ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
+        Load_Texts({{39, "Go"},
+                    {61, "Level %d"},
+                    {93, "Goals"},
+                    {94, "Boosters"},
+                    {95, "Hint"},
+                    {234, "Secret"},
+                    {300, "Sunken Garden"}});
     }
 
     // The fixture stage at index i, selected and its goals read.
