@@ -1,3 +1,5 @@
+// The hammer popup: the badges of the hammer buttons, the band, the touch
+// checks, the swing and what each hammer does to the block it lands on.
 #include "stage_popups/Popup_Item_Use.h"
 
 #include <cstdio>
