@@ -129,6 +129,7 @@ protected:
     {
         Sheet.Add("btn_circle_blue.png", BUTTON);
         Sheet.Add("icon_red_bg.png", eng::Size(52.f, 52.f));
+        Sheet.Add("eff_circle_color.png", eng::Size(76.f, 76.f));
         for (const char* h : {"eff_hammer_normal.png", "eff_hammer_cross.png", "eff_hammer_color.png"})
             Sheet.Add(h, HAMMER);
     }
@@ -508,7 +509,8 @@ TEST_F(Item_Use, TheLastHammerHidesItsBadgeAndTheNextPressOpensTheShop)
     EXPECT_EQ(g_Neighbours.Of("Popup_Shop_Item::CHK_Back_Key").size(), 1u);
 }
 
-// The colour hammer on a colour bomb makes the pair that clears the board;
+// The colour hammer on a colour bomb makes the pair that clears the board
+// (its circle grows over the whole board);
 // on a stage whose first goal counts specials (50-59) it counts one colour
 // bomb, on any other nothing.
 TEST_F(Item_Use, ColourHammerOnAColourBombCountsItWhereTheGoalCountsSpecials)
@@ -529,6 +531,19 @@ TEST_F(Item_Use, ColourHammerOnAColourBombCountsItWhereTheGoalCountsSpecials)
         ASSERT_NE(Until_Spent(2), -1);
         EXPECT_EQ(bomb->Get_Bomb(), SPECIAL_COLOR_COLOR);
         EXPECT_EQ(scene->Get_TARGET_TEXT(0)->Get_Count(), c.Counted);
+        // every block of the board is struck: gone from its cell, under way or matched
+        std::vector<CBlock*> was;
+        for (int k = 0; k < 81; ++k)
+            was.push_back(Cell(scene, k / 9, k % 9)->Get_Block());
+        int struck = 0;
+        for (int frames = 0; frames < 120 && struck < 81; ++frames) {
+            Frame();
+            struck = 0;
+            for (int k = 0; k < 81; ++k)
+                struck += was[k]->Get_Slot() != Cell(scene, k / 9, k % 9) || was[k]->Get_State() != BLOCK_REST ||
+                          was[k]->Get_Match() != MARK_NONE;
+        }
+        EXPECT_EQ(struck, 81);
     }
 }
 
