@@ -12,6 +12,7 @@
 #include "core/_G.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ void Effect_Arrow::Init_Effect_Arrow(eng::Node* layer, Stage* stage)
     // without a parent the sprites would belong to nobody: the pool stays idle
     if (!layer)
         return;
-    m_Bullet.Init(BUILT_AT_START, [layer](int) {
-        eng::Sprite* s = eng::Sprite::create();
-        s->setVisible(false);
-        layer->addChild(s, Z);
-        return s;
-    });
+    m_Bullet.Init(BUILT_AT_START, [layer](int) { return Pool_Sprite(layer, nullptr, Z, eng::Vec2::ZERO); });
 }
 
 void Effect_Arrow::Set_Effect_Arrow(float x, float y, CBlock* block, float scale, uint8_t direction, int32_t id)

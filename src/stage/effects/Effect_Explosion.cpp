@@ -13,6 +13,7 @@
 #include "core/_G.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ void Effect_Explosion::Init_Effect_Explosion(eng::Node* layer, Stage* stage)
     // without a parent the sprites would belong to nobody: the pool stays idle
     if (!layer)
         return;
-    m_Blast.Init(BUILT_AT_START, [layer](int) {
-        eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(PICTURE);
-        s->setPosition(240, 400);
-        s->setVisible(false);
-        layer->addChild(s, Z);
-        return s;
-    });
+    m_Blast.Init(BUILT_AT_START, [layer](int) { return Pool_Sprite(layer, PICTURE, Z); });
 }
 
 void Effect_Explosion::Set_Effect_Explosion(float x, float y, CBlock* block, float target)
