@@ -68,6 +68,9 @@ public:
     static constexpr int32_t TAG_SNOW = 12;
     // The start button's tag in the button menu.
     static constexpr int32_t TAG_START = 1000;
+    // The Facebook bonus mark on its button, and the dress room's "new" badge.
+    static constexpr int32_t TAG_FB_MARK = 912;
+    static constexpr int32_t TAG_DRESS_BADGE = 913;
     // The last loading step; the lobby is ready once it ran.
     static constexpr int32_t LAST_LOAD_STEP = 13;
 
@@ -344,6 +347,22 @@ protected:
     // step 9's move off-screen before the slide-in.
     void Load_Button_Bar();
     void Bar_Off_Screen();
+    // What every bar button does first: nothing while a popup shows (false);
+    // else the badge given (0-3, -1 none) goes for good, then the button sound.
+    bool Bar_Press(int32_t badge);
+    // Badge k (0 hidden area, 1 package, 2 ranking, 3 time machine; seen flag
+    // k + 1) on its button, with the pointing hand beside it.
+    void Add_New_Badge(int32_t k, eng::Node* button);
+    void Clear_New_Badge(int32_t k);
+    // The share and Facebook bonus marks, made when missing.
+    void Make_Share_Mark(float caption_x);
+    void Make_FB_Mark();
+    // The ranking button, with its badge and hand when they are there.
+    void Show_Rank(bool show);
+    // Past the last main stage the time machine replaces the package.
+    void Settle_TM_Package();
+    // Text 3 with n on the start button.
+    void Set_Stage_Text(int32_t n);
     // Filled by the reward flows: step 6's star box, gauge and gold bag,
     // step 11's stage result and step 12's bright copies on the dim layer.
     void Load_Star_Box();

@@ -3,6 +3,9 @@
 // bonus.
 #include "lobby/Scene_Main.h"
 
+#include "core/_G.h"
+#include "platform/scene/MenuItem.h"
+
 void Scene_Main::Load_Star_Box()
 {
     // not built yet: the lobby's reward flows (W2-52)
@@ -43,9 +46,13 @@ void Scene_Main::CHK_Gold_Add_Once()
     // not built yet: the lobby's reward flows (W2-52)
 }
 
-void Scene_Main::FB_Auth(bool)
+void Scene_Main::FB_Auth(bool logged_in)
 {
-    // not built yet: the lobby's reward flows (W2-52)
+    if (Btn_FaceBook)
+        Btn_FaceBook->setVisible(!logged_in);
+    Font_FaceBook.Set_String(G.Text.Get_Text(logged_in ? 223 : 4));
+    G.FB_Login = logged_in ? 1 : 0;
+    // not built yet: the first-login bonus of a login (W2-52)
 }
 
 void Scene_Main::Callback_Star_Appear(eng::Node*)
