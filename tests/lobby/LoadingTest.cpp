@@ -14,19 +14,6 @@ namespace {
 
 using Lobby_Loading = Lobby_Test;
 
-// The calls of the doubles since the last look.
-std::vector<std::string> New_Calls(size_t& seen)
-{
-    std::vector<std::string> out(g_Neighbours.Calls.begin() + static_cast<long>(seen), g_Neighbours.Calls.end());
-    seen = g_Neighbours.Calls.size();
-    return out;
-}
-
-std::string Text_Of(const QN_Font& f)
-{
-    return f.Front_Label ? f.Front_Label->getString() : std::string();
-}
-
 eng::Vec2 Foot(Scene_Main* lobby)
 {
     return lobby->BG->convertToWorldSpace(lobby->Char_Anchor->getPosition());

@@ -5,10 +5,14 @@
 // host, and the director stepping frames of 1/60 s on the virtual clock with
 // the C generator seeded. A lobby is built the way the game builds it.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -29,6 +33,19 @@
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/doubles/Stage_Neighbours.h"
+
+// The calls of the doubles since the last look.
+inline std::vector<std::string> New_Calls(size_t& seen)
+{
+    std::vector<std::string> out(g_Neighbours.Calls.begin() + static_cast<long>(seen), g_Neighbours.Calls.end());
+    seen = g_Neighbours.Calls.size();
+    return out;
+}
+
+inline std::string Text_Of(const QN_Font& f)
+{
+    return f.Front_Label ? f.Front_Label->getString() : std::string();
+}
 
 class Lobby_Test : public ::testing::Test
 {
@@ -100,21 +117,33 @@ protected:
         ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
     }
 
-    // The chapter ice as a small skeleton of its own: the fixture figure with
-    // its two animations renamed "loop01" and "loop02".
-    void Write_Ice()
+    // A small skeleton of the test's own under name: the fixture figure, its
+    // "jump" animation copied under each of the names given.
+    void Write_Skeleton(const std::string& name, std::initializer_list<const char*> animations)
     {
         std::ifstream in(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json", std::ios::binary);
         std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"jump\"", "\"loop01\""},
-                                       std::pair<std::string, std::string>{"\"5left\"", "\"loop02\""}})
-            json.replace(json.find(from), from.size(), to);
-        std::ofstream(Images() + "/background_ice.json", std::ios::binary) << json;
-        std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", Images() + "/background_ice.atlas",
+        rapidjson::Document doc;
+        doc.Parse(json.c_str());
+        ASSERT_FALSE(doc.HasParseError());
+        rapidjson::Value& all = doc["animations"];
+        rapidjson::Value jump(all["jump"], doc.GetAllocator());
+        all.SetObject();
+        for (const char* a : animations)
+            all.AddMember(rapidjson::Value(a, doc.GetAllocator()), rapidjson::Value(jump, doc.GetAllocator()),
+                          doc.GetAllocator());
+        rapidjson::StringBuffer out;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        doc.Accept(writer);
+        std::ofstream(Images() + "/" + name + ".json", std::ios::binary) << out.GetString();
+        std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", Images() + "/" + name + ".atlas",
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.png", Images() + "/stage_avatar.png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
+
+    // The chapter ice as a small skeleton of its own.
+    void Write_Ice() { Write_Skeleton("background_ice", {"loop01", "loop02"}); }
 
     // A new lobby, zero-filled, built, initialised and run in a fresh engine
     // scene, as the places that come back to the lobby build it; one frame

@@ -1,4 +1,5 @@
-// Stands in for the dress room: records its calls and builds an empty layer.
+// Stands in for the dress room: records its calls and builds an empty layer,
+// or fails to when the test says so.
 #include "avatar/Scene_Dress_Room.h"
 
 #include "support/doubles/Stage_Neighbours.h"
@@ -6,7 +7,7 @@
 bool Scene_Dress_Room::init()
 {
     g_Neighbours.Record(this, "Scene_Dress_Room::init");
-    return eng::Layer::init();
+    return !g_Neighbours.Dress_Room_Fails && eng::Layer::init();
 }
 
 void Scene_Dress_Room::Callback_Back(eng::Ref*)
