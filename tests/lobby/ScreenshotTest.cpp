@@ -1,11 +1,16 @@
 // The loaded lobby drawn headless in the game's own art (the copy in docs/
 // comes from here).
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Lobby_Test.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/MenuItem.h"
 #include "support/HeadlessGL.h"
 
 namespace {
@@ -41,6 +46,48 @@ TEST_F(Lobby_Screenshot, TheLoadedWinterLobby)
     const int x = int(foot.x), y = 1279 - int(foot.y + 40.f);
     EXPECT_GT(colourDistance(shot.pixelAt(x, y), covered.pixelAt(x, y)), 40)
         << colourText(shot.pixelAt(x, y)) << " over " << colourText(covered.pixelAt(x, y));
+}
+
+// The bar after its slide-in, on the first chapter, in the game's own art and
+// texts: every button a player past the hidden area sees, badges, marks and
+// the sale hand of a 30 % gold bonus included.
+TEST_F(Lobby_Screenshot, TheBarAfterItsSlideIn)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
+    std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
+    const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
+    G.Text.Set_Country(13);
+    G.Info.Set_Stage_Select(40);
+    G.Info.Set_Stage(40);
+    G.Info.Set_Jewel(12500);
+    G.Info.Set_Heart(5);
+    G.Info.Get_Daily_Jewel();
+    G.Gold_Bonus_Percent = 30;
+    Scene_Main* lobby = Start();
+    ASSERT_NE(lobby, nullptr);
+    Load_All(lobby);
+    lobby->Loading_Cover->setVisible(false);
+    lobby->Font_Loading.Set_Visible(false);
+    lobby->Appear(true);
+    Frames(60);
+    // Slid in: the option and the start button are home.
+    EXPECT_EQ(lobby->Btn_Option->getPosition(), lobby->Btn_Home[0]);
+    EXPECT_EQ(lobby->Btn_Start->getPosition(), lobby->Btn_Home[10]);
+
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_bar.png"));
+    // The start button's glow stands where the bar put it, bright on the background.
+    const int x = 360, y = 1279 - int(lobby->Btn_Start->getPositionY() + 55.f);
+    EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x, 1279 - 600)), 40)
+        << colourText(shot.pixelAt(x, y)) << " over " << colourText(shot.pixelAt(x, 1279 - 600));
+    eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
+    eng::TextureCache::getInstance().removeAllTextures();
 }
 
 } // namespace
