@@ -3,7 +3,7 @@
 // slide-in. The buttons' pictures are test frames of known sizes.
 #include <algorithm>
 #include <climits>
-#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 
 namespace {
@@ -59,19 +60,12 @@ protected:
     }
 
     // The texts of the bar: word followed by the id, and text 3 as given.
-    void Bar_Texts(const std::string& word, const std::string& stage)
+    static void Bar_Texts(const std::string& word, const std::string& stage)
     {
-        const int ids[] = {1, 2, 3, 4, 40, 173, 223, 248, 293, 311, 356};
-        std::string t = "TEXT_DATA\t" + std::to_string(std::size(ids)) + "\r\nID";
-        for (int l = 0; l < 14; ++l)
-            t += "\tL" + std::to_string(l);
-        for (int id : ids) {
-            t += "\r\n" + std::to_string(id);
-            for (int l = 0; l < 14; ++l)
-                t += "\t" + (id == 3 ? stage : word + std::to_string(id));
-        }
-        t += "\r\n";
-        ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
+        std::vector<std::pair<int, std::string>> rows;
+        for (int id : {1, 2, 3, 4, 40, 173, 223, 248, 293, 311, 356})
+            rows.emplace_back(id, id == 3 ? stage : word + std::to_string(id));
+        Load_Texts(rows);
     }
 
     // A lobby with its first steps loaded, as the loading runs them.
