@@ -5,9 +5,6 @@
 // host, and the director stepping frames of 1/60 s on the virtual clock with
 // the C generator seeded. A lobby is built the way the game builds it.
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +20,7 @@
 #include "core/_G.h"
 #include "lobby/Scene_Main.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
 #include "platform/host/HostValue.h"
 #include "platform/scene/Director.h"
@@ -124,8 +122,8 @@ protected:
         std::ifstream in(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json", std::ios::binary);
         std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         rapidjson::Document doc;
-        doc.Parse(json.c_str());
-        ASSERT_FALSE(doc.HasParseError());
+        std::string error;
+        ASSERT_TRUE(eng::parseJson(doc, json, eng::JsonLimits{1 << 20}, error)) << error;
         rapidjson::Value& all = doc["animations"];
         rapidjson::Value jump(all["jump"], doc.GetAllocator());
         all.SetObject();
@@ -133,7 +131,7 @@ protected:
             all.AddMember(rapidjson::Value(a, doc.GetAllocator()), rapidjson::Value(jump, doc.GetAllocator()),
                           doc.GetAllocator());
         rapidjson::StringBuffer out;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(out);
         doc.Accept(writer);
         std::ofstream(Images() + "/" + name + ".json", std::ios::binary) << out.GetString();
         std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", Images() + "/" + name + ".atlas",
