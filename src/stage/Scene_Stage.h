@@ -243,6 +243,16 @@ protected:
     // the black overlay and the success avatar (step 11).
     void Load_Refill();
     void Load_Success();
+    // A moves panel with its label and the number on it: the real one and
+    // the refill's copy.
+    eng::Sprite* Moves_Panel(SPR_Number& number);
+    // One of the two avatars of the stage, dressed, on Layer_UI, hidden, with
+    // "5left" set; its skeleton, or null when it has none.
+    eng::SkeletonAnimation* Load_Avatar(Avatar_Character& avatar, int32_t type);
+    // The success jump is over: the bonus plays and the overlay goes.
+    void Success_Jump_End();
+    // A won stage's stars, the next selection and progress, and the save.
+    void Progress_Update();
     // Hammer button i (0 normal, 1 cross, 2 colour) of Menu_Bottom, by its tag.
     eng::MenuItem* Get_Hammer_Button(int32_t i) const;
     // A hammer button's press: the hammer popup takes it while the board waits for a move.

@@ -27,7 +27,8 @@ const int32_t HAMMER_TAG = 1001;
 const int32_t MOVES_PANEL_Z = 110000;
 const int32_t SCORE_PANEL_Z = 10;
 const int32_t SCORE_GAGE_Z = 9;
-const int32_t ALARM_Z = 1001;
+// The alarm and the success avatar.
+const int32_t AVATAR_Z = 1001;
 
 // The moves blink from five down to one, and the alarm comes at five.
 const int32_t ALARM_MOVES = 5;
@@ -275,14 +276,9 @@ void Scene_Stage::Load_Moves_Panel()
     Layer_UI->addChild(m_AD_Menu, 0);
 
     // The moves panel, placed with the bottom menu.
-    eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("pendant_move.png");
+    eng::Sprite* panel = Moves_Panel(m_Moves_Number);
     m_Moves_Node = panel;
     Layer_UI->addChild(panel, MOVES_PANEL_Z);
-    QN_Font moves_label;
-    Add_Label(panel, G.Text.Get_Text(TEXT_MOVES), 22.f, 0.5f, 0.61f, moves_label);
-    m_Moves_Number.Init_SPR_Number(panel, 0);
-    m_Moves_Number.Set_Position(At(panel, 0.5f, 0.33f));
-    m_Moves_Number.Set_Visible(true);
 
     // The winning streak, from two wins in a row.
     if (G.Info.Get_VCB_Frame()) {
@@ -291,6 +287,17 @@ void Scene_Stage::Load_Moves_Panel()
         mark->setPosition(-0.22f * s.width - 15.f, 0.5f * s.height);
         panel->addChild(mark);
     }
+}
+
+eng::Sprite* Scene_Stage::Moves_Panel(SPR_Number& number)
+{
+    eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("pendant_move.png");
+    QN_Font moves_label;
+    Add_Label(panel, G.Text.Get_Text(TEXT_MOVES), 22.f, 0.5f, 0.61f, moves_label);
+    number.Init_SPR_Number(panel, 0);
+    number.Set_Position(At(panel, 0.5f, 0.33f));
+    number.Set_Visible(true);
+    return panel;
 }
 
 void Scene_Stage::Load_Bottom_Menu()
@@ -371,12 +378,19 @@ void Scene_Stage::Load_Score_Gage()
 
 void Scene_Stage::Load_Alarm_Avatar()
 {
-    m_Alarm_Avatar.Init_Avatar_Character(Layer_UI, eng::Vec2(0.f, 0.f), 1, nullptr);
-    m_Alarm_Avatar.Set_Parts();
-    m_Alarm_Avatar.Set_Z(ALARM_Z);
-    if (eng::SkeletonAnimation* alarm = m_Alarm_Avatar.Get_CHAR())
-        alarm->setAnimation(0, "5left", false);
-    m_Alarm_Avatar.Set_Visible(false);
+    Load_Avatar(m_Alarm_Avatar, 1);
+}
+
+eng::SkeletonAnimation* Scene_Stage::Load_Avatar(Avatar_Character& avatar, int32_t type)
+{
+    avatar.Init_Avatar_Character(Layer_UI, eng::Vec2(0.f, 0.f), type, nullptr);
+    avatar.Set_Parts();
+    avatar.Set_Z(AVATAR_Z);
+    eng::SkeletonAnimation* skeleton = avatar.Get_CHAR();
+    if (skeleton)
+        skeleton->setAnimation(0, "5left", false);
+    avatar.Set_Visible(false);
+    return skeleton;
 }
 
 eng::MenuItem* Scene_Stage::Get_Hammer_Button(int32_t i) const

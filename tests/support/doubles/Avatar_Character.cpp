@@ -2,7 +2,8 @@
 // skeleton from a small fixture (tests/fixtures/skeletons/stage_avatar, with
 // "jump" and "5left" of known lengths) on the parent, so the listeners owners
 // install run through the real runtime. Without the fixture skeleton (when a
-// test says so) it has none, as a character whose file is missing. It keeps
+// test says so) it has none, as a character whose file is missing; a test may
+// also give it one that lacks "jump". It keeps
 // the pose it was given and what its init was given, per object.
 #include "avatar/Avatar_Character.h"
 
@@ -21,8 +22,10 @@ void Avatar_Character::Init_Avatar_Character(eng::Node* parent, const eng::Vec2&
     setUserData(nullptr);
     if (!g_Neighbours.Avatar_Skeleton || !parent)
         return;
-    eng::SkeletonAnimation* ch = eng::SkeletonAnimation::createWithJsonFile(
-        KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json", KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", 1.f);
+    const char* json = g_Neighbours.Avatar_Jump ? KZQ_FIXTURES_DIR "/skeletons/stage_avatar.json"
+                                                : KZQ_FIXTURES_DIR "/skeletons/stage_avatar_no_jump.json";
+    eng::SkeletonAnimation* ch =
+        eng::SkeletonAnimation::createWithJsonFile(json, KZQ_FIXTURES_DIR "/skeletons/stage_avatar.atlas", 1.f);
     if (!ch)
         return;
     ch->setPosition(pos);

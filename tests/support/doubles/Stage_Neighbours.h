@@ -97,6 +97,8 @@ struct Stage_Neighbours
     Neighbour_Double Continue, Success, Roulette, Bag_CR, Fail, HA_Result, Item_Use, Pause, Stage_Start;
     // Whether the avatar double builds its skeleton (tests/fixtures/skeletons/stage_avatar).
     bool Avatar_Skeleton = true;
+    // Whether that skeleton has "jump" (without it: stage_avatar_no_jump, "5left" only).
+    bool Avatar_Jump = true;
     // Whether the dress room double's init fails (no room could be built).
     bool Dress_Room_Fails = false;
     // By object. An object that a test destroys leaves its entry behind, and a

@@ -21,6 +21,7 @@ public:
     using Scene_Stage::m_AD_Menu;
     using Scene_Stage::m_AD_Wait;
     using Scene_Stage::m_Alarm_Avatar;
+    using Scene_Stage::m_Black;
     using Scene_Stage::m_Companion;
     using Scene_Stage::m_Cover;
     using Scene_Stage::m_Effect_ANI;
@@ -35,19 +36,25 @@ public:
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Hammer_Pos;
     using Scene_Stage::m_Loading_Label;
+    using Scene_Stage::m_Moves_Node;
     using Scene_Stage::m_Moves_Number;
+    using Scene_Stage::m_Moves_Number_2;
+    using Scene_Stage::m_Moves_Panel_2;
     using Scene_Stage::m_Popup_Stage_Start;
+    using Scene_Stage::m_Refill;
     using Scene_Stage::m_Score_Gage;
     using Scene_Stage::m_Score_Label;
     using Scene_Stage::m_Shuffle;
     using Scene_Stage::m_Stage_Goal;
     using Scene_Stage::m_Stage_Label;
+    using Scene_Stage::m_Success_Avatar;
     using Scene_Stage::Menu_Bottom;
     using Scene_Stage::Monster_Attack_Run;
     using Scene_Stage::Moves_Pre;
     using Scene_Stage::Moves_Shown;
     using Scene_Stage::Moves_Target_Pos;
     using Scene_Stage::Phase;
+    using Scene_Stage::Refill_Target_Pos;
     using Scene_Stage::Start_Armed;
 
     // The background behind everything: the scene's sprite at z 0.
