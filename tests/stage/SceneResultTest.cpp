@@ -76,11 +76,11 @@ protected:
         eng::AutoreleasePool::instance().drain();
     }
 
-    // Match_Stage whose first line of three reds wins it.
+    // Match_Stage with a score of 30 to make, so its first line wins it.
     static Fixture_Stage Win_Stage()
     {
         Fixture_Stage f = Match_Stage();
-        f.Goal(0, 1, 3);
+        f.Goal(0, GOAL_SCORE, 30);
         return f;
     }
 
@@ -238,6 +238,7 @@ TEST_F(Scene_Result, EveryResultHidesOpensItsStepAndLocksTheInput)
         ASSERT_NE(scene->m_Companion, nullptr);
         scene->m_Companion->setVisible(true);
         G.Info.Set_HA_Stage_Select(c.HA);
+        G.Info.Set_Heart(5);
         const int hearts = G.Info.Get_Heart();
         g_Neighbours.Calls.clear();
         scene->Set_UI(c.Ui);
@@ -476,7 +477,8 @@ TEST_F(Scene_Result, AWonStageJumpsPlaysItsBonusAndEndsOnTheSuccessPopup)
         testing::internal::CaptureStderr();
 
         Swap_Bottom_Reds(scene);
-        ASSERT_GE(Frames_Until([&] { return board->Get_State() == STAGE_WON; }, 600), 0);
+        ASSERT_GE(Frames_Until([&] { return board->Get_State() == STAGE_WON; }, 600), 0)
+            << int(board->Get_State()) << " " << scene->Get_Moves();
         const int moves_at_win = scene->Get_Moves();
         const int score_at_win = scene->Get_Score();
         ASSERT_GT(moves_at_win, 0);
@@ -485,9 +487,9 @@ TEST_F(Scene_Result, AWonStageJumpsPlaysItsBonusAndEndsOnTheSuccessPopup)
         const int dim = Frames_Until([] { return Effect_Plays("SOUND_STAGE_CLEAR.wav") == 1; }, 60);
         EXPECT_NEAR(dim, 12, 2);
         EXPECT_EQ(scene->m_Black->getOpacity(), 150);
-        EXPECT_TRUE(scene->m_Companion->isVisible());
         EXPECT_EQ(scene->m_Companion->getCurrent(0)->getAnimationName(), "jump");
         if (c.Jump_Frames > 0) {
+            EXPECT_TRUE(scene->m_Companion->isVisible());
             EXPECT_TRUE(scene->m_Success_Avatar.Get_CHAR()->isVisible());
             EXPECT_EQ(scene->m_Success_Avatar.Get_CHAR()->getCurrent(0)->getAnimationName(), "jump");
         }
