@@ -6,7 +6,6 @@
 
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
-#include "core/ui/Ex_Menu.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
