@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -202,7 +203,15 @@ bool writePicture(const Entry& e, const std::string& dir, std::string& error)
     bool jpg = e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".jpg";
     if (jpg)
         c.fill(Rgba{0, 0, 0, 255});
-    drawLook(c, 0, 0, e.width, e.height, e.look);
+    // rows=N: a strip of N frames one above the other, each the whole look
+    int rows = 1;
+    auto it = e.options.find("rows");
+    if (it != e.options.end())
+        rows = std::max(1, std::atoi(it->second.c_str()));
+    for (int r = 0; r < rows; ++r) {
+        const int y0 = e.height * r / rows, y1 = e.height * (r + 1) / rows;
+        drawLook(c, 0, y0, e.width, y1 - y0, e.look);
+    }
     return jpg ? saveJpg(c, dir + "/" + e.name, error) : savePng(c, dir + "/" + e.name, error);
 }
 

@@ -26,12 +26,15 @@ public:
     static constexpr int BOLTS = 82;
 
     // One colour ball: two "55block" skeletons, its bomb and its gold mark.
+    // Running stands for the start skeleton showing, so a ball whose
+    // skeleton could not be read still bursts and frees its bomb.
     struct Ball
     {
         eng::SkeletonAnimation* Start = nullptr;
         eng::SkeletonAnimation* End = nullptr;
         CBlock* Bomb = nullptr;
         uint8_t Gold = 0;
+        bool Running = false;
     };
     // One bolt: the growing beam ("eff_spark(512x64).png", anchored at its
     // left end) and the spark on its target, and how far it has come.
@@ -64,6 +67,10 @@ public:
     bool CHK_Lightning();
 
 protected:
+    void Burst(Ball& ball);
+    void Strike(Bolt& bolt, int& fired);
+    bool Beam_Shows(const Bolt& bolt) const;
+
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     Effect_Arrow* m_Arrow = nullptr;
