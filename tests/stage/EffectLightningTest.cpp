@@ -41,8 +41,7 @@ constexpr float START = 0.8f; // the fixture ball's "5sjewel_start"
 constexpr float END = 0.5f;   // and its "5sjewel_end"
 constexpr float TOLERANCE = Stage_Test::DT + 1e-4f;
 
-enum class Ball_Files
-{
+enum class Ball_Files {
     FIXTURE,
     NO_START, // a skeleton without "5sjewel_start"
     NONE,     // no skeleton files at all
@@ -77,8 +76,7 @@ protected:
     {
         namespace fs = std::filesystem;
         const auto over = fs::copy_options::overwrite_existing;
-        fs::copy_file(KZQ_TEST_CONTENT_DIR "/Images/eff_spark(512x64).png", Images() + "/eff_spark(512x64).png",
-                      over);
+        fs::copy_file(KZQ_TEST_CONTENT_DIR "/Images/eff_spark(512x64).png", Images() + "/eff_spark(512x64).png", over);
         if (files == Ball_Files::NONE)
             return;
         std::ifstream in(KZQ_FIXTURES_DIR "/skeletons/55block.json", std::ios::binary);

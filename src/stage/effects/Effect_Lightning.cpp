@@ -82,8 +82,8 @@ void Effect_Lightning::Init_Effect_Lightning(eng::Node* layer, Stage* stage, Eff
         b.Spark = eng::Sprite::createWithSpriteFrame(m_Frames->getSpriteFrameByName("eff_spark_core(42x42).png"));
         b.Spark->setVisible(false);
         layer->addChild(b.Spark, Z_SPARK);
-        b.Spark->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::ScaleTo::create(0.25f, 2.1f), eng::ScaleTo::create(0.15f, 1.9f), nullptr)));
+        b.Spark->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(0.25f, 2.1f), eng::ScaleTo::create(0.15f, 1.9f), nullptr)));
     }
 }
 
