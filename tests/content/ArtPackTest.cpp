@@ -22,6 +22,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -112,6 +113,32 @@ TEST_F(ArtPack, PicturesHaveTheirSizes)
         EXPECT_EQ(img.getWidth(), w) << e.name;
         EXPECT_EQ(img.getHeight(), e.height) << e.name;
     }
+}
+
+// A picture of rows (the lightning's beam) holds its look once in each band,
+// so a sprite cropped to any one row shows the whole of it.
+TEST_F(ArtPack, PicturesOfRowsDrawTheirLookInEveryRow)
+{
+    int pictures = 0;
+    for (const artgen::Entry& e : entries) {
+        auto rows = e.options.find("rows");
+        if (e.kind != "picture" || rows == e.options.end())
+            continue;
+        ++pictures;
+        Image img;
+        ASSERT_TRUE(img.initWithImageFile(FileUtils::getInstance()->fullPathForFilename(e.name))) << e.name;
+        const int n = std::atoi(rows->second.c_str());
+        ASSERT_GT(n, 1) << e.name;
+        const size_t band = img.getDataLen() / size_t(n);
+        const uint8_t* px = img.getData();
+        bool drawn = false;
+        for (size_t i = 3; i < band; i += 4)
+            drawn = drawn || px[i] != 0;
+        EXPECT_TRUE(drawn) << e.name;
+        for (int r = 1; r < n; ++r)
+            EXPECT_TRUE(std::equal(px, px + band, px + band * size_t(r))) << e.name << " row " << r;
+    }
+    EXPECT_GE(pictures, 1);
 }
 
 TEST_F(ArtPack, BlockFramesArePairwiseDistinct)
