@@ -359,6 +359,26 @@ TEST_F(Lightning, TheGoldMarkReachesTheBombAndEveryStruckTarget)
     }
 }
 
+// The colour hammer starts a ball from the engine's actions, before the
+// frame's lightning step: the first bolt has not shown yet, and the ball
+// waits for it rather than bursting in that same frame.
+TEST_F(Lightning, ABallStartedBeforeTheFramesStepWaitsForItsFirstBolt)
+{
+    Load_Board(Reds(FOUR));
+    CBlock* bomb = Block(4, 4);
+    Scene->Set_Effect_Core(bomb);
+    Pool().Process(DT); // the same frame, its actions already run
+    EXPECT_NE(bomb->Get_State(), BLOCK_DESTROY);
+    EXPECT_TRUE(Ball_At(0).Start->isVisible());
+    Tick();
+    EXPECT_TRUE(Bolt_At(0).Beam->isVisible());
+    EXPECT_NE(bomb->Get_State(), BLOCK_DESTROY);
+    Tick(60);
+    EXPECT_EQ(bomb->Get_State(), BLOCK_DESTROY);
+    for (CBlock* b : Blocks(FOUR))
+        EXPECT_EQ(b->Get_State(), BLOCK_DESTROY);
+}
+
 // A target that falls (and slides) during the flight: the beam stays on the
 // bomb and turns and stretches to the target's place of each frame, and the
 // spark stands on it.

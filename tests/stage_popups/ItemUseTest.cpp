@@ -313,14 +313,15 @@ namespace {
 
 // What a hit leaves of the block.
 enum class End {
-    Refused,   // nothing happens and nothing is spent
-    Destroyed, // state 7
-    Fired,     // state 5: its special goes off
-    Hit,       // hit once as an obstacle: a life or a box layer less, or matched
-    Uncovered, // destroyed under a chain or frost: the cover breaks, the block rests as it was
-    Grail,     // left as it was: only the cross goes off
-    Lightning, // state 6, the colour-bomb strike from it
-    Pair       // special 9 and matched: the whole board
+    Refused,     // nothing happens and nothing is spent
+    Destroyed,   // state 7
+    Fired,       // state 5: its special goes off
+    Hit,         // hit once as an obstacle: a life or a box layer less, or matched
+    Uncovered,   // destroyed under a chain or frost: the cover breaks, the block rests as it was
+    Grail,       // left as it was: only the cross goes off
+    Lightning,   // state 6, the colour-bomb strike from it
+    Lone_Strike, // the strike from it finds no block of its colour: its ball bursts at once
+    Pair         // special 9 and matched: the whole board
 };
 
 struct Hammer_Case
@@ -368,7 +369,7 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
         {"colour: plain red", 2, "r", End::Lightning},
         {"colour: chained red", 2, "r&", End::Lightning},
         {"colour: rocket", 2, "r-", End::Lightning},
-        {"colour: box decides before the metal under it", 2, "m1#1", End::Lightning},
+        {"colour: box decides before the metal under it", 2, "m1#1", End::Lone_Strike},
         {"colour: frost", 2, "r~", End::Refused},
         {"colour: metal", 2, "m1", End::Refused},
         {"colour: timebomb", 2, "t15", End::Refused},
@@ -427,6 +428,10 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
             EXPECT_EQ(after.State, BLOCK_COLOR_FIRE);
             EXPECT_EQ(block->Get_Target_Bomb(), before.Special);
             break;
+        case End::Lone_Strike:
+            EXPECT_NE(after.State, BLOCK_COLOR_FIRE);
+            EXPECT_EQ(block->Get_Effect_Lightning(), 0);
+            break;
         case End::Pair:
             EXPECT_EQ(after.Special, SPECIAL_COLOR_COLOR);
             // matched, and the board's scan of that same frame has set it off
@@ -434,7 +439,8 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
             break;
         case End::Refused: break;
         }
-        EXPECT_EQ(scene->IsArrow(), c.Cross);
+        // the cross's bullets fly, and so does a colour ball (it raises the same flag)
+        EXPECT_EQ(scene->IsArrow(), c.Cross || c.Want == End::Lightning || c.Want == End::Lone_Strike);
         EXPECT_EQ(scene->Get_Stage()->Get_State(), STAGE_RESOLVE);
         EXPECT_EQ(popup->Get_Item_Use(), 1);
         EXPECT_EQ(Events(), std::vector<std::string>{events[c.Hammer]});

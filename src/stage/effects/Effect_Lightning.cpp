@@ -141,6 +141,7 @@ void Effect_Lightning::Set_Effect_Lightning(int32_t ball, float step, int32_t or
     bolt.Ball = ball;
     bolt.Target = target;
     bolt.Gold = gold;
+    bolt.Delay = delay;
     bolt.Strike_Timer = delay - m_Start_Duration;
 }
 
@@ -154,9 +155,12 @@ void Effect_Lightning::Process(float dt)
             continue;
         if (m_Arrow)
             m_Arrow->Set_IsArrow(true);
+        // a first bolt whose show the engine has not run yet counts as shown:
+        // a ball started earlier in this same frame (the colour hammer's
+        // hit) waits for it instead of bursting at once
         bool beams = false;
         for (const Bolt& bolt : m_Bolt)
-            if (bolt.Ball == i && Beam_Shows(bolt))
+            if (bolt.Ball == i && (Beam_Shows(bolt) || Show_Due(bolt)))
                 beams = true;
         if (!beams)
             Burst(ball);
@@ -267,4 +271,9 @@ void Effect_Lightning::Strike(Bolt& bolt, int& fired)
 bool Effect_Lightning::Beam_Shows(const Bolt& bolt) const
 {
     return bolt.Beam && bolt.Target && bolt.Beam->isVisible();
+}
+
+bool Effect_Lightning::Show_Due(const Bolt& bolt) const
+{
+    return bolt.Beam && bolt.Target && bolt.Delay <= 0.0f && bolt.Beam->getNumberOfRunningActions() > 0;
 }

@@ -51,6 +51,7 @@ public:
         uint8_t Frame = 0; // 0-3, a row of 64 pixels each
         float Length = 0;
         float Distance = 0;
+        float Delay = 0; // of its show
     };
 
     Effect_Lightning() = default;
@@ -70,6 +71,7 @@ protected:
     void Burst(Ball& ball);
     void Strike(Bolt& bolt, int& fired);
     bool Beam_Shows(const Bolt& bolt) const;
+    bool Show_Due(const Bolt& bolt) const;
 
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
