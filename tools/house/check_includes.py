@@ -90,6 +90,8 @@ EXCEPTIONS = [
     ("src/stage_popups/Popup_Ready.h", "store/Popup_Shop_Item.h", "the ready popup holds the item shop"),
     ("src/stage_popups/Popup_Booster_Random.h", "store/Popup_Shop_Gold.h", "the booster box holds its gold shop"),
     ("src/stage_popups/Popup_Item_Use.h", "store/Popup_Shop_Item.h", "the hammer popup holds the item shop"),
+    ("src/stage_popups/Popup_Continue.h", "store/Popup_Shop_Gold.h", "the continue popup holds its gold shop"),
+    ("src/stage_popups/Popup_Continue.cpp", "store/Shop_Ower_Info.h", "the continue popup names itself its gold shop's owner"),
     ("src/stage_popups/Popup_Ready.cpp", "lobby/Scene_Main.h", "the ready popup hides and frees the lobby"),
     ("src/stage_popups/Popup_Ready.cpp", "story/Scene_HA.h", "the ready popup hides and frees the hidden-area map"),
     ("src/stage_popups/Popup_Ready_Start.cpp", "lobby/Scene_Main.h", "no heart opens the lobby's hearts shop"),

@@ -41,6 +41,11 @@ void Popup_Continue::Touch_Up(const eng::Vec2& p)
     g_Neighbours.Log(Call_Text("Popup_Continue::Touch_Up", p));
 }
 
+void Popup_Continue::Set_Hide(bool hide)
+{
+    g_Neighbours.Log(Call_Text("Popup_Continue::Set_Hide", hide));
+}
+
 bool Popup_Continue::Get_Touch_Use()
 {
     return g_Neighbours.Continue.Touch_Use;

@@ -1,6 +1,7 @@
 // Stands in for the gold shop: records its calls, answers as the test says.
 #include "store/Popup_Shop_Gold.h"
 
+#include "stage_popups/Popup_Continue.h"
 #include "support/doubles/Stage_Neighbours.h"
 
 void Popup_Shop_Gold::Init_Popup_Shop_Gold(const Shop_Ower_Info& owner, eng::Node* layer)
@@ -13,8 +14,12 @@ void Popup_Shop_Gold::Init_Popup_Shop_Gold(const Shop_Ower_Info& owner, eng::Nod
 
 void Popup_Shop_Gold::Set_Visible(bool show)
 {
-    g_Neighbours.State(this).Visible = show;
+    Neighbour_State& d = g_Neighbours.State(this);
+    d.Visible = show;
     g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Set_Visible", show));
+    // As the shop does: the continue popup steps aside while it shows.
+    if (d.Owners.Owner_Continue)
+        d.Owners.Owner_Continue->Set_Hide(show);
 }
 
 bool Popup_Shop_Gold::Get_Visible()
