@@ -11,8 +11,10 @@
 #include "board/Area.h"
 #include "board/Stage.h"
 #include "core/_G.h"
+#include "core/host/JNI_Entries.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/base/Clock.h"
+#include "platform/host/HostEntries.h"
 #include "platform/host/HostValue.h"
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
@@ -36,7 +38,6 @@ namespace {
 class Continue_Peek : public Popup_Continue
 {
 public:
-    static constexpr auto Layer = &Continue_Peek::m_Layer;
     static constexpr auto Panel = &Continue_Peek::m_Panel;
     static constexpr auto Menu = &Continue_Peek::m_Menu;
     static constexpr auto Gold = &Continue_Peek::m_Gold;
@@ -64,6 +65,9 @@ protected:
     void SetUp() override
     {
         Stage_Test::SetUp();
+        // the host's answers to an ad reach G through the entry points, in the frame
+        Define_Host_Entries();
+        eng::HostEntries::attachToDirector();
         eng::Clock::instance().setNow(TODAY);
         eng::Clock::instance().setTimeZoneOffsetSeconds(0);
         eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
@@ -86,6 +90,7 @@ protected:
     {
         Sheet.Remove_All();
         eng::AudioEngine::getInstance()->setDevice(nullptr);
+        eng::HostEntries::instance().clearQueue();
         Stage_Test::TearDown();
     }
 
