@@ -409,3 +409,30 @@ TEST_F(Continue, TheBackKeyGoesToTheShopIsSwallowedAndPassesWhenHidden)
     scene->onTouchBegan(&t, nullptr);
     EXPECT_EQ(Logged("Popup_Shop_Gold::Touch_Down(100, 200)"), 0);
 }
+
+// The 20 %-off offer over a fixture stage played out of moves, drawn headless
+// in the game's own art (the copy in docs/ comes from here).
+TEST_F(Continue, ScreenshotOfTheDiscountOffer)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    Sheet.Remove_All();
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    Load_Goal_Sheets();
+    G.Text.Set_Country(13);
+    eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+    eng::Director::getInstance()->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    Scene_Stage_Peek* scene = Out_Of_Moves(TODAY_1, 1500);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Discount(scene), "720");
+    Frames(6);
+
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(eng::Director::getInstance()->getRunningScene()).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/stage_continue.png"));
+    // the light panel stands at the centre over the dimmed stage
+    const uint32_t panel = shot.pixelAt(360, 1279 - 640 - 150);
+    const uint32_t dimmed = shot.pixelAt(20, 1279 - 20);
+    EXPECT_GT(colourDistance(panel, dimmed), 100);
+    Unload_Goal_Sheets();
+}
