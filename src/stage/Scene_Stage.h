@@ -148,6 +148,8 @@ public:
     // Read directly by the board's booster chain: the moves panel and its place.
     eng::Vec2 Get_Moves_Position() const { return m_Moves_Position; }
     eng::Node* Get_Moves_Node() const { return m_Moves_Node; }
+    // Where collected move blocks fly to.
+    eng::Vec2 Get_Moves_Target_Pos() const { return Moves_Target_Pos; }
     Popup_Success* Get_Popup_Success() { return &m_Popup_Success; }
 
     // ---- services to the board ----

@@ -52,7 +52,8 @@ const int MID_COL = 4;
 const int MID_ROW = 4;
 
 // Match_Stage with one cell replaced (its line counted from the bottom).
-Fixture_Stage Board_With(const std::string& token, int col = MID_COL, int row = MID_ROW, uint8_t goal = 1)
+Fixture_Stage Board_With(const std::string& token, int col = MID_COL, int row = MID_ROW, uint8_t goal = 1,
+                         int32_t count = 10)
 {
     std::vector<std::string> lines = {"r o y g r o y g r", "o y g r o y g r o", "y g r o y g r o y",
                                       "g r o y g r o y g", "r o y g r o y g r", "o y g r o y g r o",
@@ -78,7 +79,7 @@ Fixture_Stage Board_With(const std::string& token, int col = MID_COL, int row = 
             text += cells[l][r] + (r < 8 ? " " : "\n");
     }
     Fixture_Stage f;
-    f.Goal(0, goal, 10).Header(4, 20, 3000);
+    f.Goal(0, goal, count).Header(4, 20, 3000);
     f.Area(0, text);
     for (int r = 0; r < 9; ++r)
         f.Spawn(0, 8, r);
@@ -554,10 +555,11 @@ TEST_F(Item_Use, ColourHammerOnAColourBombCountsItWhereTheGoalCountsSpecials)
 }
 
 // The turn of a hit costs no move, though the block it broke lets a line of
-// reds fall together; the turn after it costs one again.
+// reds fall together; the turn after it costs one again. The red goal is
+// large enough that the reds the cascades collect do not win the stage.
 TEST_F(Item_Use, TheTurnOfAHitCostsNoMoveAndTheNextOneDoes)
 {
-    Scene_Stage_Peek* scene = Play(Board_With(""));
+    Scene_Stage_Peek* scene = Play(Board_With("", MID_COL, MID_ROW, GOAL_COLOR_FIRST, 50));
     ASSERT_NE(scene, nullptr);
     Stage* board = scene->Get_Stage();
     const int32_t moves = scene->Get_Moves();

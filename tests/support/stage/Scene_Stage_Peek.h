@@ -32,6 +32,7 @@ public:
     using Scene_Stage::m_Effect_Explosion;
     using Scene_Stage::m_Effect_Number;
     using Scene_Stage::m_Effect_Part;
+    using Scene_Stage::m_Effect_Tresure;
     using Scene_Stage::m_Effect_Twinkle;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Hammer_Pos;
