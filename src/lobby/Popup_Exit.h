@@ -3,13 +3,19 @@
 // game, no closes it (or, in the exit scene, goes back to the consent
 // scene). The lobby and the exit scene hold one each.
 
+#include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class Label;
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
+class SpriteFrameCache;
 }
+class Ex_Menu;
 class Scene_Exit;
 class Scene_Main;
 
@@ -29,4 +35,22 @@ public:
     void Callback_Yes(eng::Ref* sender);
     void Callback_Appear(eng::Node* node);
     void Callback_Appear_Finish(eng::Node* node);
+
+    // ---- nodes belong to the popup layer; null until the first show builds them ----
+    eng::Layer* Popup_Layer = nullptr;
+    Scene_Main* Lobby = nullptr;
+    Scene_Exit* Exit = nullptr;
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    eng::Sprite* Panel = nullptr;
+    Ex_Menu* Menu = nullptr;
+    eng::MenuItemSprite* Btn_No = nullptr;
+    eng::MenuItemSprite* Btn_Yes = nullptr;
+    QN_Font Font_No;
+    QN_Font Font_Yes;
+    eng::Label* Message = nullptr;
+    // Set while the panel slides and the buttons pop in: the back key is swallowed.
+    bool Entrance = false;
+
+private:
+    void Build();
 };

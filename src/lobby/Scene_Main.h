@@ -368,4 +368,18 @@ protected:
     void Load_Star_Box();
     void Stage_Result();
     void Load_Button_Copies();
+    // A tap on the star box with nothing open over the lobby.
+    void Touch_Star_Box();
+
+    // ---- the frame's parts ----
+    // One loading frame; the last one starts the lobby.
+    void Loading_Frame();
+    // The refill countdown and the label beside the hearts.
+    void Heart_Timer();
+    // f on each popup that can hold the lobby, in order, until one answers true.
+    template <class F>
+    bool Any_Popup(F&& f);
+    // f on each receiver of a moving or lifted finger, in order.
+    template <class F>
+    void Each_Drag_Receiver(F&& f);
 };

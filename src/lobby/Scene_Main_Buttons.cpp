@@ -7,6 +7,7 @@
 #include "core/Util.h"
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
+#include "core/ui/Ex_Menu.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
@@ -88,16 +89,6 @@ eng::Vec2 At(const eng::Node* node, float a, float b)
     return eng::Vec2(a * s.width, b * s.height);
 }
 
-// A button of three sprites of one picture: normal, pressed, disabled.
-eng::MenuItemSprite* Button(const char* frame, const eng::MenuItem::Callback& callback, uint8_t opacity = 255)
-{
-    eng::Sprite* state[3];
-    for (eng::Sprite*& s : state) {
-        s = eng::Sprite::createWithSpriteFrameName(frame);
-        s->setOpacity(opacity);
-    }
-    return eng::MenuItemSprite::create(state[0], state[1], state[2], callback);
-}
 
 // A button that shows nothing of its own, 100 x 100, for a skeleton on it.
 eng::MenuItemSprite* Empty_Button(const eng::MenuItem::Callback& callback)
@@ -190,16 +181,16 @@ void Scene_Main::Load_Button_Bar()
     const eng::Size& win = G.Win_Size;
     auto bind = [this](void (Scene_Main::*handler)(eng::Ref*)) { return std::bind(handler, this, _1); };
 
-    Btn_Option = Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Option));
+    Btn_Option = Picture_Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Option));
     Add_Icon(Btn_Option, "icon_setting.png", 0.475f, 0.525f);
-    Btn_Share = Button("btn_share_app.png", bind(&Scene_Main::Callback_Share));
-    Btn_Attendance = Button("btn_calendar.png", bind(&Scene_Main::Callback_Attendance_Bonus));
+    Btn_Share = Picture_Button("btn_share_app.png", bind(&Scene_Main::Callback_Share));
+    Btn_Attendance = Picture_Button("btn_calendar.png", bind(&Scene_Main::Callback_Attendance_Bonus));
     Btn_Daily = Empty_Button(bind(&Scene_Main::Callback_Daily_Bonus));
     Add_Skeleton(Btn_Daily, "card_ani", "freead", At(Btn_Daily, 0.5f, 0.5f));
-    Btn_Gold = Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Gold));
+    Btn_Gold = Picture_Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Gold));
     Add_Icon(Btn_Gold, "icon_add.png", 0.475f, 0.525f);
 
-    Btn_Heart = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Heart));
+    Btn_Heart = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Heart));
     Add_Icon(Btn_Heart, "icon_doublecoin.png", 0.5f, 0.5f);
     Add_Icon(Btn_Heart, "icon_red_bg.png", 0.8f, 0.8f, 0.65f);
     Add_Caption(Font_Heart_Time, Btn_Heart, "00:00", 28.f, 0.5f, 0.15f);
@@ -208,14 +199,14 @@ void Scene_Main::Load_Button_Bar()
     Font_Heart.Set_Color(1);
     Add_Caption(Font_Heart_Full, Btn_Heart, G.Text.Get_Text(TEXT_HEART_FULL), 28.f, 0.5f, 0.15f);
 
-    Btn_Message = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Message));
+    Btn_Message = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Message));
     Add_Icon(Btn_Message, "icon_mail.png", 0.5f, 0.5f);
     Add_Icon(Btn_Message, "icon_red_bg.png", 0.8f, 0.8f, 0.65f);
     Add_Caption(Font_Msg, Btn_Message, G.Text.Get_Text(TEXT_MSG), 28.f, 0.5f, 0.15f);
     Add_Caption(Font_Msg_Count, Btn_Message, "0", 28.f, 0.8f, 0.8f);
     Font_Msg_Count.Set_Color(1);
 
-    Btn_Dress = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Dressroom));
+    Btn_Dress = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Dressroom));
     Add_Icon(Btn_Dress, "icon_dressroom.png", 0.5f, 0.5f);
     for (uint8_t sale : G.Sale_Avatar_Box)
         if (sale) {
@@ -224,23 +215,23 @@ void Scene_Main::Load_Button_Bar()
         }
     Add_Caption(Font_Dress, Btn_Dress, G.Text.Get_Text(TEXT_DRESS), 28.f, 0.5f, 0.15f);
 
-    Btn_HA = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_HA));
+    Btn_HA = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_HA));
     Add_Icon(Btn_HA, "icon_hiddenarea.png", 0.5f, 0.5f);
     Add_Caption(Font_HA, Btn_HA, G.Text.Get_Text(TEXT_HA), 28.f, 0.5f, 0.15f);
     Font_HA.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
 
-    Btn_First_Buy = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_First_Buy), 0);
+    Btn_First_Buy = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_First_Buy), 0);
     Add_Skeleton(Btn_First_Buy, "80sale", "80sale", At(Btn_First_Buy, 0.5f, 0.5f));
 
-    Btn_Rank = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Rank));
+    Btn_Rank = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_Rank));
     Add_Icon(Btn_Rank, "icon_rank.png", 0.5f, 0.5f);
     Add_Caption(Font_Rank, Btn_Rank, G.Text.Get_Text(TEXT_RANK), 28.f, 0.5f, 0.15f);
 
-    Btn_TM = Button("btn_circle_blue.png", bind(&Scene_Main::Callback_TimeMachine));
+    Btn_TM = Picture_Button("btn_circle_blue.png", bind(&Scene_Main::Callback_TimeMachine));
     Add_Icon(Btn_TM, "icon_timetrip.png", 0.5f, 0.5f);
     Add_Caption(Font_TM, Btn_TM, G.Text.Get_Text(TEXT_TM), 28.f, 0.5f, 0.15f);
 
-    Btn_Start = Button("btn_start.png", bind(&Scene_Main::Callback_Stage_Start), 0);
+    Btn_Start = Picture_Button("btn_start.png", bind(&Scene_Main::Callback_Stage_Start), 0);
     Btn_Start->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     Btn_Start->setTag(TAG_START);
     Add_Skeleton(Btn_Start, "start_eff", "start_eff_loop", At(Btn_Start, 0.5f, 0.5f));
@@ -253,11 +244,11 @@ void Scene_Main::Load_Button_Bar()
     Add_Caption(Font_Map_Pick, Btn_Start, "랜덤선택", 22.f, 0.5f, 1.f);
     Font_Map_Pick.Set_Visible(false);
 
-    Btn_FaceBook = Button("btn_facebook.png", bind(&Scene_Main::Callback_FaceBook));
+    Btn_FaceBook = Picture_Button("btn_facebook.png", bind(&Scene_Main::Callback_FaceBook));
     Add_Caption(Font_FaceBook, Btn_FaceBook, G.Text.Get_Text(TEXT_FACEBOOK), 30.f, 0.85f, 0.5f);
     Font_FaceBook.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
 
-    Btn_VCB = Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Victory_Combo), 0);
+    Btn_VCB = Picture_Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Victory_Combo), 0);
     Btn_VCB->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     if (eng::SpriteFrame* streak = info.Get_VCB_Frame()) {
         eng::Sprite* s = eng::Sprite::createWithSpriteFrame(streak);

@@ -201,6 +201,8 @@ void Scene_Main::Load_Step_11()
     m_Popup_Friend_Rank.Set_Visible(false);
     // The streak popup hangs on a layer of the lobby's own, above the bar.
     VCB_Layer = eng::Layer::create();
+    // Hidden like the panel it carries; a visible empty layer would take the back key.
+    VCB_Layer->setVisible(false);
     UI_Layer->addChild(VCB_Layer, 100009);
     m_Popup_VCB.Popup_Layer = VCB_Layer;
     m_Popup_VCB.Owner = this;

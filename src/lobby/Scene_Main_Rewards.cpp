@@ -99,3 +99,8 @@ void Scene_Main::Callback_Gold_Add_Fin(eng::Node*)
 {
     // not built yet: the lobby's reward flows (W2-52)
 }
+
+void Scene_Main::Touch_Star_Box()
+{
+    // not built yet: the lobby's reward flows (W2-52)
+}

@@ -586,6 +586,7 @@ TEST_F(Lobby_Bar, TheHiddenAreaBadgeGoesForGoodOnTheFirstPress)
     G.Info.Load_BTN_New();
     EXPECT_EQ(G.Info.Get_BTN_New(1), 1);
     // A second press saves nothing: the flag cleared in memory stays so on disk.
+    g_Neighbours.State(&lobby->m_Popup_HA).Visible = false;
     G.Info.Set_BTN_New(1, 0);
     lobby->Callback_HA(nullptr);
     G.Info.Set_BTN_New(1, 5);

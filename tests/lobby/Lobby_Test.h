@@ -161,9 +161,11 @@ protected:
         return lobby;
     }
 
-    // One loading frame, as the frame function runs it.
+    // One loading frame, as the frame function runs it. A test that loads by
+    // hand keeps the frame function waiting, as if the entry had not finished.
     static void Load_Frame(Scene_Main* lobby)
     {
+        lobby->Entered = 0;
         lobby->Main_Loading();
         lobby->Main_Loading_Sub();
         lobby->Set_Loading_Line();

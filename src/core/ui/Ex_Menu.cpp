@@ -3,6 +3,7 @@
 #include "core/ui/Touch_Effect.h"
 #include "platform/action/ActionInstant.h"
 #include "platform/action/ActionInterval.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Touch.h"
 
@@ -130,4 +131,14 @@ void Ex_Menu::TouchBegan_End()
         item->activate();
     }
     Busy = 0;
+}
+
+eng::MenuItemSprite* Picture_Button(const char* frame, const eng::MenuItem::Callback& callback, uint8_t opacity)
+{
+    eng::Sprite* state[3];
+    for (eng::Sprite*& s : state) {
+        s = eng::Sprite::createWithSpriteFrameName(frame);
+        s->setOpacity(opacity);
+    }
+    return eng::MenuItemSprite::create(state[0], state[1], state[2], callback);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Menu.h"
+#include "platform/scene/MenuItem.h"
 
 // The game's button menu: a pressed button grows by 0.1, shrinks back when
 // the finger lifts and only then runs its handler; while a press is in
@@ -45,3 +46,7 @@ private:
     eng::MenuItem* Pressed_Item = nullptr;
     int32_t Busy = 0;
 };
+
+// A button of three sprites of one picture (normal, pressed, disabled), each
+// at the opacity given.
+eng::MenuItemSprite* Picture_Button(const char* frame, const eng::MenuItem::Callback& callback, uint8_t opacity = 255);
