@@ -4,6 +4,7 @@
 #   MAPS     a folder of stage maps: the content is copied with them under Images
 #   NO_MAPS  set: the content is copied without any stage map
 #   LOG      text that must stand on exactly LOG_COUNT (default one) lines of the runs' stderr
+#   HOST_LOG text that must stand on a line of the host's log (storage/Host_Log.txt) afterwards
 file(REMOVE_RECURSE ${DATA})
 set(content ${CONTENT})
 if(MAPS OR NO_MAPS)
@@ -39,5 +40,16 @@ if(LOG)
   endif()
   if(NOT count EQUAL LOG_COUNT)
     message(FATAL_ERROR "expected ${LOG_COUNT} lines with \"${LOG}\" on stderr, found ${count}:\n${all_err}")
+  endif()
+endif()
+if(HOST_LOG)
+  set(host_log ${DATA}/storage/Host_Log.txt)
+  if(NOT EXISTS ${host_log})
+    message(FATAL_ERROR "no host log at ${host_log}")
+  endif()
+  file(STRINGS ${host_log} host_lines)
+  list(FIND host_lines "${HOST_LOG}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the host log has no line \"${HOST_LOG}\":\n${host_lines}")
   endif()
 endif()
