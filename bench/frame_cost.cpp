@@ -1,6 +1,6 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
-// an empty data directory), the still screen of the lobby's placeholder, and
+// an empty data directory), the loaded lobby standing idle, and
 // a busy test scene of sprites that move every frame. For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
 //     (the software rasteriser's too);
@@ -11,6 +11,7 @@
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
 //   bench_frame_cost [--seconds S] [--sprites N]    (default 5 s a screen, 300 sprites)
+#include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/boot/AppDelegate.h"
 #include "lobby/Scene_Main.h"
@@ -127,12 +128,17 @@ struct Screen
     }
 };
 
-// The lobby's placeholder, as the boot hands over to it on a later start.
-eng::Scene* lobbyScene()
+// The lobby, built as the boot hands over to it on a later start; it loads
+// itself over its first frames.
+eng::Scene* lobbyScene(Scene_Main*& lobby)
 {
     eng::Scene* scene = eng::Scene::create();
-    Scene_Main* lobby = new Scene_Main();
-    lobby->init();
+    lobby = New_Zeroed<Scene_Main>();
+    if (!lobby->init()) {
+        delete lobby;
+        lobby = nullptr;
+        return scene;
+    }
     lobby->autorelease();
     scene->addChild(lobby);
     return scene;
@@ -191,7 +197,7 @@ int main(int argc, char** argv)
 
     Screen screens[3];
     screens[0].name = "boot";
-    screens[1].name = "static";
+    screens[1].name = "lobby";
     screens[2].name = "busy";
     int at = 0; // the screen being played
     double frameCpu = 0.0, drawCpu = 0.0;
@@ -218,6 +224,8 @@ int main(int argc, char** argv)
 
     const unsigned settleFrames = 30; // a new screen's first frames load and fade
     unsigned settled = 0;
+    Scene_Main* lobby = nullptr;
+    unsigned waited = 0;
     eng::MainLoop loop;
     eng::MainLoop::Options options;
     options.headless = false;
@@ -232,9 +240,13 @@ int main(int argc, char** argv)
             s.stop();
             at = 1;
             settled = 0;
-            director->replaceScene(lobbyScene());
+            director->replaceScene(lobbyScene(lobby));
             return true;
         }
+        // the lobby is measured loaded, its bar slid in and standing still
+        // (a lobby that never gets there is measured after 10 s all the same)
+        if (at == 1 && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
+            return true;
         if (!s.measuring) {
             if (++settled == settleFrames)
                 s.start();
@@ -268,7 +280,7 @@ int main(int argc, char** argv)
     std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene\n", drawW, drawH, sprites);
     for (const Screen& s : screens)
         s.print();
-    std::printf("static / busy cpu: %.3f\n",
+    std::printf("lobby / busy cpu: %.3f\n",
                 (screens[1].cpu / screens[1].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
     return 0;
 }
