@@ -577,9 +577,10 @@ TEST_F(Lobby_Frame, YesSchedulesTheHeartsNotificationAndEndsTheGame)
         ASSERT_EQ(alarms.size(), 1u) << hearts;
         // The hearts still missing, the first of them 31 s on its way.
         EXPECT_EQ(alarms[0].args[0].i, hearts == 5 ? 0 : (5 - hearts) * 600 - 31) << hearts;
+        EXPECT_FALSE(lobby->m_Popup_Exit.Menu->isEnabled());
+        // The director ends at the next frame, and takes the lobby with it.
         Frame();
         EXPECT_TRUE(eng::Director::getInstance()->hasEnded()) << hearts;
-        EXPECT_FALSE(lobby->m_Popup_Exit.Menu->isEnabled());
     }
 }
 
