@@ -11,6 +11,7 @@
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
 //   bench_frame_cost [--seconds S] [--sprites N]    (default 5 s a screen, 300 sprites)
+#include "Bench_Clock.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/boot/AppDelegate.h"
@@ -46,6 +47,9 @@
 
 namespace {
 
+using bench::now;
+using bench::threadCpu;
+
 unsigned g_swaps = 0;
 
 } // namespace
@@ -62,19 +66,6 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
 }
 
 namespace {
-
-double now()
-{
-    using namespace std::chrono;
-    return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
-}
-
-double threadCpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 double processCpu()
 {

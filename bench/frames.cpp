@@ -6,6 +6,7 @@
 // in a paced window instead (SDL's offscreen driver will do), as a player
 // sees it.
 //   bench_frames [--frames N] [--window]     (default 100000 frames)
+#include "Bench_Clock.h"
 #include "core/boot/AppDelegate.h"
 #include "core/_G.h"
 
@@ -32,20 +33,8 @@
 
 namespace {
 
-double now()
-{
-    using namespace std::chrono;
-    return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
-}
-
-// CPU time of the calling thread: a frame's own work, whatever else the
-// machine runs meanwhile.
-double threadCpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using bench::now;
+using bench::threadCpu;
 
 double peakMiB()
 {

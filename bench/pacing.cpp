@@ -6,6 +6,7 @@
 // one step. Prints the figures and "ok" or "FAIL" for each check; exits 1 on
 // a failed check.
 //   bench_pacing [--runs N] [--jump SECONDS]
+#include "Bench_Clock.h"
 #include "platform/app/Application.h"
 #include "platform/app/MainLoop.h"
 #include "platform/scene/Director.h"
@@ -22,14 +23,10 @@
 
 namespace {
 
+using bench::now;
+
 const double kInterval = 1.0 / 60.0;
 const int kAfterJump = 30;
-
-double now()
-{
-    using namespace std::chrono;
-    return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
-}
 
 class EmptyApp : public eng::Application
 {
