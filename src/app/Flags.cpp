@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/host/Service_Settings.h"
+
 namespace {
 
 // One row a flag. A switch takes no value; every other flag takes one, put
@@ -19,6 +21,9 @@ struct Flag
     bool Flags::*on = nullptr;
     std::string Flags::*text = nullptr;
     bool folder = false;
+    // A text that must have a form of its own, said in the error.
+    bool (*form_ok)(const std::string&) = nullptr;
+    const char* form = "";
     int Flags::*number = nullptr;
     long least = 0, most = 0;
 };
@@ -53,6 +58,15 @@ Flag Folder(const char* name, const char* value, std::string Flags::*text, const
     return f;
 }
 
+Flag Checked(const char* name, const char* value, std::string Flags::*text, bool (*form_ok)(const std::string&),
+             const char* form, const char* help)
+{
+    Flag f = Text(name, value, text, help);
+    f.form_ok = form_ok;
+    f.form = form;
+    return f;
+}
+
 Flag Number(const char* name, const char* value, int Flags::*number, long least, long most, const char* help)
 {
     Flag f = Row(name, value, help);
@@ -76,6 +90,8 @@ const Flag kFlags[] = {
          "game service, https only (default $KZQ_SERVICE_URL; none: no request)"),
     Text("game-id", "ID", &Flags::gameId, "game id for the service (default $KZQ_GAME_ID)"),
     Text("config-key", "KEY", &Flags::configKey, "remote configuration key (default $KZQ_CONFIG_KEY)"),
+    Checked("picture-host", "URL", &Flags::pictureHost, Service_Host_Ok, "https://host[:port]",
+            "profile-picture host, https only (default $KZQ_PICTURE_HOST; none: no picture is fetched)"),
     Text("ca-file", "FILE", &Flags::caFile, "certificates to trust for the service instead of the system's"),
     Switch("show-missing", &Flags::showMissing, "draw missing sprite frames as magenta boxes"),
     Switch("verbose", &Flags::verbose, "also log loads, requests, host calls, scene changes and saves (stderr)"),
@@ -119,6 +135,8 @@ std::string take(const Flag& flag, Flags& f, const std::string& value)
         std::error_code ec;
         if (flag.folder && !std::filesystem::is_directory(value, ec))
             return std::string("--") + flag.name + " needs a folder, got \"" + value + "\"";
+        if (flag.form_ok && !flag.form_ok(value))
+            return std::string("--") + flag.name + " needs " + flag.form + ", got \"" + value + "\"";
         f.*flag.text = value;
         return "";
     }

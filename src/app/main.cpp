@@ -51,12 +51,16 @@ void setUpService(const Flags& flags)
     service.Base_URL = flags.serviceUrl;
     service.Game_ID = flags.gameId;
     service.Config_Key = flags.configKey;
+    service.Picture_Host = flags.pictureHost;
     Service_Settings_From_Environment(service);
     std::string problem = Service_Settings_Problem(service);
     if (!problem.empty())
         eng::log(LogLevel::Error, "%s; no remote configuration is fetched", problem.c_str());
     else if (Service_Config_URL(service).empty())
         eng::log(LogLevel::Info, "no game service is set; the remote values keep their defaults");
+    std::string picture = Service_Picture_Problem(service);
+    if (!picture.empty())
+        eng::log(LogLevel::Error, "%s; no profile picture is fetched", picture.c_str());
     if (!flags.caFile.empty())
         eng::HttpClient::getInstance()->setCaFile(flags.caFile);
 }

@@ -4,7 +4,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 
-bool Scene_Replace(eng::Layer* layer)
+bool Scene_Replace(eng::Layer* layer, float fade)
 {
     if (!layer)
         return false;
@@ -15,6 +15,9 @@ bool Scene_Replace(eng::Layer* layer)
     layer->autorelease();
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(layer);
-    eng::Director::getInstance()->replaceScene(scene);
+    if (fade > 0.f)
+        eng::Director::getInstance()->replaceSceneFade(scene, fade);
+    else
+        eng::Director::getInstance()->replaceScene(scene);
     return true;
 }

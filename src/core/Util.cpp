@@ -98,7 +98,11 @@ std::string format(const char* fmt, ...)
     return std::string(buf.data());
 }
 
-std::string Text_With_Number(const char* text, int32_t n)
+namespace {
+
+// The text with its first "%" conv replaced by value and "%%" by a percent
+// sign; everything else stands as written.
+std::string Text_With(const char* text, char conv, const std::string& value)
 {
     std::string out;
     if (text == nullptr)
@@ -108,8 +112,8 @@ std::string Text_With_Number(const char* text, int32_t n)
         if (c[0] == '%' && c[1] == '%') {
             out += '%';
             ++c;
-        } else if (c[0] == '%' && c[1] == 'd' && !used) {
-            out += std::to_string(n);
+        } else if (c[0] == '%' && c[1] == conv && !used) {
+            out += value;
             used = true;
             ++c;
         } else {
@@ -117,6 +121,18 @@ std::string Text_With_Number(const char* text, int32_t n)
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string Text_With_Number(const char* text, int32_t n)
+{
+    return Text_With(text, 'd', std::to_string(n));
+}
+
+std::string Text_With_String(const char* text, const char* s)
+{
+    return Text_With(text, 's', s ? s : "");
 }
 
 float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b)

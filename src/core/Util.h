@@ -15,6 +15,9 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "%d" becomes n, "%%" a percent sign, and anything else stands as written,
 // so a text can never make us read an argument that is not there.
 std::string Text_With_Number(const char* text, int32_t n);
+// The same for a text that carries one string ("User ID(%s)"): its first "%s"
+// becomes s.
+std::string Text_With_String(const char* text, const char* s);
 
 // Degrees from unit vector a to unit vector b, 0 up to 360, clockwise past 180.
 float Vec2Angle(const eng::Vec2& a, const eng::Vec2& b);

@@ -1,171 +1,591 @@
-// Until its own code lands: never shown, takes no touch or key.
 #include "lobby/Popup_Option.h"
 
-void Popup_Option::Init_Popup_Option(Scene_Main*, eng::Node*)
+#include <string>
+
+#include "core/Game_Info.h"
+#include "core/Globals.h"
+#include "core/Scene_Replace.h"
+#include "core/Util.h"
+#include "core/_G.h"
+#include "core/host/JNI_Bridge.h"
+#include "core/host/Service_Settings.h"
+#include "core/ui/Ex_Menu.h"
+#include "core/ui/Popup_Motion.h"
+#include "editor/Scene_Edit.h"
+#include "editor/Scene_Make.h"
+#include "lobby/Scene_Main.h"
+#include "platform/action/Actions.h"
+#include "platform/files/FileUtils.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpResponse.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/MenuItem.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Label.h"
+#include "story/SceneStory.h"
+#include "story/Scene_GDPR.h"
+
+namespace {
+
+const int Z_POPUP = 10;
+const int Z_SPINNER = 99;
+const char* const BUTTON_SOUND = "SOUND_BUTTON.wav";
+const float PICTURE_SIDE = 92.f;
+// g_Reset_GDPR while the host resets the consent.
+const int32_t RESET_WAITING = 10;
+const float MAP_TOOL_FADE = 0.3f;
+const float EDIT_FADE = 0.7f;
+
+eng::Vec2 At(eng::Node* parent, float a, float b)
 {
-    // not built yet: Popup_Option (W2-56)
+    const eng::Size s = parent->getContentSize();
+    return eng::Vec2(a * s.width, b * s.height);
 }
 
-void Popup_Option::Set_Visible(bool, bool)
+eng::Sprite* Add_Icon(eng::Node* parent, const char* frame)
 {
-    // not built yet: Popup_Option (W2-56)
+    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+    s->setPosition(At(parent, 0.5f, 0.525f));
+    parent->addChild(s);
+    return s;
 }
 
-void Popup_Option::Set_Hide(bool)
+const char* Switch_Icon(const char* on, const char* off, uint8_t value)
 {
-    // not built yet: Popup_Option (W2-56)
+    return value == 0 ? off : on;
 }
 
-void Popup_Option::Set_Run(bool)
+// The cache file of a user's picture.
+std::string Picture_Path(const char* id)
 {
-    // not built yet: Popup_Option (W2-56)
+    return eng::FileUtils::getInstance()->getWritablePath() + id + ".png";
+}
+
+} // namespace
+
+void Popup_Option::Init_Popup_Option(Scene_Main* lobby, eng::Node* parent)
+{
+    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    Lobby = lobby;
+    Popup_Layer = eng::Layer::create();
+    if (parent)
+        parent->addChild(Popup_Layer, Z_POPUP);
+}
+
+void Popup_Option::Build()
+{
+    const float cx = G.Win_Center.x;
+    const float cy = G.Win_Center.y;
+
+    eng::Label* version = eng::Label::createWithSystemFont("android ver 1.6.8_211\n(c) 2019-2026 Lumo Games", "Arial",
+                                                           22.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
+    version->setTextColor(eng::Color4B(0, 0, 0, 255));
+    version->setOpacity(195);
+    version->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+    version->setPosition(cx, 6.f);
+    Popup_Layer->addChild(version);
+
+    m_Popup_Language.Init_Popup_Language(this);
+    m_Popup_CS.Init_Popup_CS(this);
+    m_Popup_Movie.Init_Popup_Movie(this);
+
+    Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
+    Popup_Layer->addChild(Panel);
+    const eng::Size ps = Panel->getContentSize();
+
+    Font_Title.Init_QN_Font(Panel, "", 36.f);
+    Font_Title.Set_Position(At(Panel, 0.5f, 1.13f));
+    Font_ID.Init_QN_Font(Panel, "", 28.f);
+    Font_ID.Set_Position(At(Panel, 0.5f, 0.15f));
+    eng::Sprite* line = eng::Sprite::createWithSpriteFrameName("popup_large_line.png");
+    line->setPosition(At(Panel, 0.5f, 0.5f));
+    Panel->addChild(line);
+
+    auto circle = [this](void (Popup_Option::*handler)(eng::Ref*), float a, float b) {
+        eng::MenuItemSprite* button =
+            Picture_Button("btn_circle_green.png", [this, handler](eng::Ref* s) { (this->*handler)(s); });
+        button->setPosition(At(Panel, a, b));
+        return button;
+    };
+    eng::MenuItemSprite* sound = circle(&Popup_Option::Callback_Sound, 0.22f, 0.677f);
+    Icon_Sound = Add_Icon(sound, Switch_Icon("icon_sound.png", "icon_sound_off.png", G.Option.Get_Volume_Sound()));
+    eng::MenuItemSprite* music = circle(&Popup_Option::Callback_Music, 0.405f, 0.677f);
+    Icon_Music = Add_Icon(music, Switch_Icon("icon_bgm.png", "icon_bgm_off.png", G.Option.Get_Volume_Music()));
+    eng::MenuItemSprite* alarm = circle(&Popup_Option::Callback_Alarm, 0.595f, 0.677f);
+    Icon_Alarm = Add_Icon(alarm, Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
+    Font_Notice.Init_QN_Font(alarm, "", 34.f);
+    Font_Notice.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
+    Font_Notice.Set_Position(At(alarm, 0.5f, 0.85f));
+    Font_Notice.Set_Visible(false);
+    eng::MenuItemSprite* language = circle(&Popup_Option::Callback_Language, 0.78f, 0.677f);
+    Add_Icon(language, "icon_language.png");
+    eng::MenuItemSprite* movie = circle(&Popup_Option::Callback_Movie, 0.22f, 0.34f);
+    Add_Icon(movie, "icon_movie.png");
+    eng::MenuItemSprite* cs = circle(&Popup_Option::Callback_CS, 0.405f, 0.34f);
+    Add_Icon(cs, "icon_cs.png");
+    Btn_Reset = circle(&Popup_Option::Callback_Reset, 0.595f, 0.34f);
+    eng::Label* reset =
+        eng::Label::createWithSystemFont("GDPR\nReset", "Arial", 24.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
+    reset->setPosition(At(Btn_Reset, 0.5f, 0.5f));
+    Btn_Reset->addChild(reset);
+    // Asked once: the answer holds for this popup's life.
+    Btn_Reset->setVisible(checkingEEAUserJNI());
+    Btn_MP = Picture_Button("bg_photo.png", [this](eng::Ref* s) { Callback_MP(s); });
+    Btn_MP->setPosition(At(Panel, 0.78f, 0.34f));
+    MP_Picture = eng::Sprite::create();
+    MP_Picture->setPosition(At(Btn_MP, 0.5f, 0.5f));
+    Btn_MP->addChild(MP_Picture);
+
+    Btn_Close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
+    const float close_h = Btn_Close->getContentSize().height;
+    Font_Close.Init_QN_Font(Btn_Close, G.Text.Get_Text(27), 36.f);
+    Font_Close.Set_Position(At(Btn_Close, 0.5f, 0.525f));
+    Btn_Close->setPosition(0.5f * ps.width, -0.7f * close_h);
+
+    Btn_FaceBook = Picture_Button("btn_facebook.png", [this](eng::Ref* s) { Callback_FaceBook(s); });
+    Font_FaceBook.Init_QN_Font(Btn_FaceBook, G.Text.Get_Text(223), 30.f);
+    Font_FaceBook.Set_Basic_Width(160.f);
+    Font_FaceBook.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
+    Font_FaceBook.Set_Position(At(Btn_FaceBook, 0.85f, 0.5f));
+    Font_FaceBook.Text_Refresh();
+    Btn_FaceBook->setPosition(0.5f * ps.width, -2.2f * close_h);
+
+    Menu =
+        Ex_Menu::create(language, sound, music, alarm, cs, movie, Btn_MP, Btn_FaceBook, Btn_Close, Btn_Reset, nullptr);
+    Menu->setAnchorPoint(eng::Vec2::ZERO);
+    Menu->setPosition(eng::Vec2::ZERO);
+    Panel->addChild(Menu);
+
+    Font_Connecting.Init_QN_Font(Popup_Layer, "", 36.f);
+    Font_Connecting.Set_Position(G.Win_Center);
+
+    Panel_Rest_Y = cy + (ps.height + 1.3f * close_h) * 0.5f - Panel->getBoundingBox().size.height * 0.5f;
+    Panel->setPosition(cx, Panel_Rest_Y);
+}
+
+void Popup_Option::Set_Visible(bool show, bool movies)
+{
+    if (!Popup_Layer)
+        return;
+    if (show) {
+        Language_Changed = 0;
+        GDPR_Switch_Done = 0;
+        if (!Panel)
+            Build();
+        Set_ID_Line();
+        Font_Title.Set_String(G.Text.Get_Text(5));
+        Font_FaceBook.Set_String(G.Text.Get_Text(223));
+        Slide_In(0.55f * G.Win_Size.height);
+        Font_Connecting.Set_String(G.Text.Get_Text(248));
+        Font_Connecting.Set_Visible(false);
+        Show_Picture();
+        Btn_FaceBook->setVisible(G.FB_Login == 1);
+    }
+
+    if (Panel) {
+        Panel->setVisible(show);
+        Popup_Layer->setVisible(show);
+    }
+    if (Lobby) {
+        Lobby->Set_Visible(!show, true);
+        Lobby->Set_Run(!show);
+    }
+    if (show && movies)
+        m_Popup_Movie.Set_Visible(true);
+    if (!show && Language_Changed == 1 && Lobby)
+        Lobby->Refresh_Language();
+}
+
+void Popup_Option::Set_Hide(bool hide)
+{
+    if (!Panel)
+        return;
+    Menu->setEnabled(!hide);
+    Panel->setVisible(!hide);
+    Popup_Layer->setVisible(!hide);
+    if (!hide)
+        Slide_In(G.Win_Center.y);
+}
+
+void Popup_Option::Set_Run(bool run)
+{
+    if (Menu)
+        Menu->setEnabled(run);
 }
 
 bool Popup_Option::Get_Visible()
 {
-    // not built yet: Popup_Option (W2-56)
-    return false;
+    return Panel && Panel->isVisible();
 }
 
 bool Popup_Option::Get_Touch_Use()
 {
-    // not built yet: Popup_Option (W2-56)
-    return false;
+    return m_Popup_Language.Get_Visible();
 }
 
-void Popup_Option::Touch_Down(const eng::Vec2&)
+void Popup_Option::Touch_Down(const eng::Vec2& p)
 {
-    // not built yet: Popup_Option (W2-56)
+    m_Popup_Language.Touch_Down(p);
 }
 
-void Popup_Option::Touch_Move(const eng::Vec2&)
+void Popup_Option::Touch_Move(const eng::Vec2& p)
 {
-    // not built yet: Popup_Option (W2-56)
+    m_Popup_Language.Touch_Move(p);
 }
 
-void Popup_Option::Touch_Up(const eng::Vec2&)
+void Popup_Option::Touch_Up(const eng::Vec2& p)
 {
-    // not built yet: Popup_Option (W2-56)
+    m_Popup_Language.Touch_Up(p);
 }
 
-void Popup_Option::Process(float)
+void Popup_Option::Process(float dt)
 {
-    // not built yet: Popup_Option (W2-56)
+    m_Popup_Language.Process(dt);
+    if (g_Reset_GDPR == RESET_WAITING) {
+        // A host that never answers must not keep the menu off for good.
+        m_Reset_Wait += dt;
+        if (m_Reset_Wait >= RESET_WAIT)
+            Reset_Answer(0);
+        return;
+    }
+    if (g_Reset_GDPR == 0 || g_Reset_GDPR == 1)
+        Reset_Answer(g_Reset_GDPR);
+}
+
+void Popup_Option::Reset_Answer(int32_t answer)
+{
+    if (Reset_Spinner)
+        Reset_Spinner->setVisible(false);
+    if (Menu)
+        Menu->setEnabled(true);
+    g_Reset_GDPR = -1;
+    m_Reset_Wait = 0.f;
+    if (answer != 1)
+        return;
+    g_Ready_GDPR = 1;
+    if (GDPR_Switch_Done != 0)
+        return;
+    GDPR_Switch_Done = 1;
+    G.Sound_Play(BUTTON_SOUND, false);
+    g_CHK_GDPR_Option = 1;
+    if (Scene_GDPR* consent = Scene_GDPR::create()) {
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(consent);
+        eng::Director::getInstance()->replaceScene(scene);
+    }
 }
 
 bool Popup_Option::CHK_Back_Key()
 {
-    // not built yet: Popup_Option (W2-56)
+    if (m_Popup_Language.Get_Visible()) {
+        m_Popup_Language.Set_Visible(false);
+        return true;
+    }
+    if (m_Popup_CS.Get_Visible()) {
+        m_Popup_CS.Set_Visible(false, -1);
+        return true;
+    }
+    if (m_Popup_Movie.Get_Visible()) {
+        m_Popup_Movie.CHK_Back_Key();
+        return true;
+    }
+    if (Get_Visible()) {
+        Set_Visible(false, false);
+        return true;
+    }
     return false;
 }
 
 void Popup_Option::Refresh_Language()
 {
-    // not built yet: Popup_Option (W2-56)
+    if (Panel) {
+        Set_ID_Line();
+        Font_Title.Set_String(G.Text.Get_Text(5));
+        Font_Close.Set_String(G.Text.Get_Text(27));
+        Font_FaceBook.Set_String(G.Text.Get_Text(223));
+    }
+    Language_Changed = 1;
+    HeartAlarmPush(G.Text.Get_Text(303));
+    AlarmPush(G.Text.Get_Text(498), 86400, 0);
+    AlarmPush(G.Text.Get_Text(499), 259200, 1);
 }
 
-void Popup_Option::Request_Img(const char*)
+void Popup_Option::Request_Img(const char* user_id)
 {
-    // not built yet: Popup_Option (W2-56)
+    // Only digits go into the URL and the cache file's name; without a
+    // picture host nothing is asked for.
+    const std::string url = Service_Picture_URL(g_Service_Settings(), user_id);
+    if (url.empty())
+        return;
+    eng::HttpRequest* request = new eng::HttpRequest();
+    request->setUrl(url);
+    request->setTag(user_id);
+    request->setOwner(&m_Picture_Requests);
+    request->setResponseCallback(
+        [this](eng::HttpClient* client, eng::HttpResponse* response) { onHttpRequestCompleted(client, response); });
+    eng::HttpClient::getInstance()->send(request);
+    request->release();
 }
 
-void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse*)
+void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!response || !response->isSucceed() || !MP_Picture)
+        return;
+    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
+    const std::vector<char>& body = response->body();
+    if (!Is_Picture_Id(tag.c_str()) || body.empty() || body.size() > MAX_PICTURE_BYTES)
+        return;
+    eng::Image* image = new eng::Image();
+    const bool ok = image->initWithImageData(reinterpret_cast<const uint8_t*>(body.data()), body.size()) &&
+                    image->getWidth() <= MAX_PICTURE_SIDE && image->getHeight() <= MAX_PICTURE_SIDE;
+    if (ok) {
+        const std::string path = Picture_Path(tag.c_str());
+        image->saveToFile(path, false);
+        // A stale texture of an unreadable cache file would hide the new picture.
+        eng::TextureCache::getInstance().removeTextureForKey(path);
+        Put_Picture(eng::TextureCache::getInstance().addImage(*image, path));
+    }
+    image->release();
 }
 
 void Popup_Option::configReq()
 {
-    // not built yet: Popup_Option (W2-56)
+    // not built yet: the customer-service lookup (W2-58). Until then the
+    // panel comes back at once, as after a lookup that failed.
+    Font_Connecting.Set_Visible(false);
+    if (Panel)
+        Panel->setPositionY(Panel_Rest_Y);
 }
 
 void Popup_Option::onHttpReqCompleted(eng::HttpClient*, eng::HttpResponse*)
 {
-    // not built yet: Popup_Option (W2-56)
+    // not built yet: the customer-service lookup (W2-58)
 }
 
 void Popup_Option::readJSON(const char*)
 {
-    // not built yet: Popup_Option (W2-56)
+    // not built yet: the customer-service lookup (W2-58)
 }
 
 void Popup_Option::Callback_Language(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (m_Popup_CS.Get_Visible() || !Get_Visible())
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    m_Popup_Language.Set_Visible(true);
 }
 
 void Popup_Option::Callback_Sound(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!Panel)
+        return;
+    const uint8_t v = G.Option.Get_Volume_Sound();
+    if (v == 1) {
+        G.Option.Set_Volume_Sound(0);
+        Icon_Sound->setSpriteFrame("icon_sound_off.png");
+    } else if (v == 0) {
+        G.Option.Set_Volume_Sound(1);
+        Icon_Sound->setSpriteFrame("icon_sound.png");
+    }
+    G.Option.Save();
+    // after the switch: turning sound off is silent, turning it on is heard
+    G.Sound_Play(BUTTON_SOUND, false);
 }
 
 void Popup_Option::Callback_Music(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!Panel)
+        return;
+    const uint8_t v = G.Option.Get_Volume_Music();
+    if (v == 1) {
+        G.Option.Set_Volume_Music(0);
+        Icon_Music->setSpriteFrame("icon_bgm_off.png");
+    } else if (v == 0) {
+        G.Option.Set_Volume_Music(1);
+        G.Music_RePlay();
+        Icon_Music->setSpriteFrame("icon_bgm.png");
+    }
+    G.Option.Save();
+    G.Sound_Play(BUTTON_SOUND, false);
 }
 
 void Popup_Option::Callback_Alarm(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!Panel)
+        return;
+    if (G.Option.Get_Alarm() == 1) {
+        G.Option.Set_Alarm(0);
+        Font_Notice.Set_String(G.Text.Get_Text(301));
+    } else {
+        G.Option.Set_Alarm(1);
+        Font_Notice.Set_String(G.Text.Get_Text(302));
+    }
+    Font_Notice.Effect_Get2();
+    Icon_Alarm->setSpriteFrame(Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
+    G.Option.Save();
+    G.Sound_Play(BUTTON_SOUND, false);
 }
 
 void Popup_Option::Callback_CS(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (m_Popup_Language.Get_Visible() || !Get_Visible())
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    Panel->setPositionY(-1000.f);
+    Font_Connecting.Set_Visible(true);
+    configReq();
 }
 
 void Popup_Option::Callback_Close(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    Set_Visible(false, false);
 }
 
 void Popup_Option::Callback_MP(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (G.FB_Login != 0)
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    Set_Visible(false, false);
+    if (Lobby)
+        Lobby->m_Popup_My_Pic.Set_Visible(true);
 }
 
 void Popup_Option::Callback_FaceBook(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    if (!Lobby)
+        return;
+    if (G.FB_Login != 0) {
+        Set_Visible(false, false);
+        Lobby->m_Popup_FaceBook.Log_Out();
+        Lobby->FB_Auth(false);
+        Lobby->m_Popup_FaceBook.Set_Visible(true, 5);
+    } else {
+        Lobby->m_Popup_FaceBook.Set_Visible(true, 0);
+    }
 }
 
 void Popup_Option::Callback_Movie(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (m_Popup_CS.Get_Visible() || !Get_Visible())
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    m_Popup_Movie.Set_Visible(true);
 }
 
 void Popup_Option::Callback_Reset(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!Panel)
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    g_Reset_GDPR = RESET_WAITING;
+    m_Reset_Wait = 0.f;
+    Menu->setEnabled(false);
+    G.Info.Set_Age(-1);
+    G.Info.Save_Age();
+    ResetGDPRJNI();
+    if (!Reset_Spinner) {
+        Reset_Spinner = eng::Sprite::create("loading.png", eng::Rect(0.f, 0.f, 64.f, 64.f));
+        Reset_Spinner->setPosition(G.Win_Center);
+        Reset_Spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 360.f)));
+        Popup_Layer->addChild(Reset_Spinner, Z_SPINNER);
+    }
+    Reset_Spinner->setVisible(true);
 }
 
 void Popup_Option::Callback_Appear_Box(eng::Node*)
 {
-    // not built yet: Popup_Option (W2-56)
+    if (!Panel)
+        return;
+    Font_Title.Set_Visible(true);
+    Menu->setEnabled(true);
+    Popup_Pop_In(Btn_Close);
 }
 
 void Popup_Option::Callback_Map_Tool(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    g_Game_Tool_Mode = 0;
+    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
 }
 
 void Popup_Option::Callback_HA_Map_Tool(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    g_Game_Tool_Mode = 1;
+    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
 }
 
 void Popup_Option::Callback_Intro(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    G.Story_Index = 0;
+    Scene_Replace(new SceneStory());
 }
 
 void Popup_Option::Callback_Edit(eng::Ref*)
 {
-    // not built yet: Popup_Option (W2-56)
+    G.Sound_Play(BUTTON_SOUND, false);
+    Scene_Replace(new Scene_Edit(), EDIT_FADE);
 }
 
-Util_Alarm_Connect* Popup_Option::Get_Util_Alarm_Connect()
+void Popup_Option::Set_ID_Line()
 {
-    // not built yet: Popup_Option (W2-56)
-    return nullptr;
+    const char* id = G.Get_UUID();
+    const std::string line = Text_With_String(G.Text.Get_Text(7), id && id[0] != '\0' ? id : "None");
+    std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "%s", line.c_str());
+    Font_ID.Set_String(G.Temp_Buf);
+}
+
+void Popup_Option::Slide_In(float rest_y)
+{
+    Font_Title.Set_Visible(false);
+    Btn_Close->setVisible(false);
+    const float cx = G.Win_Center.x;
+    Popup_Slide slide =
+        Popup_Slide_Across(eng::Vec2(-Panel->getContentSize().width, G.Win_Center.y), eng::Vec2(cx, rest_y));
+    Popup_Slide_In(Panel, Menu, Popup_Layer, slide, [this]() { Callback_Appear_Box(Popup_Layer); });
+}
+
+void Popup_Option::Show_Picture()
+{
+    if (G.FB_Login != 1) {
+        MP_Picture->setSpriteFrame(G.Info.Get_My_Pic_File_Name(-1));
+        MP_Picture->setScale(1.f);
+        MP_Picture->setVisible(true);
+        Btn_MP->setEnabled(true);
+        return;
+    }
+    const char* id = G.Info.Get_FBID();
+    // An id that may not name a file counts as none.
+    if (!Is_Picture_Id(id) || !isOnlineJNI())
+        return;
+    const std::string path = Picture_Path(id);
+    if (eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(path)) {
+        Put_Picture(texture);
+        Btn_MP->setEnabled(true);
+        return;
+    }
+    Request_Img(id);
+    MP_Picture->setVisible(false);
+    Btn_MP->setEnabled(false);
+}
+
+void Popup_Option::Put_Picture(eng::Texture2D* texture)
+{
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)
+        return;
+    const eng::Size size = texture->getContentSize();
+    MP_Picture->setTexture(texture);
+    MP_Picture->setTextureRect(eng::Rect(0.f, 0.f, size.width, size.height));
+    MP_Picture->setScaleX(PICTURE_SIDE / size.width);
+    MP_Picture->setScaleY(PICTURE_SIDE / size.height);
+    MP_Picture->setVisible(true);
 }

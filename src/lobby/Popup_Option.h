@@ -2,21 +2,39 @@
 // The lobby's options: sound, music, notifications, language, story replays,
 // customer service, consent reset and the profile picture, and the Facebook
 // log-out while logged in. A member of the lobby.
+#include <cstdint>
+
+#include "core/ui/QN_Font.h"
+#include "core/ui/Util_Alarm_Connect.h"
+#include "lobby/Popup_CS.h"
+#include "lobby/Popup_Language.h"
+#include "lobby/Popup_Movie.h"
 #include "platform/base/Types.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
 class HttpClient;
 class HttpResponse;
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
+class SpriteFrameCache;
+class Texture2D;
 }
+class Ex_Menu;
 class Scene_Main;
-class Util_Alarm_Connect;
 
 class Popup_Option : public eng::Layer
 {
 public:
+    // The picture a download may bring: bytes and pixels a side.
+    static constexpr size_t MAX_PICTURE_BYTES = 4u * 1024u * 1024u;
+    static constexpr int MAX_PICTURE_SIDE = 2048;
+    // Frame seconds a consent reset waits for the host before it counts as refused.
+    static constexpr float RESET_WAIT = 30.f;
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_Option() = default;
     ~Popup_Option() override = default;
@@ -62,5 +80,56 @@ public:
     void Callback_Intro(eng::Ref* sender);
     void Callback_Edit(eng::Ref* sender);
     // The connecting overlay the cloud-load confirmation would show.
-    Util_Alarm_Connect* Get_Util_Alarm_Connect();
+    Util_Alarm_Connect* Get_Util_Alarm_Connect() { return &m_Util_Alarm_Connect; }
+
+    // ---- in this order; nodes belong to the popup layer, null until the first show ----
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    eng::Layer* Popup_Layer = nullptr;
+    Scene_Main* Lobby = nullptr;
+    eng::Sprite* Panel = nullptr;
+    Ex_Menu* Menu = nullptr;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    eng::MenuItemSprite* Btn_MP = nullptr;
+    eng::MenuItemSprite* Btn_FaceBook = nullptr;
+    QN_Font Font_Close;
+    QN_Font Font_Title;
+    QN_Font Font_ID;
+    QN_Font Font_Notice;
+    QN_Font Font_FaceBook;
+    eng::Sprite* Icon_Music = nullptr;
+    eng::Sprite* Icon_Sound = nullptr;
+    eng::Sprite* Icon_Alarm = nullptr;
+    Popup_Language m_Popup_Language;
+    Popup_CS m_Popup_CS;
+    QN_Font Font_Connecting;
+    Util_Alarm_Connect m_Util_Alarm_Connect;
+    eng::Sprite* MP_Picture = nullptr;
+    Popup_Movie m_Popup_Movie;
+    // 1 after a language change; closing then relabels the lobby.
+    int32_t Language_Changed = 0;
+    float Panel_Rest_Y = 0.f;
+    // 1 once this opening has gone to the consent scene.
+    int32_t GDPR_Switch_Done = 0;
+    eng::Sprite* Reset_Spinner = nullptr;
+
+    // ---- our own ----
+    // The consent-reset button, hidden for good outside the EEA.
+    eng::MenuItemSprite* Btn_Reset = nullptr;
+    // Frame seconds the pending consent reset has waited.
+    float m_Reset_Wait = 0.f;
+    // The picture downloads go with the popup, without their call-backs.
+    eng::HttpRequestOwner m_Picture_Requests;
+
+private:
+    void Build();
+    // The id line from text 7 and the customer-service id, "None" without one.
+    void Set_ID_Line();
+    // Show steps 3 and 4: the entrance sliding to the rest height given.
+    void Slide_In(float rest_y);
+    // The profile picture as the show step leaves it.
+    void Show_Picture();
+    // A texture onto the picture, 92 x 92.
+    void Put_Picture(eng::Texture2D* texture);
+    // The consent reset's answer (0 refused, 1 done).
+    void Reset_Answer(int32_t answer);
 };

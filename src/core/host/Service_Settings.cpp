@@ -1,6 +1,7 @@
 #include "core/host/Service_Settings.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,13 +53,14 @@ void Service_Settings_From_Environment(Service_Settings& settings)
     From_Env(settings.Base_URL, "KZQ_SERVICE_URL");
     From_Env(settings.Game_ID, "KZQ_GAME_ID");
     From_Env(settings.Config_Key, "KZQ_CONFIG_KEY");
+    From_Env(settings.Picture_Host, "KZQ_PICTURE_HOST");
 }
 
 namespace {
 
-std::string Base_Of(const Service_Settings& settings)
+std::string Base_Of(const std::string& url)
 {
-    std::string base = settings.Base_URL;
+    std::string base = url;
     while (!base.empty() && base.back() == '/')
         base.pop_back();
     return base;
@@ -68,7 +70,7 @@ std::string Base_Of(const Service_Settings& settings)
 
 std::string Service_Config_URL(const Service_Settings& settings)
 {
-    std::string base = Base_Of(settings);
+    std::string base = Base_Of(settings.Base_URL);
     if (!Is_Base(base) || !Is_Id(settings.Game_ID) || !Is_Id(settings.Config_Key))
         return "";
     return base + "/velmora/?cfg=" + settings.Game_ID + "_" + settings.Config_Key;
@@ -81,7 +83,7 @@ std::string Service_Settings_Problem(const Service_Settings& settings)
     const char* const id_form = "11 lower-case letters and digits";
     if (settings.Base_URL.empty())
         return "the game service URL is missing (--service-url or KZQ_SERVICE_URL)";
-    if (!Is_Base(Base_Of(settings)))
+    if (!Is_Base(Base_Of(settings.Base_URL)))
         return "the game service URL is refused: only https://host[:port] is used";
     if (settings.Game_ID.empty())
         return "the game id is missing (--game-id or KZQ_GAME_ID)";
@@ -92,4 +94,37 @@ std::string Service_Settings_Problem(const Service_Settings& settings)
     if (!Is_Id(settings.Config_Key))
         return std::string("the configuration key is refused: it is ") + id_form;
     return "";
+}
+
+bool Service_Host_Ok(const std::string& url)
+{
+    return Is_Base(Base_Of(url));
+}
+
+bool Is_Picture_Id(const char* id)
+{
+    if (id == nullptr)
+        return false;
+    size_t n = std::strlen(id);
+    if (n < 1 || n > 32)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (id[i] < '0' || id[i] > '9')
+            return false;
+    return true;
+}
+
+std::string Service_Picture_URL(const Service_Settings& settings, const char* id)
+{
+    std::string base = Base_Of(settings.Picture_Host);
+    if (!Is_Base(base) || !Is_Picture_Id(id))
+        return "";
+    return base + "/" + id + "/picture/?type=large&return_ssl_resources=1";
+}
+
+std::string Service_Picture_Problem(const Service_Settings& settings)
+{
+    if (settings.Picture_Host.empty() || Service_Host_Ok(settings.Picture_Host))
+        return "";
+    return "the picture host is refused: only https://host[:port] is used";
 }

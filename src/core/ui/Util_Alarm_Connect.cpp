@@ -7,14 +7,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 
-Util_Alarm_Connect::Util_Alarm_Connect() : Frame_Cache(nullptr), Option(nullptr), Main(nullptr), Dim(nullptr) {}
-
-Util_Alarm_Connect::~Util_Alarm_Connect()
-{
-    if (Dim)
-        Dim->release();
-}
-
 void Util_Alarm_Connect::Init_Util_Alarm_Connect(Popup_Option* option, Scene_Main* main)
 {
     Frame_Cache = &eng::SpriteFrameCache::getInstance();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
-class Sprite;
 class SpriteFrameCache;
 }
 class Popup_Option;
@@ -14,8 +14,14 @@ class Scene_Main;
 class Util_Alarm_Connect : public eng::Layer
 {
 public:
-    Util_Alarm_Connect();
-    ~Util_Alarm_Connect() override;
+    // Inline: the options popup holds one by value, and the lobby's doubles
+    // link without this file.
+    Util_Alarm_Connect() = default;
+    ~Util_Alarm_Connect() override
+    {
+        if (Dim)
+            Dim->release();
+    }
 
     void Init_Util_Alarm_Connect(Popup_Option* option, Scene_Main* main);
     void Set_Visible(bool visible);
@@ -27,8 +33,8 @@ private:
     void Make_Dim();
     bool Owns_Lobby() const { return !Option && Main; }
 
-    eng::SpriteFrameCache* Frame_Cache;
-    Popup_Option* Option;
-    Scene_Main* Main;
-    eng::Sprite* Dim;
+    eng::SpriteFrameCache* Frame_Cache = nullptr;
+    Popup_Option* Option = nullptr;
+    Scene_Main* Main = nullptr;
+    eng::Sprite* Dim = nullptr;
 };
