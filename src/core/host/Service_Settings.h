@@ -8,10 +8,10 @@
 
 struct Service_Settings
 {
-    std::string Base_URL;     // "https://host[:port]", no path
-    std::string Game_ID;      // eleven lower-case letters and digits
-    std::string Config_Key;   // the same form
-    std::string Picture_Host; // "https://host[:port]" of the profile pictures
+    std::string Base_URL;          // "https://host[:port]", no path
+    std::string Game_ID;           // eleven lower-case letters and digits
+    std::string Config_Key;        // the same form
+    std::string Picture_Host = ""; // "https://host[:port]" of the profile pictures
 };
 
 Service_Settings& g_Service_Settings();
