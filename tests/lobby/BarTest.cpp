@@ -507,7 +507,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         int Sounds;
         bool Keeps_Input;
     } rows[] = {
-        {"option", &Scene_Main::Callback_Option, 0, 0, {}, 1, true},
+        // the options cover the lobby: its interface (the avatar too) hides and its input goes off
+        {"option", &Scene_Main::Callback_Option, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"share", &Scene_Main::Callback_Share, 0, 0, {"Popup_Share::Set_Visible(1)"}, 1, true},
         {"attendance",
          &Scene_Main::Callback_Attendance_Bonus,
