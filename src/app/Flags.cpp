@@ -90,7 +90,7 @@ const Flag kFlags[] = {
          "game service, https only (default $KZQ_SERVICE_URL; none: no request)"),
     Text("game-id", "ID", &Flags::gameId, "game id for the service (default $KZQ_GAME_ID)"),
     Text("config-key", "KEY", &Flags::configKey, "remote configuration key (default $KZQ_CONFIG_KEY)"),
-    Checked("picture-host", "URL", &Flags::pictureHost, Service_Host_Ok, "https://host[:port]",
+    Checked("picture-host", "URL", &Flags::pictureUrl, Service_Host_Ok, "https://host[:port]",
             "profile-picture host, https only (default $KZQ_PICTURE_HOST; none: no picture is fetched)"),
     Text("ca-file", "FILE", &Flags::caFile, "certificates to trust for the service instead of the system's"),
     Switch("show-missing", &Flags::showMissing, "draw missing sprite frames as magenta boxes"),

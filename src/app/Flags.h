@@ -12,23 +12,23 @@ struct Flags
     bool headless = false;
     bool verbose = false;
     bool showMissing = false;
-    bool eea = false;        // desktop host: the player is in the EEA
-    bool consented = false;  // desktop host: consent already recorded
-    bool cancelAds = false;  // desktop host: rewarded ads end cancelled
-    int frames = -1;         // headless: frames to run, -1 = until the game ends
-    int stage = 0;           // the stage to start once the boot has handed over, 0 = none
-    int seed = -1;           // seeds the random numbers after the boot, -1 = the boot's own seed
-    std::string dataDir;     // writable directory, "" = the XDG default
-    std::string contentDir;  // content root holding "Images", "" = $KZQ_CONTENT or where kzq finds it
-    std::string overlayDir;  // laid out like the content root and searched before it, "" = none
-    std::string script;      // input script to play
-    std::string screenshot;  // PNG written after the last frame
-    std::string serviceUrl;  // game service base URL, "" = $KZQ_SERVICE_URL
-    std::string gameId;      // "" = $KZQ_GAME_ID
-    std::string configKey;   // "" = $KZQ_CONFIG_KEY
-    std::string pictureHost; // profile-picture host, "" = $KZQ_PICTURE_HOST
-    std::string caFile;      // certificates for the service, "" = the system's
-    std::string error;       // what could not be read, naming the flag; "" when all was read
+    bool eea = false;       // desktop host: the player is in the EEA
+    bool consented = false; // desktop host: consent already recorded
+    bool cancelAds = false; // desktop host: rewarded ads end cancelled
+    int frames = -1;        // headless: frames to run, -1 = until the game ends
+    int stage = 0;          // the stage to start once the boot has handed over, 0 = none
+    int seed = -1;          // seeds the random numbers after the boot, -1 = the boot's own seed
+    std::string dataDir;    // writable directory, "" = the XDG default
+    std::string contentDir; // content root holding "Images", "" = $KZQ_CONTENT or where kzq finds it
+    std::string overlayDir; // laid out like the content root and searched before it, "" = none
+    std::string script;     // input script to play
+    std::string screenshot; // PNG written after the last frame
+    std::string serviceUrl; // game service base URL, "" = $KZQ_SERVICE_URL
+    std::string gameId;     // "" = $KZQ_GAME_ID
+    std::string configKey;  // "" = $KZQ_CONFIG_KEY
+    std::string pictureUrl; // profile-picture host, "" = $KZQ_PICTURE_HOST
+    std::string caFile;     // certificates for the service, "" = the system's
+    std::string error;      // what could not be read, naming the flag; "" when all was read
 };
 
 // Reads the command line: "--name value" or "--name=value", a flag given twice

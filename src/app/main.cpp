@@ -51,7 +51,7 @@ void setUpService(const Flags& flags)
     service.Base_URL = flags.serviceUrl;
     service.Game_ID = flags.gameId;
     service.Config_Key = flags.configKey;
-    service.Picture_Host = flags.pictureHost;
+    service.Picture_Host = flags.pictureUrl;
     Service_Settings_From_Environment(service);
     std::string problem = Service_Settings_Problem(service);
     if (!problem.empty())
