@@ -2,12 +2,16 @@
 // What the winning-streak bonus is: the lobby's streak button opens it, and a
 // stage start opens it in place of the ready popup while the streak is on, in
 // which case closing it opens the ready popup. A member of the lobby.
+#include "core/ui/QN_Font.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class Label;
 class Node;
 class Ref;
+class Sprite;
 }
+class Ex_Menu;
 class Scene_Main;
 
 class Popup_VCB : public eng::Layer
@@ -21,12 +25,24 @@ public:
     // loading binds its own layer directly instead.
     void Init_Popup_VCB(eng::Node* parent, Scene_Main* lobby);
     // Only a show keeps open_ready: whether closing opens the ready popup.
+    // The first show builds the panel.
     void Set_Visible(bool show, bool open_ready);
     bool Get_Visible();
+    // Shown: hides it (never opening the ready popup) and takes the key.
     bool CHK_Back_Key();
     void Callback_Close(eng::Ref* sender);
 
     // The popup layer (shown and hidden with the panel) and the lobby.
     eng::Layer* Popup_Layer = nullptr;
     Scene_Main* Owner = nullptr;
+    // On the lobby itself; null until the first show.
+    eng::Sprite* Panel = nullptr;
+    Ex_Menu* Menu = nullptr;
+    QN_Font Font_Title;
+    eng::Label* Body = nullptr;
+    QN_Font Font_OK;
+    bool Open_Ready = false;
+
+private:
+    void Build();
 };

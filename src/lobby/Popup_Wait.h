@@ -2,11 +2,14 @@
 // A modal waiting overlay: a dim layer, a spinning block and a text. The
 // lobby builds it hidden and nothing shows it. A member of the lobby.
 
+#include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class LayerColor;
 class Node;
+class Sprite;
 }
 
 class Popup_Wait : public eng::Layer
@@ -16,7 +19,14 @@ public:
     Popup_Wait() = default;
     ~Popup_Wait() override = default;
 
+    // Builds the overlay on the parent, hidden.
     void Init_Popup_Wait(eng::Node* parent);
+    // The dim layer and the spinner (the text stands on the dim layer);
+    // nothing before the overlay is built.
     void Set_Visible(bool show);
     bool Get_Visible();
+
+    eng::LayerColor* Dim = nullptr;
+    eng::Sprite* Block = nullptr;
+    QN_Font Font_Text;
 };
