@@ -89,7 +89,10 @@ void Scene_Main::Set_Loading_Line()
 
 void Scene_Main::Load_Step_0()
 {
-    Set_Ice_Effect(G.Info.Get_BG_Index() == 3);
+    // The winter chapter has its ice, and so has the winter era in the time
+    // machine (init has shown it there already; the chapter index would hide it).
+    const int32_t era = G.Info.Get_TM_Select();
+    Set_Ice_Effect(era == -1 ? G.Info.Get_BG_Index() == 3 : era == 3);
 }
 
 void Scene_Main::Load_Step_1()

@@ -534,7 +534,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
          {"Popup_FaceBook::Log_Out", "Popup_FaceBook::Set_Visible(1, 5)"},
          1,
          true},
-        {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {}, 1, true},
+        // The streak popup is the lobby's own: it covers the lobby and takes its input.
+        {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"gift", &Scene_Main::Callback_Gift, 0, 0, {"Popup_AD::Set_Visible(1, 2)"}, 1, true},
     };
     for (const auto& row : rows) {

@@ -45,29 +45,6 @@ protected:
         Lobby_Test::TearDown();
     }
 
-    // A lobby whose entry has finished, run by its own frame function up to
-    // the first running frame.
-    Scene_Main* Loaded()
-    {
-        Scene_Main* lobby = Start();
-        if (!lobby)
-            return nullptr;
-        for (int f = 0; f < 20 && lobby->Phase != 10; ++f)
-            Frame();
-        return lobby;
-    }
-
-    // Loaded, the slide-in over, the calls and sounds so far forgotten.
-    Scene_Main* Settled()
-    {
-        Scene_Main* lobby = Loaded();
-        if (lobby)
-            Frames(30);
-        Seen = g_Neighbours.Calls.size();
-        Audio_Recorder()->clear();
-        return lobby;
-    }
-
     static void Back(Scene_Main* lobby, int key = BACK) { lobby->onKeyReleased(key, nullptr); }
 
     static bool Touch_Began(Scene_Main* lobby, const eng::Vec2& p)
@@ -91,7 +68,6 @@ protected:
     void Show(const void* popup, bool on = true) { g_Neighbours.State(popup).Visible = on; }
 
     Goal_Frames Pictures;
-    size_t Seen = 0;
 };
 
 // The doubles of the popups the popup test looks at, in its order.

@@ -176,6 +176,29 @@ protected:
             Load_Frame(lobby);
     }
 
+    // A lobby whose entry has finished, run by its own frame function up to
+    // the first running frame.
+    Scene_Main* Loaded()
+    {
+        Scene_Main* lobby = Start();
+        if (!lobby)
+            return nullptr;
+        for (int f = 0; f < 20 && lobby->Phase != 10; ++f)
+            Frame();
+        return lobby;
+    }
+
+    // Loaded, the slide-in over, the calls and sounds so far forgotten.
+    Scene_Main* Settled()
+    {
+        Scene_Main* lobby = Loaded();
+        if (lobby)
+            Frames(30);
+        Seen = g_Neighbours.Calls.size();
+        Audio_Recorder()->clear();
+        return lobby;
+    }
+
     void Frame() { eng::Director::getInstance()->mainLoopStep(DT); }
     void Frames(int n)
     {
@@ -185,4 +208,6 @@ protected:
 
     TempDir Dir;
     std::unique_ptr<ScriptedHost> Host;
+    // How many of the doubles' calls the test has looked at.
+    size_t Seen = 0;
 };
