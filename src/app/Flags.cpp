@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/host/Service_Settings.h"
+#include "platform/base/Clock.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Flag
     const char* form = "";
     int Flags::*number = nullptr;
     long least = 0, most = 0;
+    long long Flags::*date = nullptr;
 };
 
 Flag Row(const char* name, const char* value, const char* help)
@@ -76,6 +78,13 @@ Flag Number(const char* name, const char* value, int Flags::*number, long least,
     return f;
 }
 
+Flag Date(const char* name, const char* value, long long Flags::*date, const char* help)
+{
+    Flag f = Row(name, value, help);
+    f.date = date;
+    return f;
+}
+
 const Flag kFlags[] = {
     Switch("help", &Flags::help, "this text"),
     Switch("version", &Flags::version, "print the version and exit"),
@@ -103,6 +112,8 @@ const Flag kFlags[] = {
            "seed the random numbers once the boot has handed over, and again before --stage starts"),
     Folder("overlay", "DIR", &Flags::overlayDir,
            "a folder laid out like the content root, searched before it for every content file"),
+    Date("date", "YYYY-MM-DD[THH:MM]", &Flags::date,
+         "with --headless: the virtual clock starts at this local time (00:00 without one), so runs repeat any day"),
 };
 
 const Flag* findFlag(const std::string& name)
@@ -129,6 +140,14 @@ std::string take(const Flag& flag, Flags& f, const std::string& value)
 {
     if (flag.on != nullptr) {
         f.*flag.on = true;
+        return "";
+    }
+    if (flag.date != nullptr) {
+        int64_t seconds = 0;
+        if (!eng::parseLocalTime(value, seconds))
+            return std::string("--") + flag.name + " needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"" + value +
+                   "\"";
+        f.*flag.date = static_cast<long long>(seconds);
         return "";
     }
     if (flag.text != nullptr) {
@@ -185,6 +204,9 @@ Flags parseFlags(const std::vector<std::string>& args)
         if (f.error.empty())
             f.error = take(*flag, f, value);
     }
+    // a window keeps the real clock
+    if (f.error.empty() && f.date != -1 && !f.headless)
+        f.error = "--date needs --headless";
     return f;
 }
 

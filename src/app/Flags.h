@@ -18,6 +18,7 @@ struct Flags
     int frames = -1;        // headless: frames to run, -1 = until the game ends
     int stage = 0;          // the stage to start once the boot has handed over, 0 = none
     int seed = -1;          // seeds the random numbers after the boot, -1 = the boot's own seed
+    long long date = -1;    // headless: the virtual clock's start, seconds since the epoch; -1 = its own
     std::string dataDir;    // writable directory, "" = the XDG default
     std::string contentDir; // content root holding "Images", "" = $KZQ_CONTENT or where kzq finds it
     std::string overlayDir; // laid out like the content root and searched before it, "" = none

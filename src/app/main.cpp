@@ -5,6 +5,7 @@
 #include "core/host/Service_Settings.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Version.h"
 #include "platform/files/FileUtils.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv)
         return settled;
 
     eng::setLogVerbose(flags.verbose);
+    // the headless run's virtual clock starts there, and the run loop keeps it
+    if (flags.date != -1) {
+        eng::Clock::instance().setVirtual(true);
+        eng::Clock::instance().setNow(static_cast<double>(flags.date));
+    }
 
     // Before any window: a data folder that takes the saves, the content, and
     // the system fonts every text is drawn in. Without one, say so now.

@@ -139,6 +139,49 @@ const Flags_Case kCases[] = {
      "--picture-host needs https://host[:port], got \"https://pics.example/x?id=\""},
     {{"--picture-host", "https://"}, 2, "--picture-host needs https://host[:port], got \"https://\""},
     {{"--picture-host"}, 2, "--picture-host needs a value (URL)"},
+    // the virtual clock's start: a local date, or a date and time, and only headless
+    {{"--headless"}, -1, "", [](const Flags& f) { EXPECT_EQ(f.date, -1); }},
+    {{"--date", "2026-03-02", "--headless"}, -1, "", [](const Flags& f) { EXPECT_EQ(f.date, 1772409600); }},
+    {{"--headless", "--date=2028-02-29T23:59"}, -1, "", [](const Flags& f) { EXPECT_EQ(f.date, 1835481540); }},
+    {{"--headless", "--date=1970-01-01T00:00"}, -1, "", [](const Flags& f) { EXPECT_EQ(f.date, 0); }},
+    {{"--date", "2026-03-02"}, 2, "--date needs --headless"},
+    {{"--headless", "--date", "2026-02-29"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-02-29\""},
+    {{"--headless", "--date", "2100-02-29"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2100-02-29\""},
+    {{"--headless", "--date", "2026-04-31"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-04-31\""},
+    {{"--headless", "--date", "2026-13-01"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-13-01\""},
+    {{"--headless", "--date", "2026-00-10"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-00-10\""},
+    {{"--headless", "--date", "2026-3-02"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-3-02\""},
+    {{"--headless", "--date", "2026-03-02T24:00"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-03-02T24:00\""},
+    {{"--headless", "--date", "2026-03-02T10:60"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-03-02T10:60\""},
+    {{"--headless", "--date", "2026-03-02 10:00"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-03-02 10:00\""},
+    {{"--headless", "--date", "1969-12-31"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"1969-12-31\""},
+    {{"--headless", "--date", "+026-03-02"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"+026-03-02\""},
+    {{"--headless", "--date", "tomorrow"},
+     2,
+     "--date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"tomorrow\""},
+    {{"--headless", "--date"}, 2, "--date needs a value (YYYY-MM-DD[THH:MM])"},
     // reading stops at the first fault
     {{"--bogus", "--frames"}, 2, "unknown flag \"--bogus\""},
     {{"--help", "--bogus"}, 2, "unknown flag \"--bogus\""},
@@ -172,7 +215,7 @@ TEST(Flags, HelpListsEveryFlagOnceAndSaysHowTheyRead)
     EXPECT_EQ(help.rfind("usage: kzq [flags]\n", 0), 0u);
     // each flag the parser takes has one line of its own, its value named there
     for (const char* line : {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version ",
-                             "  --stage N ", "  --seed N ", "  --overlay DIR "}) {
+                             "  --stage N ", "  --seed N ", "  --overlay DIR ", "  --date YYYY-MM-DD[THH:MM] "}) {
         size_t at = help.find(line);
         EXPECT_NE(at, std::string::npos) << line;
         EXPECT_EQ(help.find(line, at + 1), std::string::npos) << line;

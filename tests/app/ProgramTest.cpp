@@ -159,6 +159,13 @@ const Failure kFailures[] = {
          return std::string("kzq: --data needs a value (DIR); see kzq --help\n");
      },
      nullptr},
+    {"no_such_date", 2,
+     [](ProgramTest&, std::vector<std::string>& args) {
+         args = {"--frames", "1", "--date", "2026-02-30"};
+         return std::string(
+             "kzq: --date needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"2026-02-30\"; see kzq --help\n");
+     },
+     nullptr},
     {"read_only_data_folder", 1,
      [](ProgramTest& t, std::vector<std::string>& args) {
          // root writes through the mode bits; sysfs takes a new file from no one

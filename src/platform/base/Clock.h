@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace eng {
 
@@ -37,5 +38,10 @@ private:
     double virtualNow_;
     long zoneOffset_ = 0;
 };
+
+// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM" (years 1970-9999, a day the month has,
+// hours 0-23, minutes 0-59) as the seconds since the epoch at which the
+// clock's local time reads it; false for anything else.
+bool parseLocalTime(const std::string& text, int64_t& seconds);
 
 } // namespace eng
