@@ -6,9 +6,20 @@
 //       --no-check writes stages as they stand (fixtures that break on purpose).
 //   kzq_content_tool settings PATH
 //       KZQ_Edit.txt with the defaults
+//   kzq_content_tool player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]
+//       a player's data directory for a run of kzq: reads it as the game does
+//       (nothing there is a new player, with the settings of DIR's KZQ_Edit.txt
+//       when given), sets the keys through the game's own save code and prints
+//       every key back as read, one KEY=VALUE a line. --date is "now" (as
+//       kzq --date). An unknown key or a value the game would not keep as
+//       written is refused, naming it, and nothing is written.
 // A stage's file number is the NNN of its description's name.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,14 +27,19 @@
 #include <vector>
 
 #include "Stage_Check.h"
+#include "core/Game_Info.h"
+#include "core/_G.h"
 #include "core/data/Content_Tables.h"
 #include "core/data/Edit_File.h"
 #include "core/data/Map_File.h"
+#include "platform/base/Clock.h"
+#include "platform/files/FileUtils.h"
 
 namespace {
 
 const char* const USAGE =
-    "usage: kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt... | settings PATH\n";
+    "usage: kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt... | settings PATH\n"
+    "       | player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]\n";
 
 int Map_Number(const std::string& path)
 {
@@ -128,6 +144,210 @@ int Settings(const char* path)
     return 0;
 }
 
+// ---- player ----
+
+// One key of the player's save data: what it holds and how it is given.
+struct Player_Key
+{
+    enum class Kind { Number, Time };
+    const char* Name;
+    Kind How;
+    long long Least, Most; // a number's range
+    const char* Help;
+};
+
+// The stages the game has ids for, and the counters' range the game holds a
+// counter read from Game.txt to.
+const Player_Key PLAYER_KEYS[] = {
+    {"stage", Player_Key::Kind::Number, 0, 999, "the furthest stage reached, 0-999"},
+    {"select", Player_Key::Kind::Number, 0, 999, "the selected stage, 0-999"},
+    {"gold", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "gold"},
+    {"hearts", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "hearts"},
+    {"heart_time", Player_Key::Kind::Time, 0, 0, "when the next heart's refill started, never after now"},
+    {"first_run", Player_Key::Kind::Number, 0, 1, "1: the next start is the first ever (the opening story)"},
+    {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
+};
+
+const Player_Key* Find_Player_Key(const std::string& name)
+{
+    for (const Player_Key& k : PLAYER_KEYS)
+        if (name == k.Name)
+            return &k;
+    return nullptr;
+}
+
+// A key's value as the file will hold it; a message naming it when it will not do.
+std::string Read_Player_Value(const Player_Key& key, const std::string& text, long long now, long long& value)
+{
+    if (key.How == Player_Key::Kind::Time) {
+        int64_t seconds = 0;
+        if (!eng::parseLocalTime(text, seconds))
+            return std::string(key.Name) + " needs a time as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"" + text + "\"";
+        // the game takes a refill that started in the future as starting now
+        if (seconds > now)
+            return std::string(key.Name) + " is after now, got \"" + text + "\"";
+        value = seconds;
+        return "";
+    }
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || v < key.Least || v > key.Most)
+        return std::string(key.Name) + " needs a whole number from " + std::to_string(key.Least) + " to " +
+               std::to_string(key.Most) + ", got \"" + text + "\"";
+    value = v;
+    return "";
+}
+
+std::string Time_Text(long long seconds)
+{
+    std::tm t = eng::Clock::instance().localTime(static_cast<time_t>(seconds));
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min);
+    std::string out = text;
+    if (t.tm_sec != 0) {
+        std::snprintf(text, sizeof(text), ":%02d", t.tm_sec);
+        out += text;
+    }
+    return out;
+}
+
+bool First_Run_Marker()
+{
+    return std::filesystem::exists(g_Get_File_Path("Once_Info.txt"));
+}
+
+// The keys as the game reads them from the data directory.
+void Print_Player()
+{
+    Game_Info& info = G.Info;
+    info.Load();
+    info.Load_Heart_Time();
+    // a directory without the attendance file has not taken it
+    const bool attendance_file = std::filesystem::exists(g_Get_File_Path("Attandance.txt"));
+    if (attendance_file)
+        info.Load_Attendance();
+    std::printf("stage=%d\nselect=%d\ngold=%d\nhearts=%d\nheart_time=%s\nfirst_run=%d\nattendance=%d\n",
+                info.Get_Stage(), info.Get_Stage_Select(), info.Get_Jewel(), info.Get_Heart(),
+                Time_Text(info.Heart_Time).c_str(), First_Run_Marker() ? 0 : 1,
+                attendance_file && info.Get_Attendance_Able() == 0 ? 1 : 0);
+}
+
+// Today's attendance taken, or (as the day before took it) still to take.
+bool Save_Attendance_Taken(bool taken)
+{
+    Game_Info& info = G.Info;
+    info.Load_Attendance();
+    eng::Clock& clock = eng::Clock::instance();
+    const double now = clock.nowSeconds();
+    if (!taken)
+        clock.setNow(now - 86400.0);
+    bool ok = info.Save_Attendance(false);
+    clock.setNow(now);
+    return ok;
+}
+
+int Player(int argc, char** argv)
+{
+    eng::Clock& clock = eng::Clock::instance();
+    clock.setVirtual(true);
+    clock.setNow(static_cast<double>(std::time(nullptr)));
+    std::string content;
+    int k = 2;
+    for (; k + 1 < argc && std::strncmp(argv[k], "--", 2) == 0; k += 2) {
+        int64_t date = 0;
+        if (std::strcmp(argv[k], "--date") == 0 && eng::parseLocalTime(argv[k + 1], date)) {
+            clock.setNow(static_cast<double>(date));
+        } else if (std::strcmp(argv[k], "--content") == 0) {
+            content = argv[k + 1];
+        } else {
+            std::fprintf(stderr, "player: %s %s cannot be read\n%s", argv[k], argv[k + 1], USAGE);
+            return 2;
+        }
+    }
+    if (k >= argc || std::strncmp(argv[k], "--", 2) == 0) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    const std::string dir = argv[k++];
+
+    // every key read before anything is written
+    const long long now = static_cast<long long>(clock.nowSeconds());
+    std::vector<std::pair<const Player_Key*, long long>> given;
+    for (; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const size_t equals = arg.find('=');
+        const Player_Key* key = Find_Player_Key(arg.substr(0, equals));
+        if (equals == std::string::npos || key == nullptr) {
+            std::fprintf(stderr, "player: unknown key \"%s\"; nothing written. The keys:\n",
+                         arg.substr(0, equals).c_str());
+            for (const Player_Key& p : PLAYER_KEYS)
+                std::fprintf(stderr, "  %-11s %s\n", p.Name, p.Help);
+            return 2;
+        }
+        long long value = 0;
+        const std::string problem = Read_Player_Value(*key, arg.substr(equals + 1), now, value);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "player: %s; nothing written\n", problem.c_str());
+            return 2;
+        }
+        given.emplace_back(key, value);
+    }
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(dir);
+    std::string unusable;
+    if (!files->checkWritablePath(unusable)) {
+        std::fprintf(stderr, "player: %s\n", unusable.c_str());
+        return 1;
+    }
+    if (!content.empty()) {
+        files->setContentRoot(content);
+        G.Load_Edit();
+    }
+
+    Game_Info& info = G.Info;
+    info.Load();
+    info.Load_Heart_Time();
+    bool game = false, ok = true;
+    for (const auto& [key, value] : given) {
+        const std::string name = key->Name;
+        const int v = static_cast<int>(value);
+        if (name == "stage") {
+            info.Set_Stage(v);
+            game = true;
+        } else if (name == "select") {
+            info.Set_Stage_Select(v);
+            game = true;
+        } else if (name == "gold") {
+            info.Set_Jewel(v);
+            game = true;
+        } else if (name == "hearts") {
+            info.Set_Heart(v);
+            game = true;
+        } else if (name == "heart_time") {
+            info.Heart_Time = value;
+            ok = info.Save_Heart_Time() && ok;
+        } else if (name == "first_run") {
+            if (v == 0)
+                info.CHK_Once();
+            else
+                std::filesystem::remove(g_Get_File_Path("Once_Info.txt"));
+        } else {
+            ok = Save_Attendance_Taken(v == 1) && ok;
+        }
+    }
+    if (game)
+        ok = info.Save(false, false) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "player: %s could not be written\n", dir.c_str());
+        return 1;
+    }
+    Print_Player();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +356,8 @@ int main(int argc, char** argv)
         return Maps(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "settings") == 0)
         return Settings(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "player") == 0)
+        return Player(argc, argv);
     std::fputs(USAGE, stderr);
     return 2;
 }

@@ -1,6 +1,6 @@
 // The content tool's maps command on the fixture stages that break on purpose:
 // checked, it refuses them all and writes nothing; with --no-check it writes
-// them as they stand.
+// them as they stand. Its player command.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Game_Info.h"
+#include "core/_G.h"
 #include "core/data/Map_File.h"
+#include "platform/base/Clock.h"
+#include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -67,4 +71,83 @@ TEST(Content_Tool, MapsRefusesUnwinnableStagesUnlessTheCheckIsOff)
 
     EXPECT_EQ(Run_Tool(dir, "maps --no-such-flag" + out + "'" + type_7 + "'", err), 2);
     EXPECT_EQ(err.rfind("usage: kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/", 0), 0u) << err;
+}
+
+// The player command: what it writes is what the game reads, it prints the
+// keys back as read, and a key or value it cannot keep writes nothing.
+TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
+{
+    TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string now = " --date 2026-03-02T10:00 ";
+    std::string err;
+    ASSERT_EQ(
+        Run_Tool(dir,
+                 "player" + now + "'" + data +
+                     "' stage=41 select=40 gold=1234 hearts=2 heart_time=2026-03-02T09:45 first_run=0 attendance=1",
+                 err),
+        0)
+        << err;
+    EXPECT_EQ(err, "");
+    const std::string written = "stage=41\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
+                                "attendance=1\n";
+    EXPECT_EQ(dir.read("out.txt"), written);
+
+    // the game's own readers see the same, on the same day
+    eng::Clock::instance().setVirtual(true);
+    int64_t at = 0;
+    ASSERT_TRUE(eng::parseLocalTime("2026-03-02T10:00", at));
+    eng::Clock::instance().setNow(static_cast<double>(at));
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    G.Info.Load();
+    G.Info.Load_Heart_Time();
+    G.Info.Load_Attendance();
+    EXPECT_EQ(G.Info.Get_Stage(), 41);
+    EXPECT_EQ(G.Info.Get_Stage_Select(), 40);
+    EXPECT_EQ(G.Info.Get_Jewel(), 1234);
+    EXPECT_EQ(G.Info.Get_Heart(), 2);
+    EXPECT_EQ(G.Info.Heart_Time, at - 15 * 60);
+    EXPECT_EQ(G.Info.Get_Attendance_Able(), 0);
+    EXPECT_FALSE(G.Info.CHK_Once());
+    eng::FileUtils::getInstance()->reset();
+
+    // printed again without a key, the same; then the other way round
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
+    EXPECT_EQ(dir.read("out.txt"), written);
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
+    EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
+                                   "attendance=0\n");
+
+    // refused: nothing written, the key named
+    const struct
+    {
+        const char* Args;
+        int Rc;
+        const char* Err; // how stderr starts
+    } refused[] = {
+        {"bogus=1", 2, "player: unknown key \"bogus\"; nothing written"},
+        {"gold", 2, "player: unknown key \"gold\"; nothing written"},
+        {"gold=1000000000", 2, "player: gold needs a whole number from 0 to 999999999, got \"1000000000\"; nothing"},
+        {"hearts=-1", 2, "player: hearts needs a whole number from 0 to 999999999, got \"-1\"; nothing written"},
+        {"stage=1000", 2, "player: stage needs a whole number from 0 to 999, got \"1000\"; nothing written"},
+        {"select=4x", 2, "player: select needs a whole number from 0 to 999, got \"4x\"; nothing written"},
+        {"first_run=2", 2, "player: first_run needs a whole number from 0 to 1, got \"2\"; nothing written"},
+        {"heart_time=2026-03-02T10:01", 2, "player: heart_time is after now, got \"2026-03-02T10:01\"; nothing"},
+        {"heart_time=soon", 2, "player: heart_time needs a time as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"soon\""},
+        // a good key before the bad one is not written either
+        {"gold=5 attendance=7", 2, "player: attendance needs a whole number from 0 to 1, got \"7\"; nothing"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Args);
+        const std::string fresh = dir.file("fresh");
+        EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + fresh + "' " + r.Args, err), r.Rc);
+        EXPECT_EQ(err.rfind(r.Err, 0), 0u) << err;
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+        EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' " + r.Args, err), r.Rc);
+        ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
+        EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\n"
+                                       "first_run=1\nattendance=0\n");
+    }
+    EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
+    EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
 }

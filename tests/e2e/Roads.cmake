@@ -1,11 +1,14 @@
 # Runs kzq headless on one or more scripts in turn on one data directory,
-# emptied first (the first start ever, then later starts).
+# emptied first (the first start ever, then later starts) unless KEEP_DATA is
+# set (PlayerRun.cmake has prepared it).
 #   SCRIPTS  scripts, separated by ","     EXTRA  more kzq flags, separated by ","
 #   MAPS     a folder of stage maps: the content is copied with them under Images
 #   NO_MAPS  set: the content is copied without any stage map
 #   LOG      text that must stand on exactly LOG_COUNT (default one) lines of the runs' stderr
 #   HOST_LOG text that must stand on a line of the host's log (storage/Host_Log.txt) afterwards
-file(REMOVE_RECURSE ${DATA})
+if(NOT KEEP_DATA)
+  file(REMOVE_RECURSE ${DATA})
+endif()
 set(content ${CONTENT})
 if(MAPS OR NO_MAPS)
   set(content ${DATA}_content)

@@ -15,7 +15,43 @@
 
 namespace {
 
-using Lobby_Screenshot = Lobby_Test;
+class Lobby_Screenshot : public Lobby_Test
+{
+protected:
+    // The game's own content, sheet and texts in English, drawn headless.
+    void Real_Content()
+    {
+        std::string why;
+        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
+        std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
+        const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
+        G.Text.Set_Country(13);
+    }
+
+    void TearDown() override
+    {
+        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
+        eng::TextureCache::getInstance().removeAllTextures();
+        Lobby_Test::TearDown();
+    }
+
+    // A loaded lobby with its bar slid in.
+    Scene_Main* Slid_In()
+    {
+        Scene_Main* lobby = Start();
+        if (!lobby)
+            return nullptr;
+        Load_All(lobby);
+        lobby->Loading_Cover->setVisible(false);
+        lobby->Font_Loading.Set_Visible(false);
+        lobby->Appear(true);
+        Frames(60);
+        return lobby;
+    }
+};
 
 // The winter chapter with its ice and ten seconds of snow, every loading step
 // run; the cover then goes, as the end of loading takes it away.
@@ -53,27 +89,15 @@ TEST_F(Lobby_Screenshot, TheLoadedWinterLobby)
 // the sale hand of a 30 % gold bonus included.
 TEST_F(Lobby_Screenshot, TheBarAfterItsSlideIn)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
-    std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
-    const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
-    G.Text.Set_Country(13);
+    Real_Content();
     G.Info.Set_Stage_Select(40);
     G.Info.Set_Stage(40);
     G.Info.Set_Jewel(12500);
     G.Info.Set_Heart(5);
     G.Info.Get_Daily_Jewel();
     G.Gold_Bonus_Percent = 30;
-    Scene_Main* lobby = Start();
+    Scene_Main* lobby = Slid_In();
     ASSERT_NE(lobby, nullptr);
-    Load_All(lobby);
-    lobby->Loading_Cover->setVisible(false);
-    lobby->Font_Loading.Set_Visible(false);
-    lobby->Appear(true);
-    Frames(60);
     // Slid in: the option and the start button are home.
     EXPECT_EQ(lobby->Btn_Option->getPosition(), lobby->Btn_Home[0]);
     EXPECT_EQ(lobby->Btn_Start->getPosition(), lobby->Btn_Home[10]);
@@ -86,8 +110,31 @@ TEST_F(Lobby_Screenshot, TheBarAfterItsSlideIn)
     const int x = 360, y = 1279 - int(lobby->Btn_Start->getPositionY() + 55.f);
     EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x, 1279 - 600)), 40)
         << colourText(shot.pixelAt(x, y)) << " over " << colourText(shot.pixelAt(x, 1279 - 600));
-    eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
-    eng::TextureCache::getInstance().removeAllTextures();
+}
+
+// A streak of 3 at stage index 1: the start explains the streak's bonus first,
+// over the lobby with its bar and avatar put away.
+TEST_F(Lobby_Screenshot, TheStreakPopupFromTheStart)
+{
+    Real_Content();
+    G.Info.Set_Stage_Select(1);
+    G.Info.Set_Stage(1);
+    G.Info.Set_Victory_Combo_Bonus(3);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    lobby->Callback_Stage_Start(nullptr);
+    Frames(20);
+    ASSERT_TRUE(lobby->m_Popup_VCB.Get_Visible());
+    EXPECT_EQ(Text_Of(lobby->m_Popup_VCB.Font_Title), G.Text.Get_Text(488));
+
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_streak_popup.png"));
+    // The panel's face stands out of the background at the screen's centre.
+    const int x = 360, y = 1279 - 700;
+    EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(20, 1279 - 300)), 40)
+        << colourText(shot.pixelAt(x, y)) << " over " << colourText(shot.pixelAt(20, 1279 - 300));
 }
 
 } // namespace
