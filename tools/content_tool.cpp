@@ -202,7 +202,8 @@ std::string Read_Player_Value(const Player_Key& key, const std::string& text, lo
 std::string Time_Text(long long seconds)
 {
     std::tm t = eng::Clock::instance().localTime(static_cast<time_t>(seconds));
-    char text[32];
+    // room for any int in every field, so nothing is ever cut
+    char text[80];
     std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                   t.tm_min);
     std::string out = text;
