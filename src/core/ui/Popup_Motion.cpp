@@ -6,6 +6,7 @@
 #include "core/_G.h"
 #include "platform/action/Actions.h"
 #include "platform/scene/Menu.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 
 static const char* const SLIDE_SOUND = "SOUND_SLIDE_POPUP.wav";
@@ -21,6 +22,17 @@ Popup_Slide Popup_Slide_Across(const eng::Vec2& from, const eng::Vec2& rest)
     return s;
 }
 
+eng::ActionInterval* Popup_Slide_Legs(const Popup_Slide& slide)
+{
+    eng::ActionInterval* first = eng::MoveTo::create(slide.Time[0], slide.Over);
+    if (slide.First == Popup_Slide::Ease::In)
+        first = eng::EaseIn::create(first, slide.Rate);
+    else if (slide.First == Popup_Slide::Ease::Out)
+        first = eng::EaseOut::create(first, slide.Rate);
+    return eng::Sequence::create(first, eng::MoveTo::create(slide.Time[1], slide.Back),
+                                 eng::MoveTo::create(slide.Time[2], slide.Rest), nullptr);
+}
+
 void Popup_Slide_In(eng::Node* panel, eng::Menu* menu, eng::Node* timer, const Popup_Slide& slide,
                     std::function<void()> ready)
 {
@@ -28,14 +40,8 @@ void Popup_Slide_In(eng::Node* panel, eng::Menu* menu, eng::Node* timer, const P
         menu->setEnabled(false);
     G.Sound_Play(SLIDE_SOUND, false);
     if (panel) {
-        eng::ActionInterval* first = eng::MoveTo::create(slide.Time[0], slide.Over);
-        if (slide.First == Popup_Slide::Ease::In)
-            first = eng::EaseIn::create(first, slide.Rate);
-        else
-            first = eng::EaseOut::create(first, slide.Rate);
         panel->setPosition(slide.From);
-        panel->runAction(eng::Sequence::create(first, eng::MoveTo::create(slide.Time[1], slide.Back),
-                                               eng::MoveTo::create(slide.Time[2], slide.Rest), nullptr));
+        panel->runAction(Popup_Slide_Legs(slide));
     }
     if (timer && ready)
         timer->runAction(eng::Sequence::create(eng::DelayTime::create(slide.Ready_After),
@@ -67,4 +73,18 @@ void Popup_Slide_Out(eng::Node* panel, const eng::Vec2& to, float time, std::fun
     if (done)
         steps.push_back(eng::CallFunc::create(std::move(done)));
     panel->runAction(eng::Sequence::create(steps));
+}
+
+void Popup_Glow(eng::Node* button, const char* frame)
+{
+    if (!button)
+        return;
+    eng::Sprite* glow = eng::Sprite::createWithSpriteFrameName(frame);
+    const eng::Size s = button->getContentSize();
+    glow->setPosition(0.5f * s.width, 0.5f * s.height);
+    glow->setBlendFunc(eng::BlendFunc::ADDITIVE);
+    glow->setColor(eng::Color3B(0, 0, 0));
+    glow->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::TintTo::create(1.0f, 100, 100, 100),
+                                                                     eng::TintTo::create(1.6f, 10, 10, 10), nullptr)));
+    button->addChild(glow);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Types.h"
 
 namespace eng {
+class ActionInterval;
 class Menu;
 class Node;
 }
@@ -16,7 +17,7 @@ class Node;
 // point a little short of it, to the rest. Only the first leg is eased.
 struct Popup_Slide
 {
-    enum class Ease { In, Out };
+    enum class Ease { In, Out, None };
 
     eng::Vec2 From;
     eng::Vec2 Over;
@@ -35,6 +36,9 @@ struct Popup_Slide
 // 0.15 s and 0.2 s, with the call-back after 0.07 s.
 Popup_Slide Popup_Slide_Across(const eng::Vec2& from, const eng::Vec2& rest);
 
+// The three legs of slide as one action, starting wherever the node stands.
+eng::ActionInterval* Popup_Slide_Legs(const Popup_Slide& slide);
+
 // Switches menu off (when given), plays "SOUND_SLIDE_POPUP.wav", puts panel
 // at From and runs the three legs on it; timer runs Ready_After seconds and
 // then ready. The popup enables its menu itself from ready.
@@ -49,3 +53,8 @@ void Popup_Pop_In(eng::Node* button, std::function<void()> grown = {});
 // Plays "SOUND_SLIDE_POPUP.wav" and moves panel to `to` over `time` seconds
 // without easing; then done, when given.
 void Popup_Slide_Out(eng::Node* panel, const eng::Vec2& to, float time, std::function<void()> done = {});
+
+// The glow a popup puts on its main button once it may be pressed: a copy of
+// the button's picture at its centre, drawn additive, black, tinting for ever
+// to (100, 100, 100) in 1 s and back to (10, 10, 10) in 1.6 s.
+void Popup_Glow(eng::Node* button, const char* frame);
