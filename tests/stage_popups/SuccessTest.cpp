@@ -318,7 +318,14 @@ TEST_F(Success, TheRewardFollowsTheStreakTheBoxAndTheAd)
         Scene_Stage_Peek* scene = Won(c.Streak, c.Box);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(G.Info.Get_Victory_Combo_Bonus(), c.Streak_After);
-        ASSERT_TRUE(Entry_Over(scene));
+        // the slots come in at 2.6 s, the crown plays, and 2.3 s after the
+        // finish next fades in over 0.2 s and may then be pressed
+        eng::SkeletonAnimation* crown = Peek(scene, Success_Peek::Streak);
+        ASSERT_EQ(crown != nullptr, c.Streak >= 2);
+        const float crown_time = crown ? crown->getAnimationDuration("winning_streak_01") : 0.f;
+        const int entry = Watch_Until([&] { return Peek(scene, Success_Peek::Next)->isEnabled(); }, 900);
+        EXPECT_NEAR(entry, (2.6f + 0.35f + crown_time + 2.3f + 0.2f) * 60.f, 2.f);
+        EXPECT_FLOAT_EQ(Peek(scene, Success_Peek::Slot_Gold)->getPositionX(), 0.08f * 720.f - 5.f);
         if (c.AD) {
             ASSERT_TRUE(Peek(scene, Success_Peek::AD_Button)->isVisible());
             Tap_AD(scene);
