@@ -364,8 +364,9 @@ TEST_F(Success, TheSkipTapSetsEverythingAndTheBoxBonusRunsOnce)
             ASSERT_GE(Watch_Until([] { return G.Info.Get_Gold_Count() == 1200; }, 600), 0);
         else
             ASSERT_TRUE(Entry_Over(scene));
-        if (c.At == DURING)
+        if (c.At == DURING) {
             EXPECT_EQ(Effect_Plays("SOUND_LEVELUP.wav"), 0);
+        }
         Tap(scene, eng::Vec2(360.f, 640.f));
 
         // at once, final
