@@ -64,14 +64,14 @@ void collectTexts(eng::Node* n, std::vector<std::string>& out)
         collectTexts(c, out);
 }
 
+} // namespace
+
 eng::Scene* shownScene(eng::Scene* s)
 {
     if (auto* t = dynamic_cast<eng::TransitionFade*>(s))
         return t->getInScene();
     return s;
 }
-
-} // namespace
 
 bool parseScript(const std::string& source, const std::string& fileName, std::vector<ScriptStep>& out,
                  std::string& error)
@@ -156,6 +156,14 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
                 return bad("expected screenshot FILE");
             s.kind = ScriptStep::Kind::SCREENSHOT;
             s.text = w[1];
+        } else if (cmd == "autoplay") {
+            double v = static_cast<double>(AUTOPLAY_FRAME_CAP);
+            if (w.size() > 2)
+                return bad("expected autoplay [FRAMES]");
+            if (w.size() == 2 && (!readNumber(w[1], v) || v != std::floor(v) || v < 1 || v > 100000000))
+                return bad("the frame cap is a whole number from 1 to 100000000");
+            s.kind = ScriptStep::Kind::AUTOPLAY;
+            s.amount = v;
         } else if (cmd == "expect") {
             if (w.size() >= 3 && w[1] == "scene") {
                 if (w.size() != 3)
@@ -266,6 +274,15 @@ bool ScriptRunner::runStep(const ScriptStep& s)
         break;
     }
     case ScriptStep::Kind::WAIT_REQUESTS: waitRequests_ = true; break;
+    case ScriptStep::Kind::AUTOPLAY: {
+        std::string why = "this program has no player";
+        if (autoplay_ == nullptr || !autoplay_->begin(static_cast<long>(s.amount), why)) {
+            fail(s, "autoplay: " + why);
+            return false;
+        }
+        playing_ = &s;
+        break;
+    }
     case ScriptStep::Kind::SCREENSHOT: {
         std::string error;
         if (!eng::Screenshot::write(s.text, error)) {
@@ -306,6 +323,18 @@ bool ScriptRunner::runStep(const ScriptStep& s)
 
 bool ScriptRunner::waiting()
 {
+    if (playing_ != nullptr) {
+        std::string why;
+        ScriptAutoplay::Status status = autoplay_->beforeFrame(why);
+        if (status == ScriptAutoplay::Status::PLAYING)
+            return true;
+        const ScriptStep& s = *playing_;
+        playing_ = nullptr;
+        if (status == ScriptAutoplay::Status::FAILED) {
+            fail(s, "autoplay: " + why);
+            return false;
+        }
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return true;
@@ -324,6 +353,8 @@ bool ScriptRunner::beforeFrame()
         return false;
     if (waiting())
         return true;
+    if (failed_)
+        return false;
     while (next_ < steps_.size()) {
         const ScriptStep& s = steps_[next_++];
         if (!runStep(s))
@@ -332,6 +363,8 @@ bool ScriptRunner::beforeFrame()
             inputQueued_ = false;
             return true;
         }
+        if (failed_)
+            return false;
     }
     done_ = true;
     // Input asked by the last steps still reaches the game.

@@ -19,6 +19,11 @@ class Scene;
 //   wait requests          let frames run until no HTTP request is out (each
 //                          has the client's time-out, so this ends)
 //   screenshot FILE        write the frame as PNG
+//   autoplay [N]           the scripted player plays the running stage scene
+//                          to the board's result (won after the bonus, or
+//                          out of moves), at most N frames (default 18000,
+//                          five minutes), and prints one line of the result;
+//                          a stage still playing at N fails the script
 //   expect scene NAME      the running scene, or a layer directly in it, is NAME
 //   expect text TEXT       some visible node shows TEXT (quotes optional)
 //   expect no text TEXT    no visible node shows TEXT
@@ -41,7 +46,8 @@ struct ScriptStep
         SCREENSHOT,
         EXPECT_SCENE,
         EXPECT_TEXT,
-        EXPECT_NO_TEXT
+        EXPECT_NO_TEXT,
+        AUTOPLAY
     };
     Kind kind;
     int line = 0;
@@ -52,21 +58,42 @@ struct ScriptStep
     bool whole = false;
 };
 
+// The frames an autoplay step may take when its line names none.
+constexpr long AUTOPLAY_FRAME_CAP = 60L * 60 * 5;
+
 // Reads a whole script; on the first line it cannot read, returns false with
 // error naming the file and the line.
 bool parseScript(const std::string& source, const std::string& fileName, std::vector<ScriptStep>& out,
                  std::string& error);
 
+// The scene a running scene shows: the incoming one of a fade.
+eng::Scene* shownScene(eng::Scene* scene);
 // Texts that visible nodes of the scene show, in draw order.
 std::vector<std::string> visibleTexts(eng::Scene* scene);
 // Names the scene answers to: its own name and class, and those of its direct children.
 std::vector<std::string> sceneNames(eng::Scene* scene);
+
+// What an autoplay step asks of the game; the program hands one to the runner.
+class ScriptAutoplay
+{
+public:
+    enum class Status { PLAYING, DONE, FAILED };
+    virtual ~ScriptAutoplay() = default;
+    // The step starts, with its frame cap: false with why when it cannot.
+    virtual bool begin(long frameCap, std::string& why) = 0;
+    // Before each frame while the step holds the script: PLAYING (the frame
+    // runs), DONE (the result is in, its line printed) or FAILED with why.
+    virtual Status beforeFrame(std::string& why) = 0;
+};
 
 // Plays a script through the main loop's frame driver.
 class ScriptRunner
 {
 public:
     ScriptRunner(std::vector<ScriptStep> steps, std::string fileName);
+
+    // Who plays the autoplay steps; without one such a step fails.
+    void setAutoplay(ScriptAutoplay* player) { autoplay_ = player; }
 
     // Before every frame: runs the steps due now; false when the run should stop.
     bool beforeFrame();
@@ -86,6 +113,9 @@ private:
     size_t next_ = 0;
     long waitFrames_ = 0;
     bool waitRequests_ = false;
+    ScriptAutoplay* autoplay_ = nullptr;
+    // The autoplay step that holds the script, or null.
+    const ScriptStep* playing_ = nullptr;
     bool inputQueued_ = false;
     bool background_ = false;
     bool failed_ = false;

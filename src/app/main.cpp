@@ -1,5 +1,6 @@
 #include "app/Flags.h"
 #include "app/Script.h"
+#include "app/StageAutoplay.h"
 #include "app/StageLaunch.h"
 #include "core/boot/AppDelegate.h"
 #include "core/host/Service_Settings.h"
@@ -119,11 +120,13 @@ int main(int argc, char** argv)
         eng::FileUtils::removeStaleTemporaries(dir);
 
     std::unique_ptr<ScriptRunner> script;
+    StageAutoplay player;
     if (!flags.script.empty()) {
         std::vector<ScriptStep> steps;
         if (!readScript(flags.script, steps))
             return 2;
         script = std::make_unique<ScriptRunner>(std::move(steps), flags.script);
+        script->setAutoplay(&player);
     }
 
     setUpService(flags);

@@ -118,6 +118,11 @@ public:
     // The board creates no blocks while this holds.
     bool Get_Explosion();
     bool Get_Popup_Pause_Visible();
+    // Whether moves and releases reach the board, and whether the hammer, a
+    // flight or a monster still ran in the last frame (the scripted player
+    // waits on both, and names them when a stage never rests).
+    bool Get_Input_On() const { return Input_On; }
+    bool Get_Busy() const { return Busy; }
     void Set_Connecting(bool on);
     void Set_Explosion(bool on);
     void On_Pause();

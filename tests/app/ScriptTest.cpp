@@ -81,7 +81,11 @@ TEST(ScriptTest, AnUnreadableLineIsNamed)
         "expect whole text",
         "expect no whole text",
         "expect whole scene a",
-
+        "autoplay abc",
+        "autoplay 1.5",
+        "autoplay 0",
+        "autoplay -60",
+        "autoplay 600 frames",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;
@@ -201,4 +205,76 @@ TEST(ScriptTest, BackgroundAndForegroundCallTheApplication)
     while (runner.beforeFrame()) {}
     EXPECT_EQ(runner.finish(), 0);
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "background"}));
+}
+
+namespace {
+
+// A player that plays for a given number of frames, then ends or fails.
+struct Fake_Player : ScriptAutoplay
+{
+    bool starts = true;
+    int frames = 0;
+    Status last = Status::DONE;
+    long cap = 0;
+    int asked = 0;
+    bool begin(long frameCap, std::string& why) override
+    {
+        cap = frameCap;
+        why = "no stage scene is running";
+        return starts;
+    }
+    Status beforeFrame(std::string& why) override
+    {
+        ++asked;
+        if (asked <= frames)
+            return Status::PLAYING;
+        why = "stuck";
+        return last;
+    }
+};
+
+} // namespace
+
+// The step holds the script while the player plays, the steps after it run
+// in the frame it ends, and a player that cannot start or fails stops the
+// script at the step's line.
+TEST(ScriptTest, AutoplayHoldsTheScriptUntilThePlayerEnds)
+{
+    struct
+    {
+        const char* script;
+        bool starts;
+        ScriptAutoplay::Status last;
+        bool player; // a player is handed to the runner
+        int frames_run;
+        long cap;
+        const char* failure;
+    } cases[] = {
+        {"wait 2\nautoplay\nwait 1\n", true, ScriptAutoplay::Status::DONE, true, 2 + 5 + 1, AUTOPLAY_FRAME_CAP, ""},
+        {"autoplay 600\n", true, ScriptAutoplay::Status::DONE, true, 5, 600, ""},
+        {"wait 1\nautoplay 600\nwait 1\n", true, ScriptAutoplay::Status::FAILED, true, 1 + 5, 600,
+         "p.txt:2: autoplay: stuck"},
+        {"\nautoplay\n", false, ScriptAutoplay::Status::DONE, true, 0, AUTOPLAY_FRAME_CAP,
+         "p.txt:2: autoplay: no stage scene is running"},
+        {"autoplay\n", true, ScriptAutoplay::Status::DONE, false, 0, 0, "p.txt:1: autoplay: this program has no player"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(parseScript(c.script, "p.txt", steps, error)) << error;
+        Fake_Player player;
+        player.starts = c.starts;
+        player.frames = 5;
+        player.last = c.last;
+        ScriptRunner runner(steps, "p.txt");
+        if (c.player)
+            runner.setAutoplay(&player);
+        int frames = 0;
+        while (runner.beforeFrame() && frames < 100)
+            ++frames;
+        EXPECT_EQ(frames, c.frames_run) << c.script;
+        EXPECT_EQ(player.cap, c.cap) << c.script;
+        EXPECT_EQ(runner.failure(), c.failure) << c.script;
+        EXPECT_EQ(runner.finish(), c.failure[0] == 0 ? 0 : 1) << c.script;
+    }
 }

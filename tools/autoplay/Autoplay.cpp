@@ -86,15 +86,27 @@ bool Autoplay::Find_Swap(Slot*& from, Slot*& to) const
     return false;
 }
 
+eng::Vec2 Autoplay::Screen_Point(const Slot* cell) const
+{
+    Stage* st = m_Scene.Get_Stage();
+    return eng::Vec2(cell->Get_Pos_X() - st->Get_Camera_X(), cell->Get_Pos_Y() - st->Get_Camera_Y());
+}
+
 void Autoplay::Swipe(Slot* from, Slot* to)
 {
     Stage* st = m_Scene.Get_Stage();
-    eng::Vec2 p(from->Get_Pos_X() - st->Get_Camera_X(), from->Get_Pos_Y() - st->Get_Camera_Y());
+    eng::Vec2 p = Screen_Point(from);
     st->Touch_Down(p);
-    eng::Vec2 q(to->Get_Pos_X() - st->Get_Camera_X(), to->Get_Pos_Y() - st->Get_Camera_Y());
+    eng::Vec2 q = Screen_Point(to);
     st->Touch_Move(q);
-    eng::Vec2 u = q;
+    eng::Vec2 u = Screen_Point(to);
     st->Touch_Up(u);
+}
+
+bool Autoplay::Board_Waits()
+{
+    Stage* st = m_Scene.Get_Stage();
+    return st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready();
 }
 
 bool Autoplay::Until(const std::function<bool()>& done, int max_frames)
@@ -111,7 +123,7 @@ bool Autoplay::Until(const std::function<bool()>& done, int max_frames)
 bool Autoplay::Turn(int max_frames)
 {
     Stage* st = m_Scene.Get_Stage();
-    if (!Until([&] { return st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready(); }, max_frames))
+    if (!Until([&] { return Board_Waits(); }, max_frames))
         return false;
     Slot* from = nullptr;
     Slot* to = nullptr;
@@ -123,7 +135,7 @@ bool Autoplay::Turn(int max_frames)
     m_Step();
     ++m_Frames;
     bool rested = Until(
-        [&] { return Ended(st->Get_State()) || (st->Get_State() == STAGE_PLAY && st->CHK_Match_Ready()); }, max_frames);
+        [&] { return Ended(st->Get_State()) || Board_Waits(); }, max_frames);
     m_Longest = std::max(m_Longest, m_Frames - start);
     return rested;
 }
@@ -139,13 +151,36 @@ Autoplay_Result Autoplay::Play(int max_turns)
 
 Autoplay_Result Autoplay::Play_To_End(int frame_cap)
 {
-    Stage* st = m_Scene.Get_Stage();
-    while (!Ended(st->Get_State()) && m_Frames < frame_cap)
-        if (!Turn()) {
-            m_Step();
-            ++m_Frames;
-        }
+    while (m_Frames < frame_cap) {
+        Slot* from = nullptr;
+        Slot* to = nullptr;
+        Move move = Frame(from, to);
+        if (move == Move::ENDED)
+            break;
+        if (move == Move::SWIPE)
+            Swipe(from, to);
+        m_Step();
+    }
     return Result();
+}
+
+Autoplay::Move Autoplay::Frame(Slot*& from, Slot*& to, bool ready)
+{
+    const bool ended = Ended(m_Scene.Get_Stage()->Get_State());
+    const bool waits = !ended && Board_Waits();
+    if (m_In_Turn && (ended || waits)) {
+        m_In_Turn = false;
+        m_Longest = std::max(m_Longest, m_Frames - m_Turn_Start);
+    }
+    if (ended)
+        return Move::ENDED;
+    ++m_Frames;
+    if (m_In_Turn || !waits || !ready || !Find_Swap(from, to))
+        return Move::WAIT;
+    ++m_Moves;
+    m_In_Turn = true;
+    m_Turn_Start = m_Frames - 1;
+    return Move::SWIPE;
 }
 
 Autoplay_Result Autoplay::Result() const

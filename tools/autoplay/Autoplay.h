@@ -1,11 +1,19 @@
 #pragma once
-// A scripted player: finds a swap that makes a line and plays it through the
-// board's own touch handlers, turn after turn, to the end of the stage. The
-// caller runs the frames (the board tests' fixed-dt stepper, later the game's
-// own loop) through the step call it hands in.
+// A scripted player: finds a swap that makes a line and plays it, turn after
+// turn, to the end of the stage. It comes in two forms over one search and
+// one turn rule:
+// - stepped: the caller hands in a step call that runs one frame (the board
+//   tests' fixed-dt stepper, the stage double), the player presses through
+//   the board's own touch handlers and runs the frames itself (Turn, Play,
+//   Play_To_End);
+// - per frame: a loop that runs its own frames (kzq's main loop) asks Frame()
+//   once before each frame what the player does in it, and makes the swipe
+//   itself, as touches at the points Screen_Point gives.
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/base/Types.h"
 
 class Scene_Stage;
 class Slot;
@@ -24,10 +32,17 @@ struct Autoplay_Result
 class Autoplay
 {
 public:
+    // What the player does in the coming frame (the per-frame form).
+    enum class Move { WAIT, SWIPE, ENDED };
+
     Autoplay(Scene_Stage& scene, std::function<void()> step) : m_Scene(scene), m_Step(std::move(step)) {}
+    // The per-frame form: the caller runs the frames.
+    explicit Autoplay(Scene_Stage& scene) : m_Scene(scene) {}
 
     // The first legal swap in scan order that makes a line of three: from, to.
     bool Find_Swap(Slot*& from, Slot*& to) const;
+    // Where a cell stands on screen: its board point less the camera.
+    eng::Vec2 Screen_Point(const Slot* cell) const;
     // Press, drag and release from one cell to another (board points).
     void Swipe(Slot* from, Slot* to);
     // One turn: waits for play, swaps, waits until the board plays again or ends.
@@ -37,20 +52,31 @@ public:
     // sees no line the board rests a frame (and shuffles when it has no move
     // either) before it looks again.
     Autoplay_Result Play_To_End(int frame_cap);
+    // Before each frame of the caller's loop, which then runs that frame:
+    // ENDED once the board has ended (no frame is counted), SWIPE with the two
+    // cells when the board waits for a move, the scene takes input (ready)
+    // and a line can be made, else WAIT.
+    Move Frame(Slot*& from, Slot*& to, bool ready = true);
     // The board states a stage ends in: won, the bonus after it, lost, failed.
     static bool Ended(uint8_t state);
     static bool Won(uint8_t state);
     // What the current area holds (kind/special/cover per cell), for comparing runs.
     std::string Board_Text() const;
+    Autoplay_Result Result() const;
 
 private:
     // Frames until done() holds, at most max_frames.
     bool Until(const std::function<bool()>& done, int max_frames);
-    Autoplay_Result Result() const;
+    // The board waits for a move.
+    bool Board_Waits();
 
     Scene_Stage& m_Scene;
     std::function<void()> m_Step;
     int m_Moves = 0;
     int m_Frames = 0;
     int m_Longest = 0;
+    // The per-frame form: a swap was made and the board has not waited since,
+    // and the frame count when it was made.
+    bool m_In_Turn = false;
+    int m_Turn_Start = 0;
 };
