@@ -70,10 +70,9 @@ ScriptAutoplay::Status StageAutoplay::beforeFrame(std::string& why)
         return Status::DONE;
     }
     if (frames_ >= cap_) {
-        why = "stage " + std::to_string(stage_) + " has no result after " +
-              std::to_string(frames_) + " frames: board state " + std::to_string(stage->Get_State()) + ", Busy " +
-              yesNo(scene_->Get_Busy()) + ", Explosion " + yesNo(scene_->Get_Explosion()) + ", input " +
-              (scene_->Get_Input_On() ? "on" : "off");
+        why = "stage " + std::to_string(stage_) + " has no result after " + std::to_string(frames_) +
+              " frames: board state " + std::to_string(stage->Get_State()) + ", Busy " + yesNo(scene_->Get_Busy()) +
+              ", Explosion " + yesNo(scene_->Get_Explosion()) + ", input " + (scene_->Get_Input_On() ? "on" : "off");
         return Status::FAILED;
     }
     // A won board plays its bonus before it hands over: the player waits.
@@ -99,7 +98,7 @@ std::string StageAutoplay::resultLine() const
     const uint8_t state = scene_->Get_Stage()->Get_State();
     char line[256];
     std::snprintf(line, sizeof(line), "autoplay: stage %d %s, moves left %d, score %d, stars %d, frames %ld, turns %d",
-                  stage_, Autoplay::Won(state) ? "won" : "lost", movesLeft_,
-                  static_cast<int>(r.Score), Autoplay::Won(state) ? static_cast<int>(G.Info.Get_Star_Count()) : 0, frames_, r.Moves_Played);
+                  stage_, Autoplay::Won(state) ? "won" : "lost", movesLeft_, static_cast<int>(r.Score),
+                  Autoplay::Won(state) ? static_cast<int>(G.Info.Get_Star_Count()) : 0, frames_, r.Moves_Played);
     return line;
 }

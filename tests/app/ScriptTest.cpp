@@ -256,7 +256,8 @@ TEST(ScriptTest, AutoplayHoldsTheScriptUntilThePlayerEnds)
          "p.txt:2: autoplay: stuck"},
         {"\nautoplay\n", false, ScriptAutoplay::Status::DONE, true, 0, AUTOPLAY_FRAME_CAP,
          "p.txt:2: autoplay: no stage scene is running"},
-        {"autoplay\n", true, ScriptAutoplay::Status::DONE, false, 0, 0, "p.txt:1: autoplay: this program has no player"},
+        {"autoplay\n", true, ScriptAutoplay::Status::DONE, false, 0, 0,
+         "p.txt:1: autoplay: this program has no player"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps;

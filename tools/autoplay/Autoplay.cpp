@@ -134,8 +134,7 @@ bool Autoplay::Turn(int max_frames)
     int start = m_Frames;
     m_Step();
     ++m_Frames;
-    bool rested = Until(
-        [&] { return Ended(st->Get_State()) || Board_Waits(); }, max_frames);
+    bool rested = Until([&] { return Ended(st->Get_State()) || Board_Waits(); }, max_frames);
     m_Longest = std::max(m_Longest, m_Frames - start);
     return rested;
 }
