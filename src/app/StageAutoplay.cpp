@@ -102,3 +102,8 @@ std::string StageAutoplay::resultLine() const
                   Autoplay::Won(state) ? static_cast<int>(G.Info.Get_Star_Count()) : 0, frames_, r.Moves_Played);
     return line;
 }
+
+int StageAutoplay::turns() const
+{
+    return player_ ? player_->Result().Moves_Played : 0;
+}

@@ -29,6 +29,8 @@ public:
     // The line a finished step prints: stage, won or lost, the moves left
     // when the board ended, the score after the bonus, stars, frames, turns.
     std::string resultLine() const;
+    // The swaps made so far.
+    int turns() const;
 
 private:
     Scene_Stage* scene_ = nullptr;

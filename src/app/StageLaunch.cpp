@@ -67,7 +67,7 @@ void StageLaunch::afterFrame()
         if (d->isInTransition())
             return;
         seed();
-        start();
+        startStage(stage_);
         step_ = Step::PLAYING;
         return;
     case Step::PLAYING:
@@ -90,11 +90,11 @@ void StageLaunch::seed()
     eng::RandomEngine::instance().seed(static_cast<uint32_t>(seed_));
 }
 
-void StageLaunch::start()
+void StageLaunch::startStage(int number)
 {
     Game_Info& info = G.Info;
     info.Set_HA_Stage_Select(-1);
-    info.Set_Stage_Select(stage_ - 1);
+    info.Set_Stage_Select(number - 1);
     info.Set_Booster(false, false, false, false);
     info.Set_Random_Booster_CHK(false);
     G.Music_Stop("MUSIC_LOBBY.mp3");

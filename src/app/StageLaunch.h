@@ -25,12 +25,14 @@ public:
     // Before any window: the map of stage n (1-1000) can be read. False with
     // the line for the user in error otherwise.
     static bool checkMap(int stage, std::string& error);
+    // Stage n (1-1000) as the ready popup starts it: that selection, no
+    // boosters, a new stage scene in place of the running one.
+    static void startStage(int stage);
 
 private:
     enum class Step { HAND_OVER, ENTERED, PLAYING, DONE };
     void afterFrame();
     void seed();
-    void start();
 
     int stage_;
     int seed_;

@@ -1,5 +1,6 @@
 #include "Board_Fixture.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include "autoplay/Autoplay.h"
@@ -209,4 +210,47 @@ TEST_F(Turn, TheSameSeedAndSwapsGiveTheSameBoard)
     }
     ASSERT_EQ(runs[0].size(), 4u);
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// Asked before each frame, the player makes the swaps its stepped form makes
+// and ends the same; while the caller's scene takes no input it only waits.
+TEST_F(Turn, ThePerFrameFormPlaysAsTheSteppedOne)
+{
+    auto play = [this](bool per_frame, bool ready) {
+        Next_Case();
+        std::srand(11); // the fill draws from it too
+        Fixture_Stage f;
+        f.Goal(0, 1, 500).Header(4, 6, 3000).Area(0, Grid("_"));
+        Stage& st = Start(f, 6);
+        Frame_Stepper step(*Scene, 11);
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        if (!per_frame)
+            return player.Play();
+        Autoplay frames(*Scene);
+        Slot* from = nullptr;
+        Slot* to = nullptr;
+        for (int i = 0; i < 6000; ++i) {
+            Autoplay::Move move = frames.Frame(from, to, ready);
+            if (move == Autoplay::Move::ENDED)
+                break;
+            if (move == Autoplay::Move::SWIPE)
+                frames.Swipe(from, to);
+            step.Step();
+        }
+        EXPECT_EQ(frames.Result().Frames, ready ? step.Frames() : 6000);
+        (void)st;
+        return frames.Result();
+    };
+    Autoplay_Result stepped = play(false, true);
+    Autoplay_Result framed = play(true, true);
+    EXPECT_EQ(stepped.Result, STAGE_LOST);
+    EXPECT_EQ(framed.Result, stepped.Result);
+    EXPECT_EQ(framed.Moves_Played, 6);
+    EXPECT_EQ(framed.Score, stepped.Score);
+    EXPECT_EQ(framed.Frames, stepped.Frames);
+    EXPECT_EQ(framed.Longest_Resolution, stepped.Longest_Resolution);
+    Autoplay_Result idle = play(true, false);
+    EXPECT_EQ(idle.Moves_Played, 0);
+    EXPECT_EQ(idle.Result, 0);
+    EXPECT_EQ(g_Scene_Stage.Moves, 6);
 }
