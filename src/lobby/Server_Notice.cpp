@@ -6,6 +6,7 @@
 
 #include "core/_G.h"
 #include "platform/action/Actions.h"
+#include "platform/base/Utf8_Fit.h"
 #include "platform/render/Sprite.h"
 
 namespace {
@@ -47,10 +48,7 @@ std::vector<Span> Split_Lines(const char* text, size_t size)
 // UTF-8 character in two.
 void Copy_Line(const char* from, size_t length, char* to, size_t size)
 {
-    size_t n = length < size - 1 ? length : size - 1;
-    if (n < length)
-        while (n > 0 && (static_cast<unsigned char>(from[n]) & 0xC0) == 0x80)
-            --n;
+    size_t n = eng::utf8Fit(from, length, size - 1);
     std::memcpy(to, from, n);
     to[n] = 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostEntries.h"
+#include "platform/base/Utf8_Fit.h"
 #include "platform/host/Utf8.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -207,6 +208,30 @@ TEST(Utf8Test, LengthAndPrefixCountCodePoints)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(eng::utf8Length(c.text), c.length);
         EXPECT_EQ(eng::utf8Prefix(c.text, c.cut), c.prefix);
+    }
+}
+
+TEST(Utf8Test, FitKeepsWholeCharactersInTheRoom)
+{
+    struct Case
+    {
+        std::string text;
+        size_t room;
+        size_t fit;
+    } cases[] = {
+        {"abc", 5, 3},
+        {"abc", 3, 3},
+        {"abc", 2, 2},
+        {"abc", 0, 0},
+        {"안녕", 4, 3}, // the second character would be cut after its first byte
+        {"안녕", 3, 3},
+        {"안녕", 2, 0},
+        {"a\xF0\x9F\x98\x80", 4, 1},
+        {"a\xF0\x9F\x98\x80", 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " room " + std::to_string(c.room));
+        EXPECT_EQ(eng::utf8Fit(c.text.data(), c.text.size(), c.room), c.fit);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Utf8_Fit.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -46,10 +47,7 @@ void Text(const Json& doc, const char* key, char* out, size_t size)
     if (v != nullptr && v->IsString()) {
         const char* s = v->GetString();
         size_t len = std::strlen(s); // an escaped NUL ends the text
-        n = len < size - 1 ? len : size - 1;
-        if (n < len)
-            while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
-                --n;
+        n = eng::utf8Fit(s, len, size - 1);
         std::memcpy(out, s, n);
     }
     out[n] = 0;

@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/base/Utf8_Fit.h"
 
 #include <unistd.h>
 
@@ -52,9 +53,7 @@ void log(LogLevel level, const char* format, ...)
     size_t length = n < 0 ? 0 : static_cast<size_t>(n);
     if (length > room) {
         // cut, never inside a UTF-8 sequence, and say so
-        length = room - (sizeof kCut - 1);
-        while (length > 0 && (static_cast<unsigned char>(line[prefix + length]) & 0xC0) == 0x80)
-            --length;
+        length = utf8Fit(line + prefix, length, room - (sizeof kCut - 1));
         std::memcpy(line + prefix + length, kCut, sizeof kCut - 1);
         length += sizeof kCut - 1;
     }
