@@ -27,3 +27,7 @@ foreach(t bench_board kzq_pack_report)
   add_dependencies(${t} kzq_content)
 endforeach()
 target_link_libraries(bench_board PRIVATE benchmark::benchmark)
+# the report's kzq column plays the real scene in the real program
+target_compile_definitions(kzq_pack_report PRIVATE KZQ_PROGRAM="$<TARGET_FILE:kzq>"
+  KZQ_AUTOPLAY_SCRIPT="${CMAKE_SOURCE_DIR}/tests/autoplay/play_stage.txt")
+add_dependencies(kzq_pack_report kzq)

@@ -1,7 +1,9 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
-// an empty data directory), the loaded lobby standing idle, and
-// a busy test scene of sprites that move every frame. For each screen:
+// an empty data directory), the loaded lobby standing idle,
+// a busy test scene of sprites that move every frame, and a stage of the
+// content pack played by the scripted player as kzq's autoplay step plays it
+// (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
 //     (the software rasteriser's too);
 //   - the main thread's CPU per frame in the update (host calls, requests,
@@ -10,14 +12,19 @@
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
-//   bench_frame_cost [--seconds S] [--sprites N]    (default 5 s a screen, 300 sprites)
+//   bench_frame_cost [--seconds S] [--sprites N] [--stage N]
+//   (default 5 s a screen, 300 sprites, stage 19: long cascades, and 30 moves
+//   that last longer than the screen)
 #include "Bench_Clock.h"
+#include "app/StageAutoplay.h"
+#include "app/StageLaunch.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/boot/AppDelegate.h"
 #include "lobby/Scene_Main.h"
 
 #include "platform/action/ActionInterval.h"
+#include "platform/base/Random.h"
 #include "platform/app/MainLoop.h"
 #include "platform/files/FileUtils.h"
 #include "platform/host/DesktopHost.h"
@@ -166,11 +173,14 @@ int main(int argc, char** argv)
 {
     double seconds = 5.0;
     int sprites = 300;
+    int stage = 19;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::max(0.5, std::atof(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sprites") == 0)
             sprites = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--stage") == 0)
+            stage = std::max(1, std::atoi(argv[i + 1]));
     }
     std::string fontError;
     if (!eng::FontSet::getInstance().check(fontError)) {
@@ -186,10 +196,14 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    Screen screens[3];
+    Screen screens[4];
     screens[0].name = "boot";
     screens[1].name = "lobby";
     screens[2].name = "busy";
+    screens[3].name = "stage";
+    StageAutoplay player;
+    bool playing = false;
+    std::string stageError;
     int at = 0; // the screen being played
     double frameCpu = 0.0, drawCpu = 0.0;
     eng::Director* director = eng::Director::getInstance();
@@ -238,6 +252,24 @@ int main(int argc, char** argv)
         // (a lobby that never gets there is measured after 10 s all the same)
         if (at == 1 && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
             return true;
+        if (at == 3) {
+            // the stage loads and shows its banner; the player starts once its scene runs
+            if (!playing && StageAutoplay::runningStage() == nullptr && ++waited < 600)
+                return true;
+            if (!playing && !player.begin(1000000, stageError))
+                return false;
+            playing = true;
+            ScriptAutoplay::Status status = player.beforeFrame(stageError);
+            if (status == ScriptAutoplay::Status::FAILED)
+                return false;
+            if (!s.measuring && player.turns() > 0)
+                s.start();
+            if (s.measuring && (status == ScriptAutoplay::Status::DONE || now() - s.wall0 >= seconds)) {
+                s.stop();
+                return false;
+            }
+            return status == ScriptAutoplay::Status::PLAYING;
+        }
         if (!s.measuring) {
             if (++settled == settleFrames)
                 s.start();
@@ -246,8 +278,15 @@ int main(int argc, char** argv)
         if (now() - s.wall0 < seconds)
             return true;
         s.stop();
-        if (at == 2)
-            return false;
+        if (at == 2) {
+            // as kzq --stage N --seed 1 starts it
+            at = 3;
+            waited = 0;
+            std::srand(1);
+            eng::RandomEngine::instance().seed(1);
+            StageLaunch::startStage(stage);
+            return true;
+        }
         at = 2;
         settled = 0;
         director->replaceScene(busyScene(sprites));
@@ -264,14 +303,18 @@ int main(int argc, char** argv)
     std::string rm = std::string("rm -rf ") + dir;
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "bench_frame_cost: cannot remove %s\n", dir);
-    if (rc != 0 || screens[2].frames == 0) {
-        std::fprintf(stderr, "bench_frame_cost: the run failed\n");
+    if (rc != 0 || screens[3].frames == 0) {
+        std::fprintf(stderr, "bench_frame_cost: the run failed%s%s\n", stageError.empty() ? "" : ": ",
+                     stageError.c_str());
         return 1;
     }
-    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene\n", drawW, drawH, sprites);
+    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene, stage %d\n", drawW, drawH, sprites,
+                stage);
     for (const Screen& s : screens)
         s.print();
     std::printf("lobby / busy cpu: %.3f\n",
                 (screens[1].cpu / screens[1].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
+    std::printf("stage / busy cpu: %.3f\n",
+                (screens[3].cpu / screens[3].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
     return 0;
 }

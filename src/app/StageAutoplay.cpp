@@ -4,10 +4,12 @@
 #include "board/Board_Codes.h"
 #include "board/Stage.h"
 #include "core/_G.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "stage/Scene_Stage.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -17,6 +19,11 @@ namespace {
 bool handedOver(uint8_t state)
 {
     return state == STAGE_BONUS_DONE || state == STAGE_LOST || state == STAGE_FAILED;
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 const char* yesNo(bool on)
@@ -52,6 +59,7 @@ bool StageAutoplay::begin(long frameCap, std::string& why)
     frames_ = 0;
     stage_ = G.Info.Get_Stage_Select() + 1;
     movesLeft_ = -1;
+    started_ = wallSeconds();
     return true;
 }
 
@@ -67,6 +75,7 @@ ScriptAutoplay::Status StageAutoplay::beforeFrame(std::string& why)
             movesLeft_ = scene_->Get_Moves();
         std::printf("%s\n", resultLine().c_str());
         std::fflush(stdout);
+        eng::log(eng::LogLevel::Info, "autoplay: %d turns in %.3f s of wall time", turns(), wallSeconds() - started_);
         return Status::DONE;
     }
     if (frames_ >= cap_) {

@@ -41,4 +41,7 @@ private:
     // when the board ended, before a bonus spends them; -1 until then.
     int stage_ = 0;
     int movesLeft_ = -1;
+    // When the step started, on the wall clock: how long the play took is
+    // said under --verbose (the pack report's turns a second).
+    double started_ = 0;
 };

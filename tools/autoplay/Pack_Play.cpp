@@ -1,5 +1,6 @@
 #include "autoplay/Pack_Play.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,6 +84,7 @@ Pack_Run Pack_Play(const std::string& content_root, int index, unsigned seed, in
     Pack_Fresh(content_root);
     // the fill draws from the C generator, so the seed fixes the boards
     std::srand(seed);
+    const auto t0 = std::chrono::steady_clock::now();
     std::unique_ptr<Scene_Stage> scene = Pack_Start(index);
     if (!scene) {
         run.Stuck = true;
@@ -109,6 +111,7 @@ Pack_Run Pack_Play(const std::string& content_root, int index, unsigned seed, in
     run.Moves_Left = r.Moves_Left;
     run.Turns = r.Moves_Played;
     run.Longest_Resolution = r.Longest_Resolution;
+    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     Pack_Finish(scene);
     return run;
 }

@@ -18,6 +18,7 @@ struct Pack_Run
     int32_t Moves_Left = 0;
     int Turns = 0;
     int Longest_Resolution = 0; // frames from one swap until the board waits again or ends
+    double Seconds = 0;         // wall time from the stage's start to its end
 };
 
 // Five minutes of play at sixty frames a second.

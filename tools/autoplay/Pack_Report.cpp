@@ -16,7 +16,53 @@ double Median(std::vector<int> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
+// Runs kzq headless on a script from a new empty data folder; what it
+// printed on both streams, and whether it exited 0.
+bool Run_Kzq(const std::string& kzq, const std::string& content_root, const std::string& script, int stage,
+             std::string& out)
+{
+    char dir[] = "/tmp/kzq_pack_report_XXXXXX";
+    if (!mkdtemp(dir))
+        return false;
+    // every part is ours: the paths of the build, a folder just made, a number
+    std::string cmd = "'" + kzq + "' --headless --verbose --content '" + content_root + "' --data " + dir +
+                      " --stage " + std::to_string(stage) + " --seed 1 --script '" + script + "' 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return false;
+    char buf[1024];
+    out.clear();
+    while (std::fgets(buf, sizeof(buf), p))
+        out += buf;
+    int rc = pclose(p);
+    std::string rm = std::string("rm -rf ") + dir;
+    if (std::system(rm.c_str()) != 0)
+        std::fprintf(stderr, "kzq_pack_report: cannot remove %s\n", dir);
+    return rc == 0;
+}
+
 } // namespace
+
+bool Pack_Kzq_Read(const std::string& output, Kzq_Run& run)
+{
+    size_t at = output.find("autoplay: stage ");
+    size_t turns = at == std::string::npos ? at : output.find(", turns ", at);
+    size_t wall = output.find(" s of wall time");
+    size_t in = wall == std::string::npos ? wall : output.rfind(" turns in ", wall);
+    if (turns == std::string::npos || in == std::string::npos)
+        return false;
+    run.Turns = std::atoi(output.c_str() + turns + 8);
+    run.Seconds = std::atof(output.c_str() + in + 10);
+    return true;
+}
+
+Kzq_Run Pack_Kzq(const std::string& kzq, const std::string& content_root, const std::string& script, int stage)
+{
+    Kzq_Run run;
+    std::string out;
+    run.Ok = Run_Kzq(kzq, content_root, script, stage, out) && Pack_Kzq_Read(out, run) && run.Seconds > 0;
+    return run;
+}
 
 Pack_Row Pack_Row_Of(int stage, const std::vector<Pack_Run>& runs)
 {
@@ -39,14 +85,17 @@ Pack_Row Pack_Row_Of(int stage, const std::vector<Pack_Run>& runs)
 
 std::string Pack_Report_Text(const std::vector<Pack_Row>& rows)
 {
-    std::string out = "stage   wins  moves left  turns  longest resolution (frames)\n";
-    char line[128];
+    std::string out = "stage   wins  moves left  turns  longest resolution (frames)  board turns/s  kzq turns/s\n";
+    char line[160];
     for (const Pack_Row& r : rows) {
         char left[16] = "-";
         if (r.Moves_Left >= 0)
             std::snprintf(left, sizeof(left), "%.1f", r.Moves_Left);
-        std::snprintf(line, sizeof(line), "  %03d  %2d/%-2d  %10s  %5.1f  %5d", r.Stage, r.Wins, r.Seeds, left, r.Turns,
-                      r.Longest);
+        char kzq[16] = "-";
+        if (r.Kzq_Turns_Per_Second >= 0)
+            std::snprintf(kzq, sizeof(kzq), "%.0f", r.Kzq_Turns_Per_Second);
+        std::snprintf(line, sizeof(line), "  %03d  %2d/%-2d  %10s  %5.1f  %5d  %26.0f  %11s", r.Stage, r.Wins, r.Seeds,
+                      left, r.Turns, r.Longest, r.Board_Turns_Per_Second, kzq);
         out += line;
         if (r.Stuck > 0) {
             std::snprintf(line, sizeof(line), "  stuck in %d of %d", r.Stuck, r.Seeds);

@@ -16,11 +16,31 @@ struct Pack_Row
     double Moves_Left = -1; // median over the won runs, -1 when none was won
     double Turns = 0;       // median over every run
     int Longest = 0;        // the longest resolution of any run, in board frames
+    // Turns a second of wall time: the board's runs with the stage double,
+    // and kzq playing the real scene (-1 when not measured).
+    double Board_Turns_Per_Second = 0;
+    double Kzq_Turns_Per_Second = -1;
 };
+
+// One stage played by kzq itself on an autoplay script, seed 1, from an
+// empty data folder: the turns of its result line and the wall seconds its
+// autoplay step took, as kzq says them under --verbose.
+struct Kzq_Run
+{
+    bool Ok = false;
+    int Turns = 0;
+    double Seconds = 0;
+};
+Kzq_Run Pack_Kzq(const std::string& kzq, const std::string& content_root, const std::string& script, int stage);
+// What kzq printed: the turns of its result line ("..., turns 25") and the
+// seconds of its wall-time line ("... turns in 0.312 s of wall time"); false
+// when either is missing.
+bool Pack_Kzq_Read(const std::string& output, Kzq_Run& run);
 
 // One row from a stage's runs.
 Pack_Row Pack_Row_Of(int stage, const std::vector<Pack_Run>& runs);
 // The table, a header line and one line a row; a row with a stuck run is marked.
+// The turns a second are printed whole, and "-" where not measured.
 std::string Pack_Report_Text(const std::vector<Pack_Row>& rows);
 // The number of seeds from the command line: a whole number from 1 up.
 bool Pack_Report_Seeds(const char* text, int& seeds);
