@@ -4,11 +4,17 @@
 // popup.
 #include <cstdint>
 
+#include "core/ui/QN_Font.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class Label;
+class LayerColor;
+class MenuItemSprite;
 class Ref;
+class Sprite;
 }
+class Ex_Menu;
 class Popup_Option;
 
 class Popup_CS : public eng::Layer
@@ -16,6 +22,7 @@ class Popup_CS : public eng::Layer
 public:
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_CS() = default;
+    // The nodes belong to the scene graph; only the labels go with the popup.
     ~Popup_CS() override = default;
 
     void Init_Popup_CS(Popup_Option* option);
@@ -28,4 +35,26 @@ public:
     bool CHK_Back_Key();
     void Callback_Ok(eng::Ref* sender);
     void Callback_Close(eng::Ref* sender);
+
+    // ---- in this order; nodes null until the first show builds them ----
+    // On the lobby, over everything; the panel is its child.
+    eng::LayerColor* Dim = nullptr;
+    Popup_Option* Owner = nullptr;
+    eng::Sprite* Panel = nullptr;
+    Ex_Menu* Menu = nullptr;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    // 0 the first page, 1 the second.
+    int32_t Page = 0;
+    // 1 the message pages, 2 the gold pages.
+    int32_t Type = 0;
+    QN_Font Font_Title;
+    eng::Label* Message = nullptr;
+    eng::Sprite* Gold_Box = nullptr;
+    QN_Font Font_Gold;
+    int32_t Gold = 0;
+
+private:
+    void Build();
+    // The message label: a text at a height of the panel, never wider than 500.
+    void Set_Message(int32_t text, float height);
 };

@@ -1,6 +1,8 @@
 #include "lobby/Popup_Option.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/Game_Info.h"
 #include "core/Globals.h"
@@ -15,6 +17,7 @@
 #include "editor/Scene_Make.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
+#include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
@@ -58,6 +61,26 @@ eng::Sprite* Add_Icon(eng::Node* parent, const char* frame)
 const char* Switch_Icon(const char* on, const char* off, uint8_t value)
 {
     return value == 0 ? off : on;
+}
+
+using Json = rapidjson::Value;
+
+// A customer-service reply is a few members: anything far longer is not one.
+const size_t MAX_CS_REPLY_BYTES = 64u * 1024u;
+
+const Json* Member(const Json& object, const char* key)
+{
+    Json::ConstMemberIterator it = object.FindMember(key);
+    return it == object.MemberEnd() ? nullptr : &it->value;
+}
+
+// A text as a JSON string, quotes and escapes included.
+std::string Json_Quoted(const std::string& text)
+{
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    return std::string(out.GetString(), out.GetSize());
 }
 
 // The cache file of a user's picture.
@@ -355,21 +378,116 @@ void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* r
 
 void Popup_Option::configReq()
 {
-    // not built yet: the customer-service lookup (W2-58). Until then the
-    // panel comes back at once, as after a lookup that failed.
+    if (Menu)
+        Menu->setEnabled(false);
+    // An id.txt that does not hold a usable id counts as none.
+    const char* id = G.Get_UUID();
+    const std::string csid = Is_CS_Id(id) ? std::string(id, 13) : std::string();
+    const Service_Settings& service = g_Service_Settings();
+    const int n = std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "{\"gid\":%s, \"csid\":%s}",
+                                Json_Quoted(service.Game_ID).c_str(), Json_Quoted(csid).c_str());
+    const std::string url =
+        n > 0 && static_cast<size_t>(n) < sizeof(G.Temp_Buf)
+            ? Service_CS_URL(service, base64_encode(reinterpret_cast<const unsigned char*>(G.Temp_Buf),
+                                                    static_cast<unsigned int>(n)))
+            : std::string();
+    if (url.empty()) {
+        // No service to ask: the panel comes back at once.
+        CS_Back();
+        return;
+    }
+    eng::HttpRequest* request = new eng::HttpRequest();
+    request->setRequestType(eng::HttpRequest::Type::GET);
+    request->setUrl(url);
+    request->setTag("cs");
+    request->setOwner(&m_CS_Requests);
+    request->setResponseCallback(
+        [this](eng::HttpClient* client, eng::HttpResponse* response) { onHttpReqCompleted(client, response); });
+    eng::HttpClient::getInstance()->send(request);
+    request->release();
+}
+
+void Popup_Option::onHttpReqCompleted(eng::HttpClient*, eng::HttpResponse* response)
+{
+    // Whatever happened, the options come back.
+    CS_Back();
+    if (!response || !response->isSucceed() || response->getResponseCode() != 200)
+        return;
+    const std::vector<char>& body = response->body();
+    readJSON(base64_decode(std::string(body.begin(), body.end())).c_str());
+}
+
+void Popup_Option::readJSON(const char* text)
+{
+    CS_Back();
+    if (!text)
+        return;
+    std::string cut = text;
+    const size_t last = cut.rfind('}');
+    cut = last == std::string::npos ? std::string() : cut.substr(0, last + 1);
+    rapidjson::Document doc;
+    std::string error;
+    if (!eng::parseJson(doc, cut, eng::JsonLimits{MAX_CS_REPLY_BYTES}, error) || !doc.IsObject())
+        return;
+    const Json* result = Member(doc, "result");
+    if (!result || !result->IsInt())
+        return;
+    switch (result->GetInt()) {
+    case 100: {
+        const Json* csid = Member(doc, "csid");
+        if (!csid || !csid->IsString() || csid->GetStringLength() != 13 || !Is_CS_Id(csid->GetString()))
+            return;
+        G.Set_UUID(csid->GetString());
+        if (Panel) {
+            const char* id = G.Get_UUID();
+            std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "User ID(%s)", id ? id : "");
+            Font_ID.Set_String(G.Temp_Buf);
+        }
+        m_Popup_CS.Set_Visible(true, 1);
+        break;
+    }
+    case 404:
+    case 999: m_Popup_CS.Set_Visible(true, 1); break;
+    case 200: {
+        const Json* items = Member(doc, "items");
+        if (!items || !items->IsArray() || items->Empty() || !(*items)[0].IsObject())
+            return;
+        const Json* gold = Member((*items)[0], "gold");
+        if (!gold || !gold->IsInt())
+            return;
+        CS_Grant(gold->GetInt());
+        break;
+    }
+    default: break;
+    }
+}
+
+void Popup_Option::CS_Back()
+{
+    if (!Panel)
+        return;
+    Menu->setEnabled(true);
     Font_Connecting.Set_Visible(false);
-    if (Panel)
-        Panel->setPositionY(Panel_Rest_Y);
+    Panel->setPositionY(Panel_Rest_Y);
 }
 
-void Popup_Option::onHttpReqCompleted(eng::HttpClient*, eng::HttpResponse*)
+void Popup_Option::CS_Grant(int32_t amount)
 {
-    // not built yet: the customer-service lookup (W2-58)
-}
-
-void Popup_Option::readJSON(const char*)
-{
-    // not built yet: the customer-service lookup (W2-58)
+    m_Popup_CS.Set_Visible(true, 2);
+    m_Popup_CS.Set_Gold(amount);
+    // Never past what the game can count, never below nothing.
+    const int64_t sum = static_cast<int64_t>(G.Info.Get_Jewel()) + amount;
+    const int32_t total = static_cast<int32_t>(sum < 0                        ? 0
+                                               : sum > Game_Info::Counter_Max ? Game_Info::Counter_Max
+                                                                              : sum);
+    G.Info.Set_Jewel(total);
+    G.Info.Save(false, true);
+    if (Lobby)
+        Lobby->Set_Gold(total);
+    FB_Save_Data("Clear", "NONE");
+    FB_Save_Data("Save_Count", G.Info.Get_Save_Count());
+    FB_Save_Data("Gold", total);
+    FB_Save_Data("Send", "NONE");
 }
 
 void Popup_Option::Callback_Language(eng::Ref*)

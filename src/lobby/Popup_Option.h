@@ -119,6 +119,8 @@ public:
     float m_Reset_Wait = 0.f;
     // The picture downloads go with the popup, without their call-backs.
     eng::HttpRequestOwner m_Picture_Requests;
+    // And so does a pending customer-service lookup.
+    eng::HttpRequestOwner m_CS_Requests;
 
 private:
     void Build();
@@ -132,4 +134,8 @@ private:
     void Put_Picture(eng::Texture2D* texture);
     // The consent reset's answer (0 refused, 1 done).
     void Reset_Answer(int32_t answer);
+    // Any end of the customer-service lookup: the menu, the panel and the connecting label come back.
+    void CS_Back();
+    // A reply's gold grant, from element 0 of its "items".
+    void CS_Grant(int32_t amount);
 };

@@ -181,6 +181,10 @@ void HttpTestServer::serve(int fd)
     size_t sp = request.find(' ');
     if (sp != std::string::npos)
         path = request.substr(sp + 1, request.find(' ', sp + 1) - sp - 1);
+    {
+        std::lock_guard<std::mutex> lock(lastMutex_);
+        lastTarget_ = path;
+    }
 
     if (path == "/hang") {
         // keep it open and silent until the server stops
@@ -200,6 +204,12 @@ void HttpTestServer::serve(int fd)
         SSL_free(ssl);
     }
     ::close(fd);
+}
+
+std::string HttpTestServer::lastTarget() const
+{
+    std::lock_guard<std::mutex> lock(lastMutex_);
+    return lastTarget_;
 }
 
 int HttpTestServer::closedPort()

@@ -27,6 +27,8 @@ public:
     int port() const { return port_; }
     std::string url(const std::string& path) const;
     int requestsSeen() const { return requests_.load(); }
+    // The request target (path and query) of the last request, as it came.
+    std::string lastTarget() const;
 
     // A port on 127.0.0.1 that nobody listens on.
     static int closedPort();
@@ -59,5 +61,7 @@ private:
     std::vector<int> held_;
     std::vector<void*> heldSsl_;
     std::atomic<int> requests_{0};
+    mutable std::mutex lastMutex_;
+    std::string lastTarget_;
     std::thread thread_;
 };

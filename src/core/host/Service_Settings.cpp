@@ -128,3 +128,22 @@ std::string Service_Picture_Problem(const Service_Settings& settings)
         return "";
     return "the picture host is refused: only https://host[:port] is used";
 }
+
+bool Is_CS_Id(const char* id)
+{
+    if (id == nullptr)
+        return false;
+    size_t n = 0;
+    for (; id[n] != '\0' && n <= 13; ++n)
+        if (id[n] < 0x20 || id[n] > 0x7e)
+            return false;
+    return n == 13;
+}
+
+std::string Service_CS_URL(const Service_Settings& settings, const std::string& query)
+{
+    std::string base = Base_Of(settings.Base_URL);
+    if (!Is_Base(base) || !Is_Id(settings.Game_ID))
+        return "";
+    return base + "/velmora/cs.php?q=" + query;
+}

@@ -36,3 +36,11 @@ bool Is_Picture_Id(const char* id);
 std::string Service_Picture_URL(const Service_Settings& settings, const char* id);
 // Why the picture host is refused, "" when it is well formed or not given.
 std::string Service_Picture_Problem(const Service_Settings& settings);
+
+// A customer-service id as the game keeps and sends it: exactly 13 printable
+// ASCII characters.
+bool Is_CS_Id(const char* id);
+// The customer-service lookup with its Base64 query, "" when the service URL
+// or the game id is missing or malformed. The query goes in as it is: the
+// server reads "+", "/" and "=" unescaped.
+std::string Service_CS_URL(const Service_Settings& settings, const std::string& query);
