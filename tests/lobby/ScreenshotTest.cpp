@@ -137,4 +137,51 @@ TEST_F(Lobby_Screenshot, TheStreakPopupFromTheStart)
         << colourText(shot.pixelAt(x, y)) << " over " << colourText(shot.pixelAt(20, 1279 - 300));
 }
 
+// The customer service's gold answer over the options, both pages, in the
+// game's own art and texts (the copies in docs/ come from here).
+TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
+    std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
+    const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
+    G.Text.Set_Country(13);
+    G.Info.Set_Stage_Select(40);
+    G.Info.Set_Jewel(1200);
+    Host->answer("checkingEEAUser", "()Z", eng::HostValue::Boolean(false), false);
+    Scene_Main* lobby = Start();
+    ASSERT_NE(lobby, nullptr);
+    Load_All(lobby);
+    lobby->Loading_Cover->setVisible(false);
+    lobby->Font_Loading.Set_Visible(false);
+    lobby->Callback_Option(nullptr);
+    Frames(60);
+    Popup_Option& options = lobby->m_Popup_Option;
+    options.readJSON("{\"result\":200,\"items\":[{\"gold\":500}]}");
+    Popup_CS& cs = options.m_Popup_CS;
+    ASSERT_TRUE(cs.Get_Visible());
+    Frames(10);
+
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image first;
+    ASSERT_TRUE(drawFrame(scene).readFrame(first));
+    ASSERT_TRUE(first.saveToFile(std::string(KZQ_BINARY_DIR) + "/cs_gold_page1.png"));
+    cs.Callback_Ok(nullptr);
+    Frames(10);
+    eng::Image second;
+    ASSERT_TRUE(drawFrame(scene).readFrame(second));
+    ASSERT_TRUE(second.saveToFile(std::string(KZQ_BINARY_DIR) + "/cs_gold_page2.png"));
+
+    // The gold box stands at the panel's centre on the second page only.
+    const eng::Vec2 box = cs.Panel->convertToWorldSpace(cs.Gold_Box->getPosition());
+    const int x = int(box.x), y = 1279 - int(box.y);
+    EXPECT_GT(colourDistance(second.pixelAt(x, y), first.pixelAt(x, y)), 40)
+        << colourText(second.pixelAt(x, y)) << " over " << colourText(first.pixelAt(x, y));
+    eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
+    eng::TextureCache::getInstance().removeAllTextures();
+}
+
 } // namespace
