@@ -1,5 +1,6 @@
 #include "lobby/Popup_Option.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -477,9 +478,7 @@ void Popup_Option::CS_Grant(int32_t amount)
     m_Popup_CS.Set_Gold(amount);
     // Never past what the game can count, never below nothing.
     const int64_t sum = static_cast<int64_t>(G.Info.Get_Jewel()) + amount;
-    const int32_t total = static_cast<int32_t>(sum < 0                        ? 0
-                                               : sum > Game_Info::Counter_Max ? Game_Info::Counter_Max
-                                                                              : sum);
+    const int32_t total = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game_Info::Counter_Max));
     G.Info.Set_Jewel(total);
     G.Info.Save(false, true);
     if (Lobby)

@@ -273,6 +273,7 @@ TEST_F(Lobby_CS, EachReplyStoresGrantsOrShowsWhatItShould)
         {"not Base64", 200, "!!!!", 0, nullptr, 500, false},
         {"an empty body", 200, "", 0, nullptr, 500, false},
         {"status 500", 500, GOLD_500, 0, nullptr, 500, false},
+        {"status 203", 203, GOLD_500, 0, nullptr, 500, false},
         {"status 404", 404, NEW_ID, 0, nullptr, 500, false},
         {"a refused connection", 200, GOLD_500, 0, nullptr, 500, true},
     };
