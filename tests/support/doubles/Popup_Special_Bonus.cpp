@@ -1,6 +1,9 @@
-// Stands in for the special-bonus offer: records its calls, answers as the test says.
+// Stands in for the special-bonus offer: records its calls and, as the offer
+// does, steps its fail popup aside while it shows and closes on the back key.
+// A hidden offer answers the back key as the test says.
 #include "store/Popup_Special_Bonus.h"
 
+#include "stage_popups/Popup_Fail.h"
 #include "support/doubles/Stage_Neighbours.h"
 
 void Popup_Special_Bonus::Init_Popup_Special_Bonus(Popup_Fail* fail, eng::Node* layer)
@@ -13,12 +16,20 @@ void Popup_Special_Bonus::Init_Popup_Special_Bonus(Popup_Fail* fail, eng::Node* 
 
 void Popup_Special_Bonus::Set_Visible(bool show)
 {
-    g_Neighbours.State(this).Visible = show;
+    Neighbour_State& d = g_Neighbours.State(this);
+    d.Visible = show;
     g_Neighbours.Record(this, Call_Text("Popup_Special_Bonus::Set_Visible", show));
+    if (d.Fail)
+        d.Fail->Set_Hide(show);
 }
 
 bool Popup_Special_Bonus::CHK_Back_Key()
 {
     g_Neighbours.Record(this, "Popup_Special_Bonus::CHK_Back_Key");
-    return g_Neighbours.State(this).Back_Key;
+    Neighbour_State& d = g_Neighbours.State(this);
+    if (d.Visible) {
+        Set_Visible(false);
+        return true;
+    }
+    return d.Back_Key;
 }

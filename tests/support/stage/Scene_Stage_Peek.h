@@ -42,6 +42,7 @@ public:
     using Scene_Stage::m_Moves_Number_2;
     using Scene_Stage::m_Moves_Panel_2;
     using Scene_Stage::m_Popup_Continue;
+    using Scene_Stage::m_Popup_Fail;
     using Scene_Stage::m_Popup_Stage_Start;
     using Scene_Stage::m_Refill;
     using Scene_Stage::m_Score_Gage;
