@@ -3,6 +3,7 @@
 // counter and offer, retry, a lobby that cannot be built, the back key and
 // the avatar's place. The offer, the banner, the avatar and the lobby are
 // recording doubles.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "lobby/Scene_Main.h"
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
+#include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/MenuItem.h"
@@ -63,7 +65,8 @@ protected:
     {
         Stage_Test::SetUp();
         eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
-        Load_Texts({{60, "Retry"}, {62, "Out of moves"}, {107, "Stage"}, {115, "Failed"}});
+        // the content's own words, so the picture below reads as the game does
+        Load_Texts({{60, "Retry"}, {62, "You lost a heart. Try again?"}, {107, "Stage"}, {115, "Stage failed"}});
         for (const char* f : {"btn_long_blue.png", "slot_item.png", "line_w.png"})
             Sheet.Add(f, eng::Size(300.f, 90.f));
         for (const char* f : {"icon_star_dis.png", "btn_circle_green.png", "icon_home.png", "icon_broken_heart.png",
@@ -462,4 +465,34 @@ TEST_F(Fail, TheLoadingSetsUpTheAvatarTheOfferAndTheBanner)
         EXPECT_EQ(g_Neighbours.State(&Peek(scene, Fail_Peek::Banner)).Layer, main_layer);
         Next_Case();
     }
+}
+
+// The fail popup after its entry over a lost fixture stage, drawn headless in
+// the game's own art (the copy in docs/ comes from here).
+TEST_F(Fail, ScreenshotAfterTheEntry)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    Sheet.Remove_All();
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    Load_Goal_Sheets();
+    G.Text.Set_Country(13);
+    eng::FileUtils::getInstance()->setContentRoot(Dir.path());
+    std::filesystem::copy_file(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/result_bg.png",
+                               Images() + "/result_bg.png");
+    eng::Director::getInstance()->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    Scene_Stage_Peek* scene = Lost();
+    ASSERT_NE(scene, nullptr);
+    Frames(300);
+    ASSERT_TRUE(Peek(scene, Fail_Peek::Menu)->isVisible());
+
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(eng::Director::getInstance()->getRunningScene()).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/stage_fail.png"));
+    // the retry button stands out of the background
+    const eng::Vec2 retry = Peek(scene, Fail_Peek::Retry)->getPosition();
+    const uint32_t button = shot.pixelAt(static_cast<int>(retry.x), 1279 - static_cast<int>(retry.y));
+    const uint32_t back = shot.pixelAt(360, 1279 - 640);
+    EXPECT_GT(colourDistance(button, back), 100);
+    Unload_Goal_Sheets();
 }
