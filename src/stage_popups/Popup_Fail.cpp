@@ -224,6 +224,11 @@ void Popup_Fail::Callback_Exit(eng::Ref*)
     }
     Offered = 1;
     m_Popup_Special_Bonus.Set_Visible(true);
+    // An offer that cannot open would leave home pressed and the menu off for good.
+    if (!m_Popup_Special_Bonus.Get_Visible()) {
+        info.Set_Last_Stage_Result(LAST_RESULT_HOME);
+        Leave();
+    }
 }
 
 void Popup_Fail::Callback_Restart(eng::Ref*)

@@ -12,6 +12,12 @@ void Popup_Special_Bonus::Set_Visible(bool)
     // not built yet: the special-bonus offer (store and rewards)
 }
 
+bool Popup_Special_Bonus::Get_Visible()
+{
+    // not built yet: the special-bonus offer (store and rewards)
+    return false;
+}
+
 bool Popup_Special_Bonus::CHK_Back_Key()
 {
     // not built yet: the special-bonus offer (store and rewards)

@@ -21,6 +21,7 @@ public:
     // Showing steps the fail popup aside, hiding brings it back. Its OK
     // arms the bonus and retries, its close goes home.
     void Set_Visible(bool show);
+    bool Get_Visible();
     // Closes a visible offer; true when consumed.
     bool CHK_Back_Key();
 };

@@ -309,7 +309,7 @@ TEST_F(Fail, ATapBeforeThePanelOnlyReachesTheBanner)
 // once in a popup's life; the offer is made once a showing.
 TEST_F(Fail, HomeOffersTheSpecialBonusOrLeavesForTheLobby)
 {
-    enum Step { HOME, BACK, OFFER_CLOSE, RESHOW };
+    enum Step { HOME, BACK, OFFER_CLOSE, RESHOW, NO_OFFER };
     struct Case
     {
         const char* Name;
@@ -326,6 +326,7 @@ TEST_F(Fail, HomeOffersTheSpecialBonusOrLeavesForTheLobby)
         {"the offer's close leaves", 10, {HOME, OFFER_CLOSE}, 11, 1, true},
         {"a new showing offers again, counting nothing", 10, {HOME, BACK, RESHOW, HOME}, 11, 2, false},
         {"the back key twice leaves once", 3, {BACK, BACK}, 4, 0, true},
+        {"an offer that cannot open leaves at once", 10, {NO_OFFER, HOME}, 11, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -340,6 +341,7 @@ TEST_F(Fail, HomeOffersTheSpecialBonusOrLeavesForTheLobby)
             case HOME: Press(scene, false); break;
             case BACK: Back_Key(scene); break;
             case OFFER_CLOSE: p->Callback_Exit(nullptr); break;
+            case NO_OFFER: g_Neighbours.State(offer).Stays_Hidden = true; break;
             case RESHOW:
                 p->Set_Visible(false);
                 p->Set_Visible(true);

@@ -74,6 +74,8 @@ struct Neighbour_State
     bool Back_Key = false;
     // What Popup_Event::Set_Visible(true, season) answers: it opened.
     bool Shows = false;
+    // Popup_Special_Bonus::Set_Visible(true) leaves it hidden: an offer that cannot open.
+    bool Stays_Hidden = false;
     // Avatar_Character::Get_Character_Pose: the last pose set.
     int32_t Pose = 0;
     // What the last Init_ was given; the owners it does not take stay null.
