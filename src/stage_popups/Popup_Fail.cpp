@@ -9,6 +9,7 @@
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Popup_Motion.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Log.h"
@@ -81,19 +82,6 @@ void Faded_Label(QN_Font& label, eng::Node* parent, int32_t text, float size, co
     label.Set_Position(pos);
     label.Set_Opacity(0);
     label.Fade_To(delay, FADE, 255);
-}
-
-// The glow on the button to press: a copy of its picture at its centre,
-// drawn additive, pulsing between dark and dim for ever.
-void Glow(eng::Node* button, const char* frame)
-{
-    eng::Sprite* glow = eng::Sprite::createWithSpriteFrameName(frame);
-    glow->setPosition(At(button, 0.5f, 0.5f));
-    glow->setBlendFunc(eng::BlendFunc::ADDITIVE);
-    glow->setColor(eng::Color3B(0, 0, 0));
-    glow->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::TintTo::create(1.0f, 100, 100, 100),
-                                                                     eng::TintTo::create(1.6f, 10, 10, 10), nullptr)));
-    button->addChild(glow);
 }
 
 } // namespace
@@ -374,7 +362,7 @@ void Popup_Fail::Callback_Finish()
     if (Finish_Done)
         return;
     Finish_Done = 1;
-    Glow(m_Btn_Retry, "btn_long_blue.png");
+    Popup_Glow(m_Btn_Retry, "btn_long_blue.png");
 }
 
 void Popup_Fail::Skip_Entry()
