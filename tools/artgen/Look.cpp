@@ -71,6 +71,11 @@ const std::map<std::string, ShapePath>& shapes()
          [](cairo_t* cr) {
              polygon(cr, {{0, 0.92}, {0.95, -0.78}, {-0.95, -0.78}});
          }},
+        // points down: the way blocks fall
+        {"arrowhead",
+         [](cairo_t* cr) {
+             polygon(cr, {{0, -0.92}, {0.95, 0.6}, {0, 0.2}, {-0.95, 0.6}});
+         }},
         {"diamond",
          [](cairo_t* cr) {
              polygon(cr, {{0.95, 0}, {0, 0.95}, {-0.95, 0}, {0, -0.95}});

@@ -31,6 +31,9 @@ public:
     void Effect_Direction_Reset();
 
 protected:
+    void Start_Walk();
+    void Step_Walk();
+
     // Null until initialised: until then nothing walks.
     Scene_Stage* m_Scene = nullptr;
     // "eff_drop.png", additive, z 1000; the ring index counts the arrows
@@ -40,4 +43,7 @@ protected:
     Slot* m_Cell[ARROWS] = {};
     float m_Walk_Timer = 0;
     int32_t m_Walk_State = WALK_WAITING;
+    // Steps taken in the current walk: a flow whose cells lead round in a
+    // circle ends after as many steps as the area has cells.
+    int32_t m_Walk_Steps = 0;
 };

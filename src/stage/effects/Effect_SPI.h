@@ -30,6 +30,8 @@ public:
 protected:
     eng::Node* m_Layer = nullptr;
     Scene_Stage* m_Scene = nullptr;
-    // "effect_01" skeletons, none built at start.
-    Effect_Ring<eng::SkeletonAnimation, BURSTS> m_Burst;
+    // "effect_01" skeletons, a new one for every burst; the slot's old one
+    // stays on the layer, hidden, until the ring comes back to it.
+    eng::SkeletonAnimation* m_Burst[BURSTS] = {};
+    Ring_Index<BURSTS> m_Index;
 };

@@ -1,17 +1,26 @@
-// Until the pool is built it stays as if never initialised: nothing shows.
+// Interface sparkles: eight, all built at start, thrown as the board's
+// sparkles are. Sparkles i and i + 8 of one burst share a sprite: the later
+// one restarts it.
 #include "stage/effects/Effect_UI_Twinkle.h"
 
-void Effect_UI_Twinkle::Init_Effect_UI_Twinkle(eng::Node*, eng::SpriteFrameCache*)
+#include "platform/scene/Node.h"
+#include "stage/effects/Sparkle_Throw.h"
+
+void Effect_UI_Twinkle::Init_Effect_UI_Twinkle(eng::Node* layer, eng::SpriteFrameCache*)
 {
-    // not built yet: W2-15
+    // without a parent the sprites would belong to nobody: the pool stays idle
+    if (!layer)
+        return;
+    m_Sparkle.Init(SPARKLES, [layer](int) { return Sparkle_Sprite(layer); });
 }
 
-void Effect_UI_Twinkle::Make_Effect_UI_Twinkle(float, float, int32_t)
+void Effect_UI_Twinkle::Make_Effect_UI_Twinkle(float x, float y, int32_t n)
 {
-    // not built yet: W2-15
+    Throw_Sparkles(m_Sparkle, x, y, n);
 }
 
-void Effect_UI_Twinkle::Callback_SPR_End(eng::Node*)
+void Effect_UI_Twinkle::Callback_SPR_End(eng::Node* node)
 {
-    // not built yet: W2-15
+    if (node)
+        node->setVisible(false);
 }

@@ -29,11 +29,14 @@ public:
     using Scene_Stage::m_Effect_Big_Cross;
     using Scene_Stage::m_Effect_Block;
     using Scene_Stage::m_Effect_Circle;
+    using Scene_Stage::m_Effect_Direction;
     using Scene_Stage::m_Effect_Explosion;
     using Scene_Stage::m_Effect_Number;
     using Scene_Stage::m_Effect_Part;
+    using Scene_Stage::m_Effect_SPI;
     using Scene_Stage::m_Effect_Tresure;
     using Scene_Stage::m_Effect_Twinkle;
+    using Scene_Stage::m_Effect_UI_Twinkle;
     using Scene_Stage::m_Frames;
     using Scene_Stage::m_Hammer_Pos;
     using Scene_Stage::m_Loading_Label;
