@@ -4,7 +4,6 @@
 // sparkles of a collect flight's arrival; bursts by kind hidden once played,
 // kinds of no burst, missing files and animations, and the 33rd burst
 // removing the first.
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,7 +171,7 @@ TEST_F(Burst, ABurstPlaysItsKindsAnimationOnceAndHidesWhenItHasPlayed)
         int32_t kind;
         const char* animation;
         float scale, seconds;
-    } cases[] = {{1, "spark", 1.0f, 0.5f}, {0, "bomb_eff", 1.5f, 0.6f}};
+    } cases[] = {{1, "spark", 1.0f, 0.5f}, {0, "bomb_eff", 1.5f, 0.75f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.animation);
         Next_Case();
@@ -189,15 +188,17 @@ TEST_F(Burst, ABurstPlaysItsKindsAnimationOnceAndHidesWhenItHasPlayed)
         ASSERT_NE(s->getCurrent(0), nullptr);
         EXPECT_EQ(s->getCurrent(0)->getAnimationName(), c.animation);
         EXPECT_FALSE(s->getCurrent(0)->getLoop());
-        const int end = static_cast<int>(std::lround(c.seconds * 60.0f));
+        // steps of 1/8 s end exactly on the animation's end
+        const float step = 0.125f;
+        const int end = static_cast<int>(c.seconds / step);
         int hidden_at = -1;
-        for (int f = 1; f <= end + 5 && hidden_at < 0; ++f) {
-            s->update(DT);
-            Scene->m_Effect_SPI.Process(DT);
+        for (int f = 1; f <= end + 3 && hidden_at < 0; ++f) {
+            s->update(step);
+            Scene->m_Effect_SPI.Process(step);
             if (!s->isVisible())
                 hidden_at = f;
         }
-        EXPECT_NEAR(hidden_at, end, 1);
+        EXPECT_EQ(hidden_at, end) << "on the step its track time reaches the end";
         EXPECT_EQ(s->getParent(), Scene->Layer_UI) << "kept until its slot comes round";
     }
 }
