@@ -4,30 +4,63 @@
 // the hidden-area map hold one each.
 #include <cstdint>
 
+#include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class Label;
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
 }
+class Ex_Menu;
 class Scene_HA;
 class Scene_Main;
 
 class Popup_Main : public eng::Layer
 {
 public:
+    enum Type : int32_t { STAR_BOX = 1, LAST_STAGE = 2, HIDDEN_AREA = 3 };
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_Main() = default;
     ~Popup_Main() override = default;
 
     // One owner, the other null; the popup layer goes onto the parent.
     void Init_Popup_Main(Scene_Main* lobby, eng::Node* parent, Scene_HA* map);
-    // Hiding passes -1 and 0.
+    // Hiding passes -1 and 0. A type the box does not know opens nothing.
     void Set_Visible(bool show, int32_t type, int32_t value);
     bool Get_Visible();
     bool CHK_Back_Key();
     void Callback_Close(eng::Ref* sender);
     void Callback_Ok(eng::Ref* sender);
     void Callback_Appear_Box(eng::Node* node);
+
+    // ---- nodes belong to the popup layer; null until the first show builds them ----
+    eng::Layer* Popup_Layer = nullptr;
+    Scene_Main* Lobby = nullptr;
+    Scene_HA* Map = nullptr;
+    eng::Sprite* Panel = nullptr;
+    Ex_Menu* Menu = nullptr;
+    QN_Font Font_Title;
+    eng::Label* Body = nullptr;
+    eng::Sprite* Picture = nullptr;
+    // Of the last show; for the hidden area, the area offered.
+    int32_t Type = 0;
+    int32_t Value = 0;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    eng::MenuItemSprite* Btn_Ok = nullptr;
+    QN_Font Font_Ok;
+    // The released stages, copied by a last-stage show.
+    int32_t Store_Count = -1;
+    // Set by a last-stage show that offers the review page; the next OK takes it.
+    bool Review = false;
+
+private:
+    void Build();
+    void Fill(int32_t type, int32_t value);
+    // The frame on the picture, shown; a frame the sheets lack hides it.
+    void Show_Picture(const char* frame, float x, float y);
 };

@@ -3,18 +3,30 @@
 // through its button, which selects it and puts its background behind the
 // lobby. A member of the lobby.
 
+#include <memory>
+
+#include "core/ui/QN_Font.h"
+#include "core/ui/QN_SLID.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class ClippingNode;
+class Label;
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
+class SpriteFrameCache;
 }
+class Ex_Menu;
 class Scene_Main;
 
 class Popup_TM : public eng::Layer
 {
 public:
+    static constexpr int ERAS = 5;
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_TM() = default;
     ~Popup_TM() override = default;
@@ -34,4 +46,37 @@ public:
     void Callback_Enterance(eng::Ref* sender);
     void Callback_Close(eng::Ref* sender);
     void Callback_Appear_Box(eng::Node* node);
+
+    // One era's row in the list.
+    struct Era_Row
+    {
+        eng::Sprite* Bar = nullptr;
+        eng::Sprite* Icon = nullptr;
+        eng::Sprite* Picture = nullptr;
+        QN_Font Font_Name;
+        eng::Label* Info = nullptr;
+        eng::MenuItemSprite* Btn_Enter = nullptr;
+        Ex_Menu* Menu = nullptr;
+    };
+
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    Scene_Main* Owner = nullptr;
+    bool Run = false;
+    // On the lobby itself; null until the first show.
+    eng::Sprite* Panel = nullptr;
+    QN_Font Font_Title;
+    Ex_Menu* Close_Menu = nullptr;
+    QN_Font Font_Close;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    // Made by the first show: its constructor lives with the widgets, and the
+    // lobby's doubles link without them.
+    std::unique_ptr<QN_SLID> Slider;
+    // The list window and the layer it clips, which the slider moves.
+    eng::ClippingNode* List_Window = nullptr;
+    eng::Layer* List_Layer = nullptr;
+    Era_Row Row[ERAS];
+
+private:
+    void Build();
+    bool Live() const;
 };
