@@ -110,7 +110,9 @@ void Popup_Main::Fill(int32_t type, int32_t value)
         Store_Count = G.Store_Stage;
         Btn_Close->setVisible(false);
         if (G.Info.Get_Stage() + 1 < Store_Count) {
+            // An offer an earlier show left unused goes with it: this OK only closes.
             Font_Ok.Set_String(G.Text.Get_Text(TEXT_CLOSE));
+            Review = false;
         } else {
             Font_Ok.Set_String(G.Text.Get_Text(TEXT_REVIEW));
             Font_Ok.NeonSign();

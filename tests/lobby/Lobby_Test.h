@@ -6,6 +6,7 @@
 // the C generator seeded. A lobby is built the way the game builds it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,15 @@
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
+#include "core/data/Content_Info.h"
 #include "lobby/Scene_Main.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/files/FileUtils.h"
 #include "platform/host/HostValue.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -138,6 +143,31 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(KZQ_FIXTURES_DIR "/skeletons/stage_avatar.png", Images() + "/stage_avatar.png",
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Each chapter and era its own small picture, so a sprite tells which it shows.
+    void Write_Backgrounds()
+    {
+        for (int i = 0; i < 5; ++i) {
+            BG_Info& bg = G.Info.Tables.BG_Chapter[i];
+            std::snprintf(bg.File_Name, sizeof(bg.File_Name), "bg_%d.png", i);
+            bg.Width = 720.f;
+            bg.Height = 1280.f;
+            eng::Image picture;
+            std::vector<uint8_t> rgba(4 * 4 * 4, uint8_t(40 * i));
+            ASSERT_TRUE(picture.initWithRawData(rgba.data(), 4, 4));
+            ASSERT_TRUE(picture.saveToFile(Images() + "/" + bg.File_Name));
+        }
+    }
+
+    // The picture of Write_Backgrounds a sprite shows: the chapter or era index, -1 another.
+    static int Background_Of(const eng::Sprite* sprite)
+    {
+        for (int i = 0; i < 5; ++i)
+            if (sprite->getTexture() && sprite->getTexture() == eng::TextureCache::getInstance().addImage(
+                                                                    G.Info.Tables.BG_Chapter[i].File_Name))
+                return i;
+        return -1;
     }
 
     // The chapter ice as a small skeleton of its own.

@@ -49,17 +49,7 @@ protected:
                     {489, "Win in a row"}});
         G.Edit.Heart_Max = 5;
         G.Info.Set_Heart(5);
-        // Each chapter and era its own small picture, so a sprite tells which it shows.
-        for (int i = 0; i < 5; ++i) {
-            BG_Info& bg = G.Info.Tables.BG_Chapter[i];
-            std::snprintf(bg.File_Name, sizeof(bg.File_Name), "bg_%d.png", i);
-            bg.Width = 720.f;
-            bg.Height = 1280.f;
-            eng::Image picture;
-            std::vector<uint8_t> rgba(4 * 4 * 4, uint8_t(40 * i));
-            ASSERT_TRUE(picture.initWithRawData(rgba.data(), 4, 4));
-            ASSERT_TRUE(picture.saveToFile(Images() + "/" + bg.File_Name));
-        }
+        Write_Backgrounds();
     }
 
     void TearDown() override
@@ -77,16 +67,6 @@ protected:
                "Block_Kind_Count\tMove_Count\tRank_Score_1\tRank_Score_2\tRank_Score_3\r\n"
                "5\t20\t1000\t2000\t3000\r\n"
                "Area_Total\t1\r\n";
-    }
-
-    // The picture a sprite shows: the chapter or era index, -1 another.
-    int Picture_Of(const eng::Sprite* sprite)
-    {
-        for (int i = 0; i < 5; ++i)
-            if (sprite->getTexture() && sprite->getTexture() == eng::TextureCache::getInstance().addImage(
-                                                                    G.Info.Tables.BG_Chapter[i].File_Name))
-                return i;
-        return -1;
     }
 
     // What the avatar was told since the last look.
@@ -243,7 +223,7 @@ TEST_F(Lobby_Start, APickedStageIsPlayedAndLabelled)
         EXPECT_EQ(Text_Of(lobby->Font_Stage), row.Label);
         EXPECT_EQ(lobby->Font_Map_Pick.Get_Visible(), row.Map_Pick_Shows);
         EXPECT_EQ(Text_Of(lobby->Font_Map_Pick), row.Map_Pick);
-        EXPECT_EQ(Picture_Of(lobby->BG), row.Picture);
+        EXPECT_EQ(Background_Of(lobby->BG), row.Picture);
         // The start plays exactly the picked stage.
         Write_Map(row.Pick);
         lobby->Callback_Stage_Start(nullptr);
@@ -278,8 +258,8 @@ TEST_F(Lobby_Start, TheEraOrChapterPictureAndItsIce)
         G.Info.Set_Stage_Select(row.Select);
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
-        EXPECT_EQ(Picture_Of(lobby->BG), row.Picture);
-        EXPECT_EQ(Picture_Of(lobby->Loading_Cover), row.Picture);
+        EXPECT_EQ(Background_Of(lobby->BG), row.Picture);
+        EXPECT_EQ(Background_Of(lobby->Loading_Cover), row.Picture);
         EXPECT_EQ(lobby->TM_Pick, -1);
         int made = 0, shown = 0;
         Ice(lobby, made, shown);
@@ -311,7 +291,7 @@ TEST_F(Lobby_Start, SwitchingErasKeepsOnePairOfIce)
         EXPECT_EQ(made, s.Made);
         EXPECT_EQ(shown, s.Shown);
         EXPECT_EQ(Effect_Plays("SOUND_EV_SNOW.wav"), s.Snow_Sounds);
-        EXPECT_EQ(Picture_Of(lobby->BG), s.Era);
+        EXPECT_EQ(Background_Of(lobby->BG), s.Era);
         EXPECT_EQ(lobby->TM_Pick, -1);
     }
     // Back in normal mode the chapter's effects are left as they are.
