@@ -62,8 +62,7 @@ void Popup_TM::Build()
 
     // The list shows through a window a little lower on its left than its right.
     eng::DrawNode* stencil = eng::DrawNode::create();
-    const eng::Vec2 corners[4] = {eng::Vec2(0, 0), eng::Vec2(w, 0), eng::Vec2(w, 0.86f * h),
-                                  eng::Vec2(0, 0.85f * h)};
+    const eng::Vec2 corners[4] = {eng::Vec2(0, 0), eng::Vec2(w, 0), eng::Vec2(w, 0.86f * h), eng::Vec2(0, 0.85f * h)};
     stencil->drawSolidPoly(corners, 4, eng::Color4F(1, 1, 1, 1));
     List_Window = eng::ClippingNode::create(stencil);
     List_Window->setInverted(false);
