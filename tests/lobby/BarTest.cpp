@@ -525,7 +525,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         {"package", &Scene_Main::Callback_First_Buy, 0, 0, {"Popup_First_Buy::Set_Visible(1)"}, 1, true},
         {"package bought", &Scene_Main::Callback_First_Buy, 0, 1, {}, 0, true},
         {"ranking", &Scene_Main::Callback_Rank, 0, 0, {"Popup_Friend_Rank::Set_Visible(1)"}, 1, true},
-        {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {}, 1, true},
+        // The era selector is the lobby's own too, over the whole lobby.
+        {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {"Popup_FaceBook::Set_Visible(1, 0)"}, 1, true},
         {"facebook logged in",
          &Scene_Main::Callback_FaceBook,
