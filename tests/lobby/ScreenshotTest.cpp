@@ -182,55 +182,56 @@ TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
         << colourText(second.pixelAt(x, y)) << " over " << colourText(first.pixelAt(x, y));
     eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
     eng::TextureCache::getInstance().removeAllTextures();
+}
 
-    // The time-machine selector opened from the lobby's button, slid in, its five eras in their window.
-    TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
-    {
-        Real_Content();
-        G.Info.Set_Stage_Select(500);
-        G.Info.Set_Stage(500);
-        Scene_Main* lobby = Slid_In();
-        ASSERT_NE(lobby, nullptr);
-        lobby->Callback_TimeMachine(nullptr);
-        Frames(60);
-        ASSERT_TRUE(lobby->m_Popup_TM.Get_Visible());
-        EXPECT_EQ(Text_Of(lobby->m_Popup_TM.Font_Title), G.Text.Get_Text(356));
+// The time-machine selector opened from the lobby's button, slid in, its five eras in their window.
+TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
+{
+    Real_Content();
+    G.Info.Set_Stage_Select(500);
+    G.Info.Set_Stage(500);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    lobby->Callback_TimeMachine(nullptr);
+    Frames(60);
+    ASSERT_TRUE(lobby->m_Popup_TM.Get_Visible());
+    EXPECT_EQ(Text_Of(lobby->m_Popup_TM.Font_Title), G.Text.Get_Text(356));
 
-        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-        eng::Image shot;
-        ASSERT_TRUE(drawFrame(scene).readFrame(shot));
-        ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_time_machine.png"));
-        // Each era's enter button stands out of its row (below the divider through its middle).
-        for (int i = 0; i < Popup_TM::ERAS; ++i) {
-            const eng::Vec2 at = lobby->m_Popup_TM.Row[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
-            const int x = int(at.x), y = 1279 - int(at.y - 25.f);
-            EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x - 120, y)), 40)
-                << i << ": " << colourText(shot.pixelAt(x, y)) << " beside " << colourText(shot.pixelAt(x - 120, y));
-        }
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_time_machine.png"));
+    // Each era's enter button stands out of its row (below the divider through its middle).
+    for (int i = 0; i < Popup_TM::ERAS; ++i) {
+        const eng::Vec2 at = lobby->m_Popup_TM.Row[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        const int x = int(at.x), y = 1279 - int(at.y - 25.f);
+        EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x - 120, y)), 40)
+            << i << ": " << colourText(shot.pixelAt(x, y)) << " beside " << colourText(shot.pixelAt(x - 120, y));
     }
+}
 
-    // The locked star box's message, opened directly, over the lobby.
-    TEST_F(Lobby_Screenshot, TheLockedStarBoxMessage)
-    {
-        Real_Content();
-        G.Info.Set_Stage_Select(40);
-        G.Info.Set_Stage(40);
-        Scene_Main* lobby = Slid_In();
-        ASSERT_NE(lobby, nullptr);
-        lobby->m_Popup_Main.Set_Visible(true, Popup_Main::STAR_BOX, 0);
-        Frames(60);
-        ASSERT_TRUE(lobby->m_Popup_Main.Get_Visible());
+// The locked star box's message, opened directly, over the lobby.
+TEST_F(Lobby_Screenshot, TheLockedStarBoxMessage)
+{
+    Real_Content();
+    G.Info.Set_Stage_Select(40);
+    G.Info.Set_Stage(40);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    lobby->m_Popup_Main.Set_Visible(true, Popup_Main::STAR_BOX, 0);
+    Frames(60);
+    ASSERT_TRUE(lobby->m_Popup_Main.Get_Visible());
 
-        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-        eng::Image shot;
-        ASSERT_TRUE(drawFrame(scene).readFrame(shot));
-        ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_star_box_locked.png"));
-        // The star stands on the panel's face.
-        const eng::Vec2 star = lobby->m_Popup_Main.Picture->convertToWorldSpaceAR(eng::Vec2::ZERO);
-        const eng::Vec2 face = lobby->m_Popup_Main.Panel->convertToWorldSpace(eng::Vec2(40, 40));
-        const int x = int(star.x), y = 1279 - int(star.y);
-        EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(int(face.x), 1279 - int(face.y))), 40)
-            << colourText(shot.pixelAt(x, y));
-    }
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_star_box_locked.png"));
+    // The star stands on the panel's face.
+    const eng::Vec2 star = lobby->m_Popup_Main.Picture->convertToWorldSpaceAR(eng::Vec2::ZERO);
+    const eng::Vec2 face = lobby->m_Popup_Main.Panel->convertToWorldSpace(eng::Vec2(40, 40));
+    const int x = int(star.x), y = 1279 - int(star.y);
+    EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(int(face.x), 1279 - int(face.y))), 40)
+        << colourText(shot.pixelAt(x, y));
+}
 
 } // namespace
