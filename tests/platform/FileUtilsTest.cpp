@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -146,6 +147,33 @@ TEST_F(FileUtilsTest, OverlayIsSearchedBeforeTheContentRoot)
 
     fu->reset();
     EXPECT_EQ(fu->getOverlayRoot(), "");
+}
+
+// Roots given relative to the working directory, as `--content content` is:
+// the full path handed out must read back the same file, as the skeleton
+// loader reads its atlas by that path.
+TEST_F(FileUtilsTest, RelativeRootsAreTakenFromTheWorkingDirectory)
+{
+    TempDir work;
+    ::mkdir(work.file("pack").c_str(), 0755);
+    ::mkdir(work.file("pack/Images").c_str(), 0755);
+    ::mkdir(work.file("over").c_str(), 0755);
+    ::mkdir(work.file("over/Images").c_str(), 0755);
+    work.write("pack/Images/a.atlas", "page.png");
+    work.write("over/Images/b.txt", "overlay");
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(::chdir(work.path().c_str()), 0);
+    fu->setContentRoot("pack");
+    fu->setOverlayRoot("over");
+    ASSERT_EQ(::chdir(before), 0);
+
+    EXPECT_EQ(fu->getContentRoot(), work.file("pack"));
+    EXPECT_EQ(fu->getOverlayRoot(), work.file("over"));
+    std::string full = fu->fullPathForFilename("a.atlas");
+    EXPECT_EQ(full, work.file("pack/Images/a.atlas"));
+    EXPECT_EQ(fu->getStringFromFile(full), "page.png");
+    EXPECT_EQ(fu->getStringFromFile(fu->fullPathForFilename("b.txt")), "overlay");
 }
 
 TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths)

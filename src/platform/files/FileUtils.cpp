@@ -113,6 +113,19 @@ std::string xdgWritablePath()
 
 } // namespace
 
+// A root given relative to where the program was started, made absolute once:
+// the full paths handed out are read again later, and a relative one would be
+// looked for below the root a second time.
+std::string fromWorkingDirectory(const std::string& root)
+{
+    if (root.empty() || root[0] == '/')
+        return root;
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd) == nullptr)
+        return root;
+    return joinPath(cwd, root);
+}
+
 std::string defaultContentRoot(const std::string& installed)
 {
     char buf[PATH_MAX];
@@ -158,7 +171,7 @@ void FileUtils::reset()
 
 void FileUtils::setContentRoot(const std::string& root)
 {
-    contentRoot_ = root;
+    contentRoot_ = fromWorkingDirectory(root);
 }
 
 const std::string& FileUtils::getContentRoot() const
@@ -168,7 +181,7 @@ const std::string& FileUtils::getContentRoot() const
 
 void FileUtils::setOverlayRoot(const std::string& root)
 {
-    overlayRoot_ = root;
+    overlayRoot_ = fromWorkingDirectory(root);
 }
 
 const std::string& FileUtils::getOverlayRoot() const
