@@ -1,59 +1,171 @@
-// Until its own code lands: never shown, takes no touch or key.
 #include "lobby/Popup_Language.h"
 
-void Popup_Language::Init_Popup_Language(Popup_Option*)
+#include "core/_G.h"
+#include "core/ui/Ex_Menu.h"
+#include "lobby/List_Panel.h"
+#include "lobby/Popup_Option.h"
+#include "lobby/Scene_Main.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/MenuItem.h"
+
+namespace {
+
+const char* const BUTTON_SOUND = "SOUND_BUTTON.wav";
+const char* const CHECK_ON = "icon_checkbox_on.png";
+const char* const CHECK_OFF = "icon_checkbox_off.png";
+// Texts 9-22 name the fourteen languages.
+const int NAME_TEXT = 9;
+
+// English first, then the languages of the game's largest audiences.
+const int32_t LANGUAGES[Popup_Language::ROWS] = {13, 1, 0, 12, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+} // namespace
+
+void Popup_Language::Init_Popup_Language(Popup_Option* option)
 {
-    // not built yet: Popup_Language (W2-57)
+    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    Option = option;
+    Panel = nullptr;
+    for (int i = 0; i < ROWS; ++i)
+        Row_Language[i] = LANGUAGES[i];
 }
 
-void Popup_Language::Set_Visible(bool)
+int Popup_Language::Row_Of(int language) const
 {
-    // not built yet: Popup_Language (W2-57)
+    for (int i = 0; i < ROWS; ++i)
+        if (Row_Language[i] == language)
+            return i;
+    if (language < 0)
+        return 0;
+    return language < ROWS ? language : ROWS - 1;
+}
+
+void Popup_Language::Build()
+{
+    Panel = List_Panel(Option->Lobby);
+    const eng::Size ps = Panel->getContentSize();
+    Slid_Layer = List_Window(Panel);
+
+    const int current = G.Option.Get_Language();
+    Font_Title.Init_QN_Font(Panel, G.Text.Get_Text(current + NAME_TEXT), 36.f);
+    Font_Title.Set_Position(eng::Vec2(0.5f * ps.width, 1.06f * ps.height));
+
+    for (int i = 0; i < ROWS; ++i) {
+        Btn_Row[i] = List_Row(
+            Slid_Layer, Panel, i, Font_Row[i], G.Text.Get_Text(Row_Language[i] + NAME_TEXT),
+            [this](eng::Ref* s) { Callback_Btn(s); }, &Row_BG[i]);
+        Row_Check[i] = eng::Sprite::createWithSpriteFrameName(CHECK_OFF);
+        const eng::Size bs = Btn_Row[i]->getContentSize();
+        Row_Check[i]->setPosition(0.5f * bs.width, 0.5f * bs.height);
+        Btn_Row[i]->addChild(Row_Check[i]);
+    }
+    // An id no row holds marks the first row.
+    int checked = 0;
+    for (int i = 0; i < ROWS; ++i)
+        if (Row_Language[i] == current) {
+            checked = i;
+            break;
+        }
+    Check_Row(checked);
+
+    Slid.Init_QN_SLID(Slid_Layer, 1, LIST_HEIGHT - ps.height);
+    Menu = List_Close_Button(
+        Panel, Font_Close, [this](eng::Ref* s) { Callback_Close(s); }, &Btn_Close);
+}
+
+void Popup_Language::Set_Visible(bool show)
+{
+    if (!Option || !Option->Lobby || (!show && !Panel))
+        return;
+    if (!Panel)
+        Build();
+    Menu->setVisible(show);
+    Panel->setVisible(show);
+    Option->Set_Hide(show);
+    if (!show)
+        return;
+    // The current language towards the middle of the window.
+    const int row = Row_Of(G.Option.Get_Language());
+    Slid.Set_Pos_Y(0.5f * Panel->getContentSize().height - Row_BG[row]->getPositionY());
+    Font_Title.Set_Visible(false);
+    List_Slide_In(Panel, Menu, Btn_Close, [this]() { Callback_Appear_Box(Menu); });
 }
 
 bool Popup_Language::Get_Visible()
 {
-    // not built yet: Popup_Language (W2-57)
-    return false;
+    return Panel && Panel->isVisible();
 }
 
-void Popup_Language::Touch_Down(const eng::Vec2&)
+void Popup_Language::Touch_Down(const eng::Vec2& p)
 {
-    // not built yet: Popup_Language (W2-57)
+    if (Get_Visible())
+        Slid.Touch_Down(p);
 }
 
-void Popup_Language::Touch_Move(const eng::Vec2&)
+void Popup_Language::Touch_Move(const eng::Vec2& p)
 {
-    // not built yet: Popup_Language (W2-57)
+    if (Get_Visible())
+        Slid.Touch_Move(p);
 }
 
-void Popup_Language::Touch_Up(const eng::Vec2&)
+void Popup_Language::Touch_Up(const eng::Vec2& p)
 {
-    // not built yet: Popup_Language (W2-57)
+    if (Get_Visible())
+        Slid.Touch_Up(p);
 }
 
-void Popup_Language::Process(float)
+void Popup_Language::Process(float dt)
 {
-    // not built yet: Popup_Language (W2-57)
+    if (Panel)
+        Slid.Process(dt);
 }
 
 bool Popup_Language::CHK_Back_Key()
 {
-    // not built yet: Popup_Language (W2-57)
-    return false;
+    if (!Get_Visible())
+        return false;
+    Menu->setVisible(false);
+    Panel->setVisible(false);
+    Option->Set_Hide(false);
+    return true;
 }
 
-void Popup_Language::Callback_Btn(eng::Ref*)
+void Popup_Language::Callback_Btn(eng::Ref* sender)
 {
-    // not built yet: Popup_Language (W2-57)
+    auto* button = dynamic_cast<eng::MenuItem*>(sender);
+    const int row = button ? button->getTag() : -1;
+    if (!Panel || row < 0 || row >= ROWS)
+        return;
+    G.Sound_Play(BUTTON_SOUND, false);
+    const int32_t language = Row_Language[row];
+    G.Option.Set_Language(language);
+    G.Option.Save();
+    G.Text.Set_Country(static_cast<unsigned char>(language));
+    G.Avatar_Text.Set_Country(static_cast<unsigned char>(language));
+    // The rows keep the names they were built with.
+    Font_Title.Set_String(G.Text.Get_Text(language + NAME_TEXT));
+    Font_Close.Set_String(G.Text.Get_Text(27));
+    Option->Refresh_Language();
+    Check_Row(row);
 }
 
 void Popup_Language::Callback_Close(eng::Ref*)
 {
-    // not built yet: Popup_Language (W2-57)
+    G.Sound_Play(BUTTON_SOUND, false);
+    CHK_Back_Key();
 }
 
 void Popup_Language::Callback_Appear_Box(eng::Node*)
 {
-    // not built yet: Popup_Language (W2-57)
+    if (!Panel)
+        return;
+    Font_Title.Set_Visible(true);
+    List_Appear(Menu, Btn_Close);
+}
+
+void Popup_Language::Check_Row(int row)
+{
+    for (int i = 0; i < ROWS; ++i)
+        Row_Check[i]->setSpriteFrame(i == row ? CHECK_ON : CHECK_OFF);
 }

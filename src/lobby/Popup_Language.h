@@ -2,18 +2,30 @@
 // The options' language list: fourteen rows in a scroller, a check box on the
 // current language; a pick switches the game's language at once. A member of
 // the options popup.
+#include <cstdint>
+
+#include "core/ui/QN_Font.h"
+#include "core/ui/QN_SLID.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
+class SpriteFrameCache;
 }
+class Ex_Menu;
 class Popup_Option;
 
 class Popup_Language : public eng::Layer
 {
 public:
+    static constexpr int ROWS = 14;
+    // How far the list scrolls: its rows' height less the panel's.
+    static constexpr float LIST_HEIGHT = 1535.f;
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_Language() = default;
     ~Popup_Language() override = default;
@@ -33,4 +45,31 @@ public:
     void Callback_Btn(eng::Ref* sender);
     void Callback_Close(eng::Ref* sender);
     void Callback_Appear_Box(eng::Node* node);
+
+    // The row a language stands on: the first that holds it, else the id
+    // itself kept within the rows (an id above 13 the last, a negative the first).
+    int Row_Of(int language) const;
+
+    // ---- in this order; nodes belong to the scene graph, null until the first show ----
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    Popup_Option* Option = nullptr;
+    eng::Sprite* Panel = nullptr;
+    QN_Font Font_Title;
+    // The close button's menu.
+    Ex_Menu* Menu = nullptr;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    QN_Font Font_Close;
+    QN_SLID Slid;
+    eng::Layer* Slid_Layer = nullptr;
+    eng::Sprite* Row_BG[ROWS] = {};
+    eng::Sprite* Row_Check[ROWS] = {};
+    QN_Font Font_Row[ROWS];
+    eng::MenuItemSprite* Btn_Row[ROWS] = {};
+    // The language of each row; its name is text language + 9.
+    int32_t Row_Language[ROWS] = {};
+
+private:
+    void Build();
+    // The check box on row, every other one off.
+    void Check_Row(int row);
 };

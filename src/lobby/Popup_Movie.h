@@ -2,18 +2,28 @@
 // The options' story replays: seven rows, each unlocked by the stage
 // progress; a row's button leaves for the story player, which comes back to
 // a new lobby with this list open. A member of the options popup.
+#include <cstdint>
+
+#include "core/ui/QN_Font.h"
+#include "core/ui/QN_SLID.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
 namespace eng {
+class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
+class SpriteFrameCache;
 }
+class Ex_Menu;
 class Popup_Option;
 
 class Popup_Movie : public eng::Layer
 {
 public:
+    static constexpr int ROWS = 7;
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Popup_Movie() = default;
     ~Popup_Movie() override = default;
@@ -32,4 +42,24 @@ public:
     void Callback_Btn(eng::Ref* sender);
     void Callback_Close(eng::Ref* sender);
     void Callback_Appear_Box(eng::Node* node);
+
+    // Whether row's story may be watched at the selected stage.
+    static bool Unlocked(int row);
+
+    // ---- in this order; nodes belong to the scene graph, null until the first show ----
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    Popup_Option* Option = nullptr;
+    eng::Sprite* Panel = nullptr;
+    // The close button's menu.
+    Ex_Menu* Menu = nullptr;
+    eng::MenuItemSprite* Btn_Close = nullptr;
+    QN_Font Font_Close;
+    QN_SLID Slid;
+    eng::Layer* Slid_Layer = nullptr;
+    eng::Sprite* Row_BG[ROWS] = {};
+    QN_Font Font_Row[ROWS];
+    eng::MenuItemSprite* Btn_Row[ROWS] = {};
+
+private:
+    void Build();
 };

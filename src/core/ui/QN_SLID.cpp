@@ -4,8 +4,6 @@
 
 #include "platform/scene/Layer.h"
 
-QN_SLID::QN_SLID() : Glide_Factor(0.05f), Last_Y(0), Slow_Time(0) {}
-
 void QN_SLID::Init_QN_SLID(eng::Layer* layer, uint8_t direction, float limit)
 {
     Layer = layer;

@@ -14,7 +14,7 @@ class Layer;
 class QN_SLID : public SLID_Base
 {
 public:
-    QN_SLID();
+    QN_SLID() = default;
 
     void Init_QN_SLID(eng::Layer* layer, uint8_t direction, float limit);
     void Set_Hight_Sliding(float limit);
@@ -27,11 +27,11 @@ public:
     bool Is_Dragging() const { return Dragging != 0; }
 
     // Glide speed per unit of swipe speed; a list may set its own.
-    float Glide_Factor;
+    float Glide_Factor = 0.05f;
 
 private:
     float Sign_Limit(float limit) const;
 
-    float Last_Y;
-    float Slow_Time;
+    float Last_Y = 0;
+    float Slow_Time = 0;
 };

@@ -20,12 +20,6 @@ float Get_Slide_Time_Delta()
     return delta;
 }
 
-SLID_Base::SLID_Base()
-    : Layer(nullptr), Direction(0), Dragging(0), Grab_Offset(0), Speed(0), Down_Time(0), Start_Y(0), Tap(0), Down_Y(0),
-      Limit(0)
-{
-}
-
 void SLID_Base::Process(float dt)
 {
     if (!Layer || Speed == 0)

@@ -31,7 +31,8 @@ public:
     float Get_Speed() const { return Speed; }
 
 protected:
-    SLID_Base();
+    // Inline, so a popup can hold its scroller by value and still link with the engine alone.
+    SLID_Base() = default;
 
     float Clamp_Y(float y) const;
     // The start of a drag: false without a layer.
@@ -41,14 +42,14 @@ protected:
     // Whether the finger lifted here ends a tap.
     bool End_Tap(const eng::Vec2& point);
 
-    eng::Layer* Layer;
-    uint8_t Direction;
-    uint8_t Dragging;
-    float Grab_Offset;
-    float Speed;
-    int64_t Down_Time;
-    float Start_Y;
-    uint8_t Tap;
-    float Down_Y;
-    float Limit;
+    eng::Layer* Layer = nullptr;
+    uint8_t Direction = 0;
+    uint8_t Dragging = 0;
+    float Grab_Offset = 0;
+    float Speed = 0;
+    int64_t Down_Time = 0;
+    float Start_Y = 0;
+    uint8_t Tap = 0;
+    float Down_Y = 0;
+    float Limit = 0;
 };
