@@ -15,6 +15,8 @@ const int Z_PANEL = 100;
 const int Z_DIVIDER = 10;
 const int Z_MENU = 1;
 const float WINDOW_Y = 70.f;
+// The window's top, at its lower corner, in panel heights.
+const float WINDOW_TOP = 0.85f;
 const uint8_t ROW_OPACITY = 10;
 
 eng::Vec2 At(const eng::Node* node, float a, float b)
@@ -46,7 +48,7 @@ eng::Layer* List_Window(eng::Sprite* panel)
 {
     const eng::Size s = panel->getContentSize();
     const eng::Vec2 corners[4] = {eng::Vec2(0.f, 0.f), eng::Vec2(s.width, 0.f), eng::Vec2(s.width, 0.86f * s.height),
-                                  eng::Vec2(0.f, 0.85f * s.height)};
+                                  eng::Vec2(0.f, WINDOW_TOP * s.height)};
     eng::DrawNode* stencil = eng::DrawNode::create();
     stencil->drawSolidPoly(corners, 4, eng::Color4F(1.f, 1.f, 1.f, 1.f));
     eng::ClippingNode* window = eng::ClippingNode::create(stencil);
@@ -84,6 +86,15 @@ eng::MenuItemSprite* List_Row(eng::Layer* content, const eng::Node* panel, int i
     if (background)
         *background = bg;
     return button;
+}
+
+bool List_In_Window(const eng::Node* panel, const eng::Node* node)
+{
+    const eng::Node* parent = node->getParent();
+    if (!parent)
+        return false;
+    const float y = panel->convertToNodeSpace(parent->convertToWorldSpace(node->getPosition())).y;
+    return y >= WINDOW_Y && y <= WINDOW_Y + WINDOW_TOP * panel->getContentSize().height;
 }
 
 Ex_Menu* List_Close_Button(eng::Sprite* panel, QN_Font& label, const eng::MenuItem::Callback& pressed,

@@ -34,6 +34,10 @@ eng::Layer* List_Window(eng::Sprite* panel);
 eng::MenuItemSprite* List_Row(eng::Layer* content, const eng::Node* panel, int i, QN_Font& label, const char* text,
                               const eng::MenuItem::Callback& pressed, eng::Sprite** background = nullptr);
 
+// Whether node stands inside the panel's window: a row scrolled out of it
+// hides, but its button would still take a press.
+bool List_In_Window(const eng::Node* panel, const eng::Node* node);
+
 // The close button under the panel, labelled with text 27, in its own menu
 // on the panel; answers that menu.
 Ex_Menu* List_Close_Button(eng::Sprite* panel, QN_Font& label, const eng::MenuItem::Callback& pressed,

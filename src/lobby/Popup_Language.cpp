@@ -135,7 +135,8 @@ void Popup_Language::Callback_Btn(eng::Ref* sender)
 {
     auto* button = dynamic_cast<eng::MenuItem*>(sender);
     const int row = button ? button->getTag() : -1;
-    if (!Panel || row < 0 || row >= ROWS)
+    // A row scrolled out of the window shows nothing to press.
+    if (!Panel || row < 0 || row >= ROWS || !List_In_Window(Panel, Btn_Row[row]))
         return;
     G.Sound_Play(BUTTON_SOUND, false);
     const int32_t language = Row_Language[row];

@@ -248,6 +248,43 @@ TEST_F(Lobby_Lists, ThePickerOpensOnTheLanguageInUse)
     }
 }
 
+TEST_F(Lobby_Lists, TouchesPressTheRowsInTheWindowAndDragTheList)
+{
+    Popup_Language* p = Picker();
+    ASSERT_NE(p, nullptr);
+    eng::Director* d = eng::Director::getInstance();
+    auto tap = [&](int row) {
+        const eng::Vec2 at = p->Btn_Row[row]->getParent()->convertToWorldSpace(p->Btn_Row[row]->getPosition());
+        d->queueTouch(eng::Director::TouchPhase::BEGAN, at);
+        Frame();
+        d->queueTouch(eng::Director::TouchPhase::ENDED, at);
+        Frames(30);
+    };
+    tap(1);
+    EXPECT_EQ(G.Option.Get_Language(), 1);
+    EXPECT_EQ(Checked(*p), std::vector<int>{1});
+    // the German row lies below the window, hidden: a tap where its button is does nothing
+    Audio_Recorder()->clear();
+    tap(8);
+    EXPECT_EQ(G.Option.Get_Language(), 1);
+    EXPECT_EQ(Clicks(), 0);
+
+    // a drag up moves the list with the finger, held within its limit
+    d->queueTouch(eng::Director::TouchPhase::BEGAN, eng::Vec2(200.f, 300.f));
+    Frame();
+    d->queueTouch(eng::Director::TouchPhase::MOVED, eng::Vec2(200.f, 500.f));
+    Frame();
+    EXPECT_FLOAT_EQ(p->Slid_Layer->getPositionY(), 200.f);
+    d->queueTouch(eng::Director::TouchPhase::MOVED, eng::Vec2(200.f, 1200.f));
+    Frame();
+    EXPECT_FLOAT_EQ(p->Slid_Layer->getPositionY(), 1535.f - PANEL_H);
+    d->queueTouch(eng::Director::TouchPhase::ENDED, eng::Vec2(200.f, 1200.f));
+    Frames(30);
+    // now it shows, and takes the press
+    tap(8);
+    EXPECT_EQ(G.Option.Get_Language(), 5);
+}
+
 TEST_F(Lobby_Lists, ClosingThePickerBringsTheOptionsBackAtTheCentre)
 {
     Popup_Language* p = Picker();
