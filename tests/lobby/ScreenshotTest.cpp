@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Lobby_Test.h"
+#include "lobby/Popup_Help.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -232,6 +233,44 @@ TEST_F(Lobby_Screenshot, TheLockedStarBoxMessage)
     const int x = int(star.x), y = 1279 - int(star.y);
     EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(int(face.x), 1279 - int(face.y))), 40)
         << colourText(shot.pixelAt(x, y));
+}
+
+// The notice dialog of types 0, 7 and 10 over the loaded lobby, then the
+// options' help page, in the game's own art and texts.
+TEST_F(Lobby_Screenshot, TheNoticeDialogAndTheHelpPage)
+{
+    Real_Content();
+    G.Info.Set_Stage_Select(40);
+    G.Info.Set_Stage(40);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    Popup_Alarm& alarm = lobby->m_Popup_Alarm;
+    for (int type : {0, 7, 10}) {
+        alarm.Set_Type(type, 1);
+        alarm.Set_Visible(true);
+        Frame();
+        eng::Image shot;
+        ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+        ASSERT_TRUE(
+            shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_notice_type_" + std::to_string(type) + ".png"));
+        // The panel's face stands out of the dim at the screen's centre.
+        const int x = 360, y = 1279 - 720;
+        EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(20, 1279 - 100)), 40) << type;
+        alarm.Set_Visible(false);
+    }
+
+    lobby->Callback_Option(nullptr);
+    Frames(60);
+    Popup_Help help;
+    help.Init_Popup_Help(&lobby->m_Popup_Option);
+    help.Set_Visible(true);
+    Frame();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_help.png"));
+    EXPECT_GT(colourDistance(shot.pixelAt(360, 1279 - 640), shot.pixelAt(20, 1279 - 100)), 40);
+    help.Panel->removeFromParent();
 }
 
 } // namespace
