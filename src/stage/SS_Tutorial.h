@@ -4,8 +4,11 @@
 // button. A move page lets the board take only the scripted touch and swap; a
 // talk page ends with a tap. Its nodes hang on the stage's interface layer;
 // the object itself never joins the scene graph.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "core/ui/QN_Font.h"
 #include "core/ui/SPR_Number.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -24,6 +27,90 @@ class SpriteFrameCache;
 
 class Scene_Stage;
 class Stage;
+
+// A board cell of area 0 as the page scripts name it: x the column from the
+// left, y the line from the bottom, both 0-8. Unset when x is negative.
+struct Tutorial_Cell
+{
+    int8_t X = -1;
+    int8_t Y = -1;
+    bool Is_Set() const { return X >= 0; }
+    bool operator==(const Tutorial_Cell& o) const { return X == o.X && Y == o.Y; }
+};
+
+// What a step does to the holes: keep them, dim the whole screen again, cut
+// anew from an overlay rebuilt for the first cell, or both one after the other.
+enum class Tutorial_Holes : uint8_t { KEEP, CLEAR, REBUILD, CLEAR_REBUILD };
+
+struct Tutorial_Hole_Step
+{
+    Tutorial_Holes Kind = Tutorial_Holes::KEEP;
+    std::vector<Tutorial_Cell> Cells;
+};
+
+// What turns a page on: a tap, the end of the board's turn, or the allowed swap.
+enum class Tutorial_End : uint8_t { TAP, TURN_END, SWAP };
+
+// One page of one stage's tutorial.
+struct Tutorial_Page
+{
+    int32_t Stage = 0;
+    int32_t Page = 0;
+    int32_t Text = 0;
+    // Passed to Set_Character; 0 calls no character.
+    int32_t Character_Step = 0;
+    // The pendant flies in after the character step.
+    bool Count_In = false;
+    // Hammer cards flown back, then out, when the page shows; -1 none.
+    int32_t Item_Out = -1;
+    int32_t Item_In = -1;
+    Tutorial_Hole_Step Holes;
+    // The cell the finger points at, and its direction (1 vertical, 0 horizontal).
+    Tutorial_Cell Finger;
+    int32_t Finger_Direction = 0;
+    // The one cell the board may select and the one it may swap onto.
+    Tutorial_Cell Touch;
+    Tutorial_Cell Swap;
+    // Run when the allowed swap is asked for.
+    bool Move_Hides_Finger = false;
+    Tutorial_Hole_Step Move_Holes;
+    Tutorial_End End = Tutorial_End::TAP;
+    // The page that follows (0 closes) and the board state set with it (-1 none).
+    int32_t Next_Page = 0;
+    int32_t Next_State = -1;
+    // Before a close: the pendant or a hammer card flies back (-1 none).
+    bool Count_Out_At_End = false;
+    int32_t Item_Out_At_End = -1;
+};
+
+enum class Tutorial_Act : uint8_t { LEFT_IN, LEFT_OUT, RIGHT_IN, RIGHT_OUT, ANIMATION, VOICE, DELAYED_VOICE };
+
+// One thing a character step does; Right picks the character an animation plays on.
+struct Tutorial_Action
+{
+    Tutorial_Act Act = Tutorial_Act::LEFT_IN;
+    bool Right = false;
+    const char* Name = nullptr;
+};
+
+struct Tutorial_Character
+{
+    int32_t Stage = 0;
+    int32_t Step = 0;
+    std::vector<Tutorial_Action> Actions;
+};
+
+// The pages and character steps the tutorial plays.
+struct Tutorial_Script
+{
+    const Tutorial_Page* Pages = nullptr;
+    size_t Page_Count = 0;
+    const Tutorial_Character* Characters = nullptr;
+    size_t Character_Count = 0;
+};
+
+// The game's own scripts (SS_Tutorial_Script.cpp).
+const Tutorial_Script& Tutorial_Scripts();
 
 class SS_Tutorial : public eng::Layer
 {
@@ -68,6 +155,18 @@ public:
 
 protected:
     // ---- inside the tutorial ----
+    const Tutorial_Page* Find_Page(int32_t page) const;
+    void Build_Overlay(int32_t z);
+    void Build_Pendant();
+    void Build_Cards();
+    void Build_Skip();
+    void Run_Holes(const Tutorial_Hole_Step& step);
+    void Run_Action(const Tutorial_Action& action);
+    // The page is over: the next page, or the end steps and the close.
+    void Page_Done(const Tutorial_Page& page);
+    // Closes; the boosters start now when the board rests, else at its next end of turn.
+    void Close(bool board_moving);
+    eng::Vec2 Card_Home(int32_t hammer) const;
     void Page(int32_t page);
     void Next_Page();
     void Set_Character(int32_t number, int32_t step);
@@ -109,4 +208,13 @@ protected:
     Card m_Card[3];
     // Every character slide, and the delay before a voice.
     float m_Slide_Time = 0.25f;
+
+    // The skip button's and the pendant's captions.
+    QN_Font m_Skip_Caption;
+    QN_Font m_Pendant_Caption;
+    eng::Node* m_Skip_Item = nullptr;
+    // Closed while the board moved: the boosters wait for its next end of turn.
+    bool m_Booster_Pending = false;
+    // Null plays the game's own scripts.
+    const Tutorial_Script* m_Script = nullptr;
 };

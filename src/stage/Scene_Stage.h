@@ -153,6 +153,9 @@ public:
     // Read directly by the board's booster chain: the moves panel and its place.
     eng::Vec2 Get_Moves_Position() const { return m_Moves_Position; }
     eng::Node* Get_Moves_Node() const { return m_Moves_Node; }
+    // The pause and hammer buttons (null before loading step 3), and where hammer button i stands.
+    Ex_Menu* Get_Menu_Bottom() const { return Menu_Bottom; }
+    eng::Vec2 Get_Hammer_Position(int32_t i) const { return i >= 0 && i < 3 ? m_Hammer_Pos[i] : eng::Vec2(); }
     // Where collected move blocks fly to.
     eng::Vec2 Get_Moves_Target_Pos() const { return Moves_Target_Pos; }
     Popup_Success* Get_Popup_Success() { return &m_Popup_Success; }
