@@ -6,7 +6,9 @@
 #include "core/_G.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Scene.h"
+#include "stage/SS_Tutorial.h"
 #include "stage/Scene_Stage.h"
 
 #include <chrono>
@@ -59,6 +61,7 @@ bool StageAutoplay::begin(long frameCap, std::string& why)
     frames_ = 0;
     stage_ = G.Info.Get_Stage_Select() + 1;
     movesLeft_ = -1;
+    backPressed_ = false;
     started_ = wallSeconds();
     return true;
 }
@@ -83,6 +86,18 @@ ScriptAutoplay::Status StageAutoplay::beforeFrame(std::string& why)
               " frames: board state " + std::to_string(stage->Get_State()) + ", Busy " + yesNo(scene_->Get_Busy()) +
               ", Explosion " + yesNo(scene_->Get_Explosion()) + ", input " + (scene_->Get_Input_On() ? "on" : "off");
         return Status::FAILED;
+    }
+    // A tutorial page takes only its scripted touches: the back key closes
+    // it, pressed once, and the player waits for the page to go.
+    if (scene_->Get_SS_Tutorial()->Is_Tutorial()) {
+        if (!backPressed_) {
+            eng::Director* d = eng::Director::getInstance();
+            d->queueKeyPressed(eng::KeyCode::BACK);
+            d->queueKeyReleased(eng::KeyCode::BACK);
+            backPressed_ = true;
+        }
+        ++frames_;
+        return Status::PLAYING;
     }
     // A won board plays its bonus before it hands over: the player waits.
     Slot* from = nullptr;

@@ -44,4 +44,6 @@ private:
     // When the step started, on the wall clock: how long the play took is
     // said under --verbose (the pack report's turns a second).
     double started_ = 0;
+    // The back key went to a tutorial page (once a step).
+    bool backPressed_ = false;
 };

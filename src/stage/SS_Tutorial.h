@@ -152,6 +152,8 @@ public:
     void Touch_Down(const eng::Vec2& p);
     // Skip button, back key and the scripts' end: closes for good.
     void Callback_Close(eng::Ref* sender);
+    // The scripts it plays; null (the default) plays the game's own.
+    void Set_Script(const Tutorial_Script* script) { m_Script = script; }
 
 protected:
     // ---- inside the tutorial ----
