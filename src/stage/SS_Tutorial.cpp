@@ -575,8 +575,8 @@ void SS_Tutorial::Move_Item_In(int32_t hammer)
         m_Scene->Set_Item_Visible(hammer, false);
     card->stopAllActions();
     card->setPosition(Card_Home(hammer));
+    card->setVisible(true);
     card->runAction(eng::Sequence::create(
-        eng::Show::create(),
         eng::MoveTo::create(FLY_TIME, eng::Vec2(W / 2, H / 2 + 0.35f * card->getContentSize().height)),
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Move_Item_Center(n); }), nullptr));
 }

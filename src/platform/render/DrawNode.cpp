@@ -50,9 +50,9 @@ void DrawNode::drawPolygon(const Vec2* v, int count, const Color4F& fill, float 
 {
     if (!v || count < 3)
         return;
-    if (fill.a > 0.f)
-        for (int i = 1; i + 1 < count; ++i)
-            triangle(v[0], v[i], v[i + 1], fill);
+    // a clear fill shows nothing but still marks a clipping node's stencil
+    for (int i = 1; i + 1 < count; ++i)
+        triangle(v[0], v[i], v[i + 1], fill);
     if (borderWidth <= 0.f || border.a <= 0.f)
         return;
     // each edge as a band centred on it, stretched by half the width at both
