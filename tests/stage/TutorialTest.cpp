@@ -2,6 +2,7 @@
 // the overlay a start builds, the holes and the finger, the characters and
 // their voices, the pendant and the hammer cards, the close, the gates the
 // board asks, and the boosters a close starts only once the board rests.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,12 @@
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/media/AudioEngine.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/LayerColor.h"
+#include "support/HeadlessGL.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
@@ -497,6 +504,58 @@ TEST_F(Tutorial_Test, AMovePageGatesTheBoardAndACloseDuringTheMoveWaitsForTheRes
         EXPECT_EQ(G.Info.Get_AD_Booster(), -1) << "the boosters start after the rest: " << c.Name;
         t->Set_Script(nullptr);
     }
+}
+
+// The overlay with two holes and the finger over a board of coloured
+// squares, in the game's own content, drawn headless (the copy in docs/
+// comes from here).
+TEST_F(Tutorial_Test, ScreenshotOfTwoHolesAndTheFinger)
+{
+    std::string why;
+    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+    const std::string sheet = KZQ_TEST_CONTENT_DIR "/Images/sub.plist";
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 60, 255)));
+    // the board: nine by nine cells in four colours
+    const eng::Color4B colours[4] = {{229, 57, 53, 255}, {255, 167, 38, 255}, {253, 216, 53, 255}, {67, 160, 71, 255}};
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            eng::LayerColor* cell = eng::LayerColor::create(colours[(x + y) % 4], 72, 72);
+            cell->setPosition(G.Area_X(0) + 76.f * x + 2.f, G.Area_Y(0) + 76.f * y + 2.f);
+            scene->addChild(cell);
+        }
+    eng::Node* layer = eng::Node::create();
+    scene->addChild(layer);
+    Tutorial_Peek p;
+    p.Init_SS_Tutorial(nullptr, nullptr, layer, 1);
+    p.m_Text->setString("Swap the orange block onto the red one");
+    p.Set_Empty(5, 4, true);
+    p.Set_Empty(4, 4, false);
+    p.Set_Finger(6, 5, 0);
+    d->runWithScene(scene);
+    Frames(3);
+
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/tutorial_overlay.png"));
+    // the brightest channel at the middle of cell (x, y): the dimming leaves at most a quarter of it
+    auto brightest = [&shot](int x, int y) {
+        const eng::Vec2 c = Cell(x, y);
+        const uint32_t rgba = shot.pixelAt(int(c.x), 1279 - int(c.y));
+        return std::max({rgba >> 24, (rgba >> 16) & 0xffu, (rgba >> 8) & 0xffu});
+    };
+    // the two holes show the board (and the finger on one); the cells around are dimmed
+    EXPECT_GT(brightest(5, 4), 150u);
+    EXPECT_GT(brightest(4, 4), 150u);
+    for (auto xy : {std::make_pair(3, 4), std::make_pair(6, 4), std::make_pair(5, 5), std::make_pair(0, 0)})
+        EXPECT_LT(brightest(xy.first, xy.second), 80u) << xy.first << "," << xy.second;
+    eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(sheet);
+    eng::TextureCache::getInstance().removeAllTextures();
 }
 
 } // namespace
