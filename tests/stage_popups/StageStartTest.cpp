@@ -320,16 +320,18 @@ TEST_F(Stage_Start, StartsTheStageMusicUnlessItPlays)
 
 // The tutorial is started with the 1-based number of the hidden-area stage
 // when one is selected, else of the selected stage, on the interface layer;
-// with no page showing the boosters are placed and the board goes into play.
+// with no page showing the boosters are placed and the board goes into play;
+// a tutorial stage's page keeps the boosters for its close.
 TEST_F(Stage_Start, StartsTheTutorialOfTheStageThenTheBoosters)
 {
     struct Case
     {
         int32_t ha_select;
         int32_t number;
+        bool tutorial;
     };
     bool first = true;
-    for (const Case& c : {Case{-1, 41}, Case{7, 8}, Case{0, 1}}) {
+    for (const Case& c : {Case{-1, 41, false}, Case{7, 8, false}, Case{0, 1, true}}) {
         SCOPED_TRACE(c.ha_select);
         if (!first)
             Next_Case();
@@ -337,6 +339,8 @@ TEST_F(Stage_Start, StartsTheTutorialOfTheStageThenTheBoosters)
         Scene_Stage_Peek* scene = Loaded();
         ASSERT_NE(scene, nullptr);
         G.Info.Set_HA_Stage_Select(c.ha_select);
+        // a booster of no kind: placing the boosters only takes it
+        G.Info.Set_AD_Booster(99);
         SS_Tutorial* tutorial = scene->Get_SS_Tutorial();
         EXPECT_EQ(tutorial->*Tutorial_Peek::Number, 0);
         Frames(1 + DROP + HOLD);
@@ -347,7 +351,8 @@ TEST_F(Stage_Start, StartsTheTutorialOfTheStageThenTheBoosters)
         EXPECT_EQ(tutorial->*Tutorial_Peek::Scene, scene);
         EXPECT_EQ(tutorial->*Tutorial_Peek::Stage, scene->Get_Stage());
         EXPECT_EQ(tutorial->*Tutorial_Peek::Layer, scene->Layer_UI);
-        EXPECT_FALSE(tutorial->Is_Tutorial());
+        EXPECT_EQ(tutorial->Is_Tutorial(), c.tutorial);
+        EXPECT_EQ(G.Info.Get_AD_Booster(), c.tutorial ? 99 : -1);
         EXPECT_EQ(scene->Get_Stage()->Get_State(), STAGE_PLAY);
     }
 }
