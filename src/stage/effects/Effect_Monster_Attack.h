@@ -27,9 +27,11 @@ public:
     ~Effect_Monster_Attack() override = default;
 
     void Init_Effect_Monster_Attack(eng::Node* layer, eng::SpriteFrameCache* frames, Scene_Stage* scene);
-    // Bullet number `order` of an attack, from board point (x, y) to the cell.
+    // Bullet number `order` of an attack, from board point (x, y) to the cell;
+    // a null record or cell launches nothing.
     void Make_Effect_Monster_Attack(const Monster_Info* info, float x, float y, Slot* target, int32_t order);
     // Draws the trails; true while a bullet flies (false before initialisation).
+    // A bullet still waiting out its launch delay is hidden and does not count.
     bool Process(float dt);
     void Callback_Monster_Attack_End(eng::Node* bullet);
     void Callback_SPR_End(eng::Node* node);

@@ -31,6 +31,7 @@ public:
     using Scene_Stage::m_Effect_Circle;
     using Scene_Stage::m_Effect_Direction;
     using Scene_Stage::m_Effect_Explosion;
+    using Scene_Stage::m_Effect_Monster_Attack;
     using Scene_Stage::m_Effect_Number;
     using Scene_Stage::m_Effect_Part;
     using Scene_Stage::m_Effect_SPI;
