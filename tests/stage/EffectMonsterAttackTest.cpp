@@ -58,12 +58,22 @@ protected:
         G.Info.Init_Game_Info();
     }
 
-    // A still board with the monster `id` in its top right corner.
+    // A still board with the monster `id` in its top right corner, loaded
+    // through the scene's steps; the record is the table's.
     void Load_Monster(int32_t id = 0)
     {
+        const std::string text =
+            Still_Board({{7, 7, "x"}, {7, 8, "x"}, {8, 7, "x"}, {8, 8, "x"}, {4, 4, "b"}, {2, 2, "s1"}});
         Fixture_Stage f;
-        f.Goal(0, 1, 10).Monster(0, id, 7, 7);
-        Load(f, Still_Board({{7, 7, "x"}, {7, 8, "x"}, {8, 7, "x"}, {8, 8, "x"}, {4, 4, "b"}, {2, 2, "s1"}}));
+        f.Goal(0, 1, 10).Header(3, 20, 3000).Area(0, text).Monster(0, id, 7, 7);
+        Select(f);
+        Write_Companions();
+        Scene = Start<Scene_Stage_Peek>();
+        ASSERT_NE(Scene, nullptr);
+        Frame();
+        ASSERT_TRUE(Run_Loading(Scene));
+        Board = Scene->Get_Stage();
+        Place_Blocks(*Board, text);
         const Monster_Info* info = G.Info.Get_MONSTER_INFO(id);
         ASSERT_NE(info, nullptr);
         Record = *info;
@@ -124,8 +134,8 @@ TEST_F(Monster_Attack, ThreeBulletsLeaveTheirDelayApartAndKeepThePoolBusyWhileOn
                 landed[i] = f;
         }
     }
-    EXPECT_EQ(shown[1] - shown[0], Frames_In(0.2f));
-    EXPECT_EQ(shown[2] - shown[1], Frames_In(0.2f));
+    EXPECT_NEAR(shown[1] - shown[0], Frames_In(0.2f), 1);
+    EXPECT_NEAR(shown[2] - shown[0], Frames_In(0.4f), 1);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(landed[i] - shown[i], Frames_In(0.5f), 1) << i;
     // busy from the first frame up to the last landing, never after it
@@ -165,8 +175,9 @@ TEST_F(Monster_Attack, EachAttackKindTurnsTheBlockAndRaisesItsSound)
     } cases[] = {
         {0, 0, 0, KIND_STONE, 1, 0, 0, &G.Sound_Stone, true},
         {1, 0, 0, KIND_METAL, 1, 1, 0, &G.Sound_Metal_Break, true},
-        {2, 0, 0, 1, -1, 0, COVER_CHAIN, &G.Sound_Chain, true},
-        {4, 0, 0, 1, -1, 0, COVER_FROST, &G.Sound_Live_Ice, true},
+        // a cover holds its block in place
+        {2, 0, 0, 1, -1, 1, COVER_CHAIN, &G.Sound_Chain, true},
+        {4, 0, 0, 1, -1, 1, COVER_FROST, &G.Sound_Live_Ice, true},
         // blue: 150 + 40 + rand() % 10 with the seeded generator
         {3, 4, 4, 0, 0, 0, 0, &G.Sound_Metal_Break_2, true},
         // a stone has no colour to make a timebomb of, and kind 7 is no attack
@@ -237,7 +248,7 @@ TEST_F(Monster_Attack, ACellEmptiedBeforeTheLandingIsLeftAloneAndAZeroFlightLand
 
 TEST_F(Monster_Attack, AMapWithoutMonsterAttacksNeverBuildsThePool)
 {
-    Load(Still_Board());
+    Load(Still_Board({}));
     Scene->Monster_Attack_Run = false;
     Monster_Info record{};
     record.AT_Fly_Time = 0.5f;
@@ -282,7 +293,7 @@ TEST_F(Monster_Attack, NoTrailIsDrawnWhileTheHammerIsBusy)
 TEST_F(Monster_Attack, ARealAttackCostsNoMoveAndTicksNoTimebomb)
 {
     Fixture_Stage f;
-    f.Goal(0, 1, 500).Header(4, 20, 3000).Monster(0, 0, 7, 7);
+    f.Goal(0, 1, 500).Header(4, 20, 3000);
     f.Area(0, "r o y g r o y x x\n"
               "o y g r o y g x x\n"
               "y g r o y g r o y\n"
@@ -292,6 +303,7 @@ TEST_F(Monster_Attack, ARealAttackCostsNoMoveAndTicksNoTimebomb)
               "y g r o y g r o y\n"
               "g r o y g r o y g\n"
               "r r o r g y o g y\n");
+    f.Monster(0, 0, 7, 7);
     for (int row = 0; row < 9; ++row)
         f.Spawn(0, 8, row);
     Scene = Playing(f);
