@@ -36,13 +36,6 @@ const int32_t TEXT_FREE = 293;
 const float GOLD_ICON_SCALE = 0.35f;
 
 // A button of three sprites of one picture: normal, pressed, disabled.
-eng::MenuItemSprite* Button(const char* frame, const eng::MenuItem::Callback& callback)
-{
-    return eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame), callback);
-}
-
 std::string Number(int32_t n)
 {
     char text[16];
@@ -259,13 +252,13 @@ void Popup_Continue::Build_Panel()
     moves->setPosition(At(m_Panel, 0.5f, 0.35f));
     m_Panel->addChild(moves);
 
-    eng::MenuItemSprite* close = Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Exit(s); });
+    eng::MenuItemSprite* close = Picture_Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Exit(s); });
     eng::Sprite* cross = eng::Sprite::createWithSpriteFrameName("icon_close.png");
     cross->setPosition(At(close, 0.5f, 0.525f));
     close->addChild(cross);
     close->setPosition(At(m_Panel, 0.91f, 0.92f));
 
-    eng::MenuItemSprite* go = Button("btn_long_blue.png", [this](eng::Ref* s) { Callback_Continue(s); });
+    eng::MenuItemSprite* go = Picture_Button("btn_long_blue.png", [this](eng::Ref* s) { Callback_Continue(s); });
     go->setTag(CONTINUE_TAG);
     go->setPosition(At(m_Panel, 0.5f, -0.2f));
     const eng::Size bs = go->getContentSize();

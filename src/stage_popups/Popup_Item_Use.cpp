@@ -47,13 +47,6 @@ const float SWING_RAISE = 125.f;
 const float MATCH_DELAY = 0.05f;
 
 // A button of three sprites of one picture: normal, pressed, disabled.
-eng::MenuItemSprite* Button(const char* frame, const eng::MenuItem::Callback& callback)
-{
-    return eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame), callback);
-}
-
 bool Is_Hammer(int32_t h)
 {
     return h >= 0 && h < Popup_Item_Use::HAMMERS;
@@ -289,7 +282,7 @@ void Popup_Item_Use::Build_Band()
     m_Label.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
     m_Label.Set_Position(eng::Vec2(0.5f * width, 0.5f * BAND_HEIGHT));
 
-    eng::MenuItemSprite* close = Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
+    eng::MenuItemSprite* close = Picture_Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("icon_close.png");
     icon->setPosition(0.5f * close->getContentSize().width, 0.525f * close->getContentSize().height);
     close->addChild(icon);

@@ -67,13 +67,6 @@ const float MENU_AFTER = 2.3f;
 
 const char* const STREAK_ANIMATION = "winning_streak_01";
 
-eng::MenuItemSprite* Button(const char* frame, const eng::MenuItem::Callback& callback)
-{
-    return eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame),
-                                       eng::Sprite::createWithSpriteFrameName(frame), callback);
-}
-
 std::string Number(int32_t n)
 {
     char text[16];
@@ -472,13 +465,13 @@ void Popup_Success::Build_Slots(float c, float y0)
 void Popup_Success::Build_Buttons()
 {
     const eng::Size win = G.Win_Size;
-    m_Share = Button("btn_share.png", [this](eng::Ref* s) { Callback_Share(s); });
+    m_Share = Picture_Button("btn_share.png", [this](eng::Ref* s) { Callback_Share(s); });
     m_Share->setTag(BUTTON_TAG);
     const eng::Size ss = m_Share->getContentSize();
     m_Share->setPosition(win.width - 0.7f * ss.width, win.height - 0.7f * ss.height);
     m_Share->setVisible(false);
 
-    m_Next = Button("btn_long_blue.png", [this](eng::Ref* s) { Callback_Next(s); });
+    m_Next = Picture_Button("btn_long_blue.png", [this](eng::Ref* s) { Callback_Next(s); });
     m_Next->setTag(BUTTON_TAG);
     const eng::Size ns = m_Next->getContentSize();
     eng::Label* words = eng::Label::createWithSystemFont(G.Text.Get_Text(TEXT_NEXT), "Arial", 36.f);
