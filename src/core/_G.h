@@ -3,6 +3,7 @@
 #include "core/Edit_Info.h"
 #include "core/Game_Info.h"
 #include "core/Globals.h"
+#include "core/Purchase_Cycle.h"
 #include "core/QN_Option.h"
 #include "core/QN_TEXT.h"
 #include "platform/base/Types.h"
@@ -170,6 +171,9 @@ public:
     int32_t Item_Block_Seed = 0;
     int32_t Daily_Bonus_Mode = 1;
     int32_t HA_Area_Done = 0;
+
+    // the store purchase under way, whoever sells it
+    Purchase_Cycle Purchase;
 };
 
 extern _G G;

@@ -65,6 +65,8 @@ void Scene_Main::updateTime_Process(float)
     } else if (G.MSG_Total_Result == -1) {
         G.MSG_Total_Result = 0;
     }
+    // a store answer whose seller is gone is granted here
+    G.Purchase.Orphan_Process();
 
     const float dt = Get_Time_Delta();
     if (Entered != 1)

@@ -1,0 +1,92 @@
+#include "core/Purchase_Cycle.h"
+
+#include "core/_G.h"
+#include "core/host/JNI_Bridge.h"
+
+#include <cmath>
+#include <utility>
+
+bool Purchase_Cycle::Start(const void* seller, int product, Answer_Fn answer)
+{
+    if (m_Pending != 0 || m_Product != -1 || !Purchase_Has_Grant(product))
+        return false;
+    m_Pending = 1;
+    m_Product = product;
+    m_Waited = 0.f;
+    m_Timed_Out = false;
+    m_Seller = seller;
+    m_Answer = std::move(answer);
+    G.IAB_Result = 0;
+    InAppBuyItem(product);
+    return true;
+}
+
+void Purchase_Cycle::Poll(const void* seller, float dt)
+{
+    if (m_Pending != 1 || seller == nullptr || seller != m_Seller)
+        return;
+    const int product = m_Product;
+    const int32_t word = G.IAB_Result;
+    if (word == 1) {
+        Answer_Fn answer = Finish();
+        Purchase_Grant(product);
+        if (answer)
+            answer(product, Purchase_Answer::Granted);
+        return;
+    }
+    if (word == 2 || word == 3) {
+        Answer_Fn answer = Finish();
+        if (answer)
+            answer(product, Purchase_Answer::Failed);
+        return;
+    }
+    if (m_Timed_Out || !std::isfinite(dt) || dt <= 0.f)
+        return;
+    m_Waited += dt;
+    if (m_Waited >= Wait_Seconds) {
+        m_Timed_Out = true;
+        if (m_Answer) {
+            // a copy: the seller may give the cycle up from inside its answer
+            Answer_Fn answer = m_Answer;
+            answer(product, Purchase_Answer::Timed_Out);
+        }
+    }
+}
+
+void Purchase_Cycle::Leave(const void* seller)
+{
+    if (seller == nullptr || seller != m_Seller)
+        return;
+    m_Seller = nullptr;
+    m_Answer = nullptr;
+}
+
+void Purchase_Cycle::Orphan_Process()
+{
+    if (m_Pending == 0) {
+        if (G.IAB_Result != -1)
+            G.IAB_Result = -1;
+        return;
+    }
+    if (m_Seller != nullptr)
+        return;
+    const int product = m_Product;
+    const int32_t word = G.IAB_Result;
+    if (word == 1) {
+        Finish();
+        Purchase_Grant(product);
+    } else if (word == 2 || word == 3) {
+        Finish();
+    }
+}
+
+Purchase_Cycle::Answer_Fn Purchase_Cycle::Finish()
+{
+    G.IAB_Result = -1;
+    m_Pending = 0;
+    m_Product = -1;
+    m_Waited = 0.f;
+    m_Timed_Out = false;
+    m_Seller = nullptr;
+    return std::exchange(m_Answer, nullptr);
+}

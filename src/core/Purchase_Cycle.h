@@ -1,0 +1,70 @@
+#pragma once
+// The one store purchase the game can have going at a time, shared by every
+// seller (the pause popup, the booster box, the shops). The host answers in
+// G.IAB_Result; the pending product lives here, outside any popup, so an answer
+// that comes after its seller is gone is still granted, by the next lobby frame.
+//
+// A new product for sale: its number below, and one row in the grant table
+// (Purchase_Grant.cpp) with what it gives. The seller then only calls Start and,
+// every frame, Poll, and gives the cycle up with Leave when it is destroyed.
+#include <cstdint>
+#include <functional>
+
+// Store products, by the number the host knows them by.
+enum Store_Product : int32_t {
+    PRODUCT_SUPER_PACKAGE = 9,
+};
+
+// What a seller hears of its purchase.
+enum class Purchase_Answer {
+    Granted,   // the store charged it; the player has it, saved and backed up
+    Failed,    // failed or cancelled: nothing granted
+    Timed_Out, // no answer yet after Wait_Seconds; still pending, a late success is granted
+};
+
+class Purchase_Cycle
+{
+public:
+    using Answer_Fn = std::function<void(int product, Purchase_Answer answer)>;
+
+    // Frame time a seller waits for the store before it gets its menus back.
+    static constexpr float Wait_Seconds = 60.f;
+
+    // Starts the purchase of product for seller (any address that names it until
+    // Leave): IAB_Result 0, then the host is asked. False and nothing starts while
+    // a purchase is pending, or for a product that has no grant.
+    bool Start(const void* seller, int product, Answer_Fn answer);
+    // The seller's per-frame step; the word is read only for the seller that
+    // started the purchase. 1 grants, 2 or 3 fail, anything else waits.
+    void Poll(const void* seller, float dt);
+    // The seller goes away: an answer still to come is left to the lobby frame.
+    void Leave(const void* seller);
+    // The lobby frame: grants the success of a purchase whose seller is gone,
+    // drops its failure, and puts back a word no purchase is waiting on.
+    void Orphan_Process();
+
+    bool Is_Pending() const { return m_Pending != 0; }
+    int Get_Product() const { return m_Product; }
+
+private:
+    // Back to idle; the seller's answer is handed back to be called last.
+    Answer_Fn Finish();
+
+    int32_t m_Pending = 0;
+    int32_t m_Product = -1;
+    float m_Waited = 0.f;
+    bool m_Timed_Out = false;
+    const void* m_Seller = nullptr;
+    Answer_Fn m_Answer;
+};
+
+// Whether product has a row in the grant table.
+bool Purchase_Has_Grant(int product);
+// Gives the player what product buys, writes the main save and sends the cloud
+// batch. False, and nothing changes, for a product with no grant.
+bool Purchase_Grant(int product);
+
+// Gold of the super package, and its bonus: int(percent x 44000 x 0.01) in single
+// precision for the bonus percents the store runs (20, 30, 100), else 0.
+constexpr int32_t Super_Package_Gold = 44000;
+int32_t Super_Package_Bonus(int32_t percent);

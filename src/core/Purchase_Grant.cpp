@@ -1,0 +1,79 @@
+// What each store product gives. One row per product; the seller and the lobby's
+// orphan path both grant through here, so a purchase is granted the same way
+// whoever is left to see its answer.
+#include "core/Purchase_Cycle.h"
+
+#include "core/_G.h"
+#include "core/host/JNI_Bridge.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// a count with an amount added, kept inside what the game can count
+int Added(int count, int64_t amount)
+{
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, 0, Game_Info::Counter_Max));
+}
+
+// Gold with its bonus, and ten of each hammer and jewel booster (not the moves).
+void Grant_Super_Package()
+{
+    Game_Info& info = G.Info;
+    info.Set_Jewel(Added(info.Get_Jewel(), Super_Package_Gold + Super_Package_Bonus(G.Gold_Bonus_Percent)));
+    for (int item : {3, 5, 4, 0, 1, 2})
+        info.Set_Item_Count(item, Added(info.Get_Item_Count(item), 10));
+    info.Save(false, true);
+    FB_Save_Data("Clear", "NONE");
+    FB_Save_Data("Gold", info.Get_Jewel());
+    FB_Save_Data("ITEM_HAMMER_NORMA", info.Get_Item_Count(0));
+    FB_Save_Data("ITEM_HAMMER_CROSS", info.Get_Item_Count(1));
+    FB_Save_Data("ITEM_HAMMER_COLOR", info.Get_Item_Count(2));
+    FB_Save_Data("ITEM_JEWEL_ROKET", info.Get_Item_Count(3));
+    FB_Save_Data("ITEM_JEWEL_BOMB", info.Get_Item_Count(5));
+    FB_Save_Data("ITEM_JEWEL_COLOR", info.Get_Item_Count(4));
+    FB_Save_Data("Send", "NONE");
+}
+
+struct Grant_Row
+{
+    int Product;
+    void (*Grant)();
+};
+
+const Grant_Row Grants[] = {
+    {PRODUCT_SUPER_PACKAGE, Grant_Super_Package},
+};
+
+const Grant_Row* Find_Grant(int product)
+{
+    for (const Grant_Row& row : Grants)
+        if (row.Product == product)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+bool Purchase_Has_Grant(int product)
+{
+    return Find_Grant(product) != nullptr;
+}
+
+bool Purchase_Grant(int product)
+{
+    const Grant_Row* row = Find_Grant(product);
+    if (!row)
+        return false;
+    row->Grant();
+    return true;
+}
+
+int32_t Super_Package_Bonus(int32_t percent)
+{
+    if (percent != 20 && percent != 30 && percent != 100)
+        return 0;
+    const float bonus = static_cast<float>(percent) * static_cast<float>(Super_Package_Gold) * 0.01f;
+    return static_cast<int32_t>(bonus);
+}

@@ -1,0 +1,271 @@
+#include "Core_Test.h"
+
+#include "core/Purchase_Cycle.h"
+#include "core/host/JNI_Entries.h"
+#include "platform/host/HostEntries.h"
+#include "support/ScriptedHost.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Heard
+{
+    int Product;
+    Purchase_Answer Answer;
+    bool operator==(const Heard& o) const { return Product == o.Product && Answer == o.Answer; }
+};
+
+class PurchaseCycleTest : public Core_Test
+{
+protected:
+    void SetUp() override
+    {
+        Core_Test::SetUp();
+        Define_Host_Entries();
+        Host.answer("purchaseIAB", "(I)V", eng::HostValue());
+        Host.answer("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", eng::HostValue());
+        Host.answer("FBSave_Int", "(Ljava/lang/String;I)V", eng::HostValue());
+        G.Info.Set_Jewel(0);
+        for (int k = 0; k < 7; ++k)
+            G.Info.Set_Item_Count(k, k + 1);
+    }
+
+    bool Start(const void* seller = &Seller_A)
+    {
+        return G.Purchase.Start(seller, PRODUCT_SUPER_PACKAGE, [this](int product, Purchase_Answer a) {
+            Answers.push_back({product, a});
+        });
+    }
+
+    // the store's answer, as the host hands it over
+    void Store_Says(int result)
+    {
+        Host.fire("InAppBillingResult", {eng::HostValue::Int(result)});
+        eng::HostEntries::instance().runFrame();
+    }
+
+    std::vector<int> Purchases_Asked() const
+    {
+        std::vector<int> out;
+        for (const auto& c : Host.callsTo("purchaseIAB"))
+            out.push_back(c.args[0].i);
+        return out;
+    }
+
+    ScriptedHost Host;
+    std::vector<Heard> Answers;
+    static const int Seller_A;
+    static const int Seller_B;
+};
+
+const int PurchaseCycleTest::Seller_A = 0;
+const int PurchaseCycleTest::Seller_B = 0;
+
+} // namespace
+
+TEST_F(PurchaseCycleTest, SuperPackageGrantsGoldWithItsBonusTenOfEachBoosterAndSavesAndBacksUp)
+{
+    struct Row
+    {
+        int Percent;
+        int Gold;
+    };
+    for (const Row& row : {Row{0, 44000}, Row{20, 52800}, Row{30, 57200}, Row{50, 44000}, Row{100, 88000}}) {
+        SCOPED_TRACE(row.Percent);
+        SetUp();
+        G.Gold_Bonus_Percent = row.Percent;
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(G.IAB_Result, 0);
+        EXPECT_EQ(Purchases_Asked(), std::vector<int>{9});
+        Store_Says(1);
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+
+        EXPECT_EQ(G.IAB_Result, -1);
+        EXPECT_FALSE(G.Purchase.Is_Pending());
+        EXPECT_EQ(G.Purchase.Get_Product(), -1);
+        EXPECT_EQ(Answers, (std::vector<Heard>{{9, Purchase_Answer::Granted}}));
+        EXPECT_EQ(G.Info.Get_Jewel(), row.Gold);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(G.Info.Get_Item_Count(k), k + 11) << k;
+        EXPECT_EQ(G.Info.Get_Item_Count(6), 7) << "the moves item is not in the package";
+        const std::string gold = "Gold=" + std::to_string(row.Gold);
+        EXPECT_EQ(Host.cloudPairs(),
+                  (std::vector<std::string>{"Clear=NONE", gold, "ITEM_HAMMER_NORMA=11", "ITEM_HAMMER_CROSS=12",
+                                            "ITEM_HAMMER_COLOR=13", "ITEM_JEWEL_ROKET=14", "ITEM_JEWEL_BOMB=16",
+                                            "ITEM_JEWEL_COLOR=15", "Send=NONE"}));
+        // written to the main save
+        Game_Info saved;
+        saved.Load();
+        EXPECT_EQ(saved.Get_Jewel(), row.Gold);
+        EXPECT_EQ(saved.Get_Item_Count(0), 11);
+        EXPECT_EQ(saved.Get_Item_Count(5), 16);
+        TearDown();
+        Host.clearRecords();
+        Answers.clear();
+    }
+}
+
+TEST_F(PurchaseCycleTest, BonusIsTheStoresOwnPercentsOnly)
+{
+    struct Row
+    {
+        int Percent, Bonus;
+    };
+    for (const Row& row : {Row{0, 0}, Row{20, 8800}, Row{30, 13200}, Row{50, 0}, Row{100, 44000}, Row{-20, 0}})
+        EXPECT_EQ(Super_Package_Bonus(row.Percent), row.Bonus) << row.Percent;
+}
+
+TEST_F(PurchaseCycleTest, GoldStaysInsideWhatTheGameCounts)
+{
+    G.Info.Set_Jewel(Game_Info::Counter_Max - 5);
+    G.Info.Set_Item_Count(0, Game_Info::Counter_Max);
+    ASSERT_TRUE(Purchase_Grant(PRODUCT_SUPER_PACKAGE));
+    EXPECT_EQ(G.Info.Get_Jewel(), Game_Info::Counter_Max);
+    EXPECT_EQ(G.Info.Get_Item_Count(0), Game_Info::Counter_Max);
+}
+
+TEST_F(PurchaseCycleTest, WordsOtherThanAnAnswerWaitAndFailuresGrantNothing)
+{
+    struct Row
+    {
+        int Word;
+        bool Still_Pending;
+        std::vector<Heard> Heard_Back;
+    };
+    const std::vector<Row> rows = {
+        {0, true, {}},
+        {-1, true, {}},
+        {7, true, {}},
+        {2, false, {{9, Purchase_Answer::Failed}}},
+        {3, false, {{9, Purchase_Answer::Failed}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Word);
+        SetUp();
+        Answers.clear();
+        ASSERT_TRUE(Start());
+        Store_Says(row.Word);
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+        EXPECT_EQ(G.Purchase.Is_Pending(), row.Still_Pending);
+        EXPECT_EQ(G.IAB_Result, row.Still_Pending ? row.Word : -1);
+        EXPECT_EQ(Answers, row.Heard_Back);
+        EXPECT_EQ(G.Info.Get_Jewel(), 0);
+        EXPECT_EQ(G.Info.Get_Item_Count(0), 1);
+        EXPECT_TRUE(Host.cloudPairs().empty());
+        TearDown();
+    }
+}
+
+TEST_F(PurchaseCycleTest, ASecondStartWhilePendingStartsNothing)
+{
+    ASSERT_TRUE(Start());
+    Store_Says(0);
+    EXPECT_FALSE(Start(&Seller_B));
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(Purchases_Asked(), std::vector<int>{9});
+    // the second seller's poll does not take the first one's answer
+    Store_Says(1);
+    G.Purchase.Poll(&Seller_B, 1.f / 60);
+    EXPECT_TRUE(G.Purchase.Is_Pending());
+    G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_EQ(G.Info.Get_Jewel(), 44000);
+    // idle again: a new purchase may start
+    EXPECT_TRUE(Start(&Seller_B));
+}
+
+TEST_F(PurchaseCycleTest, AProductWithoutAGrantIsNeverBought)
+{
+    EXPECT_FALSE(G.Purchase.Start(&Seller_A, 4, nullptr));
+    EXPECT_FALSE(G.Purchase.Is_Pending());
+    EXPECT_EQ(G.IAB_Result, -1);
+    EXPECT_TRUE(Purchases_Asked().empty());
+    EXPECT_FALSE(Purchase_Grant(4));
+}
+
+TEST_F(PurchaseCycleTest, AnUnansweredPurchaseGivesTheMenusBackAfterAMinuteAndALateSuccessStillGrants)
+{
+    ASSERT_TRUE(Start());
+    for (int f = 0; f < 59 * 60; ++f)
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_TRUE(Answers.empty());
+    for (int f = 0; f < 61; ++f)
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_EQ(Answers, (std::vector<Heard>{{9, Purchase_Answer::Timed_Out}}));
+    // only once, and still pending
+    for (int f = 0; f < 120 * 60; ++f)
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_EQ(Answers.size(), 1u);
+    EXPECT_TRUE(G.Purchase.Is_Pending());
+    EXPECT_EQ(G.IAB_Result, 0);
+    EXPECT_FALSE(Start());
+
+    Store_Says(1);
+    G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_EQ(Answers.back(), (Heard{9, Purchase_Answer::Granted}));
+    EXPECT_EQ(G.Info.Get_Jewel(), 44000);
+    EXPECT_FALSE(G.Purchase.Is_Pending());
+}
+
+TEST_F(PurchaseCycleTest, ABadFrameTimeNeverEndsTheWait)
+{
+    ASSERT_TRUE(Start());
+    for (float dt : {-100.f, 0.f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
+        G.Purchase.Poll(&Seller_A, dt);
+    EXPECT_TRUE(Answers.empty());
+    G.Purchase.Poll(&Seller_A, 60.f);
+    EXPECT_EQ(Answers, (std::vector<Heard>{{9, Purchase_Answer::Timed_Out}}));
+}
+
+TEST_F(PurchaseCycleTest, ASuccessAfterTheSellerIsGoneIsGrantedOnceByTheLobbyFrame)
+{
+    ASSERT_TRUE(Start());
+    G.Purchase.Leave(&Seller_B); // not the seller: changes nothing
+    G.Purchase.Orphan_Process();
+    Store_Says(1);
+    G.Purchase.Orphan_Process();
+    EXPECT_TRUE(G.Purchase.Is_Pending()) << "its seller still polls";
+    EXPECT_EQ(G.Info.Get_Jewel(), 0);
+
+    G.Purchase.Leave(&Seller_A);
+    G.Purchase.Poll(&Seller_A, 1.f / 60);
+    EXPECT_TRUE(G.Purchase.Is_Pending()) << "a seller that left polls nothing";
+    G.Purchase.Orphan_Process();
+    G.Purchase.Orphan_Process();
+    EXPECT_FALSE(G.Purchase.Is_Pending());
+    EXPECT_EQ(G.IAB_Result, -1);
+    EXPECT_EQ(G.Info.Get_Jewel(), 44000);
+    EXPECT_EQ(Host.cloudPairs().size(), 9u);
+    EXPECT_TRUE(Answers.empty()) << "nobody is left to hear it";
+}
+
+TEST_F(PurchaseCycleTest, TheLobbyFrameDropsAnOrphansFailureWaitsOnItsSilenceAndResetsStaleWords)
+{
+    struct Row
+    {
+        bool Pending;
+        int Word;
+        bool Pending_After;
+        int Word_After;
+    };
+    const std::vector<Row> rows = {
+        {true, 0, true, 0},    {true, 2, false, -1},  {true, 3, false, -1},  {true, 9, true, 9},
+        {false, 0, false, -1}, {false, 1, false, -1}, {false, 3, false, -1}, {false, -1, false, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.Pending) + " " + std::to_string(row.Word));
+        SetUp();
+        if (row.Pending) {
+            ASSERT_TRUE(Start());
+            G.Purchase.Leave(&Seller_A);
+        }
+        G.IAB_Result = row.Word;
+        G.Purchase.Orphan_Process();
+        EXPECT_EQ(G.Purchase.Is_Pending(), row.Pending_After);
+        EXPECT_EQ(G.IAB_Result, row.Word_After);
+        EXPECT_EQ(G.Info.Get_Jewel(), 0);
+        TearDown();
+    }
+}
