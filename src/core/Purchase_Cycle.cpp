@@ -80,6 +80,11 @@ void Purchase_Cycle::Orphan_Process()
     }
 }
 
+void Purchase_Leave(const void* seller)
+{
+    G.Purchase.Leave(seller);
+}
+
 Purchase_Cycle::Answer_Fn Purchase_Cycle::Finish()
 {
     G.IAB_Result = -1;

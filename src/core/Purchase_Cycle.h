@@ -58,6 +58,9 @@ private:
     Answer_Fn m_Answer;
 };
 
+// G.Purchase.Leave, for a seller's inline destructor (a header that cannot hold G).
+void Purchase_Leave(const void* seller);
+
 // Whether product has a row in the grant table.
 bool Purchase_Has_Grant(int product);
 // Gives the player what product buys, writes the main save and sends the cloud

@@ -3,6 +3,7 @@
 #   TOOL    kzq_content_tool
 #   PLAYER  KEY=VALUE pairs for the player command, separated by ","
 #   DATE    "now" for the command (kzq gets the same --date)
+#   SAVED   KEY=VALUE pairs the command must print of DATA after the runs, separated by ","
 # Every pair given must read back as given.
 file(REMOVE_RECURSE ${DATA})
 string(REPLACE "," ";" pairs "${PLAYER}")
@@ -22,3 +23,20 @@ foreach(pair IN LISTS pairs)
 endforeach()
 set(KEEP_DATA 1)
 include(${CMAKE_CURRENT_LIST_DIR}/Roads.cmake)
+if(SAVED)
+  set(args player --content ${CONTENT})
+  if(DATE)
+    list(APPEND args --date ${DATE})
+  endif()
+  execute_process(COMMAND ${TOOL} ${args} ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the player command could not read the saves (${rc}):\n${out}${err}")
+  endif()
+  string(REPLACE "," ";" saved "${SAVED}")
+  foreach(pair IN LISTS saved)
+    string(FIND "\n${out}" "\n${pair}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the saves after the runs do not read ${pair}:\n${out}")
+    endif()
+  endforeach()
+endif()
