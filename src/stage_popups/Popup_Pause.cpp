@@ -143,6 +143,8 @@ void Popup_Pause::Set_Run(bool on)
 
 void Popup_Pause::Callback_Music(eng::Ref*)
 {
+    if (!m_Menu)
+        return;
     const uint8_t v = G.Option.Get_Volume_Music();
     if (v == 1) {
         G.Option.Set_Volume_Music(0);
@@ -157,6 +159,8 @@ void Popup_Pause::Callback_Music(eng::Ref*)
 
 void Popup_Pause::Callback_Sound(eng::Ref*)
 {
+    if (!m_Menu)
+        return;
     const uint8_t v = G.Option.Get_Volume_Sound();
     if (v == 1) {
         G.Option.Set_Volume_Sound(0);
@@ -172,6 +176,8 @@ void Popup_Pause::Callback_Sound(eng::Ref*)
 
 void Popup_Pause::Callback_Exit(eng::Ref*)
 {
+    if (!m_Menu)
+        return;
     G.Sound_Play(SOUND_BUTTON, false);
     // The music stays paused and the stage hidden behind the result.
     m_Layer->setVisible(false);
