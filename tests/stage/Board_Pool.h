@@ -85,6 +85,12 @@ protected:
     void Load(Fixture_Stage f, const std::string& text)
     {
         f.Header(3, 20, 3000).Area(0, text);
+        Load_Stage(f, text);
+    }
+
+    // The same for a fixture that holds its header and its area (text) already.
+    void Load_Stage(const Fixture_Stage& f, const std::string& text)
+    {
         Select(f);
         Write_Companions(); // the success companion the loading takes
         Scene = Start<Scene_Stage_Peek>();

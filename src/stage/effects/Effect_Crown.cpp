@@ -1,38 +1,20 @@
-// Until the pool is built it stays as if never initialised: no flight shows.
 #include "stage/effects/Effect_Crown.h"
 
-void Effect_Crown::Init_Effect_Crown(eng::Node*, eng::SpriteFrameCache*, Scene_Stage*)
+namespace {
+
+// "chainbox" skeletons; in the amber skin the butterfly clips. Each phase
+// lasts exactly as long as the clip it plays.
+constexpr Goal_Flight_Family CROWN = {
+    100, "chainbox", {"crown01", "crown02", "crown03"}, {"bf01", "bf02", "bf03"}, "SOUND_BOX_GET.wav", nullptr, true};
+
+} // namespace
+
+void Effect_Crown::Init_Effect_Crown(eng::Node* layer, eng::SpriteFrameCache*, Scene_Stage* scene)
 {
-    // not built yet: W2-17
+    Init(layer, scene, CROWN);
 }
 
-void Effect_Crown::Make_Effect_Crown(float, float)
+void Effect_Crown::Make_Effect_Crown(float x, float y)
 {
-    // not built yet: W2-17
-}
-
-bool Effect_Crown::Process(float)
-{
-    // not built yet: W2-17
-    return false;
-}
-
-void Effect_Crown::Skip()
-{
-    // not built yet: W2-17
-}
-
-void Effect_Crown::Callback_Center_End(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Crown::Callback_Target_Start(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Crown::Callback_End(eng::Node*)
-{
-    // not built yet: W2-17
+    Make(x, y);
 }

@@ -1,38 +1,19 @@
-// Until the pool is built it stays as if never initialised: no flight shows.
 #include "stage/effects/Effect_Holygrail.h"
 
-void Effect_Holygrail::Init_Effect_Holygrail(eng::Node*, eng::SpriteFrameCache*, Scene_Stage*)
+namespace {
+
+// "chainbox" skeletons, as the crowns.
+constexpr Goal_Flight_Family HOLYGRAIL = {
+    30, "chainbox", {"holygrail01", "holygrail02", "holygrail03"}, {}, "SOUND_MISSION_HOLYGRAIL.wav", nullptr, false};
+
+} // namespace
+
+void Effect_Holygrail::Init_Effect_Holygrail(eng::Node* layer, eng::SpriteFrameCache*, Scene_Stage* scene)
 {
-    // not built yet: W2-17
+    Init(layer, scene, HOLYGRAIL);
 }
 
-void Effect_Holygrail::Make_Effect_Holygrail(float, float)
+void Effect_Holygrail::Make_Effect_Holygrail(float x, float y)
 {
-    // not built yet: W2-17
-}
-
-bool Effect_Holygrail::Process(float)
-{
-    // not built yet: W2-17
-    return false;
-}
-
-void Effect_Holygrail::Skip()
-{
-    // not built yet: W2-17
-}
-
-void Effect_Holygrail::Callback_Center_End(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Holygrail::Callback_Target_Start(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Holygrail::Callback_End(eng::Node*)
-{
-    // not built yet: W2-17
+    Make(x, y);
 }

@@ -1,38 +1,19 @@
-// Until the pool is built it stays as if never initialised: no flight shows.
 #include "stage/effects/Effect_Seed.h"
 
-void Effect_Seed::Init_Effect_Seed(eng::Node*, eng::SpriteFrameCache*, Scene_Stage*)
+namespace {
+
+// "seed01" skeletons, their first clip set when they are built.
+constexpr Goal_Flight_Family SEED = {230,      "seed01", {"seed01", "seed02", "seed03"}, {}, "SOUND_BOX_GET.wav",
+                                     "seed01", false};
+
+} // namespace
+
+void Effect_Seed::Init_Effect_Seed(eng::Node* layer, eng::SpriteFrameCache*, Scene_Stage* scene)
 {
-    // not built yet: W2-17
+    Init(layer, scene, SEED);
 }
 
-void Effect_Seed::Make_Effect_Seed(float, float)
+void Effect_Seed::Make_Effect_Seed(float x, float y)
 {
-    // not built yet: W2-17
-}
-
-bool Effect_Seed::Process(float)
-{
-    // not built yet: W2-17
-    return false;
-}
-
-void Effect_Seed::Skip()
-{
-    // not built yet: W2-17
-}
-
-void Effect_Seed::Callback_Center_End(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Seed::Callback_Target_Start(eng::Node*)
-{
-    // not built yet: W2-17
-}
-
-void Effect_Seed::Callback_End(eng::Node*)
-{
-    // not built yet: W2-17
+    Make(x, y);
 }

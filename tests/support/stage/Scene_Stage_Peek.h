@@ -10,6 +10,7 @@ public:
     using Scene_Stage::AD_Pending;
     using Scene_Stage::AD_Shown;
     using Scene_Stage::Busy;
+    using Scene_Stage::Busy_Chain;
     using Scene_Stage::Entered;
     using Scene_Stage::Explosion;
     using Scene_Stage::Input_On;
@@ -29,11 +30,15 @@ public:
     using Scene_Stage::m_Effect_Big_Cross;
     using Scene_Stage::m_Effect_Block;
     using Scene_Stage::m_Effect_Circle;
+    using Scene_Stage::m_Effect_Crown;
     using Scene_Stage::m_Effect_Direction;
     using Scene_Stage::m_Effect_Explosion;
+    using Scene_Stage::m_Effect_Holygrail;
     using Scene_Stage::m_Effect_Monster_Attack;
     using Scene_Stage::m_Effect_Number;
+    using Scene_Stage::m_Effect_Object;
     using Scene_Stage::m_Effect_Part;
+    using Scene_Stage::m_Effect_Seed;
     using Scene_Stage::m_Effect_SPI;
     using Scene_Stage::m_Effect_Tresure;
     using Scene_Stage::m_Effect_Twinkle;
