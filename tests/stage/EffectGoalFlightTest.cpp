@@ -147,7 +147,12 @@ protected:
     // next step, so a step of exactly a phase's length ends that phase.
     static void Act(float seconds) { eng::Director::getInstance()->getActionManager()->update(seconds); }
     // The three phases of a flight, the last one short by eps.
-    static void Phases(float a, float b, float c, float eps = 0) { Act(a), Act(b), Act(c - eps); }
+    static void Phases(float a, float b, float c, float eps = 0)
+    {
+        Act(a);
+        Act(b);
+        Act(c - eps);
+    }
     // Seconds of 0.01 s steps (each phase may end up to a step late).
     static void Run(float seconds)
     {
