@@ -1,52 +1,267 @@
-// Until its own code lands: flies nothing.
+// The reward fly-in. Every icon comes from the pool of 32 sprites on the
+// lobby's dim layer; each effect starts again at slot 0 and the ring wraps
+// after 31. The icon launched last ends the effect when it lands, and an
+// effect that launches nothing ends at once, so the lobby always gets its
+// buttons back.
 #include "lobby/Effect_Mgr.h"
 
-void Effect_Mgr::Init_Effect_Mgr(eng::Node*, Scene_Main*)
+#include <algorithm>
+#include <vector>
+
+#include "core/_G.h"
+#include "lobby/Scene_Main.h"
+#include "platform/action/Actions.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "stage/effects/Pool_Sprite.h"
+
+namespace {
+
+// The coins' jumps apart, by slot.
+const eng::Vec2 COIN_OFFSETS[Effect_Mgr::COIN_SLOTS] = {
+    {-47.f, 30.f},   {55.f, 30.f},  {-60.f, -55.f}, {75.f, 70.f}, {-85.f, 65.f}, {3.f, 75.f},   {90.f, -35.f},
+    {-103.f, -40.f}, {113.f, 45.f}, {-75.f, 45.f},  {75.f, 40.f}, {40.f, 47.f},  {-52.f, 67.f}, {55.f, 60.f},
+};
+
+// The bounce of a destination; a new landing replaces the one still running.
+constexpr int TAG_BUMP = 5160;
+
+bool Is_Item(int32_t kind)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    return (kind >= 0 && kind <= 3) || kind == 5 || kind == 6 || kind == 9;
 }
 
-void Effect_Mgr::Set_Target(eng::Node*, eng::Node*, eng::Node*, eng::Node*)
+bool Is_Ticket(int32_t kind)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    return kind >= 10 && kind <= 15;
 }
 
-void Effect_Mgr::Set_Effect(int32_t, int32_t)
+} // namespace
+
+const char* Effect_Mgr::Kind_Picture(int32_t kind)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    switch (kind) {
+    case 0: return "item_rocket_color.png";
+    case 1: return "item_hammer_normal.png";
+    case 2: return "item_hammer_cross.png";
+    case 3: return "item_hammer_color.png";
+    case 5: return "item_colorball.png";
+    case 6: return "item_bomb_color.png";
+    case 9: return "block_move_05.png";
+    case KIND_GOLD: return "coin01.png";
+    default: return Is_Ticket(kind) ? "item_giftcard_costume.png" : nullptr;
+    }
 }
 
-void Effect_Mgr::Get_Gold(int32_t, int32_t)
+void Effect_Mgr::Init_Effect_Mgr(eng::Node* layer, Scene_Main* lobby)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    // without its layer and lobby the fly-in stays idle: every start does nothing
+    if (!layer || !lobby)
+        return;
+    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    Lobby = lobby;
+    Layer_Effect = layer;
+    m_Pool.Init(POOL, [layer](int) { return Pool_Sprite(layer, nullptr, POOL_Z); });
+    Target_Pos = eng::Vec2();
+    Target_Gold_Frame = Target_Gold_Icon = Target_Item = Target_Ticket = nullptr;
+    Gold_Total = Gold_Shown = Gold_Step = Coin_Count = 0;
+    Kind = Count = 0;
+    std::copy(std::begin(COIN_OFFSETS), std::end(COIN_OFFSETS), Coin_Offset);
 }
 
-void Effect_Mgr::Add_Effect(int32_t, bool)
+void Effect_Mgr::Set_Target(eng::Node* gold_frame, eng::Node* gold_icon, eng::Node* item, eng::Node* ticket)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    Target_Gold_Frame = gold_frame;
+    Target_Gold_Icon = gold_icon;
+    Target_Item = item;
+    Target_Ticket = ticket;
+}
+
+bool Effect_Mgr::Destination(int32_t kind, eng::Vec2& at) const
+{
+    if (kind == KIND_GOLD) {
+        if (!Target_Gold_Frame || !Target_Gold_Icon)
+            return false;
+        at = Target_Gold_Frame->convertToWorldSpace(Target_Gold_Icon->getPosition());
+        return true;
+    }
+    if (Is_Item(kind)) {
+        if (!Target_Item)
+            return false;
+        at = Target_Item->getPosition() + eng::Vec2(0.f, 0.5f * Target_Item->getContentSize().height);
+        return true;
+    }
+    if (Is_Ticket(kind)) {
+        if (!Target_Ticket)
+            return false;
+        at = Target_Ticket->getPosition();
+        return true;
+    }
+    return false;
+}
+
+void Effect_Mgr::Set_Effect(int32_t kind, int32_t n)
+{
+    if (!Lobby)
+        return;
+    Kind = kind;
+    Count = n;
+    m_Pool.Turn_Reset();
+    Destination(kind, Target_Pos);
+    bool launched = false;
+    if (kind == KIND_GOLD) {
+        Lobby->Set_Effect_Gold(n);
+    } else if (Kind_Picture(kind)) {
+        for (int32_t i = 0; i < n; ++i)
+            Add_Effect(kind, i == n - 1);
+        launched = n > 0;
+    }
+    Lobby->Set_Run(false);
+    Lobby->Set_BG_Effect(true, kind);
+    // Gold waits for its coins; anything else that flies nothing (no icon, a
+    // kind outside the table) must not leave the lobby without its buttons.
+    if (kind != KIND_GOLD && !launched)
+        Callback_Effect_Finsih(nullptr);
+}
+
+void Effect_Mgr::Get_Gold(int32_t start, int32_t amount)
+{
+    if (!Lobby)
+        return;
+    Gold_Total = start + amount;
+    Gold_Shown = start;
+    Coin_Count = static_cast<int32_t>(amount / 50.0);
+    Gold_Step = 50;
+    if (Coin_Count > COIN_SLOTS) {
+        Gold_Step = static_cast<int32_t>(amount / 14.0);
+        Coin_Count = COIN_SLOTS;
+    }
+    Set_Effect(KIND_GOLD, start);
+    for (int32_t i = 0; i < Coin_Count; ++i)
+        Add_Effect(KIND_GOLD, i == Coin_Count - 1);
+    // below 50 (or a negative amount) no coin flies: the figure is set at once
+    if (Coin_Count <= 0)
+        Callback_Effect_Finsih(nullptr);
+}
+
+eng::Sprite* Effect_Mgr::Launch_Sprite(const char* picture, int32_t& slot)
+{
+    slot = m_Pool.Take();
+    eng::Sprite* s = m_Pool.Get(slot);
+    if (!s)
+        return nullptr;
+    s->stopAllActions();
+    s->setVisible(false);
+    s->setPosition(G.Win_Center);
+    if (eng::SpriteFrame* frame = Sprite_Cache->getSpriteFrameByName(picture))
+        s->setSpriteFrame(frame);
+    else
+        Clear_Picture(s);
+    s->setScale(0.8f);
+    return s;
+}
+
+void Effect_Mgr::Add_Effect(int32_t kind, bool last)
+{
+    const char* picture = Kind_Picture(kind);
+    int32_t slot = 0;
+    eng::Sprite* s = picture ? Launch_Sprite(picture, slot) : nullptr;
+    if (!s) {
+        // nothing to fly: the last one still ends the effect
+        if (last)
+            Callback_Effect_Finsih(nullptr);
+        return;
+    }
+    std::vector<eng::FiniteTimeAction*> steps;
+    auto call = [this](void (Effect_Mgr::*f)(eng::Node*)) {
+        return eng::CallFuncN::create([this, f](eng::Node* n) { (this->*f)(n); });
+    };
+    if (kind == KIND_GOLD) {
+        steps.push_back(eng::DelayTime::create(0.04f * static_cast<float>(slot)));
+        steps.push_back(eng::Show::create());
+        // the first of several coins sounds; a single coin does not
+        if (slot == 0 && !last)
+            steps.push_back(call(&Effect_Mgr::Callback_Sound_Gold));
+        // past the offset table (the lobby flies at most 14 coins) the offsets repeat
+        steps.push_back(eng::JumpBy::create(0.5f, Coin_Offset[slot % COIN_SLOTS], 200.f, 1));
+        steps.push_back(eng::DelayTime::create(0.8f));
+        steps.push_back(eng::EaseIn::create(eng::MoveTo::create(0.3f, Target_Pos), 3.f));
+        steps.push_back(call(&Effect_Mgr::Callback_Get_Gold));
+    } else {
+        if (Count >= 2)
+            s->setPosition(G.Win_Center + eng::Vec2(slot % 2 == 0 ? -80.f : 80.f, 0.f));
+        steps.push_back(eng::DelayTime::create(0.3f * static_cast<float>(slot)));
+        steps.push_back(eng::Show::create());
+        steps.push_back(call(&Effect_Mgr::Callback_Sound_Item));
+        steps.push_back(eng::ScaleTo::create(0.1f, 1.6f));
+        steps.push_back(eng::ScaleTo::create(0.1f, 1.4f));
+        steps.push_back(eng::ScaleTo::create(0.05f, 1.5f));
+        steps.push_back(eng::DelayTime::create(0.2f));
+        steps.push_back(eng::Spawn::create(eng::JumpTo::create(0.5f, Target_Pos, 200.f, 1),
+                                           eng::ScaleTo::create(0.6f, 0.9f), nullptr));
+        steps.push_back(call(&Effect_Mgr::Callback_Get_Item));
+    }
+    steps.push_back(eng::Hide::create());
+    if (last)
+        steps.push_back(call(&Effect_Mgr::Callback_Effect_Finsih));
+    s->runAction(eng::Sequence::create(steps));
 }
 
 void Effect_Mgr::Callback_Sound_Gold(eng::Node*)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    G.Sound_Play("SOUND_GOLD_make.wav", false);
+}
+
+void Effect_Mgr::Bump(eng::Node* node, float a, float b, float c, float t1, float t2, float t3)
+{
+    if (!node)
+        return;
+    node->stopActionByTag(TAG_BUMP);
+    eng::Action* bump = eng::Sequence::create(eng::ScaleTo::create(t1, a), eng::ScaleTo::create(t2, b),
+                                              eng::ScaleTo::create(t3, c), nullptr);
+    bump->setTag(TAG_BUMP);
+    node->runAction(bump);
 }
 
 void Effect_Mgr::Callback_Get_Gold(eng::Node*)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    G.Sound_Play("SOUND_GOLD_enter.wav", false);
+    Bump(Target_Gold_Icon, 0.4f, 0.32f, 0.35f, 0.03f, 0.01f, 0.01f);
+    Gold_Shown = std::min(Gold_Total, Gold_Shown + Gold_Step);
+    if (Lobby)
+        Lobby->Set_Effect_Gold(Gold_Shown);
 }
 
-void Effect_Mgr::Callback_Sound_Item(eng::Node*)
+void Effect_Mgr::Callback_Sound_Item(eng::Node* node)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
+    if (!node || !Layer_Effect)
+        return;
+    eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas");
+    if (!star)
+        return;
+    star->setPosition(node->getPosition());
+    star->setAnimation(0, "star_eff", false);
+    Layer_Effect->addChild(star, POOL_Z);
 }
 
 void Effect_Mgr::Callback_Get_Item(eng::Node*)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    G.Sound_Play("SOUND_BLOCK_EXPLOSION.wav", false);
+    // tickets bounce the start button's copy too; the dress room's stays still
+    Bump(Target_Item, 1.05f, 0.97f, 1.0f, 0.07f, 0.05f, 0.03f);
 }
 
 void Effect_Mgr::Callback_Effect_Finsih(eng::Node*)
 {
-    // not built yet: Effect_Mgr (W2-53)
+    if (!Lobby)
+        return;
+    Lobby->Set_Run(true);
+    for (eng::Node* n : {Layer_Effect, Target_Gold_Frame, Target_Item})
+        if (n)
+            n->setVisible(false);
+    // the exact total, whatever the coins' shares added up to
+    if (Kind == KIND_GOLD)
+        Lobby->Set_Gold(Gold_Total);
 }

@@ -6,15 +6,24 @@
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
+#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;
+class Sprite;
+class SpriteFrameCache;
 }
 class Scene_Main;
 
 class Effect_Mgr : public eng::Layer
 {
 public:
+    static constexpr int32_t POOL = 32;
+    static constexpr int32_t COIN_SLOTS = 14;
+    static constexpr int32_t KIND_GOLD = 100;
+    // The pool's z on the effect layer, and the star bursts'.
+    static constexpr int POOL_Z = 100;
+
     // Inline, like every member of the lobby: the lobby's doubles link without this folder.
     Effect_Mgr() = default;
     ~Effect_Mgr() override = default;
@@ -34,4 +43,50 @@ public:
     void Callback_Sound_Item(eng::Node* node);
     void Callback_Get_Item(eng::Node* node);
     void Callback_Effect_Finsih(eng::Node* node);
+
+    // The picture a flying icon of the kind shows; null for a kind that does not fly.
+    static const char* Kind_Picture(int32_t kind);
+    // Read by the lobby and its tests.
+    eng::Sprite* Get_Pool(int32_t slot) const { return m_Pool.Get(slot); }
+    int32_t Get_Next_Slot() const { return m_Pool.Get_Index(); }
+    eng::Vec2 Get_Target_Pos() const { return Target_Pos; }
+    eng::Vec2 Get_Coin_Offset(int32_t slot) const
+    {
+        return slot >= 0 && slot < COIN_SLOTS ? Coin_Offset[slot] : eng::Vec2();
+    }
+    int32_t Get_Gold_Total() const { return Gold_Total; }
+    int32_t Get_Gold_Shown() const { return Gold_Shown; }
+    int32_t Get_Gold_Step() const { return Gold_Step; }
+    int32_t Get_Coin_Count() const { return Coin_Count; }
+    int32_t Get_Kind() const { return Kind; }
+    int32_t Get_Count() const { return Count; }
+
+protected:
+    // The destination point of a kind, from its node; false when the kind
+    // has none or its node is not set.
+    bool Destination(int32_t kind, eng::Vec2& at) const;
+    // The pool sprite of the next slot (given back in slot), hidden, its last
+    // flight stopped, at the screen centre with picture and scale 0.8; null
+    // before init.
+    eng::Sprite* Launch_Sprite(const char* picture, int32_t& slot);
+    // A short bounce of a destination node.
+    static void Bump(eng::Node* node, float a, float b, float c, float t1, float t2, float t3);
+
+    eng::SpriteFrameCache* Sprite_Cache = nullptr;
+    Scene_Main* Lobby = nullptr;
+    eng::Node* Layer_Effect = nullptr;
+    // The 32 sprites; the ring's index is the next slot.
+    Effect_Ring<eng::Sprite, POOL> m_Pool;
+    eng::Vec2 Coin_Offset[COIN_SLOTS];
+    eng::Vec2 Target_Pos;
+    eng::Node* Target_Gold_Frame = nullptr;
+    eng::Node* Target_Gold_Icon = nullptr;
+    eng::Node* Target_Item = nullptr;
+    eng::Node* Target_Ticket = nullptr;
+    int32_t Gold_Total = 0;
+    int32_t Gold_Shown = 0;
+    int32_t Gold_Step = 0;
+    int32_t Coin_Count = 0;
+    int32_t Kind = 0;
+    int32_t Count = 0;
 };
