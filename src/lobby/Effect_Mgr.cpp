@@ -67,6 +67,7 @@ void Effect_Mgr::Init_Effect_Mgr(eng::Node* layer, Scene_Main* lobby)
     Target_Gold_Frame = Target_Gold_Icon = Target_Item = Target_Ticket = nullptr;
     Gold_Total = Gold_Shown = Gold_Step = Coin_Count = 0;
     Kind = Count = 0;
+    Running = false;
     std::copy(std::begin(COIN_OFFSETS), std::end(COIN_OFFSETS), Coin_Offset);
 }
 
@@ -107,6 +108,7 @@ void Effect_Mgr::Set_Effect(int32_t kind, int32_t n)
         return;
     Kind = kind;
     Count = n;
+    Running = true;
     m_Pool.Turn_Reset();
     Destination(kind, Target_Pos);
     bool launched = false;
@@ -257,6 +259,7 @@ void Effect_Mgr::Callback_Effect_Finsih(eng::Node*)
 {
     if (!Lobby)
         return;
+    Running = false;
     Lobby->Set_Run(true);
     for (eng::Node* n : {Layer_Effect, Target_Gold_Frame, Target_Item})
         if (n)

@@ -59,6 +59,8 @@ public:
     int32_t Get_Gold_Step() const { return Gold_Step; }
     int32_t Get_Coin_Count() const { return Coin_Count; }
     int32_t Get_Kind() const { return Kind; }
+    // From a start until its ending step.
+    bool Is_Running() const { return Running; }
     int32_t Get_Count() const { return Count; }
 
 protected:
@@ -89,4 +91,5 @@ protected:
     int32_t Coin_Count = 0;
     int32_t Kind = 0;
     int32_t Count = 0;
+    bool Running = false;
 };

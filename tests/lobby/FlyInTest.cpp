@@ -223,6 +223,7 @@ TEST_F(Lobby_Fly_In, GoldSplitsIntoCoinsAndEndsAtTheExactTotal)
         EXPECT_EQ(fly.Get_Gold_Shown(), start);
         EXPECT_EQ(fly.Get_Next_Slot(), row.Coins);
         EXPECT_FALSE(Usable(lobby));
+        EXPECT_TRUE(fly.Is_Running());
 
         // The last coin lands 0.04 s per slot after 1.6 s; until then the lobby stays off.
         const float last = 0.04f * (row.Coins - 1) + 1.6f;
@@ -234,6 +235,7 @@ TEST_F(Lobby_Fly_In, GoldSplitsIntoCoinsAndEndsAtTheExactTotal)
         }
         Until(last + 2 * DT);
         EXPECT_TRUE(Usable(lobby));
+        EXPECT_FALSE(fly.Is_Running());
         EXPECT_LE(highest, total);
         EXPECT_EQ(fly.Get_Gold_Shown(), std::min(total, start + row.Coins * row.Step));
         EXPECT_EQ(Text_Of(lobby->Font_Gold), std::to_string(total));
@@ -406,6 +408,7 @@ TEST_F(Lobby_Fly_In, WhatFliesNothingGivesTheLobbyBackAtOnce)
         else
             fly.Set_Effect(row.Kind_Or_Start, row.N);
         EXPECT_TRUE(Usable(lobby));
+        EXPECT_FALSE(fly.Is_Running());
         EXPECT_FALSE(lobby->Dim_Layer->isVisible());
         if (row.Gold)
             EXPECT_EQ(Text_Of(lobby->Font_Gold), std::to_string(row.Kind_Or_Start + row.N));
