@@ -71,6 +71,8 @@ const int32_t FIXTURE_INDEX = 72;
         EXPECT_NEAR((node)->getPositionY(), (point).y, 1e-3);                                                          \
     } while (0)
 const int32_t ANY_STAGE_AD_BOOSTER = 99;
+// Plays the machinery alone: no stage has a page.
+const Tutorial_Script NO_PAGES{};
 
 Tutorial_Cell C(int x, int y)
 {
@@ -206,6 +208,7 @@ TEST_F(Tutorial_Test, AStartDimsTheScreenOnPageOneAndTheBackKeyClosesItOnce)
     ASSERT_NE(scene, nullptr);
     scene->Get_Stage()->Set_State(STAGE_TUTORIAL);
     SS_Tutorial* t = scene->Get_SS_Tutorial();
+    t->Set_Script(&NO_PAGES);
     t->Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, 1);
     EXPECT_EQ(t->Get_Tutorial_Page(), 1);
     EXPECT_EQ(scene->Get_Stage()->Get_State(), STAGE_PLAY);
@@ -218,7 +221,7 @@ TEST_F(Tutorial_Test, AStartDimsTheScreenOnPageOneAndTheBackKeyClosesItOnce)
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), 100000);
     EXPECT_TRUE(overlay->isInverted());
-    // no page script yet: no block may be pressed, and a tap changes nothing
+    // a page without a script: no block may be pressed, and a tap changes nothing
     EXPECT_FALSE(t->Is_Tutorial_Block(4, 5));
     EXPECT_FALSE(t->Is_Tutorial_Block_Move(4, 4));
     t->Touch_Down(Cell(4, 4));
@@ -244,6 +247,7 @@ TEST_F(Tutorial_Test, TheOverlayAndItsButtonsStandWhereTheyShould)
     Scene_Stage_Peek* scene = Play();
     ASSERT_NE(scene, nullptr);
     Tutorial_Peek p;
+    p.Set_Script(&NO_PAGES);
     p.Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, 3);
     ASSERT_NE(p.m_Dim, nullptr);
     EXPECT_EQ(p.m_Dim->getParent(), p.m_Clipper);
@@ -264,6 +268,7 @@ TEST_F(Tutorial_Test, HolesRebuildTheOverlayAndTheFingerPointsAtItsCell)
     Scene_Stage_Peek* scene = Play();
     ASSERT_NE(scene, nullptr);
     Tutorial_Peek p;
+    p.Set_Script(&NO_PAGES);
     p.Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, 1);
     eng::ClippingNode* first = p.m_Clipper;
     ASSERT_EQ(p.m_Stencil->getVertexCount(), 0u);
@@ -364,6 +369,7 @@ TEST_F(Tutorial_Test, ThePendantAndTheHammerCardsFlyOutAndBack)
     scene->Set_Moves_Only(17);
     {
         Tutorial_Peek p;
+        p.Set_Script(&NO_PAGES);
         p.Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, 2);
         ASSERT_NE(p.m_Pendant, nullptr);
         EXPECT_FALSE(p.m_Pendant->isVisible());
@@ -385,6 +391,7 @@ TEST_F(Tutorial_Test, ThePendantAndTheHammerCardsFlyOutAndBack)
     }
     {
         Tutorial_Peek p;
+        p.Set_Script(&NO_PAGES);
         p.Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, 7);
         eng::Node* button = scene->Menu_Bottom->getChildByTag(1002);
         ASSERT_NE(button, nullptr);
@@ -532,6 +539,7 @@ TEST_F(Tutorial_Test, ScreenshotOfTwoHolesAndTheFinger)
     eng::Node* layer = eng::Node::create();
     scene->addChild(layer);
     Tutorial_Peek p;
+    p.Set_Script(&NO_PAGES);
     p.Init_SS_Tutorial(nullptr, nullptr, layer, 1);
     p.m_Text->setString("Swap the orange block onto the red one");
     p.Set_Empty(5, 4, true);
