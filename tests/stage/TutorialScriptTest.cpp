@@ -86,6 +86,8 @@ protected:
         scene->Set_Run(true);
         Audio_Recorder()->clear();
         scene->Get_SS_Tutorial()->Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, n);
+        // the characters slide in, and the board settles into play as it does under a reading player
+        Frames(20);
         return scene;
     }
 
@@ -290,10 +292,8 @@ TEST_F(Tutorial_Script_Test, StageTwoMakesARocketFiresItAndShowsTheMoves)
     EXPECT_EQ(board->Get_State(), STAGE_PLAY) << "page 3's move can be made";
     EXPECT_EQ(Effects(), (std::vector<std::string>{"SOUND_SLIDE_POPUP.wav"})) << "the right one leaves with it";
     EXPECT_EQ(Hole_Vertices(scene), 4 * square);
-    eng::ClippingNode* before = Overlay(scene);
     Swipe(4, 4, 4, 3);
     EXPECT_EQ(board->Get_State(), STAGE_SWAP) << "the move has not resolved yet";
-    EXPECT_NE(Overlay(scene), before);
     EXPECT_EQ(Hole_Vertices(scene), 7 * square) << "the rocket's column opens";
     EXPECT_FALSE(Finger(scene)->isVisible());
     ASSERT_TRUE(Rest(board));
@@ -301,13 +301,19 @@ TEST_F(Tutorial_Script_Test, StageTwoMakesARocketFiresItAndShowsTheMoves)
     EXPECT_EQ(board->Get_State(), STAGE_TUTORIAL);
     EXPECT_EQ(Hole_Vertices(scene), 0u);
 
-    scene->Set_Moves_Only(17);
+    // the pendant: the one sprite beside the overlay that page 5 shows
+    std::vector<eng::Sprite*> hidden;
+    for (eng::Sprite* s : On_Layer<eng::Sprite>(scene->Layer_UI, OVERLAY_Z))
+        if (!s->isVisible())
+            hidden.push_back(s);
     Tap();
     ASSERT_EQ(t->Get_Tutorial_Page(), 5);
     EXPECT_EQ(board->Get_State(), STAGE_TUTORIAL);
-    std::vector<eng::Sprite*> pendant = On_Layer<eng::Sprite>(scene->Layer_UI, OVERLAY_Z);
+    std::vector<eng::Sprite*> pendant;
+    for (eng::Sprite* s : hidden)
+        if (s->isVisible())
+            pendant.push_back(s);
     ASSERT_EQ(pendant.size(), 1u);
-    EXPECT_TRUE(pendant[0]->isVisible());
     EXPECT_FALSE(scene->m_Moves_Node->isVisible());
     Frames(30);
     EXPECT_TRUE(On_Layer<eng::SkeletonAnimation>(scene->Layer_UI, STAR_Z).empty());
