@@ -74,8 +74,8 @@ protected:
     }
 
     // Starts the selected stage and ends its start banner as the game's own
-    // does: play on, then the tutorial of stage n.
-    Scene_Stage_Peek* Begin(int n)
+    // does: play on, then the tutorial of stage n; then lets a few frames run.
+    Scene_Stage_Peek* Begin(int n, int frames = 20)
     {
         Scene_Stage_Peek* scene = Start<Scene_Stage_Peek>();
         for (int i = 0; scene && i < 900 && g_Neighbours.Of("Popup_Stage_Start::On_Start").empty(); ++i)
@@ -87,7 +87,7 @@ protected:
         Audio_Recorder()->clear();
         scene->Get_SS_Tutorial()->Init_SS_Tutorial(scene, scene->Get_Stage(), scene->Layer_UI, n);
         // the characters slide in, and the board settles into play as it does under a reading player
-        Frames(20);
+        Frames(frames);
         return scene;
     }
 
@@ -463,11 +463,13 @@ TEST_F(Tutorial_Script_Test, ATapThatClosesIsNotClaimed)
 TEST_F(Tutorial_Script_Test, TheTalkStagesSpeakPageByPageAndLeaveTheBoardAlone)
 {
     const std::string SLIDE = "SOUND_SLIDE_POPUP.wav";
+    // the sounds a page plays at once, and those a quarter second later
     struct Talk_Page
     {
         const char* Left;
         const char* Right;
-        std::vector<std::string> Sounds;
+        std::vector<std::string> At_Once;
+        std::vector<std::string> Later;
     };
     struct
     {
@@ -475,36 +477,38 @@ TEST_F(Tutorial_Script_Test, TheTalkStagesSpeakPageByPageAndLeaveTheBoardAlone)
         int First_Text;
         std::vector<Talk_Page> Pages;
     } cases[] = {
-        {6, 253, {{"g_idle", "", {}}}},
-        {11, 254, {{"g_happy", "", {"g_laugh.wav"}}}},
-        {16, 255, {{"g_happy", "", {"g_laugh.wav"}}}},
-        {26, 256, {{"g_idle", "", {}}}},
-        {31, 257, {{"g_idle", "", {}}}},
-        {76, 258, {{"g_idle", "", {}}}},
-        {81, 259, {{"g_idle", "", {}}}},
+        {6, 253, {{"g_idle", "", {}, {}}}},
+        {11, 254, {{"g_happy", "", {}, {"g_laugh.wav"}}}},
+        {16, 255, {{"g_happy", "", {}, {"g_laugh.wav"}}}},
+        {26, 256, {{"g_idle", "", {}, {}}}},
+        {31, 257, {{"g_idle", "", {}, {}}}},
+        {76, 258, {{"g_idle", "", {}, {}}}},
+        {81, 259, {{"g_idle", "", {}, {}}}},
         {100,
          260,
-         {{"g_happy", "", {"g_laugh.wav"}},
-          {"g_happy", "z_surprise", {SLIDE, "j_surprise.wav"}},
-          {"g_idle", "z_surprise", {}}}},
+         {{"g_happy", "", {}, {"g_laugh.wav"}},
+          {"g_happy", "z_surprise", {SLIDE}, {"j_surprise.wav"}},
+          {"g_idle", "z_surprise", {}, {}}}},
         {200,
          263,
-         {{"c_push", "", {"k_huh.wav"}},
-          {"c_push", "z_happy", {SLIDE, "j_laugh.wav"}},
-          {"c_happy", "z_happy", {"k_laugh.wav"}}}},
-        {201, 266, {{"er_hello", "", {}}}},
+         {{"c_push", "", {}, {"k_huh.wav"}},
+          {"c_push", "z_happy", {SLIDE}, {"j_laugh.wav"}},
+          {"c_happy", "z_happy", {}, {"k_laugh.wav"}}}},
+        {201, 266, {{"er_hello", "", {}, {}}}},
         {300,
          267,
-         {{"er_hello", "", {}},
-          {"er_hello", "z_surprise", {SLIDE, "j_surprise.wav"}},
-          {"er_hello", "z_angry", {"j_angry.wav"}}}},
-        {306, 270, {{"elisa_sad", "", {}}}},
-        {400, 271, {{"elisa_happy", "", {"S_story_el_hello.wav"}}, {"elisa_happy", "z_happy", {SLIDE, "j_laugh.wav"}}}},
+         {{"er_hello", "", {}, {}},
+          {"er_hello", "z_surprise", {SLIDE}, {"j_surprise.wav"}},
+          {"er_hello", "z_angry", {"j_angry.wav"}, {}}}},
+        {306, 270, {{"elisa_sad", "", {}, {}}}},
+        {400,
+         271,
+         {{"elisa_happy", "", {}, {"S_story_el_hello.wav"}}, {"elisa_happy", "z_happy", {SLIDE}, {"j_laugh.wav"}}}},
     };
     for (const auto& c : cases) {
         Next_Case();
         Select(Match_Stage(), c.Stage - 1);
-        Scene_Stage_Peek* scene = Begin(c.Stage);
+        Scene_Stage_Peek* scene = Begin(c.Stage, 0);
         ASSERT_NE(scene, nullptr) << c.Stage;
         Stage* board = scene->Get_Stage();
         SS_Tutorial* t = scene->Get_SS_Tutorial();
@@ -515,12 +519,15 @@ TEST_F(Tutorial_Script_Test, TheTalkStagesSpeakPageByPageAndLeaveTheBoardAlone)
                 Audio_Recorder()->clear();
                 Tap(4, 4);
             }
+            EXPECT_EQ(Effects(), p.At_Once) << at;
             Frames(20);
             ASSERT_EQ(t->Get_Tutorial_Page(), static_cast<int>(i + 1)) << at;
             EXPECT_EQ(Text(scene), "text " + std::to_string(c.First_Text + static_cast<int>(i))) << at;
             EXPECT_EQ(Animation(Character(scene, false)), p.Left) << at;
             EXPECT_EQ(Animation(Character(scene, true)), p.Right) << at;
-            EXPECT_EQ(Effects(), p.Sounds) << at;
+            std::vector<std::string> all = p.At_Once;
+            all.insert(all.end(), p.Later.begin(), p.Later.end());
+            EXPECT_EQ(Effects(), all) << at;
             EXPECT_EQ(board->Get_State(), STAGE_PLAY) << at;
             EXPECT_EQ(Overlay(scene)->getLocalZOrder(), OVERLAY_Z) << at;
             EXPECT_EQ(Hole_Vertices(scene), 0u) << at;
