@@ -370,6 +370,18 @@ protected:
     void Load_Button_Copies();
     // A tap on the star box with nothing open over the lobby.
     void Touch_Star_Box();
+    // The star box's resting animation: locked, or enough stars to open it.
+    const char* Star_Box_Idle() const;
+    // Where the star box stands (where it would stand without its skeleton).
+    eng::Vec2 Star_Box_Point() const;
+    // One flight per won star (1-3) from the start button into the box.
+    void Star_Fly_In(int32_t n);
+    // Enough result screens were seen for the gold bag.
+    bool Bag_Due() const;
+    // The bag shown when online, resting on "mbag02"; queue keeps the current animation first.
+    void Bag_In_Place(bool queue);
+    // The bag once it is due: in place when it dropped before, else it drops in now.
+    void Bag_Check(bool queue);
 
     // ---- the frame's parts ----
     // One loading frame; the last one starts the lobby.
