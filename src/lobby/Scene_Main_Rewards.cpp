@@ -249,7 +249,8 @@ void Scene_Main::Load_Button_Copies()
     m_Copy_Start = eng::Sprite::createWithSpriteFrameName("btn_start.png");
     m_Copy_Start->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     m_Copy_Start->setVisible(false);
-    if (eng::SkeletonAnimation* glow = eng::SkeletonAnimation::createWithJsonFile("start_eff.json", "start_eff.atlas")) {
+    if (eng::SkeletonAnimation* glow =
+            eng::SkeletonAnimation::createWithJsonFile("start_eff.json", "start_eff.atlas")) {
         glow->setAnimation(0, "start_eff_loop", true);
         glow->setPosition(At(m_Copy_Start, 0.5f, 0.5f));
         m_Copy_Start->addChild(glow);
@@ -422,8 +423,8 @@ void Scene_Main::Callback_Gold_Appear_Sound(eng::Node* node)
             frames.push_back(f);
     }
     if (node && !frames.empty())
-        node->runAction(eng::RepeatForever::create(
-            eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.05f))));
+        node->runAction(
+            eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.05f))));
 }
 
 void Scene_Main::Callback_Gold_Add_Sound(eng::Node*)
@@ -561,8 +562,7 @@ void Scene_Main::Callback_Start_Btn_Effect(eng::Node*)
     G.Sound_Play(SOUND_LEVELUP, false);
     if (Btn_Start) {
         const eng::Vec2 start = Btn_Start->getPosition();
-        Burst(UI_Layer, "btn_lvup",
-              eng::Vec2(start.x, start.y + Btn_Start->getContentSize().height * 0.5f));
+        Burst(UI_Layer, "btn_lvup", eng::Vec2(start.x, start.y + Btn_Start->getContentSize().height * 0.5f));
         Btn_Start->runAction(eng::Sequence::create(
             eng::DelayTime::create(0.3f),
             eng::CallFuncN::create([this](eng::Node* n) { Callback_GoldPoket_Appear(n); }), nullptr));
