@@ -233,6 +233,12 @@ void Print_Player()
                 info.Get_Stage(), info.Get_Stage_Select(), info.Get_Jewel(), info.Get_Heart(),
                 Time_Text(info.Heart_Time).c_str(), First_Run_Marker() ? 0 : 1,
                 attendance_file && info.Get_Attendance_Able() == 0 ? 1 : 0);
+    // read only: the star box's stars, all stars won, and each won stage's (1-based) stars
+    std::string won;
+    for (int n = 0; n < 500; ++n)
+        if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
+            won += (won.empty() ? "" : ",") + std::to_string(n + 1) + ":" + std::to_string(s);
+    std::printf("stars=%d\nstar_total=%d\nstage_stars=%s\n", info.Get_Star(), info.Get_Star_Total(), won.c_str());
 }
 
 // Today's attendance taken, or (as the day before took it) still to take.

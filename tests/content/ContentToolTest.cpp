@@ -90,7 +90,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         << err;
     EXPECT_EQ(err, "");
     const std::string written = "stage=41\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-                                "attendance=1\n";
+                                "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
     // the game's own readers see the same, on the same day
@@ -116,7 +116,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(dir.read("out.txt"), written);
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-                                   "attendance=0\n");
+                                   "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
 
     // refused: nothing written, the key named
     const struct
@@ -146,7 +146,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' " + r.Args, err), r.Rc);
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
         EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\n"
-                                       "first_run=1\nattendance=0\n");
+                                       "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
