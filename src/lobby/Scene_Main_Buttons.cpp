@@ -269,17 +269,11 @@ void Scene_Main::Load_Button_Bar()
     Btn_Menu->setEnabled(false);
 
     // The pendant with the gold count; a gold bonus puts its sale hand on it.
-    Pendant = eng::Sprite::createWithSpriteFrameName("pendant_gold.png");
+    eng::Sprite* gold_icon = nullptr;
+    Pendant = Make_Pendant(Font_Gold, gold_icon);
     UI_Layer->addChild(Pendant);
     const eng::Size pendant = Pendant->getContentSize();
-    eng::Sprite* gold_icon = eng::Sprite::createWithSpriteFrameName("item_gold.png");
     const float icon_width = gold_icon->getContentSize().width;
-    gold_icon->setScale(0.35f);
-    gold_icon->setPosition(eng::Vec2(0.3f * icon_width, 0.53f * pendant.height));
-    Pendant->addChild(gold_icon);
-    Font_Gold.Init_QN_Font(Pendant, "", 30.f);
-    Font_Gold.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
-    Font_Gold.Set_Position(eng::Vec2(0.7f * pendant.width + 25.f, 0.52f * pendant.height));
     const int32_t gold = info.Get_Jewel();
     if (G.Gold_Add_Pending > 0) {
         Gold_Shown = gold - G.Gold_Add_Pending;
@@ -359,6 +353,20 @@ void Scene_Main::Load_Button_Bar()
     Settle_TM_Package();
     Btn_VCB->setVisible(false);
     Set_Heart(info.Get_Heart());
+}
+
+eng::Sprite* Scene_Main::Make_Pendant(QN_Font& figure, eng::Sprite*& icon)
+{
+    eng::Sprite* p = eng::Sprite::createWithSpriteFrameName("pendant_gold.png");
+    const eng::Size size = p->getContentSize();
+    icon = eng::Sprite::createWithSpriteFrameName("item_gold.png");
+    icon->setScale(0.35f);
+    icon->setPosition(eng::Vec2(0.3f * icon->getContentSize().width, 0.53f * size.height));
+    p->addChild(icon);
+    figure.Init_QN_Font(p, "", 30.f);
+    figure.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
+    figure.Set_Position(eng::Vec2(0.7f * size.width + 25.f, 0.52f * size.height));
+    return p;
 }
 
 void Scene_Main::Add_New_Badge(int32_t k, eng::Node* button)

@@ -232,17 +232,9 @@ void Scene_Main::Load_Button_Copies()
     Dim_Layer->addChild(m_Copy_Gold_Btn, COPY_Z);
 
     // The pendant as the bar's own: the icon and the figure at the same places.
-    m_Copy_Pendant = eng::Sprite::createWithSpriteFrameName("pendant_gold.png");
-    const eng::Size pendant = m_Copy_Pendant->getContentSize();
-    m_Copy_Gold_Icon = eng::Sprite::createWithSpriteFrameName("item_gold.png");
-    const float icon_width = m_Copy_Gold_Icon->getContentSize().width;
-    m_Copy_Gold_Icon->setScale(0.35f);
-    m_Copy_Gold_Icon->setPosition(0.3f * icon_width, 0.53f * pendant.height);
-    m_Copy_Pendant->addChild(m_Copy_Gold_Icon);
-    Font_Copy_Gold.Init_QN_Font(m_Copy_Pendant, "", 30.f);
-    Font_Copy_Gold.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
-    Font_Copy_Gold.Set_Position(eng::Vec2(0.7f * pendant.width + 25.f, 0.52f * pendant.height));
-    m_Copy_Pendant->setPosition(m_Copy_Gold_Btn->getPositionX() - pendant.width * 0.4f - 30.f, T);
+    m_Copy_Pendant = Make_Pendant(Font_Copy_Gold, m_Copy_Gold_Icon);
+    m_Copy_Pendant->setPosition(m_Copy_Gold_Btn->getPositionX() - m_Copy_Pendant->getContentSize().width * 0.4f - 30.f,
+                                T);
     m_Copy_Pendant->setVisible(false);
     Dim_Layer->addChild(m_Copy_Pendant, COPY_Z);
 
