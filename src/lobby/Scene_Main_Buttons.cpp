@@ -593,7 +593,7 @@ void Scene_Main::UI_Refresh()
         Show_Node(Share_Bonus_Mark, false);
     else
         Make_Share_Mark(0.6f);
-    Star_Gauge.Set_Gage(float(info.Get_Star_Total()));
+    Star_Gauge.Set_Gage(float(info.Get_Star()));
     if (info.Get_Free_Gold_FB() == 0)
         Make_FB_Mark();
     else

@@ -295,6 +295,18 @@ TEST_F(Lobby_Rewards, AfterTheStarsTheCalendarOrTheStreakButton)
     EXPECT_FALSE(lobby->Run);
 }
 
+TEST_F(Lobby_Rewards, ARefreshPutsTheStarCountOnTheGauge)
+{
+    // Four stars in the box, five won over the stages.
+    G.Info.Set_Star(4);
+    Scene_Main* lobby = Settled();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->Star_Gauge.Get_Value(), 4.f);
+    lobby->UI_Refresh();
+    Frames(120);
+    EXPECT_EQ(lobby->Star_Gauge.Get_Value(), 4.f);
+}
+
 // ---- the other stage results and the gold bag ----
 
 TEST_F(Lobby_Rewards, TheStageResultDecidesWhatTheLobbyShows)
