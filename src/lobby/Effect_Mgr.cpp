@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "stage/effects/Pool_Sprite.h"
 
 namespace {
@@ -238,14 +239,23 @@ void Effect_Mgr::Callback_Get_Gold(eng::Node*)
 void Effect_Mgr::Callback_Sound_Item(eng::Node* node)
 {
     G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
-    if (!node || !Layer_Effect)
+    if (node)
+        Star_Burst(Layer_Effect, "star_eff", node->getPosition(), POOL_Z);
+}
+
+void Effect_Mgr::Star_Burst(eng::Node* parent, const char* animation, const eng::Vec2& at, int z)
+{
+    if (!parent)
         return;
     eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas");
     if (!star)
         return;
-    star->setPosition(node->getPosition());
-    star->setAnimation(0, "star_eff", false);
-    Layer_Effect->addChild(star, POOL_Z);
+    star->setPosition(at);
+    const eng::TrackEntry* burst = star->setAnimation(0, animation, false);
+    parent->addChild(star, z);
+    // Played once, it goes: the layer keeps no burst that has ended.
+    star->runAction(eng::Sequence::create(eng::DelayTime::create(burst ? burst->getDuration() : 0.f),
+                                          eng::RemoveSelf::create(), nullptr));
 }
 
 void Effect_Mgr::Callback_Get_Item(eng::Node*)

@@ -118,8 +118,9 @@ void Scene_Main::Loading_Frame()
     Appear(true);
     // The first running frame counts from here, not from the loading work.
     Get_Time_Delta();
-    // After a won stage the buttons wait for the stars to land.
-    if (!Menu_Hold)
+    // After a won stage the buttons wait for the stars to land, and a prize
+    // the last step flew in gives them back when it has landed.
+    if (!Menu_Hold && !m_Effect_Mgr.Is_Running())
         Set_Run(true);
     // A fresh run greets the player with the event, or else the calendar once a day.
     if (g_Stage == 0) {

@@ -99,17 +99,10 @@ void Show(eng::Node* node, bool show)
         node->setVisible(show);
 }
 
-// A skeleton playing its animation once at p on parent; none when its files are missing.
+// A star burst playing its animation once at p on parent; none when its files are missing.
 void Burst(eng::Node* parent, const char* animation, const eng::Vec2& p)
 {
-    if (!parent)
-        return;
-    eng::SkeletonAnimation* s = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas");
-    if (!s)
-        return;
-    s->setPosition(p);
-    s->setAnimation(0, animation, false);
-    parent->addChild(s, BOX_Z);
+    Effect_Mgr::Star_Burst(parent, animation, p, BOX_Z);
 }
 
 eng::Sprite* Child_Sprite(eng::Node* parent, const char* frame, float a, float b, float scale = 1.f)

@@ -301,7 +301,7 @@ TEST_F(Lobby_Fly_In, ThreeItemsFlyFromLeftRightLeftOneFromTheCentre)
         EXPECT_FALSE(fly.Get_Pool(row.Count)->isVisible());
 
         std::vector<float> shown_at(row.Count, -1.f);
-        std::vector<eng::Vec2> bursts;
+        std::vector<eng::SkeletonAnimation*> stars;
         int landings = 0;
         float biggest = 1.f;
         const float last = 0.3f * (row.Count - 1) + 1.05f;
@@ -316,6 +316,13 @@ TEST_F(Lobby_Fly_In, ThreeItemsFlyFromLeftRightLeftOneFromTheCentre)
                 landings = landed;
             }
             biggest = std::max(biggest, Item_Node->getScale());
+            for (eng::SkeletonAnimation* star : Star_Bursts(lobby))
+                if (std::find(stars.begin(), stars.end(), star) == stars.end()) {
+                    Expect_At(star->getPosition(), row.From[stars.size() % row.From.size()],
+                              "the star burst where the icon showed");
+                    EXPECT_EQ(star->getLocalZOrder(), 100);
+                    stars.push_back(star);
+                }
             if (Elapsed < last - 2 * DT)
                 ASSERT_FALSE(Usable(lobby)) << Elapsed;
         }
@@ -323,18 +330,16 @@ TEST_F(Lobby_Fly_In, ThreeItemsFlyFromLeftRightLeftOneFromTheCentre)
             EXPECT_NEAR(shown_at[s], 0.3f * s, DT * 1.01f) << s;
         EXPECT_EQ(landings, row.Count);
         EXPECT_EQ(Effect_Plays(ITEM_MAKE), row.Count);
-        const std::vector<eng::SkeletonAnimation*> stars = Star_Bursts(lobby);
-        ASSERT_EQ(stars.size(), static_cast<size_t>(row.Count));
-        for (int s = 0; s < row.Count; ++s) {
-            Expect_At(stars[s]->getPosition(), row.From[s], "the star burst where the icon showed");
-            EXPECT_EQ(stars[s]->getLocalZOrder(), 100);
-        }
+        EXPECT_EQ(stars.size(), static_cast<size_t>(row.Count));
         EXPECT_GT(biggest, 1.03f);
         EXPECT_LE(biggest, 1.05f + 1e-4f);
         EXPECT_TRUE(Usable(lobby));
         EXPECT_FALSE(lobby->Dim_Layer->isVisible());
         EXPECT_FALSE(Item_Node->isVisible());
         EXPECT_EQ(Visible_Icons(lobby), 0);
+        // Each burst goes once it has played.
+        Until(Elapsed + 3.f);
+        EXPECT_TRUE(Star_Bursts(lobby).empty());
     }
 }
 

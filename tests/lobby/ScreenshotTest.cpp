@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/MenuItem.h"
 #include "support/HeadlessGL.h"
 
@@ -271,6 +272,35 @@ TEST_F(Lobby_Screenshot, TheNoticeDialogAndTheHelpPage)
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_help.png"));
     EXPECT_GT(colourDistance(shot.pixelAt(360, 1279 - 640), shot.pixelAt(20, 1279 - 100)), 40);
     help.Panel->removeFromParent();
+}
+
+// Seven hundred gold flying in over the dimmed lobby, 1.55 s in: the first
+// coins on their way to the bright pendant, the rest still where they jumped.
+TEST_F(Lobby_Screenshot, AGoldFlyInInMidFlight)
+{
+    Real_Content();
+    // the coins' turns stand on the game's sheet
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("00_IMG_Game.plist"));
+    G.Info.Set_Stage_Select(40);
+    G.Info.Set_Stage(40);
+    G.Info.Set_Jewel(12500);
+    G.Info.Set_Heart(5);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    lobby->Set_Effect(Effect_Mgr::KIND_GOLD, 700);
+    Frames(93);
+    ASSERT_TRUE(lobby->Dim_Layer->isVisible());
+
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_gold_fly_in.png"));
+    // The last coin holds where it jumped, bright over the dimmed lobby beside it.
+    const eng::Vec2 held = lobby->m_Effect_Mgr.Get_Pool(13)->getPosition();
+    const int x = int(held.x), y = 1279 - int(held.y);
+    EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x + 60, y)), 40)
+        << colourText(shot.pixelAt(x, y)) << " beside " << colourText(shot.pixelAt(x + 60, y));
+    eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("00_IMG_Game.plist");
 }
 
 } // namespace
