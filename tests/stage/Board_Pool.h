@@ -88,10 +88,11 @@ protected:
         Load_Stage(f, text);
     }
 
-    // The same for a fixture that holds its header and its area (text) already.
-    void Load_Stage(const Fixture_Stage& f, const std::string& text)
+    // The same for a fixture that holds its header and its area (text)
+    // already, as stage index `index`.
+    void Load_Stage(const Fixture_Stage& f, const std::string& text, int index = 0)
     {
-        Select(f);
+        Select(f, index);
         Write_Companions(); // the success companion the loading takes
         Scene = Start<Scene_Stage_Peek>();
         ASSERT_NE(Scene, nullptr);

@@ -29,6 +29,7 @@ public:
     using Scene_Stage::m_Effect_Arrow;
     using Scene_Stage::m_Effect_Big_Cross;
     using Scene_Stage::m_Effect_Block;
+    using Scene_Stage::m_Effect_Box;
     using Scene_Stage::m_Effect_Circle;
     using Scene_Stage::m_Effect_Crown;
     using Scene_Stage::m_Effect_Direction;
