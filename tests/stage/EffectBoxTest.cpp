@@ -2,7 +2,8 @@
 // scene's forwarder: what each landing hits, a target gone before the landing,
 // the turn before the flight and the time to the landing, the sparkle trail of
 // the lowest flying slot, a magic book sending more than the slots built at
-// loading, the ring restarting each turn, and a stage below 500 without any.
+// loading, the ring restarting each turn, a stage below 500 without any, and
+// a real turn that waits for its butterfly.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "core/_G.h"
 #include "platform/action/ActionManager.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Touch.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "stage/effects/Effect_Box.h"
 #include "support/Audio_Log.h"
@@ -57,9 +59,8 @@ protected:
         Board_Pool_Test::SetUp();
         namespace fs = std::filesystem;
         const auto over = fs::copy_options::overwrite_existing;
-        for (const char* ext : {".json", ".atlas"})
-            fs::copy_file(fs::path(KZQ_FIXTURES_DIR "/skeletons") / (std::string("butterfly") + ext),
-                          fs::path(Images()) / (std::string("butterfly") + ext), over);
+        for (const char* file : {"butterfly.json", "butterfly.atlas", "stage_avatar.png"})
+            fs::copy_file(fs::path(KZQ_FIXTURES_DIR "/skeletons") / file, fs::path(Images()) / file, over);
         const fs::path art = fs::path(KZQ_TEST_CONTENT_DIR) / "Images";
         for (const char* name : {"mon_slime", "mon_book", "obj_pot"})
             for (const char* ext : {".json", ".atlas", ".png"})
@@ -423,4 +424,55 @@ TEST_F(Butterfly, OnlyStagesFromIndex500OnHaveThem)
             tagged += n->getTag() >= 3000 && n->getTag() < 3081;
         EXPECT_EQ(tagged, built ? Effect_Box::BUILT_AT_START : 0) << index;
     }
+}
+
+// A real turn: the swap makes a square whose butterfly flies longer than the
+// refill takes; the board ends no turn while it is in the air.
+TEST_F(Butterfly, ASquareHoldsTheTurnUntilItsButterflyHasLanded)
+{
+    Fixture_Stage f;
+    f.Goal(0, 1, 10).Header(5, 20, 3000);
+    // the green on (2, 4) swapped with the red on (2, 5) makes the red square (1-2, 3-4)
+    f.Area(0, "o y g b r o y g b\n"
+              "b r o y g b r o y\n"
+              "y g b r o y g b r\n"
+              "r o y g b r o y g\n"
+              "g b r o y g b r o\n"
+              "o y g b y o y g b\n"
+              "b r o r g r r o y\n"
+              "y g b r r y g b r\n"
+              "r o y g b r o y g\n");
+    for (int row = 0; row < 9; ++row)
+        f.Spawn(0, 8, row);
+    Scene = Playing(f, INDEX);
+    ASSERT_NE(Scene, nullptr);
+    Board = Scene->Get_Stage();
+    auto at = [](int row, int col) {
+        return eng::Vec2(G.Area_Origin.x + 76.f * row + 38.f, G.Area_Origin.y + 76.f * col + 38.f);
+    };
+    eng::Touch t;
+    t.setTouchInfo(0, at(5, 2));
+    Scene->onTouchBegan(&t, nullptr);
+    t.setTouchInfo(0, at(4, 2));
+    Scene->onTouchMoved(&t, nullptr);
+    ASSERT_NE(Fly(0), nullptr);
+    int sent = -1, landed = -1, play = -1;
+    for (int f = 0; f < 600 && play < 0; ++f) {
+        Frame();
+        if (sent < 0 && Fly(0)->isVisible())
+            sent = f;
+        if (sent >= 0 && landed < 0 && !Fly(0)->isVisible())
+            landed = f;
+        if (Board->IsPlay())
+            play = f;
+        if (Fly(0)->isVisible()) {
+            EXPECT_TRUE(Scene->Get_Match_Ready_Wait()) << f;
+            EXPECT_FALSE(Board->IsPlay()) << f;
+        }
+    }
+    ASSERT_GE(sent, 0);
+    EXPECT_NEAR(landed - sent, Frames_In(2.0f), 1);
+    EXPECT_GT(play, landed);
+    EXPECT_EQ(Ring(), 0); // the turn's end restarted the ring
+    EXPECT_EQ(Fly(1)->isVisible(), false);
 }
