@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <vector>
 
 #include "Board_Fixture.h"
 #include "Frame_Stepper.h"
@@ -34,14 +34,6 @@ protected:
             Scene->onExit();
         Board_Fixture::TearDown();
     }
-
-    static int Stage_Count()
-    {
-        int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(std::string(KZQ_TEST_CONTENT_DIR) + "/Images"))
-            n += std::regex_match(e.path().filename().string(), std::regex("Map_[0-9]{3}\\.txt"));
-        return n;
-    }
 };
 
 // What holds a board that stopped: the flags and every cell that is not at rest.
@@ -67,9 +59,10 @@ std::string Holding(Stage& s)
 TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameCap)
 {
     const int kFrameCap = PACK_FRAME_CAP;
-    int stages = Stage_Count();
-    ASSERT_GE(stages, 20);
-    for (int index = 0; index < stages; ++index) {
+    // the pack's stages by index, also those past a gap in the numbers
+    const std::vector<int> stages = Pack_Stages(KZQ_TEST_CONTENT_DIR);
+    ASSERT_GE(stages.size(), 20u);
+    for (int index : stages) {
         SCOPED_TRACE(index);
         g_Scene_Stage.Reset();
         G.Info.Set_Stage_Select(index);
