@@ -5,20 +5,32 @@
 // the ready popup aside while it shows. A member of the ready popup.
 #include <cstdint>
 
+#include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 #include "store/Popup_Shop_Gold.h"
 
 namespace eng {
+class Label;
+class MenuItem;
 class Ref;
+class Sprite;
 }
 
+class Ex_Menu;
 class Popup_Ready;
 class Scene_Main;
 
 class Popup_Booster_Random : public eng::Layer
 {
 public:
+    // One box, bought with gold.
+    static constexpr int32_t BOX_PRICE = 900;
+    // The store's product of the pack of boxes.
+    static constexpr int32_t PACKAGE_PRODUCT = 10;
+    // Its layers' z on the ready popup's layer.
+    static constexpr int Z_POPUP = 100009;
+
     // Inline, like every member of the ready popup: its owners' doubles link without this folder.
     Popup_Booster_Random() = default;
     ~Popup_Booster_Random() override = default;
@@ -54,5 +66,29 @@ public:
     void Callback_Appear_Finish();
 
 protected:
+    void Build();
+    // Steps 2 and 3 of a show: buttons off, the slide-in from below.
+    void Slide_In();
+
+    eng::Layer* m_Layer = nullptr;
+    eng::Layer* m_Layer_Shop = nullptr;
+    Popup_Ready* m_Ready = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    eng::Sprite* m_BG = nullptr;
+    bool m_Run = true;
+    Ex_Menu* m_Menu = nullptr;
+    Ex_Menu* m_Menu_Package = nullptr;
+    eng::MenuItem* m_Btn_Buy = nullptr;
+    eng::Sprite* m_Box = nullptr;
+    QN_Font m_Price;
+    QN_Font m_Name;
+    int32_t m_Mode = -1;
+    eng::Label* m_Desc = nullptr;
+    QN_Font m_Gold;
     Popup_Shop_Gold m_Shop_Gold;
+    eng::Sprite* m_Pendant = nullptr;
+    eng::Vec2 m_Rest;
+    QN_Font m_Package;
+    // The store's price of the pack, beside its name.
+    QN_Font m_Package_Price;
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const SLOT_PICTURE[Popup_Ready::SLOTS] = {"block_rocket_color.png", "block_bomb_color.png",
-                                                      "block_special_color.png", "block_move_05.png"};
 const char* const BADGE = "icon_red_bg.png";
 const char* const BADGE_SELECTED = "icon_mark_ok.png";
 const eng::Color4B BODY_TEXT(80, 0, 0, 255);

@@ -7,6 +7,7 @@
 // hidden-area map.
 #include <cstdint>
 
+#include "core/host/Reward_AD_Wait.h"
 #include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -34,6 +35,11 @@ public:
     static constexpr int SLOTS = 4;
     // The popup layer's z on its owner.
     static constexpr int Z_POPUP = 100009;
+    // A reward ad the host has not answered in this much frame time counts as cancelled.
+    static constexpr float AD_ANSWER_SECONDS = 120.f;
+    // The spin: steps, and the least time between two of them.
+    static constexpr int32_t SPIN_STEPS = 17;
+    static constexpr float SPIN_STEP_SECONDS = 0.05f;
 
     // Inline: the owners' doubles link without this folder.
     Popup_Ready() = default;
@@ -82,8 +88,11 @@ public:
     void Callback_Effect_Finsih();
 
 protected:
-    // The item each slot (its button's tag) takes into the stage.
+    // The item each slot (its button's tag) takes into the stage; the spin
+    // shows the slots' pictures in the same order and grants the same items.
     static constexpr int32_t SLOT_ITEM[SLOTS] = {3, 5, 4, 6};
+    static constexpr const char* SLOT_PICTURE[SLOTS] = {"block_rocket_color.png", "block_bomb_color.png",
+                                                        "block_special_color.png", "block_move_05.png"};
 
     struct Booster_Slot
     {
@@ -110,6 +119,7 @@ protected:
     void AD_Bar_Show(bool offer);
     void AD_Bar_Touch(const eng::Vec2& p);
     void AD_Process(float dt);
+    void Spin_Step(float dt);
 
     eng::SpriteFrameCache* m_Frames = nullptr;
     eng::Layer* m_Layer = nullptr;
@@ -133,9 +143,18 @@ protected:
     eng::Label* m_Hint = nullptr;
     QN_Font m_Font_Start;
     eng::Sprite* m_Mark_Bonus = nullptr;
-    // The reward-ad bar and its wait; the spin's members come with the spin.
+    // The reward-ad bar and its wait for the host's answer.
     eng::Sprite* m_AD_Bar = nullptr;
     int32_t m_AD_Wait = 0;
+    Reward_AD_Wait m_AD_Answer{AD_ANSWER_SECONDS};
+    // The spin: a dim over the popup, the booster picture that cycles, and
+    // the empty mark on the start button it jumps to. Made by the first spin.
+    eng::Sprite* m_Spin_Dim = nullptr;
+    eng::Sprite* m_Spin = nullptr;
+    int32_t m_Spin_Index = 0;
+    int32_t m_Spin_Left = 0;
+    float m_Spin_Timer = 0.f;
+    eng::Sprite* m_Spin_Mark = nullptr;
     // The hidden-area map's secret goal, in place of the goal row.
     eng::Sprite* m_Secret = nullptr;
     eng::Label* m_Secret_Label = nullptr;

@@ -1,6 +1,7 @@
 // Stands in for the gold shop: records its calls, answers as the test says.
 #include "store/Popup_Shop_Gold.h"
 
+#include "stage_popups/Popup_Booster_Random.h"
 #include "stage_popups/Popup_Continue.h"
 #include "support/doubles/Stage_Neighbours.h"
 
@@ -17,9 +18,11 @@ void Popup_Shop_Gold::Set_Visible(bool show)
     Neighbour_State& d = g_Neighbours.State(this);
     d.Visible = show;
     g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Set_Visible", show));
-    // As the shop does: the continue popup steps aside while it shows.
+    // As the shop does: the continue popup and the booster box step aside while it shows.
     if (d.Owners.Owner_Continue)
         d.Owners.Owner_Continue->Set_Hide(show);
+    else if (d.Owners.Owner_Booster_Random)
+        d.Owners.Owner_Booster_Random->Set_Hide(show);
 }
 
 bool Popup_Shop_Gold::Get_Visible()

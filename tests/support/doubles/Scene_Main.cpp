@@ -56,3 +56,8 @@ void Scene_Main::CHK_Gold_Add_Once()
 {
     g_Scene_Main_Calls.push_back("CHK_Gold_Add_Once");
 }
+
+void Scene_Main::Set_Gold(int32_t n)
+{
+    g_Scene_Main_Calls.push_back("Set_Gold(" + std::to_string(n) + ")");
+}
