@@ -310,3 +310,39 @@ TEST_F(Ready_AD, StartOrTheBackKeyDuringTheSpinKeepTheBooster)
         EXPECT_EQ(G.Info.Get_AD_Booster(), 6);
     }
 }
+
+// The spin over the ready popup in the game's own art: the dim over the
+// panel, the booster picture bright at the centre of the screen.
+TEST_F(Ready_AD, ScreenshotOfTheSpinOverTheReadyPopup)
+{
+    eng::Scene* scene = nullptr;
+    Goal_Screenshot_Scene(*Sheet, scene);
+    ASSERT_NE(scene, nullptr);
+    // the director was reset: the host's answers reach G in its frames again
+    eng::HostEntries::attachToDirector();
+    Map_Goals({1, 25}, {20, 7});
+    g_AD_Booster = 1;
+    AD_Ready = true;
+    auto* lobby = new Scene_Main();
+    lobby->init();
+    lobby->autorelease();
+    scene->addChild(lobby);
+    eng::Director::getInstance()->runWithScene(scene);
+    Frame();
+    Ready = std::make_unique<Ready_Peek>();
+    Ready->Init_Popup_Ready(lobby, lobby, nullptr, nullptr);
+    Shown();
+    ASSERT_TRUE(Bar_Shown());
+    Rewarded(0);
+    ASSERT_NE(Ready->m_Spin, nullptr);
+    ASSERT_TRUE(Ready->m_Spin->isVisible());
+    // the art's frames draw from the generator too: the start is whatever it gave
+    const uint32_t picture = Ready->m_Spin_Index == 3 ? 0x009688ff : 0xfafafaff;
+
+    eng::Image shot;
+    Goal_Screenshot(scene, "ready_booster_spin.png", shot);
+    // the panel under the dim, the bright picture over it
+    EXPECT_GT(colourDistance(shot.pixelAt(100, 1279 - 1000), 0xfff8e1ff), 150);
+    EXPECT_GT(colourDistance(shot.pixelAt(100, 1279 - 1000), 0x282c3cff), 20);
+    EXPECT_LT(colourDistance(shot.pixelAt(360 - 45, 1279 - 640), picture), 60);
+}
