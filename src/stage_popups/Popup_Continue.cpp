@@ -8,7 +8,6 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/action/Actions.h"
-#include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/LayerColor.h"
@@ -63,7 +62,6 @@ void Popup_Continue::Init_Popup_Continue(Scene_Stage* scene)
     m_Layer->addChild(m_Dim);
     AD_Pending = 0;
     Visible = 0;
-    m_AD_Wait = 0.f;
 }
 
 void Popup_Continue::Set_Visible(bool show)
@@ -116,19 +114,10 @@ void Popup_Continue::Set_Hide(bool hide)
 void Popup_Continue::Process(float dt)
 {
     if (AD_Pending == 1) {
-        if (G.Reward_AD_Cancel == 1) {
-            AD_Cancelled();
-        } else if (G.Reward_AD_OK == 1) {
-            AD_Granted();
-        } else {
-            m_AD_Wait += dt;
-            if (m_AD_Wait >= AD_ANSWER_SECONDS) {
-                // A grant that comes later finds nothing waiting for it, and
-                // the next ad request clears the words before it asks.
-                eng::log(eng::LogLevel::Error, "reward ad: no answer from the host in %.0f s; taken as cancelled",
-                         static_cast<double>(AD_ANSWER_SECONDS));
-                AD_Cancelled();
-            }
+        switch (m_AD_Wait.Poll(dt)) {
+        case Reward_AD_Wait::Answer::Cancelled: AD_Cancelled(); break;
+        case Reward_AD_Wait::Answer::Granted: AD_Granted(); break;
+        case Reward_AD_Wait::Answer::Waiting: break;
         }
     }
     if (Visible)
@@ -207,7 +196,7 @@ void Popup_Continue::Callback_Continue(eng::Ref*)
         Visible = 0;
         m_Menu->setEnabled(false);
         m_Layer->setVisible(false);
-        m_AD_Wait = 0.f;
+        m_AD_Wait.Start();
         showRewardADJNI();
         AD_Pending = 1;
         break;
@@ -325,10 +314,7 @@ void Popup_Continue::Show_Offer()
 
 void Popup_Continue::AD_Cancelled()
 {
-    G.Reward_AD_OK = -1;
-    G.Reward_AD_Cancel = 0;
     AD_Pending = 0;
-    m_AD_Wait = 0.f;
     G.Sound_Play("SOUND_STAGE_SELECT.wav", false);
     if (m_Menu)
         m_Menu->setEnabled(false);
@@ -338,9 +324,7 @@ void Popup_Continue::AD_Cancelled()
 
 void Popup_Continue::AD_Granted()
 {
-    G.Reward_AD_OK = -1;
     AD_Pending = 0;
-    m_AD_Wait = 0.f;
     Game_Info& info = G.Info;
     info.Set_CHK_Continue(OFFER_DISCOUNT);
     info.Save_CHK_Continue();

@@ -3,6 +3,7 @@
 // ad; leaving it fails the stage. A member of the stage scene.
 #include <cstdint>
 
+#include "core/host/Reward_AD_Wait.h"
 #include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -80,8 +81,8 @@ protected:
     QN_Font m_Discount;
     eng::Sprite* m_Line = nullptr;
     eng::Sprite* m_Badge = nullptr;
-    // Frame time since the ad was asked for.
-    float m_AD_Wait = 0.f;
+    // The ad's answer, waited for in frame time.
+    Reward_AD_Wait m_AD_Wait{AD_ANSWER_SECONDS};
     // The panel's message.
     QN_Font m_Message;
 };

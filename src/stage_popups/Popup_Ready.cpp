@@ -29,17 +29,6 @@ eng::Sprite* Add_Sprite(eng::Node* parent, const char* frame, float x, float y, 
     return s;
 }
 
-// A button of one picture in its three states.
-eng::MenuItem* Button(const char* frame, const eng::MenuItem::Callback& callback, uint8_t opacity = 255)
-{
-    eng::Sprite* state[3];
-    for (eng::Sprite*& s : state) {
-        s = eng::Sprite::createWithSpriteFrameName(frame);
-        s->setOpacity(opacity);
-    }
-    return eng::MenuItemSprite::create(state[0], state[1], state[2], callback);
-}
-
 eng::Sprite* Add_Icon(eng::Node* button, const char* frame, float fx, float fy)
 {
     const eng::Size s = button->getContentSize();
@@ -305,7 +294,7 @@ void Popup_Ready::Build()
     m_BG->addChild(m_Hint);
 
     for (int i = 0; i < SLOTS; ++i) {
-        eng::MenuItem* item = Button("btn_circle_green.png", [this](eng::Ref* s) { Callback_Booster(s); });
+        eng::MenuItem* item = Picture_Button("btn_circle_green.png", [this](eng::Ref* s) { Callback_Booster(s); });
         item->setTag(i);
         item->setPosition(0.075f * W + (i + 0.5f) * 0.2125f * W, 0.32f * H);
         Add_Icon(item, SLOT_PICTURE[i], 0.485f, 0.475f);
@@ -317,11 +306,11 @@ void Popup_Ready::Build()
         m_Btn_Booster[i] = item;
     }
 
-    eng::MenuItem* close = Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
+    eng::MenuItem* close = Picture_Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
     Add_Icon(close, "icon_close.png", 0.5f, 0.525f);
     close->setPosition(0.89f * W, 0.96f * H);
 
-    eng::MenuItem* box = Button("btn_circle_green.png", [this](eng::Ref* s) { Callback_Boostar_Random(s); });
+    eng::MenuItem* box = Picture_Button("btn_circle_green.png", [this](eng::Ref* s) { Callback_Boostar_Random(s); });
     Add_Icon(box, "icon_random_booster_box.png", 0.485f, 0.475f);
     m_Box_Badge = Add_Icon(box, BADGE, 0.8f, 0.8f);
     m_Box_Badge->setScale(0.7f);
@@ -334,7 +323,7 @@ void Popup_Ready::Build()
     box->setPosition(slot3.x, slot3.y - 0.91f * bs.height);
 
     // the button's own picture stays clear: its glow and label show
-    m_Btn_Start = Button(
+    m_Btn_Start = Picture_Button(
         "btn_long_blue.png", [this](eng::Ref* s) { Callback_Start(s); }, 0);
     const eng::Size ss = m_Btn_Start->getContentSize();
     if (eng::SkeletonAnimation* glow =

@@ -184,19 +184,9 @@ void Popup_Success::Process(float dt)
     m_Num_Gold.Process(dt);
     if (!AD_Pending)
         return;
-    if (G.Reward_AD_Cancel == 1) {
-        AD_Answered(false);
-    } else if (G.Reward_AD_OK == 1) {
-        AD_Answered(true);
-    } else {
-        m_AD_Wait += dt;
-        if (m_AD_Wait >= AD_ANSWER_SECONDS) {
-            // A grant that comes later finds nothing waiting for it.
-            eng::log(eng::LogLevel::Error, "reward ad: no answer from the host in %.0f s; taken as cancelled",
-                     static_cast<double>(AD_ANSWER_SECONDS));
-            AD_Answered(false);
-        }
-    }
+    const Reward_AD_Wait::Answer answer = m_AD_Wait.Poll(dt);
+    if (answer != Reward_AD_Wait::Answer::Waiting)
+        AD_Answered(answer == Reward_AD_Wait::Answer::Granted);
 }
 
 void Popup_Success::Touch_Down(const eng::Vec2& p)
@@ -215,7 +205,7 @@ void Popup_Success::Touch_Down(const eng::Vec2& p)
     if (!isOnlineJNI() || !isRewardADReadyJNI())
         return;
     AD_Pending = 1;
-    m_AD_Wait = 0.f;
+    m_AD_Wait.Start();
     m_Menu->setEnabled(false);
     Touch_On = 0;
     showRewardADJNI();
@@ -684,11 +674,7 @@ int32_t Popup_Success::Gold_Shown() const
 
 void Popup_Success::AD_Answered(bool granted)
 {
-    G.Reward_AD_OK = -1;
-    if (!granted)
-        G.Reward_AD_Cancel = 0;
     AD_Pending = 0;
-    m_AD_Wait = 0.f;
     m_Menu->setEnabled(true);
     Touch_On = 1;
     if (!granted)

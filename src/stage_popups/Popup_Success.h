@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "avatar/Avatar_Character.h"
+#include "core/host/Reward_AD_Wait.h"
 #include "core/ui/QN_Font.h"
 #include "core/ui/SPR_Number.h"
 #include "platform/base/Types.h"
@@ -122,7 +123,7 @@ protected:
     // whether it paid, and next done.
     QN_Font m_Title;
     int32_t Review_Offered = 0;
-    float m_AD_Wait = 0.f;
+    Reward_AD_Wait m_AD_Wait{AD_ANSWER_SECONDS};
     int32_t AD_Doubled = 0;
     int32_t Left = 0;
 };

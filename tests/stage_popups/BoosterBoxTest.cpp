@@ -170,10 +170,8 @@ TEST_F(Booster_Box, BuyTakesNineHundredGoldForOneBox)
         bool selected, on_map;
         Result result;
     } cases[] = {
-        {"exactly 900", 900, 0, false, false, BOUGHT},
-        {"stored selection on", 2500, 0, true, false, BOUGHT},
-        {"on the map", 900, 0, false, true, BOUGHT},
-        {"899", 899, 0, false, false, GOLD_SHOP},
+        {"exactly 900", 900, 0, false, false, BOUGHT},   {"stored selection on", 2500, 0, true, false, BOUGHT},
+        {"on the map", 900, 0, false, true, BOUGHT},     {"899", 899, 0, false, false, GOLD_SHOP},
         {"a box owned", 5000, 1, false, false, NOTHING},
     };
     for (const Case& c : cases) {

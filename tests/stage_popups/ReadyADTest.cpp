@@ -77,8 +77,7 @@ TEST_F(Ready_AD, TheBarShowsWithAnAdReadyAndTheOfferOpen)
     };
     for (const Case& c : cases) {
         Next_Case();
-        SCOPED_TRACE(std::to_string(c.ready_at_show) + std::to_string(c.ready_at_slide_back) +
-                     std::to_string(c.offer));
+        SCOPED_TRACE(std::to_string(c.ready_at_show) + std::to_string(c.ready_at_slide_back) + std::to_string(c.offer));
         g_AD_Booster = c.offer;
         AD_Ready = c.ready_at_show;
         Lobby();

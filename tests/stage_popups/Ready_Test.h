@@ -49,7 +49,10 @@ constexpr float BOX_H = 360;
 class Ready_Peek : public Popup_Ready
 {
 public:
+    using Popup_Ready::m_AD_Bar;
+    using Popup_Ready::m_AD_Wait;
     using Popup_Ready::m_BG;
+    using Popup_Ready::m_Booster_Box;
     using Popup_Ready::m_Box_Badge;
     using Popup_Ready::m_Box_Count;
     using Popup_Ready::m_Btn_Booster;
@@ -59,16 +62,13 @@ public:
     using Popup_Ready::m_Secret;
     using Popup_Ready::m_Shop_Item;
     using Popup_Ready::m_Slot;
-    using Popup_Ready::m_Target;
-    using Popup_Ready::m_Title;
-    using Popup_Ready::m_AD_Bar;
-    using Popup_Ready::m_AD_Wait;
-    using Popup_Ready::m_Booster_Box;
     using Popup_Ready::m_Spin;
     using Popup_Ready::m_Spin_Dim;
     using Popup_Ready::m_Spin_Index;
     using Popup_Ready::m_Spin_Left;
     using Popup_Ready::m_Spin_Mark;
+    using Popup_Ready::m_Target;
+    using Popup_Ready::m_Title;
 };
 
 inline int Nodes_Under(const eng::Node* n)
@@ -241,4 +241,3 @@ protected:
     std::unique_ptr<Ready_Peek> Ready;
     eng::Scene* m_Owner_Scene = nullptr;
 };
-
