@@ -135,16 +135,17 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     Frames(30);
     EXPECT_TRUE(lobby->Back_Key_On);
 
-    // A running frame: the popups in their order (the ready popup runs its item shop).
+    // A running frame: the popups in their order (the ready popup runs its item
+    // shop and the booster box's gold shop).
     Seen = g_Neighbours.Calls.size();
     Frame();
-    EXPECT_EQ(
-        Calls_Of({"::Process", "::Porceess"}),
-        (std::vector<std::string>{"Popup_Shop_Gold::Process", "Avatar_Character::Process", "Popup_Profile::Process",
-                                  "Popup_Photo::Process", "Popup_First_Buy::Process", "Popup_HA::Process",
-                                  "Popup_Friend_List::Process", "Popup_Friend_Rank::Process", "Popup_My_Pic::Process",
-                                  "Make_Box_Stage::Process", "Popup_Message::Process", "Popup_Coin::Porceess",
-                                  "Popup_AD::Process", "Popup_Shop_Item::Process", "Popup_FaceBook::Process"}));
+    EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
+              (std::vector<std::string>{"Popup_Shop_Gold::Process", "Avatar_Character::Process",
+                                        "Popup_Profile::Process", "Popup_Photo::Process", "Popup_First_Buy::Process",
+                                        "Popup_HA::Process", "Popup_Friend_List::Process", "Popup_Friend_Rank::Process",
+                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Message::Process",
+                                        "Popup_Coin::Porceess", "Popup_AD::Process", "Popup_Shop_Item::Process",
+                                        "Popup_Shop_Gold::Process", "Popup_FaceBook::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)

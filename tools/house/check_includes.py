@@ -106,6 +106,8 @@ EXCEPTIONS = [
     ("src/stage_popups/Popup_Ready_Start.cpp", "store/Popup_Coin.h", "no heart opens the hearts shop"),
     ("src/stage_popups/Popup_Ready_Start.cpp", "store/Popup_Key.h", "no key opens the keys shop"),
     ("src/stage_popups/Popup_Ready_Start.cpp", "story/SceneStory.h", "stages 100 to 400 open with their chapter story"),
+    ("src/stage_popups/Popup_Booster_Random.cpp", "lobby/Scene_Main.h", "a bought box or gold shows on the lobby's gold"),
+    ("src/stage_popups/Popup_Booster_Random.cpp", "store/Shop_Ower_Info.h", "the booster box names itself its gold shop's owner"),
     # The boot and the application start or pause the scenes above them.
     ("src/core/boot/AppDelegate.cpp", "stage/Scene_Stage.h", "going to the background pauses a running stage"),
     ("src/core/boot/HelloWorld.cpp", "lobby/Scene_Main.h", "the boot hands over to the lobby"),
