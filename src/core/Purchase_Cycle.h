@@ -13,6 +13,7 @@
 // Store products, by the number the host knows them by.
 enum Store_Product : int32_t {
     PRODUCT_SUPER_PACKAGE = 9,
+    PRODUCT_BOOSTER_BOX_PACKAGE = 10,
 };
 
 // What a seller hears of its purchase.

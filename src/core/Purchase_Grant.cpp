@@ -36,6 +36,16 @@ void Grant_Super_Package()
     FB_Save_Data("Send", "NONE");
 }
 
+// Fifty random booster boxes; the box file is saved and backed up.
+constexpr int32_t Booster_Box_Package_Boxes = 50;
+
+void Grant_Booster_Box_Package()
+{
+    Game_Info& info = G.Info;
+    info.Set_Random_Booster(Added(info.Get_Random_Booster(), Booster_Box_Package_Boxes));
+    info.Save_Random_Booster();
+}
+
 struct Grant_Row
 {
     int Product;
@@ -44,6 +54,7 @@ struct Grant_Row
 
 const Grant_Row Grants[] = {
     {PRODUCT_SUPER_PACKAGE, Grant_Super_Package},
+    {PRODUCT_BOOSTER_BOX_PACKAGE, Grant_Booster_Box_Package},
 };
 
 const Grant_Row* Find_Grant(int product)

@@ -98,7 +98,7 @@ void Popup_Booster_Random::Set_Gold(int32_t gold)
 void Popup_Booster_Random::Process(float dt)
 {
     m_Shop_Gold.Process(dt);
-    // not built yet: the store purchase of the pack waits for the purchase cycle (W2-51)
+    G.Purchase.Poll(this, dt);
 }
 
 void Popup_Booster_Random::Touch_Down(const eng::Vec2& p)
@@ -192,7 +192,26 @@ void Popup_Booster_Random::Callback_Buy(eng::Ref*)
 void Popup_Booster_Random::Callback_Package(eng::Ref*)
 {
     G.Sound_Play("SOUND_BUTTON.wav", false);
-    // not built yet: the store purchase of the pack waits for the purchase cycle (W2-51)
+    // One purchase at a time: a second tap, or one while another seller's is
+    // out, sends nothing.
+    if (G.Purchase.Is_Pending())
+        return;
+    Set_Run(false);
+    if (!G.Purchase.Start(this, PACKAGE_PRODUCT, [this](int, Purchase_Answer answer) { Package_Answer(answer); }))
+        Set_Run(true);
+}
+
+void Popup_Booster_Random::Package_Answer(Purchase_Answer answer)
+{
+    // Failed or cancelled says nothing; after the wait the buttons come back
+    // while the purchase stays out, and a late success still lands here.
+    Set_Run(true);
+    if (answer != Purchase_Answer::Granted)
+        return;
+    if (m_Ready)
+        m_Ready->Update_Booster_Random();
+    G.Sound_Play("SOUND_BUTTON.wav", false);
+    Set_Visible(false, -1);
 }
 
 void Popup_Booster_Random::Callback_Appear()

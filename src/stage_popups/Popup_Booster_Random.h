@@ -5,6 +5,7 @@
 // the ready popup aside while it shows. A member of the ready popup.
 #include <cstdint>
 
+#include "core/_G.h"
 #include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -27,13 +28,14 @@ public:
     // One box, bought with gold.
     static constexpr int32_t BOX_PRICE = 900;
     // The store's product of the pack of boxes.
-    static constexpr int32_t PACKAGE_PRODUCT = 10;
+    static constexpr int32_t PACKAGE_PRODUCT = PRODUCT_BOOSTER_BOX_PACKAGE;
     // Its layers' z on the ready popup's layer.
     static constexpr int Z_POPUP = 100009;
 
     // Inline, like every member of the ready popup: its owners' doubles link without this folder.
     Popup_Booster_Random() = default;
-    ~Popup_Booster_Random() override = default;
+    // A purchase still out is left to the next lobby frame to grant.
+    ~Popup_Booster_Random() override { G.Purchase.Leave(this); }
 
     // The owner and its lobby (null on the hidden-area map). Nothing is built yet.
     void Init_Popup_Booster_Random(Popup_Ready* ready, Scene_Main* lobby);
@@ -44,7 +46,7 @@ public:
     void Set_Hide(bool hide);
     // The gold counter, and the lobby's, after gold was bought.
     void Set_Gold(int32_t gold);
-    // Polls a store purchase started here; runs its gold shop.
+    // Runs its gold shop, and polls the store purchase of the pack started here.
     void Process(float dt);
     void Touch_Down(const eng::Vec2& p);
     void Touch_Move(const eng::Vec2& p);
@@ -67,6 +69,8 @@ public:
 
 protected:
     void Build();
+    // The store's answer to the pack: bought, failed, or still out after the wait.
+    void Package_Answer(Purchase_Answer answer);
     // Steps 2 and 3 of a show: buttons off, the slide-in from below.
     void Slide_In();
 

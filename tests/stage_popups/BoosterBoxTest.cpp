@@ -31,6 +31,7 @@ public:
 // "RB.txt": int32 box count, int32 box selection, little-endian.
 const std::string RB_ONE_BOX("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
 const std::string RB_ONE_BOX_SELECTED("\x01\x00\x00\x00\x01\x00\x00\x00", 8);
+const std::string RB_FIFTY_BOXES("\x32\x00\x00\x00\x00\x00\x00\x00", 8);
 
 class Booster_Box : public Ready_Test
 {
@@ -59,6 +60,20 @@ protected:
     }
     Popup_Shop_Gold* Gold_Shop() { return Box().Get_Shop_Gold(); }
     std::string Text(QN_Font Popup_Booster_Random::*font) { return (Box().*font).Front_Label->getString(); }
+    // The store's answer, as the host hands it over, taken in the next frame.
+    void Store_Says(int result)
+    {
+        Host.fire("InAppBillingResult", {eng::HostValue::Int(result)});
+        Step();
+    }
+    std::vector<int> Purchases_Asked() const
+    {
+        std::vector<int> out;
+        for (const auto& c : Host.callsTo("purchaseIAB"))
+            out.push_back(c.args[0].i);
+        return out;
+    }
+    bool Buttons_On() { return Peek(Box_Peek::Menu)->isEnabled() && Peek(Box_Peek::Menu_Package)->isEnabled(); }
     bool Lobby_Told(const std::string& call) const
     {
         return std::find(g_Scene_Main_Calls.begin(), g_Scene_Main_Calls.end(), call) != g_Scene_Main_Calls.end();
@@ -256,6 +271,119 @@ TEST_F(Booster_Box, TheGoldShopCoversItAndItsGoldShowsOnTheCounter)
         EXPECT_EQ(G.Info.Get_Jewel(), 4200);
         EXPECT_EQ(G.Info.Get_Random_Booster(), 1);
     }
+}
+
+// The pack of 50 goes through the store: the buttons wait for its answer and
+// a second tap sends nothing. Success adds 50 boxes, saved and backed up,
+// closes the shop and shows them on the box button; a failure or a cancel
+// leaves the counts and the shop as they were, its buttons back.
+TEST_F(Booster_Box, ThePackOfFiftyIsBoughtThroughTheStore)
+{
+    for (const int result : {1, 2, 3}) {
+        Next_Case();
+        SCOPED_TRACE("result " + std::to_string(result));
+        Opened(100);
+        Seconds(0.5f);
+        Host.clearRecords();
+        Audio_Recorder()->clear();
+        Box().Callback_Package(nullptr);
+        EXPECT_EQ(Purchases_Asked(), std::vector<int>{10});
+        EXPECT_EQ(G.IAB_Result, 0);
+        EXPECT_FALSE(Peek(Box_Peek::Menu)->isEnabled());
+        EXPECT_FALSE(Peek(Box_Peek::Menu_Package)->isEnabled());
+        Box().Callback_Package(nullptr);
+        Steps(5);
+        EXPECT_EQ(Purchases_Asked(), std::vector<int>{10});
+        EXPECT_FALSE(Buttons_On());
+
+        Audio_Recorder()->clear();
+        Store_Says(result);
+        EXPECT_FALSE(G.Purchase.Is_Pending());
+        EXPECT_EQ(G.IAB_Result, -1);
+        EXPECT_TRUE(Buttons_On());
+        if (result != 1) {
+            EXPECT_EQ(G.Info.Get_Random_Booster(), 0);
+            EXPECT_TRUE(Saved_Nothing());
+            EXPECT_TRUE(Host.cloudPairs().empty());
+            EXPECT_TRUE(Box().Get_Visible());
+            EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), 0);
+            continue;
+        }
+        EXPECT_EQ(G.Info.Get_Random_Booster(), 50);
+        EXPECT_EQ(Saved("RB.txt"), RB_FIFTY_BOXES);
+        EXPECT_EQ(Host.cloudPairs(),
+                  (std::vector<std::string>{"Clear=NONE", "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
+                                            "Random_Booster=50", "Send=NONE"}));
+        EXPECT_EQ(G.Info.Get_Jewel(), 100);
+        EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), 1);
+        EXPECT_FALSE(Box().Get_Visible());
+        EXPECT_TRUE(Ready->Get_Visible());
+        EXPECT_EQ(Ready->m_Box_Count.Front_Label->getString(), "50");
+        EXPECT_EQ(Sheet->Shown(Ready->m_Box_Badge), "icon_red_bg.png");
+    }
+}
+
+// A store that does not answer in 60 s of play gives the buttons back while
+// the purchase stays out: a tap still sends nothing, and a late success
+// grants and closes the shop.
+TEST_F(Booster_Box, NoAnswerInSixtySecondsGivesTheButtonsBackAndALateSuccessGrants)
+{
+    Opened(100);
+    Seconds(0.5f);
+    Box().Callback_Package(nullptr);
+    Steps(static_cast<int>(Purchase_Cycle::Wait_Seconds * 60) - 2);
+    EXPECT_FALSE(Buttons_On());
+    Steps(3);
+    EXPECT_TRUE(Buttons_On());
+    EXPECT_TRUE(G.Purchase.Is_Pending());
+    Box().Callback_Package(nullptr);
+    EXPECT_EQ(Purchases_Asked(), std::vector<int>{10});
+    Store_Says(1);
+    EXPECT_EQ(G.Info.Get_Random_Booster(), 50);
+    EXPECT_FALSE(Box().Get_Visible());
+    EXPECT_FALSE(G.Purchase.Is_Pending());
+}
+
+// The back key closes the shop and then the ready popup while the pack is
+// out; its success still grants, and brings neither back over the lobby.
+TEST_F(Booster_Box, ALateSuccessAfterTheBackKeyBringsNothingBack)
+{
+    Opened(100);
+    Seconds(0.5f);
+    Box().Callback_Package(nullptr);
+    EXPECT_TRUE(Ready->CHK_Back_Key());
+    Seconds(0.1f);
+    EXPECT_TRUE(Ready->CHK_Back_Key());
+    EXPECT_FALSE(Ready->Get_Visible());
+    g_Scene_Main_Calls.clear();
+    Store_Says(1);
+    Seconds(0.5f);
+    EXPECT_EQ(G.Info.Get_Random_Booster(), 50);
+    EXPECT_FALSE(Ready->Get_Visible());
+    EXPECT_FALSE(Box().Get_Visible());
+    EXPECT_FALSE(Ready->Is_Visible());
+    EXPECT_TRUE(g_Scene_Main_Calls.empty()) << "the lobby keeps its input";
+}
+
+// Started, and then the lobby is left with its popups: the store's success
+// is granted by the next lobby's frame, once.
+TEST_F(Booster_Box, ASuccessAfterTheLobbyIsGoneIsGrantedOnceByTheNextLobby)
+{
+    Opened(100);
+    Seconds(0.5f);
+    Box().Callback_Package(nullptr);
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    Frames(2);
+    Ready.reset();
+    EXPECT_TRUE(G.Purchase.Is_Pending());
+    Host.fire("InAppBillingResult", {eng::HostValue::Int(1)});
+    eng::HostEntries::instance().runFrame();
+    EXPECT_EQ(G.Info.Get_Random_Booster(), 0);
+    G.Purchase.Orphan_Process();
+    G.Purchase.Orphan_Process();
+    EXPECT_EQ(G.Info.Get_Random_Booster(), 50);
+    EXPECT_EQ(Saved("RB.txt"), RB_FIFTY_BOXES);
+    EXPECT_FALSE(G.Purchase.Is_Pending());
 }
 
 // The shop in the game's own art, slid in over the lobby: the panel with the
