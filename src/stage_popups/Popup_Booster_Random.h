@@ -5,7 +5,7 @@
 // the ready popup aside while it shows. A member of the ready popup.
 #include <cstdint>
 
-#include "core/_G.h"
+#include "core/Purchase_Cycle.h"
 #include "core/ui/QN_Font.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -35,7 +35,7 @@ public:
     // Inline, like every member of the ready popup: its owners' doubles link without this folder.
     Popup_Booster_Random() = default;
     // A purchase still out is left to the next lobby frame to grant.
-    ~Popup_Booster_Random() override { G.Purchase.Leave(this); }
+    ~Popup_Booster_Random() override { Purchase_Leave(this); }
 
     // The owner and its lobby (null on the hidden-area map). Nothing is built yet.
     void Init_Popup_Booster_Random(Popup_Ready* ready, Scene_Main* lobby);
