@@ -96,7 +96,7 @@ bool Scene_Stage::init()
     Explosion = false;
     Menu_Bottom = nullptr;
     AD_Pending = 0;
-    m_AD_Wait = 0.f;
+    m_AD_Wait.Start();
     AD_Shown = 0;
     m_Load_Failed = false;
     G.Info.Set_Star_Count(1);

@@ -15,6 +15,7 @@
 #include "avatar/Avatar_Character.h"
 #include "avatar/Popup_Bag_CR.h"
 #include "board/Stage.h"
+#include "core/host/Reward_AD_Wait.h"
 #include "core/ui/Gage_Score.h"
 #include "core/ui/QN_Font.h"
 #include "core/ui/SPR_Number.h"
@@ -373,6 +374,9 @@ protected:
     QN_Font m_Stage_Label;
     // Set when the map did not load at step 0: nothing more is built.
     bool m_Load_Failed = false;
-    // Frame time spent waiting for the host's answer to a reward ad.
-    float m_AD_Wait = 0.f;
+    // A host that never answers a reward ad would leave the stage without
+    // input for good: after this much of the scene's own frame time it counts
+    // as a cancel.
+    static constexpr float AD_ANSWER_SECONDS = 60.f;
+    Reward_AD_Wait m_AD_Wait{AD_ANSWER_SECONDS};
 };

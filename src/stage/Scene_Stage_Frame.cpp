@@ -16,10 +16,6 @@ namespace {
 const int32_t PHASE_LOADING = 1;
 const int32_t PHASE_RUNNING = 10;
 
-// A host that never answers a reward ad would leave the stage without input
-// for good: after this much of the scene's own frame time it counts as a cancel.
-const float AD_ANSWER_SECONDS = 60.f;
-
 } // namespace
 
 bool Scene_Stage::onTouchBegan(eng::Touch* touch, eng::Event*)
@@ -148,7 +144,7 @@ void Scene_Stage::updateTime_Process(float)
     if (AD_Pending == 1)
         AD_Result(dt);
     else
-        m_AD_Wait = 0.f;
+        m_AD_Wait.Start();
 
     m_Stage.Process(dt);
     m_Effect_Tresure.Process(dt);
@@ -166,27 +162,16 @@ bool Scene_Stage::Busy_Chain(float dt)
 
 void Scene_Stage::AD_Result(float dt)
 {
-    // A cancel wins over a grant given in the same frame.
-    const bool cancelled = G.Reward_AD_Cancel == 1;
-    const bool granted = !cancelled && G.Reward_AD_OK == 1;
-    if (!cancelled && !granted) {
-        m_AD_Wait += dt;
-        if (m_AD_Wait < AD_ANSWER_SECONDS)
-            return;
-        // A grant that comes later finds nothing waiting for it, and the next
-        // ad request clears the words before it asks.
-        eng::log(eng::LogLevel::Error, "reward ad: no answer from the host in %.0f s; taken as cancelled",
-                 static_cast<double>(AD_ANSWER_SECONDS));
-    }
-    G.Reward_AD_OK = -1;
-    if (!granted)
-        G.Reward_AD_Cancel = 0;
+    // A grant that comes after the wait gave up finds nothing waiting for it,
+    // and the next ad request clears the words before it asks.
+    const Reward_AD_Wait::Answer answer = m_AD_Wait.Poll(dt);
+    if (answer == Reward_AD_Wait::Answer::Waiting)
+        return;
     AD_Pending = 0;
-    m_AD_Wait = 0.f;
     Set_Run(true);
     if (m_AD_Button)
         m_AD_Button->setVisible(false);
-    if (granted)
+    if (answer == Reward_AD_Wait::Answer::Granted)
         m_Stage.Refresh(0);
 }
 
