@@ -7,6 +7,7 @@
 
 #include "board/CBlock.h"
 #include "board/Stage.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
 #include "platform/action/ActionInstant.h"
@@ -145,13 +146,10 @@ void Stage::CHK_Booster()
         Booster_Drop_Run(drops[k].Sprite, drops[k].Landing, drops[k].Delay, k == carrier, false);
 
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("ITEM_JEWEL_ROKET", info.Get_Item_Count(3));
-    FB_Save_Data("ITEM_JEWEL_COLOR", info.Get_Item_Count(4));
-    FB_Save_Data("ITEM_JEWEL_BOMB", info.Get_Item_Count(5));
-    FB_Save_Data("ITEM_5_MOVES", info.Get_Item_Count(6));
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    for (int item = 3; item <= 6; ++item)
+        batch.Add_Item(item, info.Get_Item_Count(item));
 }
 
 eng::Sprite* Stage::Booster_Drop_Sprite(int landing)

@@ -1,10 +1,10 @@
 // Game_Info: the cloud copy of the record. Each save operation hands the host one
-// key-value batch, framed by ("Clear", "NONE") and ("Send", "NONE"); a restore comes
-// back one pair at a time through Update_Cloud. A second, packed copy travels as a
-// packet blob.
+// key-value batch (a Cloud_Batch); a restore comes back one pair at a time through
+// Update_Cloud. A second, packed copy travels as a packet blob.
 #include "core/Game_Info.h"
 
 #include "core/Day_Stamp.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/host/PN_Packet.h"
 #include "core/Save_Bytes.h"
@@ -16,29 +16,6 @@
 #include <cstring>
 
 namespace {
-
-// Keys as the cloud store has always had them, spellings included.
-const char* const Item_Key[7] = {
-    "ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS", "ITEM_HAMMER_COLOR", "ITEM_JEWEL_ROKET",
-    "ITEM_JEWEL_COLOR",  "ITEM_JEWEL_BOMB",   "ITEM_5_MOVES",
-};
-
-void Batch_Begin()
-{
-    FB_Save_Data("Clear", "NONE");
-}
-
-void Batch_End()
-{
-    FB_Save_Data("Send", "NONE");
-}
-
-void Send_Text_Int(const char* key, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d", value);
-    FB_Save_Data(key, text);
-}
 
 // "<prefix><n>" with n a plain decimal index; -1 for any other key.
 int Key_Index(const char* key, char prefix)
@@ -68,23 +45,23 @@ int Game_Info::Get_Rank_Point() const
 
 void Game_Info::Cloud_Send_Full()
 {
-    Batch_Begin();
-    FB_Save_Data("Version", 1);
-    FB_Save_Data("Save_Count", Save_Count);
-    FB_Save_Data("Stage", Stage);
-    FB_Save_Data("Gold", Get_Jewel());
-    FB_Save_Data("Heart", Get_Heart());
-    FB_Save_Data("Key", Get_Key());
-    FB_Save_Data("Stage_Star", Get_Star());
-    FB_Save_Data("Stage_Select", Stage_Select);
-    FB_Save_Data("Level", Level);
-    FB_Save_Data("TMS", TM_Select);
-    FB_Save_Data("rankPoint", Get_Rank_Point());
-    FB_Save_Data("country", G.Country_Code);
-    for (int k = 0; k < 7; ++k)
-        FB_Save_Data(Item_Key[k], Get_Item_Count(k));
-    FB_Save_Data("Package_Buy", PO);
-    FB_Save_Data("Tutorial_DR", DR_TUTORIAL.Done);
+    Cloud_Batch batch;
+    batch.Add("Version", 1);
+    batch.Add("Save_Count", Save_Count);
+    batch.Add("Stage", Stage);
+    batch.Add("Gold", Get_Jewel());
+    batch.Add("Heart", Get_Heart());
+    batch.Add("Key", Get_Key());
+    batch.Add("Stage_Star", Get_Star());
+    batch.Add("Stage_Select", Stage_Select);
+    batch.Add("Level", Level);
+    batch.Add("TMS", TM_Select);
+    batch.Add("rankPoint", Get_Rank_Point());
+    batch.Add("country", G.Country_Code);
+    for (int k = 0; k < Cloud_Batch::Items; ++k)
+        batch.Add_Item(k, Get_Item_Count(k));
+    batch.Add("Package_Buy", PO);
+    batch.Add("Tutorial_DR", DR_TUTORIAL.Done);
     char rank[1024];
     size_t n = 0;
     rank[0] = 0;
@@ -96,38 +73,35 @@ void Game_Info::Cloud_Send_Full()
         std::memcpy(rank + n, digits, static_cast<size_t>(len) + 1);
         n += static_cast<size_t>(len);
     }
-    FB_Save_Data("Stage_Rank", rank);
-    FB_Save_Data("Review", Review);
-    Batch_End();
+    batch.Add("Stage_Rank", rank);
+    batch.Add("Review", Review);
 }
 
 void Game_Info::Cloud_Send_Parts()
 {
-    Batch_Begin();
-    FB_Save_Data("P_Version", 0);
-    FB_Save_Data("Save_Count", Save_Count);
-    FB_Save_Data("Part_Total", SAVE_PARTS_INFO.Count);
+    Cloud_Batch batch;
+    batch.Add("P_Version", 0);
+    batch.Add("Save_Count", Save_Count);
+    batch.Add("Part_Total", SAVE_PARTS_INFO.Count);
     char key[16];
     for (int i = 0; i < SAVE_PARTS_INFO.Count; ++i) {
         std::snprintf(key, sizeof(key), "P%d", i);
-        Send_Text_Int(key, SAVE_PARTS_INFO.List[static_cast<size_t>(i)]);
+        batch.Add_Text(key, SAVE_PARTS_INFO.List[static_cast<size_t>(i)]);
     }
     for (int k = 0; k < Part_Kinds; ++k) {
         std::snprintf(key, sizeof(key), "I%d", k);
-        Send_Text_Int(key, My_Part[k]);
+        batch.Add_Text(key, My_Part[k]);
     }
-    Batch_End();
 }
 
 void Game_Info::Send_Avatar_Tiket()
 {
-    Batch_Begin();
+    Cloud_Batch batch;
     char key[16];
     for (int k = 0; k < Part_Kinds; ++k) {
         std::snprintf(key, sizeof(key), "K%d", k);
-        Send_Text_Int(key, Avata_Tiket[k]);
+        batch.Add_Text(key, Avata_Tiket[k]);
     }
-    Batch_End();
 }
 
 void Game_Info::Cloud_Send(Cloud_Op op)
@@ -138,55 +112,54 @@ void Game_Info::Cloud_Send(Cloud_Op op)
             Cloud_Send_Full();
         return;
     }
-    Batch_Begin();
+    Cloud_Batch batch;
     switch (op) {
     case Cloud_Op::Heart:
-        FB_Save_Data("Save_Count", Save_Count);
-        FB_Save_Data("Heart", Get_Heart());
+        batch.Add("Save_Count", Save_Count);
+        batch.Add("Heart", Get_Heart());
         break;
     case Cloud_Op::Key:
-        FB_Save_Data("Save_Count", Save_Count);
-        FB_Save_Data("Key", Get_Key());
+        batch.Add("Save_Count", Save_Count);
+        batch.Add("Key", Get_Key());
         break;
-    case Cloud_Op::Key_Only: FB_Save_Data("Key", Get_Key()); break;
+    case Cloud_Op::Key_Only: batch.Add("Key", Get_Key()); break;
     case Cloud_Op::Attendance: {
         Day_Stamp today = Today_Stamp();
-        FB_Save_Data("Attendance_year", today.Year);
-        FB_Save_Data("Attendance_yday", today.Yday);
-        FB_Save_Data("AttendanceCount", Attendance_Count);
+        batch.Add("Attendance_year", today.Year);
+        batch.Add("Attendance_yday", today.Yday);
+        batch.Add("AttendanceCount", Attendance_Count);
         break;
     }
-    case Cloud_Op::Gift: FB_Save_Data("Gift_Code", Gift); break;
-    case Cloud_Op::Special_Bonus: FB_Save_Data("Special_Bonus", Special_Bonus); break;
+    case Cloud_Op::Gift: batch.Add("Gift_Code", Gift); break;
+    case Cloud_Op::Special_Bonus: batch.Add("Special_Bonus", Special_Bonus); break;
     case Cloud_Op::Level:
-        FB_Save_Data("Level", Level);
-        FB_Save_Data("TMS", TM_Select);
+        batch.Add("Level", Level);
+        batch.Add("TMS", TM_Select);
         break;
     case Cloud_Op::HA: {
-        FB_Save_Data("HA_Total", 5);
+        batch.Add("HA_Total", 5);
         char key[16];
         char flags[8];
         std::snprintf(key, sizeof(key), "H%d", HA_Index);
         for (int j = 0; j < 7; ++j)
             flags[j] = Get_HA_Item(HA_Index, j) == 1 ? '1' : '0';
         flags[7] = 0;
-        FB_Save_Data(key, flags);
+        batch.Add(key, flags);
         break;
     }
     case Cloud_Op::Daily: {
         Calendar_Date today = Today_Date();
-        FB_Save_Data("Daily_Year", today.Year);
-        FB_Save_Data("Daily_Month", today.Month);
-        FB_Save_Data("Daily_Day", today.Day);
+        batch.Add("Daily_Year", today.Year);
+        batch.Add("Daily_Month", today.Month);
+        batch.Add("Daily_Day", today.Day);
         break;
     }
     case Cloud_Op::Random_Booster:
-        FB_Save_Data("Save_Count", Save_Count);
-        FB_Save_Data("Random_Booster", Random_Booster);
+        batch.Add("Save_Count", Save_Count);
+        batch.Add("Random_Booster", Random_Booster);
         break;
     case Cloud_Op::Full: break;
     }
-    Batch_End();
 }
 
 // ---- restore, one pair at a time
@@ -247,8 +220,8 @@ void Game_Info::Update_Cloud(const char* key, int value)
             return;
         }
     }
-    for (int k = 0; k < 7; ++k) {
-        if (std::strcmp(key, Item_Key[k]) == 0) {
+    for (int k = 0; k < Cloud_Batch::Items; ++k) {
+        if (std::strcmp(key, Cloud_Batch::Item_Key(k)) == 0) {
             Set_Item_Count(k, value);
             Clamp_Counters();
             return;

@@ -4,7 +4,7 @@
 #include "core/Purchase_Cycle.h"
 
 #include "core/_G.h"
-#include "core/host/JNI_Bridge.h"
+#include "core/host/Cloud_Batch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,15 +25,11 @@ void Grant_Super_Package()
     for (int item : {3, 5, 4, 0, 1, 2})
         info.Set_Item_Count(item, Added(info.Get_Item_Count(item), 10));
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Gold", info.Get_Jewel());
-    FB_Save_Data("ITEM_HAMMER_NORMA", info.Get_Item_Count(0));
-    FB_Save_Data("ITEM_HAMMER_CROSS", info.Get_Item_Count(1));
-    FB_Save_Data("ITEM_HAMMER_COLOR", info.Get_Item_Count(2));
-    FB_Save_Data("ITEM_JEWEL_ROKET", info.Get_Item_Count(3));
-    FB_Save_Data("ITEM_JEWEL_BOMB", info.Get_Item_Count(5));
-    FB_Save_Data("ITEM_JEWEL_COLOR", info.Get_Item_Count(4));
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Gold", info.Get_Jewel());
+    // the bomb before the colour jewel, as the grant has always sent them
+    for (int item : {0, 1, 2, 3, 5, 4})
+        batch.Add_Item(item, info.Get_Item_Count(item));
 }
 
 // Fifty random booster boxes; the box file is saved and backed up.

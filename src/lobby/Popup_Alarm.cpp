@@ -4,6 +4,7 @@
 
 #include "core/Game_Info.h"
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Util_Alarm_Connect.h"
@@ -144,10 +145,9 @@ void Popup_Alarm::Grant_Gold()
         total = 0;
     info.Set_Jewel(total);
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Gold", total);
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", total);
 }
 
 void Popup_Alarm::Set_Gold(int32_t gold)

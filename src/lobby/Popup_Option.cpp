@@ -10,6 +10,7 @@
 #include "core/Scene_Replace.h"
 #include "core/Util.h"
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/host/Service_Settings.h"
 #include "core/ui/Ex_Menu.h"
@@ -483,10 +484,9 @@ void Popup_Option::CS_Grant(int32_t amount)
     G.Info.Save(false, true);
     if (Lobby)
         Lobby->Set_Gold(total);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", G.Info.Get_Save_Count());
-    FB_Save_Data("Gold", total);
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", G.Info.Get_Save_Count());
+    batch.Add("Gold", total);
 }
 
 void Popup_Option::Callback_Language(eng::Ref*)

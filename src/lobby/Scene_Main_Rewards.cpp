@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/SPR_Number.h"
 #include "core/ui/Sub_Menu.h"
@@ -524,14 +525,13 @@ void Scene_Main::Callback_Star_Finish(eng::Node*)
     }
     Game_Info& info = G.Info;
     const bool normal = info.Get_TM_Select() == -1;
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Stage_Star", info.Get_Star());
-    FB_Save_Data("Stage", info.Get_Stage());
-    FB_Save_Data("Stage_Select", info.Get_Stage_Select());
-    FB_Save_Data("rankPoint", Rank_Point(normal ? info.Get_Stage_Select() : info.Get_Level(), info.Get_Star_Total()));
-    FB_Save_Data("country", G.Country_Code);
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Stage_Star", info.Get_Star());
+    batch.Add("Stage", info.Get_Stage());
+    batch.Add("Stage_Select", info.Get_Stage_Select());
+    batch.Add("rankPoint", Rank_Point(normal ? info.Get_Stage_Select() : info.Get_Level(), info.Get_Star_Total()));
+    batch.Add("country", G.Country_Code);
 }
 
 void Scene_Main::Callback_Start_Btn_Effect(eng::Node*)
@@ -612,10 +612,9 @@ void Scene_Main::Touch_Star_Box()
     }
     info.Set_Star(info.Get_Star() - price);
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Stage_Star", info.Get_Star());
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Stage_Star", info.Get_Star());
 }
 
 void Scene_Main::FB_Auth(bool logged_in)
@@ -636,9 +635,8 @@ void Scene_Main::FB_Auth(bool logged_in)
     Set_Gold(gold);
     if (Btn_FaceBook)
         Show(Btn_FaceBook->getChildByTag(TAG_FB_MARK), false);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Gold", gold);
-    FB_Save_Data("Free_Gold_FB", 1);
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", gold);
+    batch.Add("Free_Gold_FB", 1);
 }

@@ -7,6 +7,7 @@
 #include "core/Util.h"
 #include "core/_G.h"
 #include "core/data/Map_File.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Loading_Cover.h"
@@ -60,9 +61,8 @@ void Scene_Stage::onExit()
     if (!m_Load_Failed && info.Get_Stage_Select() + 1 >= G.Edit.Open_Photo && info.Get_Free_Gold_Photo() >= 1) {
         info.Set_Free_Gold_Photo(info.Get_Free_Gold_Photo() - 1);
         info.Save_Free_Gold();
-        FB_Save_Data("Clear", "NONE");
-        FB_Save_Data("Free_Gold_Photo", info.Get_Free_Gold_Photo());
-        FB_Save_Data("Send", "NONE");
+        Cloud_Batch batch;
+        batch.Add("Free_Gold_Photo", info.Get_Free_Gold_Photo());
     }
     // A stage left in the middle of a cross must not hold the next one's refill.
     G.Big_Cross_Run = 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/_G.h"
-#include "core/host/JNI_Bridge.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
 #include "lobby/Scene_Main.h"
@@ -23,10 +23,6 @@ const int32_t TEXT_BUY = 73;
 const int32_t TEXT_NAME = 500;
 const int32_t TEXT_DESCRIPTION = 501;
 const float GOLD_ICON_SCALE = 0.35f;
-
-// Keys of the seven item counts in the cloud batch, in item order.
-const char* const ITEM_KEY[7] = {"ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS", "ITEM_HAMMER_COLOR", "ITEM_JEWEL_ROKET",
-                                 "ITEM_JEWEL_COLOR",  "ITEM_JEWEL_BOMB",   "ITEM_5_MOVES"};
 
 eng::Sprite* Add_Sprite(eng::Node* parent, const char* frame, float x, float y)
 {
@@ -178,12 +174,12 @@ void Popup_Booster_Random::Callback_Buy(eng::Ref*)
     if (m_Lobby)
         m_Lobby->Set_Gold(info.Get_Jewel());
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Gold", info.Get_Jewel());
-    for (int i = 0; i < 7; ++i)
-        FB_Save_Data(ITEM_KEY[i], info.Get_Item_Count(i));
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", info.Get_Jewel());
+    for (int i = 0; i < Cloud_Batch::Items; ++i)
+        batch.Add_Item(i, info.Get_Item_Count(i));
+    batch.Close();
     if (m_Ready)
         m_Ready->Update_Booster_Random();
     Set_Visible(false, -1);

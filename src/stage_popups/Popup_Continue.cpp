@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/action/Actions.h"
@@ -163,10 +164,10 @@ bool Popup_Continue::On_Continue(int32_t price)
     }
     info.Set_Jewel(info.Get_Jewel() - price);
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Gold", info.Get_Jewel());
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", info.Get_Jewel());
+    batch.Close();
     // Closed first: the refill keeps the stage's input off until it is over.
     Set_Visible(false);
     if (m_Scene)

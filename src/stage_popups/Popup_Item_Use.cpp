@@ -9,6 +9,7 @@
 #include "board/Slot.h"
 #include "board/Stage.h"
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/action/Actions.h"
@@ -22,7 +23,6 @@ namespace {
 
 const char* const HAMMER_PICTURE[Popup_Item_Use::HAMMERS] = {"eff_hammer_normal.png", "eff_hammer_cross.png",
                                                              "eff_hammer_color.png"};
-const char* const CLOUD_KEY[Popup_Item_Use::HAMMERS] = {"ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS", "ITEM_HAMMER_COLOR"};
 const char* const EVENT[Popup_Item_Use::HAMMERS] = {"HAMMER_NORMAL", "HAMMER_CROSS", "HAMMER_COLOR"};
 const int32_t BAND_TEXT[Popup_Item_Use::HAMMERS] = {77, 78, 79};
 
@@ -402,10 +402,10 @@ void Popup_Item_Use::Spend_Hammer(int32_t h)
     Game_Info& info = G.Info;
     info.Set_Item_Count(h, info.Get_Item_Count(h) - 1);
     info.Save(false, true);
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data(CLOUD_KEY[h], info.Get_Item_Count(h));
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add_Item(h, info.Get_Item_Count(h));
+    batch.Close();
     // The band still stands: the badge only goes, with the last hammer.
     Write_Count(h);
     if (info.Get_Item_Count(h) == 0)

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
+#include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
@@ -248,17 +249,16 @@ void Popup_Success::Callback_Next(eng::Ref*)
     if (!Review_Offered && info.Get_Review() == 0 && Is_Review_Stage(info.Get_Stage_Select())) {
         Review_Offered = 1;
         m_Popup_Review.Set_Visible(true);
-        FB_Save_Data("Clear", "NONE");
-        FB_Save_Data("Save_Count", info.Get_Save_Count());
-        FB_Save_Data("Review", info.Get_Review());
-        FB_Save_Data("Send", "NONE");
+        Cloud_Batch batch;
+        batch.Add("Save_Count", info.Get_Save_Count());
+        batch.Add("Review", info.Get_Review());
         return;
     }
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Stage", info.Get_Stage());
-    FB_Save_Data("Stage_Select", info.Get_Stage_Select());
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Stage", info.Get_Stage());
+    batch.Add("Stage_Select", info.Get_Stage_Select());
+    batch.Close();
     if (m_Menu)
         m_Menu->setEnabled(false);
     g_Stage = 1;
@@ -691,8 +691,7 @@ void Popup_Success::AD_Answered(bool granted)
 void Popup_Success::Gold_Batch()
 {
     Game_Info& info = G.Info;
-    FB_Save_Data("Clear", "NONE");
-    FB_Save_Data("Save_Count", info.Get_Save_Count());
-    FB_Save_Data("Gold", info.Get_Jewel());
-    FB_Save_Data("Send", "NONE");
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", info.Get_Jewel());
 }

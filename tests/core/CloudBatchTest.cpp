@@ -1,6 +1,7 @@
 #include "Core_Test.h"
 
 #include "core/Purchase_Cycle.h"
+#include "core/host/Cloud_Batch.h"
 #include "support/ScriptedHost.h"
 
 #include <functional>
@@ -188,4 +189,34 @@ TEST_F(Cloud_Batches, EachBatchTheCoreSendsIsFramedAndTypedAsItWas)
         c.Act();
         EXPECT_EQ(Sent(), c.Want) << c.Name;
     }
+}
+
+TEST_F(Cloud_Batches, ABatchIsFramedOnceWhetherClosedOrLeft)
+{
+    {
+        Cloud_Batch batch;
+        batch.Add("Gold", -5);
+        batch.Add("country", "kr");
+        batch.Add_Text("P3", 5999);
+        batch.Add_Item(6, 2);
+        batch.Add_Item(7, 9); // past the items: nothing
+        batch.Add_Item(-1, 9);
+        batch.Close();
+        batch.Add("Late", 1); // after the send: nothing
+        batch.Close();
+    }
+    {
+        Cloud_Batch left;
+        left.Add("Key", 0);
+    }
+    EXPECT_EQ(Sent(), (Calls{"Clear=\"NONE\"", "Gold=-5", "country=\"kr\"", "P3=\"5999\"", "ITEM_5_MOVES=2",
+                             "Send=\"NONE\"", "Clear=\"NONE\"", "Key=0", "Send=\"NONE\""}));
+
+    const char* const keys[Cloud_Batch::Items] = {"ITEM_HAMMER_NORMA", "ITEM_HAMMER_CROSS", "ITEM_HAMMER_COLOR",
+                                                  "ITEM_JEWEL_ROKET",  "ITEM_JEWEL_COLOR",  "ITEM_JEWEL_BOMB",
+                                                  "ITEM_5_MOVES"};
+    for (int k = 0; k < Cloud_Batch::Items; ++k)
+        EXPECT_STREQ(Cloud_Batch::Item_Key(k), keys[k]) << k;
+    EXPECT_EQ(Cloud_Batch::Item_Key(Cloud_Batch::Items), nullptr);
+    EXPECT_EQ(Cloud_Batch::Item_Key(-1), nullptr);
 }
