@@ -61,6 +61,11 @@ public:
     void Set_Star_Count(uint8_t v) { Star_Count = v; }
     int Get_Gold_Count() const { return Gold_Count; }
     void Set_Gold_Count(int v) { Gold_Count = v; }
+    // The words a stage leaves the lobby (or the hidden-area map) about how it ended.
+    static constexpr uint8_t LAST_RESULT_NONE = 0; // none, or already acted on
+    static constexpr uint8_t LAST_RESULT_WON = 1;
+    static constexpr uint8_t LAST_RESULT_FAIL_HOME = 126; // home from the fail popup: the gold bag may drop
+    static constexpr uint8_t LAST_RESULT_RETRY = 255;     // the ready popup opens again
     uint8_t Get_Last_Stage_Result() const { return Last_Stage_Result; }
     void Set_Last_Stage_Result(uint8_t v) { Last_Stage_Result = v; }
     int Get_Save_Count() const { return Save_Count; }
