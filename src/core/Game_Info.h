@@ -94,6 +94,8 @@ public:
     void Set_Stage_Star(uint16_t n, uint8_t s);
     int Get_Star_Total() const;
     int Get_Story() const;
+    // Story 4 and the fourth hidden area dress crowns and boxes in amber.
+    bool Is_Amber() const;
     char* Get_My_Pic_File_Name(int i);
     int Get_HA_Item_Appear(int a, int i) const;
     void Set_HA_Item_Appear(int a, int i, int v);
@@ -350,6 +352,7 @@ public:
     const MAP_INFO& Get_MAP_INFO() const { return Map.Get_MAP_INFO(); }
     bool CHK_Target(int type) const { return Map.CHK_Target(type); }
     bool Is_Map_Target_Object() const { return Map.Is_Map_Target_Object(); }
+    bool Is_Map_Target_Special() const { return Map.Is_Map_Target_Special(); }
     uint8_t Get_Map_Target_Type(uint8_t i) const { return Map.Get_Map_Target_Type(i); }
     int32_t Get_Map_Target_Count(uint8_t i) const { return Map.Get_Map_Target_Count(i); }
     int32_t Get_Map_Target_Moves() const { return Map.Get_Map_Target_Moves(); }

@@ -201,8 +201,7 @@ void Goal_Item_Flights::Callback_End(eng::Node* node)
 
 const char* Goal_Item_Flights::Clip(int phase) const
 {
-    const bool amber = G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
-    return amber && m_Family->Amber_Clip[phase] ? m_Family->Amber_Clip[phase] : m_Family->Clip[phase];
+    return G.Info.Is_Amber() && m_Family->Amber_Clip[phase] ? m_Family->Amber_Clip[phase] : m_Family->Clip[phase];
 }
 
 float Goal_Item_Flights::Phase_Time(eng::Node* node, int phase) const
