@@ -47,7 +47,7 @@ void CBlock::Enter_Fire()
     uint8_t goal0 = G.Info.Get_Map_Target_Type(0);
     if (goal0 >= GOAL_COLOR_FIRST && goal0 <= GOAL_COLOR_LAST)
         CHK_Block_Fly(false, false);
-    else if (goal0 >= 50 && goal0 <= 59 &&
+    else if (G.Info.Is_Map_Target_Special() &&
              (m_Bomb == SPECIAL_ROCKET_COL || m_Bomb == SPECIAL_ROCKET_ROW || m_Bomb == SPECIAL_BOMB ||
               m_Bomb == SPECIAL_COLOR_BOMB) &&
              m_Stage)

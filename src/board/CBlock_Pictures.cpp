@@ -25,11 +25,6 @@ int Chapter_Skin()
     return s >= 0 && s <= 4 ? s : -1;
 }
 
-bool Amber()
-{
-    return G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
-}
-
 bool Seed_Goal()
 {
     return G.Info.Get_Map_Target_Type(0) == GOAL_SEED || G.Info.Get_Map_Target_Type(1) == GOAL_SEED ||
@@ -136,7 +131,7 @@ void CBlock::Set_Kind(uint8_t kind)
         Set_Life(m_Life_Origin, false);
         return;
     }
-    std::string name = Kind_Frame_Name(kind, Chapter_Skin(), kind <= 6 && G.Info.CHK_Target(kind), Amber());
+    std::string name = Kind_Frame_Name(kind, Chapter_Skin(), kind <= 6 && G.Info.CHK_Target(kind), G.Info.Is_Amber());
     Show_Frame(m_SPR, name);
     if (kind == KIND_ROCK && m_SPR) {
         m_Fix = 1;
@@ -169,7 +164,7 @@ void CBlock::Set_Life(int32_t life, bool flag)
         return;
     }
     std::string front, back;
-    Box_Frame_Names(life, Seed_Goal(), Amber(), front, back);
+    Box_Frame_Names(life, Seed_Goal(), G.Info.Is_Amber(), front, back);
     Show_Frame(m_Cover_SPR, front);
     if (!back.empty() && m_Back_SPR) {
         Show_Frame(m_Back_SPR, back);

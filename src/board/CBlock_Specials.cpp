@@ -10,16 +10,6 @@
 #include "platform/render/Sprite.h"
 #include "stage/Scene_Stage.h"
 
-namespace {
-
-bool Special_Goal_Stage()
-{
-    uint8_t g = G.Info.Get_Map_Target_Type(0);
-    return g >= 50 && g <= 59;
-}
-
-} // namespace
-
 // End of state 4: the block shows its new special and pays for it.
 void CBlock::Special_Done()
 {
@@ -120,7 +110,7 @@ void CBlock::Fire_Colour_Bomb(Scene_Stage* scene)
     if (scene)
         scene->Set_Effect_Core(this);
     m_State = BLOCK_COLOR_FIRE;
-    if (Special_Goal_Stage() && scene)
+    if (G.Info.Is_Map_Target_Special() && scene)
         scene->Set_Target_Count(m_Score, GOAL_COLOR_BOMB);
 }
 
@@ -151,7 +141,7 @@ void CBlock::Swap_Follow_Up()
         resolve();
         break;
     case SPECIAL_COLOR_COLOR:
-        if (Special_Goal_Stage()) {
+        if (G.Info.Is_Map_Target_Special()) {
             CHK_Block_Fly(false, true);
             CHK_Block_Fly(false, true);
         }

@@ -26,12 +26,6 @@ uint8_t Colour_Of(const CBlock* b)
     return k >= KIND_TIMEBOMB_FIRST && k <= KIND_TIMEBOMB_LAST ? b->Get_Kind_Ex() : k;
 }
 
-bool Goal_0_Special_Count()
-{
-    uint8_t g = G.Info.Get_Map_Target_Type(0);
-    return g >= 50 && g <= 59;
-}
-
 // A block of colour k still on its way to (col, row): a line beside it waits
 // until it lands.
 bool Coming(Area* a, int col, int row, uint8_t k)
@@ -364,14 +358,14 @@ void Stage::Bomb_Explosion(CBlock* b)
         break;
     default: break;
     }
-    if (Goal_0_Special_Count())
+    if (G.Info.Is_Map_Target_Special())
         b->CHK_Block_Fly(false, true);
 }
 
 bool Stage::CHK_Target_Bomb(CBlock* b, uint8_t unused)
 {
     (void)unused;
-    if (!b || !Goal_0_Special_Count())
+    if (!b || !G.Info.Is_Map_Target_Special())
         return false;
     b->CHK_Block_Fly(false, true);
     return true;

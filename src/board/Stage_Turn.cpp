@@ -17,12 +17,6 @@ namespace {
 
 constexpr float SWAP_DELAY = 0.05f;
 
-bool Goal_Counts_Specials()
-{
-    uint8_t g = G.Info.Get_Map_Target_Type(0);
-    return g >= 50 && g <= 59;
-}
-
 bool Is_Rocket(uint8_t s)
 {
     return s == SPECIAL_ROCKET_COL || s == SPECIAL_ROCKET_ROW;
@@ -306,7 +300,7 @@ void Stage::Swap_Blocks(Slot* touched, Slot* target)
         M->On_Change(1);
         T->Set_Match(MARK_DESTROY);
         M->Set_Match(MARK_DESTROY);
-        if (Goal_Counts_Specials() && m_Scene) {
+        if (G.Info.Is_Map_Target_Special() && m_Scene) {
             m_Scene->Set_Target_Count(0, GOAL_COLOR_BOMB);
             m_Scene->Set_Target_Count(0, GOAL_COLOR_BOMB);
         }
@@ -319,7 +313,7 @@ void Stage::Swap_Blocks(Slot* touched, Slot* target)
         M->Set_Kind(T->Get_Kind());
         M->Set_Target_Bomb(ts);
     } else if (ts != SPECIAL_NONE && ms != SPECIAL_NONE) {
-        bool count = Goal_Counts_Specials();
+        bool count = G.Info.Is_Map_Target_Special();
         if (Is_Rocket(ts) && Is_Rocket(ms)) {
             if (count) {
                 T->CHK_Block_Fly(false, true);

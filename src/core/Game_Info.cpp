@@ -121,6 +121,11 @@ int Game_Info::Get_Story() const
     return -1;
 }
 
+bool Game_Info::Is_Amber() const
+{
+    return Get_Story() == 4 || Get_HA_Index() == 4;
+}
+
 char* Game_Info::Get_My_Pic_File_Name(int i)
 {
     if (i < 0)

@@ -61,6 +61,11 @@ public:
     void Set_Star_Count(uint8_t v) { Star_Count = v; }
     int Get_Gold_Count() const { return Gold_Count; }
     void Set_Gold_Count(int v) { Gold_Count = v; }
+    // The words a stage leaves the lobby (or the hidden-area map) about how it ended.
+    static constexpr uint8_t LAST_RESULT_NONE = 0; // none, or already acted on
+    static constexpr uint8_t LAST_RESULT_WON = 1;
+    static constexpr uint8_t LAST_RESULT_FAIL_HOME = 126; // home from the fail popup: the gold bag may drop
+    static constexpr uint8_t LAST_RESULT_RETRY = 255;     // the ready popup opens again
     uint8_t Get_Last_Stage_Result() const { return Last_Stage_Result; }
     void Set_Last_Stage_Result(uint8_t v) { Last_Stage_Result = v; }
     int Get_Save_Count() const { return Save_Count; }
@@ -89,6 +94,8 @@ public:
     void Set_Stage_Star(uint16_t n, uint8_t s);
     int Get_Star_Total() const;
     int Get_Story() const;
+    // Story 4 and the fourth hidden area dress crowns and boxes in amber.
+    bool Is_Amber() const;
     char* Get_My_Pic_File_Name(int i);
     int Get_HA_Item_Appear(int a, int i) const;
     void Set_HA_Item_Appear(int a, int i, int v);
@@ -345,6 +352,7 @@ public:
     const MAP_INFO& Get_MAP_INFO() const { return Map.Get_MAP_INFO(); }
     bool CHK_Target(int type) const { return Map.CHK_Target(type); }
     bool Is_Map_Target_Object() const { return Map.Is_Map_Target_Object(); }
+    bool Is_Map_Target_Special() const { return Map.Is_Map_Target_Special(); }
     uint8_t Get_Map_Target_Type(uint8_t i) const { return Map.Get_Map_Target_Type(i); }
     int32_t Get_Map_Target_Count(uint8_t i) const { return Map.Get_Map_Target_Count(i); }
     int32_t Get_Map_Target_Moves() const { return Map.Get_Map_Target_Moves(); }

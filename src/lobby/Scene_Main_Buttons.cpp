@@ -240,7 +240,7 @@ void Scene_Main::Load_Button_Bar()
     if (info.Get_TM_Select() != -1)
         Set_Stage_Text(info.Get_Level());
     else
-        Set_Stage_Text(info.Get_Stage_Select() + (info.Get_Last_Stage_Result() == 1 ? 0 : 1));
+        Set_Stage_Text(info.Get_Stage_Select() + (info.Get_Last_Stage_Result() == Game_Info::LAST_RESULT_WON ? 0 : 1));
     Add_Caption(Font_Map_Pick, Btn_Start, "랜덤선택", 22.f, 0.5f, 1.f);
     Font_Map_Pick.Set_Visible(false);
 

@@ -40,11 +40,6 @@ const int32_t TEXT_DRESS = 2;
 const int32_t TEXT_FACEBOOK = 4;
 const int32_t TEXT_FACEBOOK_IN = 223;
 
-// The stage results the stage and its popups leave for the lobby.
-const uint8_t RESULT_WON = 1;
-const uint8_t RESULT_FAIL_HOME = 126;
-const uint8_t RESULT_RETRY = 255;
-
 const int32_t KIND_GOLD = 100;
 const int32_t FB_BONUS_GOLD = 300;
 
@@ -187,9 +182,9 @@ void Scene_Main::Load_Star_Box()
 void Scene_Main::Stage_Result()
 {
     const uint8_t result = G.Info.Get_Last_Stage_Result();
-    G.Info.Set_Last_Stage_Result(0);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_NONE);
     switch (result) {
-    case RESULT_WON: {
+    case Game_Info::LAST_RESULT_WON: {
         VCB_Pop_Skip = 1;
         Menu_Hold = 1;
         Set_Run(false);
@@ -208,8 +203,8 @@ void Scene_Main::Stage_Result()
             Bag_In_Place(false);
         break;
     }
-    case RESULT_FAIL_HOME: Bag_Check(false); break;
-    case RESULT_RETRY: m_Popup_Ready.Set_Visible(true, true); break;
+    case Game_Info::LAST_RESULT_FAIL_HOME: Bag_Check(false); break;
+    case Game_Info::LAST_RESULT_RETRY: m_Popup_Ready.Set_Visible(true, true); break;
     default: CHK_Gold_Add_Effect(); break;
     }
 }

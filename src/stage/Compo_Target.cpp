@@ -25,8 +25,6 @@ constexpr float DESCRIPTION_NEW_DROP = 15.0f;
 constexpr float NEW_MARK_Y = 0.61f;
 constexpr int NEW_MARK_Z = 10;
 constexpr float NEW_MARK_DELAY = 0.2f;
-// 50-53 are the special blocks; 54-59 have no picture but share their line.
-constexpr uint8_t SPECIAL_LAST = 59;
 
 constexpr int TEXT_SCORE = 96;
 constexpr int TEXT_COLOR = 97;
@@ -61,11 +59,12 @@ std::string Description(uint8_t first)
 {
     if (first >= GOAL_COLOR_FIRST && first <= GOAL_COLOR_LAST)
         return Text(G.Info.Get_Story() == 4 ? TEXT_COLOR_FRUIT : TEXT_COLOR);
-    if (first >= GOAL_ROCKET && first <= SPECIAL_LAST)
+    // 54-59 have no picture but share the special blocks' line
+    if (Map_State::Is_Special_Goal(first))
         return Text(TEXT_SPECIAL);
     if (first >= GOAL_CROWN && first <= GOAL_OBJECT_LAST) {
         if (!G.Info.Is_Map_Target_Object())
-            return Text(Goal_Amber() ? TEXT_CROWN_AMBER : TEXT_CROWN);
+            return Text(G.Info.Is_Amber() ? TEXT_CROWN_AMBER : TEXT_CROWN);
         // The crowns first, then every object the map names, then the tail.
         std::string line = first == GOAL_CROWN ? Text(TEXT_OBJECT_CROWN) : "";
         for (int i = 0; i < GOAL_OBJECT_LIST && Goal_Object_Entry(i) >= 0; ++i) {

@@ -8,11 +8,6 @@ bool Is_Object_Goal(uint8_t type)
     return type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST;
 }
 
-bool Goal_Amber()
-{
-    return G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
-}
-
 int32_t Goal_Object_Entry(int n)
 {
     if (n < 0 || n >= GOAL_OBJECT_LIST)
@@ -57,7 +52,7 @@ std::string Goal_Picture(uint8_t type, int object_goal)
     // the board treats both petrified goals alike, so the player sees one
     case GOAL_ROCK:
     case GOAL_ROCK_2: return "block_fixed_live.png";
-    case GOAL_CROWN: return Goal_Amber() ? "block_crown_amber.png" : "block_crown.png";
+    case GOAL_CROWN: return G.Info.Is_Amber() ? "block_crown_amber.png" : "block_crown.png";
     case GOAL_GOLD: return "block_goldroad.png";
     case GOAL_STONE: return "block_bf.png";
     case GOAL_MONSTER: return "block_monster.png";

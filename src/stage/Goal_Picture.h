@@ -12,8 +12,6 @@ constexpr int GOAL_OBJECT_LIST = 16;
 
 
 bool Is_Object_Goal(uint8_t type);
-// Chapters 4 and 9 and the fourth hidden area are dressed in amber.
-bool Goal_Amber();
 // The n-th entry of the map's object list; -1 past its end.
 int32_t Goal_Object_Entry(int n);
 // The record of the n-th object goal; null when the map lists fewer objects

@@ -107,7 +107,7 @@ bool Scene_Stage::init()
     m_Loading_Label.Set_Position(eng::Vec2(0.5f * cover.width, 0.15f * cover.height));
 
     schedule([this](float dt) { updateTime_Process(dt); }, 0.f, "updateTime_Process");
-    G.Info.Set_Last_Stage_Result(0);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_NONE);
     // The stage shows no touch rings.
     g_Touch_Effect = nullptr;
     return true;

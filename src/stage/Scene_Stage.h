@@ -198,6 +198,8 @@ public:
     Stage_Goal::Target* Get_TARGET_TEXT(int32_t index);
     float Get_Target_Icon_PosX(int32_t index);
     float Get_Target_Icon_PosY(int32_t index);
+    // The goal panel's first goal of that kind; -1 when none is.
+    int32_t Find_Target(int32_t kind);
     int32_t Get_Target_Count(uint8_t kind);
     // The two bytes are not used.
     eng::Sprite* Get_Effect_Block(CBlock* block, uint8_t kind, uint8_t special);

@@ -176,6 +176,11 @@ float Scene_Stage::Get_Target_Icon_PosY(int32_t index)
     return m_Stage_Goal.Get_Target_Icon_PosY(index);
 }
 
+int32_t Scene_Stage::Find_Target(int32_t kind)
+{
+    return m_Stage_Goal.Find_Target(kind);
+}
+
 int32_t Scene_Stage::Get_Target_Count(uint8_t kind)
 {
     return m_Stage_Goal.Get_Target_Count(kind);

@@ -44,7 +44,7 @@ bool Counts_Down(uint8_t type)
 // Goals counted one by one by the kind collected.
 bool Counts_By_Kind(uint8_t type)
 {
-    return (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) || (type >= GOAL_ROCKET && type <= 59) ||
+    return (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) || Map_State::Is_Special_Goal(type) ||
            (type >= GOAL_CROWN && type <= GOAL_OBJECT_LAST) || type == GOAL_SEED;
 }
 
@@ -103,16 +103,13 @@ void Stage_Goal::Set_Target_Count(int32_t amount, uint8_t kind)
 {
     uint8_t type = m_Target[0].m_Type;
     if (Counts_By_Kind(type)) {
-        // only a goal in use can match: kind 0 is the board's refresh, and an
-        // empty goal has type 0 too
-        for (int d = 0; d < TARGETS; ++d) {
-            if (!Used(d) || m_Target[d].m_Type != kind)
-                continue;
-            Add_Count(d, 1);
-            Show_Of_Target(d);
-            Pulse(d);
+        // kind 0 is the board's refresh: it matches no goal, not even an empty one
+        const int32_t d = Find_Target(kind);
+        if (d < 0)
             return;
-        }
+        Add_Count(d, 1);
+        Show_Of_Target(d);
+        Pulse(d);
         return;
     }
     if (!Used(0))
@@ -191,16 +188,22 @@ float Stage_Goal::Get_Target_Icon_PosY(int32_t i)
     return Icon_Pos(i).y;
 }
 
+int32_t Stage_Goal::Find_Target(int32_t kind) const
+{
+    for (int d = 0; d < TARGETS; ++d)
+        if (Used(d) && m_Target[d].m_Type == kind)
+            return d;
+    return -1;
+}
+
 int32_t Stage_Goal::Get_Target_Count(uint8_t kind)
 {
     uint8_t type = m_Target[0].m_Type;
-    bool by_kind = (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) || (type >= GOAL_ROCKET && type <= 59);
+    bool by_kind = (type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST) || Map_State::Is_Special_Goal(type);
     if (!by_kind)
         return m_Target[0].m_Count;
-    for (int d = 0; d < TARGETS; ++d)
-        if (Used(d) && m_Target[d].m_Type == kind)
-            return m_Target[d].m_Count;
-    return 0;
+    const int32_t d = Find_Target(kind);
+    return d < 0 ? 0 : m_Target[d].m_Count;
 }
 
 float Stage_Goal::Build_Target(int i, uint8_t type, int object_goal, float x, float& b)

@@ -56,6 +56,9 @@ public:
     // Goal i's picture in world space; the row's origin for a goal without one.
     float Get_Target_Icon_PosX(int32_t i);
     float Get_Target_Icon_PosY(int32_t i);
+    // The first goal of that kind; -1 when none is (kind 0, an empty goal's
+    // type, never is).
+    int32_t Find_Target(int32_t kind) const;
     int32_t Get_Target_Count(uint8_t kind);
 
 protected:

@@ -32,9 +32,6 @@ const int32_t TEXT_MESSAGE = 62;
 const int32_t TEXT_CAPTION = 107;
 const int32_t TEXT_TITLE = 115;
 
-const uint8_t LAST_RESULT_HOME = 126;
-const uint8_t LAST_RESULT_RETRY = 255;
-
 // Seconds from the show.
 const float FADE = 0.2f;
 const float CAPTION_AT = 0.6f;
@@ -206,7 +203,7 @@ void Popup_Fail::Callback_Exit(eng::Ref*)
         info.Set_Special_Bonus(info.Get_Special_Bonus() + 1);
     }
     if (info.Get_Special_Bonus() < SPECIAL_BONUS_AT || Offered) {
-        info.Set_Last_Stage_Result(LAST_RESULT_HOME);
+        info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_FAIL_HOME);
         Leave();
         return;
     }
@@ -214,7 +211,7 @@ void Popup_Fail::Callback_Exit(eng::Ref*)
     m_Popup_Special_Bonus.Set_Visible(true);
     // An offer that cannot open would leave home pressed and the menu off for good.
     if (!m_Popup_Special_Bonus.Get_Visible()) {
-        info.Set_Last_Stage_Result(LAST_RESULT_HOME);
+        info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_FAIL_HOME);
         Leave();
     }
 }
@@ -225,7 +222,7 @@ void Popup_Fail::Callback_Restart(eng::Ref*)
         return;
     G.Sound_Play("SOUND_BUTTON.wav", false);
     m_Menu->setEnabled(false);
-    G.Info.Set_Last_Stage_Result(LAST_RESULT_RETRY);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_RETRY);
     // Whatever the ads: the ready popup offers its free booster.
     g_AD_Booster = 1;
     Leave();

@@ -380,9 +380,7 @@ void Popup_Item_Use::Hit_Colour(CBlock* block)
         block->Set_Match(MARK_DESTROY);
         board->Set_Delay_Match_Run(MATCH_DELAY);
         board->Set_State(STAGE_RESOLVE);
-        const uint8_t goal = G.Info.Get_Map_Target_Type(0);
-        // a first goal of 50-59 counts the specials the player sets off
-        if (goal >= 50 && goal <= 59)
+        if (G.Info.Is_Map_Target_Special())
             m_Scene->Set_Target_Count(0, GOAL_COLOR_BOMB);
     } else {
         if (special == SPECIAL_ROCKET_COL || special == SPECIAL_ROCKET_ROW || special == SPECIAL_BOMB)

@@ -152,7 +152,7 @@ void Popup_Success::Set_Visible(bool show)
     }
     AD_Pending = 0;
     G.Sound_Play("SOUND_STAGE_WIN.wav", false);
-    G.Info.Set_Last_Stage_Result(1);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
     Skip = 0;
     if (m_Scene)
         m_Scene->Set_Hide(true);

@@ -70,6 +70,44 @@ TEST_F(GameInfo, StoryByStageSelect)
     }
 }
 
+// Crowns, boxes and box debris read this one rule: story 4 (stages 400-499
+// and 900-999) or the fourth hidden area, whatever the stage.
+TEST_F(GameInfo, AmberForStoryFourOrTheFourthHiddenArea)
+{
+    const struct
+    {
+        int Stage_Select, HA_Index;
+        bool Amber;
+    } rows[] = {
+        {450, -1, true}, {950, 0, true}, {399, 0, false}, {500, 0, false}, {899, 3, false},
+        {30, 4, true},   {650, 4, true}, {30, 3, false},  {30, 5, false},  {1000, -1, false},
+    };
+    for (const auto& row : rows) {
+        G.Info.Set_Stage_Select(row.Stage_Select);
+        G.Info.Set_HA_Index(row.HA_Index);
+        EXPECT_EQ(G.Info.Is_Amber(), row.Amber) << row.Stage_Select << " in hidden area " << row.HA_Index;
+    }
+}
+
+// Goals 50-59 count the specials set off; the board, the goal panel and the
+// hammer all ask about the first goal only.
+TEST_F(GameInfo, TheSpecialsGoalIsAFirstGoalOfFiftyToFiftyNine)
+{
+    const struct
+    {
+        uint8_t First, Second;
+        bool Special;
+    } rows[] = {
+        {49, 0, false}, {50, 0, true}, {53, 6, true}, {59, 0, true}, {60, 0, false}, {0, 0, false}, {1, 50, false},
+    };
+    for (const auto& row : rows) {
+        G.Info.Map.Map_Info.Target_Type_0 = row.First;
+        G.Info.Map.Map_Info.Target_Type_1 = row.Second;
+        EXPECT_EQ(Map_State::Is_Special_Goal(row.First), row.Special) << int(row.First);
+        EXPECT_EQ(G.Info.Is_Map_Target_Special(), row.Special) << int(row.First) << ", " << int(row.Second);
+    }
+}
+
 TEST_F(GameInfo, PictureNames)
 {
     Game_Info& i = G.Info;

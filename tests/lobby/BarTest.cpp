@@ -684,10 +684,11 @@ TEST_F(Lobby_Bar, TheStartButtonLabel)
         const char* After_Refresh;
         const char* After_Language;
     } rows[] = {
-        {"normal", "Stage %d", -1, 25, 30, 0, 0, "Stage 26", "Stage 31", "Stage 26"},
-        {"just won", "Stage %d", -1, 25, 25, 0, 1, "Stage 25", "Stage 26", "Stage 26"},
-        {"time machine", "Stage %d", 2, 700, 600, 7, 0, "Stage 7", "Stage 7", "Stage 7"},
-        {"a text with other conversions", "%s%n %d%% %x", -1, 8, 8, 0, 0, "%s%n 9% %x", "%s%n 9% %x", "%s%n 9% %x"},
+        {"normal", "Stage %d", -1, 25, 30, 0, Game_Info::LAST_RESULT_NONE, "Stage 26", "Stage 31", "Stage 26"},
+        {"just won", "Stage %d", -1, 25, 25, 0, Game_Info::LAST_RESULT_WON, "Stage 25", "Stage 26", "Stage 26"},
+        {"time machine", "Stage %d", 2, 700, 600, 7, Game_Info::LAST_RESULT_NONE, "Stage 7", "Stage 7", "Stage 7"},
+        {"a text with other conversions", "%s%n %d%% %x", -1, 8, 8, 0, Game_Info::LAST_RESULT_NONE, "%s%n 9% %x",
+         "%s%n 9% %x", "%s%n 9% %x"},
     };
     for (const auto& row : rows) {
         Next_Case();

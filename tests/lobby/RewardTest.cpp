@@ -187,10 +187,10 @@ TEST_F(Lobby_Rewards, TheStarsOfAWonStageFlyIntoTheBoxOneByOne)
         Next_Case();
         G.Info.Set_Star(row.Before);
         G.Info.Set_Star_Count(uint8_t(row.Earned));
-        G.Info.Set_Last_Stage_Result(1);
+        G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
         Scene_Main* lobby = Loaded();
         ASSERT_NE(lobby, nullptr);
-        EXPECT_EQ(G.Info.Get_Last_Stage_Result(), 0) << what;
+        EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_NONE) << what;
         EXPECT_EQ(G.Info.Get_Star(), row.After) << what;
         EXPECT_EQ(Saved_Stars(), Little_Endian({row.After ^ 0x3C})) << what;
         EXPECT_EQ(Text_Of(lobby->Font_Stage), "Stage 5") << what;
@@ -261,7 +261,7 @@ TEST_F(Lobby_Rewards, TheStartButtonMovesOnAndTheBatchFollowsTheStars)
         G.Info.Set_TM_Select(row.Era);
         G.Info.Set_Star(4);
         G.Info.Set_Star_Count(2);
-        G.Info.Set_Last_Stage_Result(1);
+        G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
         Scene_Main* lobby = Loaded();
         ASSERT_NE(lobby, nullptr);
         Host->clearRecords();
@@ -283,7 +283,7 @@ TEST_F(Lobby_Rewards, AfterTheStarsTheCalendarOrTheStreakButton)
     // The calendar waits for a lobby that came from the success popup.
     G.Info.Set_Attendance_Once(1);
     G.Info.Set_Star_Count(1);
-    G.Info.Set_Last_Stage_Result(1);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
     Scene_Main* lobby = Loaded();
     ASSERT_NE(lobby, nullptr);
     Frames(300);
@@ -321,12 +321,12 @@ TEST_F(Lobby_Rewards, TheStageResultDecidesWhatTheLobbyShows)
         Bag Shows;
         bool Ready;
     } rows[] = {
-        {"a fail exit, the bag due", 126, 4, 0, true, DROPS, false},
-        {"a fail exit, the bag dropped before", 126, 4, 1, true, IN_PLACE, false},
-        {"a fail exit, offline", 126, 4, 0, false, HIDDEN, false},
-        {"a fail exit, the bag not due", 126, 3, 0, true, HIDDEN, false},
-        {"a retry", 255, 3, 1, true, HIDDEN, true},
-        {"a plain return", 0, 4, 1, true, IN_PLACE, false},
+        {"a fail exit, the bag due", Game_Info::LAST_RESULT_FAIL_HOME, 4, 0, true, DROPS, false},
+        {"a fail exit, the bag dropped before", Game_Info::LAST_RESULT_FAIL_HOME, 4, 1, true, IN_PLACE, false},
+        {"a fail exit, offline", Game_Info::LAST_RESULT_FAIL_HOME, 4, 0, false, HIDDEN, false},
+        {"a fail exit, the bag not due", Game_Info::LAST_RESULT_FAIL_HOME, 3, 0, true, HIDDEN, false},
+        {"a retry", Game_Info::LAST_RESULT_RETRY, 3, 1, true, HIDDEN, true},
+        {"a plain return", Game_Info::LAST_RESULT_NONE, 4, 1, true, IN_PLACE, false},
         {"an unknown result", 7, 4, 0, true, DROPS, false},
     };
     for (const auto& row : rows) {
@@ -337,7 +337,7 @@ TEST_F(Lobby_Rewards, TheStageResultDecidesWhatTheLobbyShows)
         G.Info.Set_Last_Stage_Result(row.Result);
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
-        EXPECT_EQ(G.Info.Get_Last_Stage_Result(), 0) << row.What;
+        EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_NONE) << row.What;
         EXPECT_EQ(lobby->m_Popup_Ready.Get_Visible(), row.Ready) << row.What;
         EXPECT_EQ(lobby->Gold_Bag->isVisible(), row.Shows != HIDDEN) << row.What;
         EXPECT_EQ(G.Info.Get_GP_Appear(), row.Counter) << row.What;
@@ -434,7 +434,7 @@ TEST_F(Lobby_Rewards, PendingGoldRainsIntoTheCounterAsCoins)
 TEST_F(Lobby_Rewards, TheReadyPopupFliesThePendingGoldOncePerLobby)
 {
     G.Gold_Add_Pending = 300;
-    G.Info.Set_Last_Stage_Result(255);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_RETRY);
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(Flying(lobby, false).empty());

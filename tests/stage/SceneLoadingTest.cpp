@@ -40,7 +40,7 @@ TEST_F(Scene_Loading, InitClearsWhatTheLastStageLeftAndShowsTheCover)
     G.Box_Score_On = 1;
     G.Big_Cross_Run = 1;
     G.Info.Set_Star_Count(3);
-    G.Info.Set_Last_Stage_Result(255);
+    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_RETRY);
 
     Scene_Stage_Peek* scene = Start<Scene_Stage_Peek>();
     ASSERT_NE(scene, nullptr);
@@ -49,7 +49,7 @@ TEST_F(Scene_Loading, InitClearsWhatTheLastStageLeftAndShowsTheCover)
     EXPECT_EQ(G.Big_Cross_Run, 0);
     EXPECT_EQ(G.Cur_Scene_Stage, scene);
     EXPECT_EQ(G.Info.Get_Star_Count(), 1);
-    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), 0);
+    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_NONE);
     EXPECT_EQ(g_Touch_Effect, nullptr);
 
     EXPECT_EQ(scene->Entered, 0);

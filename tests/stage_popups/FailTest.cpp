@@ -353,7 +353,8 @@ TEST_F(Fail, HomeOffersTheSpecialBonusOrLeavesForTheLobby)
         // the offer stands over a popup stepped aside
         if (!c.Left)
             EXPECT_FALSE(p->Get_Visible());
-        EXPECT_EQ(G.Info.Get_Last_Stage_Result(), c.Left ? 126 : 0);
+        EXPECT_EQ(G.Info.Get_Last_Stage_Result(),
+                  c.Left ? Game_Info::LAST_RESULT_FAIL_HOME : Game_Info::LAST_RESULT_NONE);
         EXPECT_EQ(g_Scene_Main_Init_Calls, c.Left ? 1 : 0);
         Frames(2);
         EXPECT_EQ(In_Lobby(), c.Left);
@@ -375,7 +376,8 @@ TEST_F(Fail, RetryAndHomeLeaveOnceOrStayWhenNoLobbyCanBeBuilt)
         bool Retry;
         uint8_t Result;
         int32_t AD_Booster;
-    } cases[] = {{"retry", true, 255, 1}, {"home", false, 126, 0}};
+    } cases[] = {{"retry", true, Game_Info::LAST_RESULT_RETRY, 1},
+                 {"home", false, Game_Info::LAST_RESULT_FAIL_HOME, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Scene_Stage_Peek* scene = Lost();
@@ -421,7 +423,7 @@ TEST_F(Fail, TheBackKeyDuringTheEntryGoesHome)
     ASSERT_NE(scene, nullptr);
     Frames(60);
     Back_Key(scene);
-    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), 126);
+    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_FAIL_HOME);
     EXPECT_EQ(G.Info.Get_Special_Bonus(), 1);
     Frames(2);
     EXPECT_TRUE(In_Lobby());

@@ -442,7 +442,7 @@ TEST_F(Success, TheBatchesAndTheHandOverWords)
 {
     Scene_Stage_Peek* scene = Won(1, -1);
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), 1);
+    EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_WON);
     const std::vector<std::string> shown = Host.cloudPairs();
     ASSERT_GE(shown.size(), 5u);
     const int32_t count = G.Info.Get_Save_Count();

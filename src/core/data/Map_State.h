@@ -28,6 +28,10 @@ public:
     const MAP_INFO& Get_MAP_INFO() const { return Map_Info; }
     bool CHK_Target(int type) const;
     bool Is_Map_Target_Object() const;
+    // Goals 50-59 count the specials the player sets off.
+    static bool Is_Special_Goal(uint8_t type) { return type >= 50 && type <= 59; }
+    // The first goal is one of them.
+    bool Is_Map_Target_Special() const { return Is_Special_Goal(Get_Map_Target_Type(0)); }
     uint8_t Get_Map_Target_Type(uint8_t i) const;
     int32_t Get_Map_Target_Count(uint8_t i) const;
     int32_t Get_Map_Target_Moves() const { return Map_Info.Move_Count; }

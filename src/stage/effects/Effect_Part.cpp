@@ -98,10 +98,9 @@ const Debris& Box(int level)
     // the ice box goal before the amber look
     if (G.Info.CHK_Target(GOAL_SEED))
         return ICE_BOX[level == 1 ? 0 : level == 2 ? 1 : 2];
-    const bool amber = G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
     switch (level) {
     case 1:
-    case 2: return (amber ? BOX_AMBER : BOX)[level - 1];
+    case 2: return (G.Info.Is_Amber() ? BOX_AMBER : BOX)[level - 1];
     case 3: return CHAIN;
     case 4: return LOCK;
     default: return BOX_OTHER;

@@ -185,16 +185,13 @@ void Effect_Tresure::Route_Goal(eng::Sprite* s, int slot, uint8_t kind, uint8_t 
     a = Arrival();
     // a piece no goal asks for flies to the corner and counts nothing
     eng::Vec2 to = eng::Vec2::ZERO;
-    for (int d = 0; goal != 0 && m_Scene && d < 3; ++d) {
-        const Stage_Goal::Target* t = m_Scene->Get_TARGET_TEXT(d);
-        if (t && t->Get_Type() == goal) {
-            to = eng::Vec2(m_Scene->Get_Target_Icon_PosX(d), m_Scene->Get_Target_Icon_PosY(d));
-            // colour bombs are counted when they go off, not when they arrive
-            if (goal != GOAL_COLOR_BOMB) {
-                a.Kind = goal;
-                a.Value = special == SPECIAL_NONE ? 1 : 0;
-            }
-            break;
+    const int32_t d = m_Scene ? m_Scene->Find_Target(goal) : -1;
+    if (d >= 0) {
+        to = eng::Vec2(m_Scene->Get_Target_Icon_PosX(d), m_Scene->Get_Target_Icon_PosY(d));
+        // colour bombs are counted when they go off, not when they arrive
+        if (goal != GOAL_COLOR_BOMB) {
+            a.Kind = goal;
+            a.Value = special == SPECIAL_NONE ? 1 : 0;
         }
     }
     const float k = std::floor(std::fabs((to.y - y) * CURVE_LIFT));

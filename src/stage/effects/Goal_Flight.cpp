@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int TARGETS = 3;
-
 eng::Vec2 Screen_Centre()
 {
     return eng::Vec2(G.Win_Size.width / 2, G.Win_Size.height / 2);
@@ -81,13 +79,8 @@ void Flight_To_Goal(eng::Node* node, Scene_Stage* scene, int32_t goal, float tim
 
 eng::Vec2 Flight_Goal_Icon(Scene_Stage* scene, int32_t goal)
 {
-    // an empty goal slot has type 0 too: it is nobody's goal
-    for (int d = 0; scene && goal != 0 && d < TARGETS; ++d) {
-        const Stage_Goal::Target* t = scene->Get_TARGET_TEXT(d);
-        if (t && t->Get_Type() == goal)
-            return eng::Vec2(scene->Get_Target_Icon_PosX(d), scene->Get_Target_Icon_PosY(d));
-    }
-    return eng::Vec2::ZERO;
+    const int32_t d = scene ? scene->Find_Target(goal) : -1;
+    return d < 0 ? eng::Vec2::ZERO : eng::Vec2(scene->Get_Target_Icon_PosX(d), scene->Get_Target_Icon_PosY(d));
 }
 
 void Flight_Land(eng::Node* node, Scene_Stage* scene, int32_t goal)
@@ -201,8 +194,7 @@ void Goal_Item_Flights::Callback_End(eng::Node* node)
 
 const char* Goal_Item_Flights::Clip(int phase) const
 {
-    const bool amber = G.Info.Get_Story() == 4 || G.Info.Get_HA_Index() == 4;
-    return amber && m_Family->Amber_Clip[phase] ? m_Family->Amber_Clip[phase] : m_Family->Clip[phase];
+    return G.Info.Is_Amber() && m_Family->Amber_Clip[phase] ? m_Family->Amber_Clip[phase] : m_Family->Clip[phase];
 }
 
 float Goal_Item_Flights::Phase_Time(eng::Node* node, int phase) const
