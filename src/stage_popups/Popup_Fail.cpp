@@ -337,11 +337,8 @@ void Popup_Fail::Callback_Menu()
     if (Menu_Done)
         return;
     Menu_Done = 1;
-    m_Menu->setVisible(true);
     m_Menu->setEnabled(true);
-    m_Menu->setOpacity(0);
-    m_Menu->runAction(eng::Sequence::create(eng::FadeIn::create(FADE),
-                                            eng::CallFunc::create([this] { Callback_Finish(); }), nullptr));
+    Popup_Fade_In(m_Menu, [this] { Callback_Finish(); });
 }
 
 void Popup_Fail::Callback_Finish()

@@ -589,10 +589,7 @@ void Popup_Success::Callback_Menu()
         return;
     Once_Menu = 1;
     m_Share->setVisible(true);
-    m_Next->setVisible(true);
-    m_Next->setOpacity(0);
-    m_Next->runAction(eng::Sequence::create(eng::FadeIn::create(FADE),
-                                            eng::CallFunc::create([this] { Callback_Finish_Glow(); }), nullptr));
+    Popup_Fade_In(m_Next, [this] { Callback_Finish_Glow(); });
 }
 
 void Popup_Success::Callback_Finish_Glow()
