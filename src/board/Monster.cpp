@@ -11,6 +11,7 @@
 #include "core/data/Content_Info.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int32_t BOOK_FIRST_ID = 10;
 constexpr float OFF_SCREEN = -1000.0f;
 constexpr float NO_POSITION = -100000.0f;
-
-std::string Format_Int(const char* format, int32_t a)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), format, a);
-    return buf;
-}
 
 std::string Format_Pair(int32_t a, int32_t b)
 {
@@ -150,7 +144,7 @@ void Monster::Set_ID(int32_t id)
                 m_Gauge.Set_Scale(st.Gauge_Scale);
                 m_HP_Text.Set_Font_Size(st.Text_Size);
                 m_Number.Set_Scale(st.Number_Scale);
-                m_Number.Set_Num(Format_Int("%d", info->AT_Delay).c_str());
+                m_Number.Set_Num(Number_Text(info->AT_Delay).c_str());
                 m_HP_Text.Set_String(Format_Pair(info->HP, info->HP).c_str());
                 m_Gauge.Set_Gage_Max(info->HP);
                 m_Gauge.Set_Gage(info->HP);
@@ -198,7 +192,7 @@ void Monster::Set_HP(int32_t hp)
 void Monster::Set_AT_Delay(int32_t turns)
 {
     m_AT_Delay = turns;
-    m_Number.Set_Num(Format_Int("%d", turns).c_str());
+    m_Number.Set_Num(Number_Text(turns).c_str());
 }
 
 bool Monster::Set_Block(int row, int col)

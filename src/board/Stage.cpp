@@ -4,6 +4,7 @@
 #include "board/CBlock.h"
 #include "board/Slot.h"
 #include "core/_G.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
@@ -158,7 +159,7 @@ void Stage::Init_Stage(Scene_Stage* scene)
     }
     m_Bonus_Count = 0;
     m_Bonus_Index = 0;
-    m_Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 150));
+    m_Dim = New_Dim(150);
     m_Dim->setVisible(false);
     m_Layer_Effect->addChild(m_Dim, 100000);
     m_Booster_Box = eng::Sprite::createWithSpriteFrameName("img_random_booster_box_closed.png");

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/_G.h"
+#include "core/ui/Pool_Sprite.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // coins that fly into the gold icon. A member of the lobby.
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -4,6 +4,7 @@
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
 #include "core/ui/QN_Font.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
@@ -18,12 +19,6 @@ const float WINDOW_Y = 70.f;
 // The window's top, at its lower corner, in panel heights.
 const float WINDOW_TOP = 0.85f;
 const uint8_t ROW_OPACITY = 10;
-
-eng::Vec2 At(const eng::Node* node, float a, float b)
-{
-    const eng::Size s = node->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
 
 Ex_Menu* Own_Menu(eng::MenuItemSprite* button, eng::Node* parent)
 {

@@ -7,6 +7,7 @@
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "core/ui/Util_Alarm_Connect.h"
 #include "lobby/Popup_Option.h"
 #include "lobby/Scene_Main.h"
@@ -70,7 +71,7 @@ eng::Node* Popup_Alarm::Parent() const
 void Popup_Alarm::Build()
 {
     eng::Node* parent = Parent();
-    Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 125), G.Win_Size.width, G.Win_Size.height);
+    Dim = New_Dim(125);
     Dim->setVisible(false);
     Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
     Panel->setVisible(false);

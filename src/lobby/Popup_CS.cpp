@@ -4,6 +4,7 @@
 
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "lobby/Popup_Option.h"
 #include "lobby/Scene_Main.h"
 #include "platform/render/Sprite.h"
@@ -24,12 +25,6 @@ const int TEXT_FIRST = 110;
 const int TEXT_SECOND = 111;
 const int TEXT_OK = 65;
 
-eng::Vec2 At(eng::Node* parent, float a, float b)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
-
 } // namespace
 
 void Popup_CS::Init_Popup_CS(Popup_Option* option)
@@ -39,7 +34,7 @@ void Popup_CS::Init_Popup_CS(Popup_Option* option)
 
 void Popup_CS::Build()
 {
-    Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, DIM_ALPHA), G.Win_Size.width, G.Win_Size.height);
+    Dim = New_Dim(DIM_ALPHA);
     Owner->Lobby->addChild(Dim, Z_DIM);
 
     Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");

@@ -86,18 +86,9 @@ void Popup_Exit::Set_Visible(bool show)
         // Up from below the screen, past its place and back, then the buttons.
         const float cx = G.Win_Center.x;
         const float rest = 0.55f * G.Win_Size.height;
-        Popup_Slide slide;
-        slide.From = eng::Vec2(cx, -Panel->getContentSize().height);
-        slide.Over = eng::Vec2(cx, rest + 10.f);
-        slide.Back = eng::Vec2(cx, rest - 5.f);
-        slide.Rest = eng::Vec2(cx, rest);
-        slide.Time[0] = 0.35f;
-        slide.Time[1] = 0.2f;
-        slide.Time[2] = 0.25f;
-        slide.First = Popup_Slide::Ease::In;
-        slide.Rate = 2.7f;
-        slide.Ready_After = 0.25f;
-        Popup_Slide_In(Panel, Menu, Popup_Layer, slide, [this]() { Callback_Appear(Popup_Layer); });
+        Popup_Slide_In(Panel, Menu, Popup_Layer,
+                       Popup_Rise(eng::Vec2(cx, -Panel->getContentSize().height), eng::Vec2(cx, rest)),
+                       [this]() { Callback_Appear(Popup_Layer); });
         Entrance = true;
     }
 

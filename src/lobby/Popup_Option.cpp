@@ -15,6 +15,7 @@
 #include "core/host/Service_Settings.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
+#include "core/ui/Screen_Kit.h"
 #include "editor/Scene_Edit.h"
 #include "editor/Scene_Make.h"
 #include "lobby/Scene_Main.h"
@@ -45,12 +46,6 @@ const float PICTURE_SIDE = 92.f;
 const int32_t RESET_WAITING = 10;
 const float MAP_TOOL_FADE = 0.3f;
 const float EDIT_FADE = 0.7f;
-
-eng::Vec2 At(eng::Node* parent, float a, float b)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
 
 eng::Sprite* Add_Icon(eng::Node* parent, const char* frame)
 {

@@ -1,6 +1,7 @@
 #include "lobby/Popup_Wait.h"
 
 #include "core/_G.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/ActionInterval.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
@@ -16,7 +17,7 @@ void Popup_Wait::Init_Popup_Wait(eng::Node* parent)
 {
     if (!parent)
         return;
-    Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 120));
+    Dim = New_Dim(120);
     Dim->setVisible(false);
     parent->addChild(Dim, Z_WAIT);
 

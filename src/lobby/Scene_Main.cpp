@@ -6,6 +6,7 @@
 #include "core/_G.h"
 #include "core/data/Content_Info.h"
 #include "core/ui/Loading_Cover.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/LayerColor.h"
@@ -41,7 +42,7 @@ bool Scene_Main::init()
     g_Touch_Effect = &Touch_Mark;
     Menu_Hold = 0;
 
-    Dim_Layer = eng::LayerColor::create(eng::Color4B(0, 0, 0, 150));
+    Dim_Layer = New_Dim(150);
     Dim_Layer->setVisible(false);
     addChild(Dim_Layer, 1000);
 

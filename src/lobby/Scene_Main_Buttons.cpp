@@ -1,5 +1,4 @@
 // The lobby's button bar, its counters and its slide-in.
-#include <cstdio>
 #include <vector>
 
 #include "avatar/Scene_Dress_Room.h"
@@ -8,6 +7,7 @@
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
@@ -74,21 +74,6 @@ struct Slide_Item
     Home At;
     Side From;
 };
-
-// "%d" of a counter; a 32-bit value always fits, and snprintf cuts anything longer.
-struct Count_Text
-{
-    explicit Count_Text(int32_t v) { std::snprintf(Text, sizeof(Text), "%d", v); }
-    char Text[16];
-};
-
-// A point (a, b) of a node: a of its width, b of its height.
-eng::Vec2 At(const eng::Node* node, float a, float b)
-{
-    const eng::Size& s = node->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
-
 
 // A button that shows nothing of its own, 100 x 100, for a skeleton on it.
 eng::MenuItemSprite* Empty_Button(const eng::MenuItem::Callback& callback)
@@ -164,12 +149,6 @@ eng::Sprite* New_Badge_On(eng::Node* button)
         badge->runAction(
             eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.2f))));
     return badge;
-}
-
-void Show_Node(eng::Node* node, bool show)
-{
-    if (node)
-        node->setVisible(show);
 }
 
 } // namespace
@@ -672,17 +651,17 @@ void Scene_Main::Visible_GoldBag()
 
 void Scene_Main::Set_Gold(int32_t n)
 {
-    Font_Gold.Set_String(Count_Text(n).Text);
+    Font_Gold.Set_String(Number_Text(n).c_str());
 }
 
 void Scene_Main::Set_Heart(int32_t n)
 {
-    Font_Heart.Set_String(n < G.Edit.Heart_Max ? Count_Text(G.Info.Get_Heart()).Text : "MAX");
+    Font_Heart.Set_String(n < G.Edit.Heart_Max ? Number_Text(G.Info.Get_Heart()).c_str() : "MAX");
 }
 
 void Scene_Main::Set_Msg_Count(int32_t n)
 {
-    Font_Msg_Count.Set_String(Count_Text(n).Text);
+    Font_Msg_Count.Set_String(Number_Text(n).c_str());
 }
 
 void Scene_Main::Appear(bool in)

@@ -14,6 +14,7 @@
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/SPR_Number.h"
+#include "core/ui/Screen_Kit.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
@@ -83,18 +84,6 @@ bool Is_Ticket(int32_t kind)
     return kind >= 10 && kind <= 15;
 }
 
-eng::Vec2 At(const eng::Node* node, float a, float b)
-{
-    const eng::Size& s = node->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
-
-void Show(eng::Node* node, bool show)
-{
-    if (node)
-        node->setVisible(show);
-}
-
 // A star burst playing its animation once at p on parent; none when its files are missing.
 void Burst(eng::Node* parent, const char* animation, const eng::Vec2& p)
 {
@@ -108,14 +97,6 @@ eng::Sprite* Child_Sprite(eng::Node* parent, const char* frame, float a, float b
     s->setScale(scale);
     parent->addChild(s);
     return s;
-}
-
-// "%d" of a counter.
-std::string Number_Text(int32_t n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof(buf), "%d", n);
-    return buf;
 }
 
 // The player's rank: the stage (or the time-machine level) above the stars,
@@ -275,19 +256,19 @@ void Scene_Main::Set_Effect(int32_t kind, int32_t count)
 
 void Scene_Main::Set_BG_Effect(bool show, int32_t kind)
 {
-    Show(Dim_Layer, show);
+    Show_Node(Dim_Layer, show);
     if (!show) {
-        Show(m_Copy_Pendant, false);
-        Show(m_Copy_Start, false);
+        Show_Node(m_Copy_Pendant, false);
+        Show_Node(m_Copy_Start, false);
         return;
     }
     const bool item = Is_Item(kind), ticket = Is_Ticket(kind), gold = kind == KIND_GOLD;
     if (!item && !ticket && !gold)
         return;
-    Show(m_Copy_Start, item);
-    Show(m_Copy_Dress, ticket);
-    Show(m_Copy_Pendant, gold);
-    Show(m_Copy_Gold_Btn, gold);
+    Show_Node(m_Copy_Start, item);
+    Show_Node(m_Copy_Dress, ticket);
+    Show_Node(m_Copy_Pendant, gold);
+    Show_Node(m_Copy_Gold_Btn, gold);
 }
 
 void Scene_Main::Set_Effect_Gold(int32_t n)
@@ -500,7 +481,7 @@ void Scene_Main::Callback_Star_Appear(eng::Node* node)
 void Scene_Main::Callback_Get_Star(eng::Node* node)
 {
     G.Sound_Play(SOUND_STAR_BOX, false);
-    Show(node, false);
+    Show_Node(node, false);
     ++Star_Shown;
     Star_Gauge.Set_Gage(float(Star_Shown));
     if (Star_Box)
@@ -614,7 +595,7 @@ void Scene_Main::Touch_Star_Box()
 
 void Scene_Main::FB_Auth(bool logged_in)
 {
-    Show(Btn_FaceBook, !logged_in);
+    Show_Node(Btn_FaceBook, !logged_in);
     Font_FaceBook.Set_String(G.Text.Get_Text(logged_in ? TEXT_FACEBOOK_IN : TEXT_FACEBOOK));
     G.FB_Login = logged_in ? 1 : 0;
     Game_Info& info = G.Info;
@@ -629,7 +610,7 @@ void Scene_Main::FB_Auth(bool logged_in)
     m_Effect_Mgr.Get_Gold(gold - FB_BONUS_GOLD, FB_BONUS_GOLD);
     Set_Gold(gold);
     if (Btn_FaceBook)
-        Show(Btn_FaceBook->getChildByTag(TAG_FB_MARK), false);
+        Show_Node(Btn_FaceBook->getChildByTag(TAG_FB_MARK), false);
     Cloud_Batch batch;
     batch.Add("Save_Count", info.Get_Save_Count());
     batch.Add("Gold", gold);

@@ -9,6 +9,7 @@
 #include "board/Stage.h"
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
@@ -64,22 +65,10 @@ Tutorial_Cell Script_Cell(uint8_t col, uint8_t row)
     return c;
 }
 
-eng::Vec2 At(const eng::Node* node, float a, float b)
-{
-    const eng::Size& s = node->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
-
 eng::SkeletonAnimation* Skeleton(const char* name)
 {
     const std::string base(name);
     return eng::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", 1.f);
-}
-
-void Show(eng::Node* node, bool show)
-{
-    if (node)
-        node->setVisible(show);
 }
 
 } // namespace
@@ -278,7 +267,7 @@ bool SS_Tutorial::Is_Tutorial_Block_Move(uint8_t col, uint8_t row)
     if (!page || !page->Swap.Is_Set() || !(page->Swap == Script_Cell(col, row)))
         return false;
     if (page->Move_Hides_Finger)
-        Show(m_Finger, false);
+        Show_Node(m_Finger, false);
     Run_Holes(page->Move_Holes);
     if (page->End == Tutorial_End::SWAP) {
         // the swap goes ahead as an ordinary move: nothing else may change the board's state before it ends
@@ -338,15 +327,15 @@ void SS_Tutorial::Close(bool board_moving)
     if (m_Page == 0)
         return;
     G.Sound_Play("SOUND_BUTTON.wav", false);
-    Show(m_Dim, false);
+    Show_Node(m_Dim, false);
     if (m_Skip_Menu) {
         m_Skip_Menu->setVisible(false);
         m_Skip_Menu->setEnabled(false);
     }
-    Show(m_Text, false);
-    Show(m_Left, false);
-    Show(m_Right, false);
-    Show(m_Finger, false);
+    Show_Node(m_Text, false);
+    Show_Node(m_Left, false);
+    Show_Node(m_Right, false);
+    Show_Node(m_Finger, false);
     m_Page = 0;
     if (m_Scene && m_Scene->Get_Menu_Bottom())
         m_Scene->Get_Menu_Bottom()->setEnabled(true);
@@ -418,7 +407,7 @@ void SS_Tutorial::Run_Holes(const Tutorial_Hole_Step& step)
 
 void SS_Tutorial::Set_Character(int32_t number, int32_t step)
 {
-    Show(m_Left, true);
+    Show_Node(m_Left, true);
     const Tutorial_Script& script = m_Script ? *m_Script : Tutorial_Scripts();
     for (size_t i = 0; i < script.Character_Count; ++i) {
         const Tutorial_Character& c = script.Characters[i];

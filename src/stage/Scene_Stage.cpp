@@ -11,6 +11,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Loading_Cover.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -150,7 +151,7 @@ bool Scene_Stage::Stage_Loading()
     case 1:
         Layer_UI = eng::Layer::create();
         addChild(Layer_UI, 10);
-        Layer_Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 150));
+        Layer_Dim = New_Dim(150);
         Layer_Dim->setVisible(false);
         addChild(Layer_Dim, 1000);
         Load_Stage_Label();

@@ -2,12 +2,11 @@
 // buttons and the reward-ad shuffle button, and the alarm avatar at five moves.
 #include "stage/Scene_Stage.h"
 
-#include <cstdio>
-
 #include "core/Util.h"
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
@@ -51,13 +50,6 @@ eng::MenuItemSprite* Button(const char* frame, const eng::MenuItem::Callback& ca
                                        eng::Sprite::createWithSpriteFrameName(frame), callback);
 }
 
-// A point (a, b) of a node: a of its width, b of its height.
-eng::Vec2 At(const eng::Node* node, float a, float b)
-{
-    const eng::Size& s = node->getContentSize();
-    return eng::Vec2(a * s.width, b * s.height);
-}
-
 eng::Sprite* Add_Picture(eng::Node* parent, const char* frame, float a, float b)
 {
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
@@ -72,13 +64,6 @@ void Add_Label(eng::Node* parent, const char* text, float size, float a, float b
     label.Set_Position(At(parent, a, b));
 }
 
-// "%d" of a value, sign and all; the buffer holds any 32-bit one.
-struct Int_Text
-{
-    explicit Int_Text(int32_t v) { std::snprintf(Text, sizeof(Text), "%d", v); }
-    char Text[16];
-};
-
 } // namespace
 
 void Scene_Stage::Set_Moves(int32_t moves, bool)
@@ -89,7 +74,7 @@ void Scene_Stage::Set_Moves(int32_t moves, bool)
     if (moves == Moves_Shown)
         return;
     Moves_Shown = moves;
-    m_Moves_Number.Set_Num(Int_Text(moves).Text);
+    m_Moves_Number.Set_Num(Number_Text(moves).c_str());
     if (moves == ALARM_MOVES)
         Alarm_Move_Count();
     m_Moves_Number.Stop_Action_Num();
@@ -110,7 +95,7 @@ void Scene_Stage::Set_Moves_Only(int32_t moves)
 void Scene_Stage::Set_Moves_Pre(int32_t moves)
 {
     // Moves_Shown stays: the alarm and the blink follow the real count.
-    m_Moves_Number.Set_Num(Int_Text(moves).Text);
+    m_Moves_Number.Set_Num(Number_Text(moves).c_str());
     Moves_Pre = moves;
 }
 
@@ -130,7 +115,7 @@ void Scene_Stage::Set_Score(int32_t score, bool)
         stars = 2;
     info.Set_Star_Count(stars);
     m_Score_Gage.Set_Gage(Score);
-    m_Score_Label.Set_String(Int_Text(Score).Text);
+    m_Score_Label.Set_String(Number_Text(Score).c_str());
 }
 
 int32_t Scene_Stage::Get_Score()

@@ -323,17 +323,7 @@ void Popup_Booster_Random::Slide_In()
     m_Pendant->setVisible(false);
     m_BG->setVisible(true);
     const float H = m_BG->getContentSize().height;
-    Popup_Slide slide;
-    slide.From = eng::Vec2(G.Win_Center.x, -H);
-    slide.Over = m_Rest + eng::Vec2(0.f, 10.f);
-    slide.Back = m_Rest - eng::Vec2(0.f, 5.f);
-    slide.Rest = m_Rest;
-    slide.Time[0] = 0.35f;
-    slide.Time[1] = 0.2f;
-    slide.Time[2] = 0.25f;
-    slide.First = Popup_Slide::Ease::In;
-    slide.Rate = 2.7f;
-    slide.Ready_After = 0.25f;
     m_Layer->setVisible(true);
-    Popup_Slide_In(m_BG, m_Menu, m_Layer, slide, [this] { Callback_Appear(); });
+    Popup_Slide_In(m_BG, m_Menu, m_Layer, Popup_Rise(eng::Vec2(G.Win_Center.x, -H), m_Rest),
+                   [this] { Callback_Appear(); });
 }

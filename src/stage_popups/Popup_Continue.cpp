@@ -2,12 +2,11 @@
 // then full price), paying for it, the ad, and giving up.
 #include "stage_popups/Popup_Continue.h"
 
-#include <cstdio>
-
 #include "core/_G.h"
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -35,20 +34,6 @@ const int32_t TEXT_FREE = 293;
 
 const float GOLD_ICON_SCALE = 0.35f;
 
-// A button of three sprites of one picture: normal, pressed, disabled.
-std::string Number(int32_t n)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d", n);
-    return text;
-}
-
-eng::Vec2 At(const eng::Node* parent, float fx, float fy)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(fx * s.width, fy * s.height);
-}
-
 } // namespace
 
 void Popup_Continue::Init_Popup_Continue(Scene_Stage* scene)
@@ -59,7 +44,7 @@ void Popup_Continue::Init_Popup_Continue(Scene_Stage* scene)
     m_Layer->setVisible(false);
     if (scene)
         scene->addChild(m_Layer, POPUP_Z);
-    m_Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, DIM_OPACITY));
+    m_Dim = New_Dim(DIM_OPACITY);
     m_Layer->addChild(m_Dim);
     AD_Pending = 0;
     Visible = 0;
@@ -260,7 +245,7 @@ void Popup_Continue::Build_Panel()
     gold->setScale(GOLD_ICON_SCALE);
     gold->setPosition(At(box, 0.25f, 0.5f));
     box->addChild(gold);
-    eng::Label* price = eng::Label::createWithSystemFont(Number(G.Edit.Continue_Gold), "Arial", 30.f);
+    eng::Label* price = eng::Label::createWithSystemFont(Number_Text(G.Edit.Continue_Gold), "Arial", 30.f);
     price->setAnchorPoint(eng::Vec2(1.f, 0.5f));
     price->setPosition(box->getPositionX() + 0.7f * xs.width, box->getPositionY());
     go->addChild(price);
@@ -292,7 +277,7 @@ void Popup_Continue::Build_Panel()
 
 void Popup_Continue::Write_Gold()
 {
-    m_Gold.Set_String(Number(G.Info.Get_Jewel()).c_str());
+    m_Gold.Set_String(Number_Text(G.Info.Get_Jewel()).c_str());
 }
 
 void Popup_Continue::Show_Offer()
@@ -308,7 +293,7 @@ void Popup_Continue::Show_Offer()
         m_Discount.Set_String(G.Text.Get_Text(TEXT_FREE));
         m_Badge->setSpriteFrame("icon_ad.png");
     } else {
-        m_Discount.Set_String(Number(G.Info.Get_Continue_Gold()).c_str());
+        m_Discount.Set_String(Number_Text(G.Info.Get_Continue_Gold()).c_str());
         m_Badge->setSpriteFrame("mark_20off.png");
     }
 }

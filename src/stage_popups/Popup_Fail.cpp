@@ -2,7 +2,6 @@
 // the timed entry and its skip tap, home with the special-bonus offer, retry.
 #include "stage_popups/Popup_Fail.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/Globals.h"
@@ -10,6 +9,7 @@
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
+#include "core/ui/Screen_Kit.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Log.h"
@@ -44,19 +44,6 @@ const float MENU_AFTER = 2.16f;
 const float AVATAR_X = -50.f;
 const float NARROW_HALF_WIDTH = 430.f;
 const float NARROW_AVATAR_OFFSET = 480.f;
-
-std::string Number(int32_t n)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d", n);
-    return text;
-}
-
-eng::Vec2 At(const eng::Node* parent, float fx, float fy)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(fx * s.width, fy * s.height);
-}
 
 // A sprite of the panel that fades in from nothing after delay.
 eng::Sprite* Faded_Sprite(eng::Node* parent, const char* frame, const eng::Vec2& anchor, const eng::Vec2& pos,
@@ -347,11 +334,8 @@ void Popup_Fail::Callback_Menu()
     if (Menu_Done)
         return;
     Menu_Done = 1;
-    m_Menu->setVisible(true);
     m_Menu->setEnabled(true);
-    m_Menu->setOpacity(0);
-    m_Menu->runAction(eng::Sequence::create(eng::FadeIn::create(FADE),
-                                            eng::CallFunc::create([this] { Callback_Finish(); }), nullptr));
+    Popup_Fade_In(m_Menu, [this] { Callback_Finish(); });
 }
 
 void Popup_Fail::Callback_Finish()
@@ -373,7 +357,7 @@ void Popup_Fail::Skip_Entry()
         s->setOpacity(255);
     }
     m_Stage_Number.StopAllActions();
-    m_Stage_Number.Set_Num(Number(Stage_Number()).c_str());
+    m_Stage_Number.Set_Num(Number_Text(Stage_Number()).c_str());
     m_Stage_Number.Set_Opacity(255);
     m_Heart_Number.StopAllActions();
     m_Heart_Number.Set_Num("-1");

@@ -10,6 +10,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -38,12 +39,6 @@ const uint8_t QUIET_TO = 14;
 const float TITLE_BASE = 360.f;
 
 const char* const SOUND_BUTTON = "SOUND_BUTTON.wav";
-
-eng::Vec2 At(const eng::Node* parent, float fx, float fy)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(fx * s.width, fy * s.height);
-}
 
 eng::Sprite* Add_Icon(eng::Node* button, const char* frame)
 {

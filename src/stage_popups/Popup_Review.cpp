@@ -5,6 +5,7 @@
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/text/Label.h"
@@ -18,11 +19,6 @@ const int32_t POPUP_Z = 100009;
 const int32_t TEXT_TITLE = 71;
 const int32_t TEXT_BODY = 72;
 const int32_t TEXT_BUTTON = 65;
-
-eng::Vec2 At(const eng::Size& s, float fx, float fy)
-{
-    return eng::Vec2(fx * s.width, fy * s.height);
-}
 
 } // namespace
 
@@ -88,11 +84,11 @@ void Popup_Review::Build_Panel()
     const eng::Size ps = m_Panel->getContentSize();
 
     m_Title.Init_QN_Font(m_Panel, G.Text.Get_Text(TEXT_TITLE), 36.f);
-    m_Title.Set_Position(At(ps, 0.5f, 0.7f));
+    m_Title.Set_Position(At(m_Panel, 0.5f, 0.7f));
     m_Body = eng::Label::createWithSystemFont(G.Text.Get_Text(TEXT_BODY), "Arial", 30.f);
     m_Body->setColor(eng::Color3B(80, 0, 0));
     m_Body->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-    m_Body->setPosition(At(ps, 0.5f, 0.37f));
+    m_Body->setPosition(At(m_Panel, 0.5f, 0.37f));
     m_Panel->addChild(m_Body);
 
     eng::MenuItemSprite* close = eng::MenuItemSprite::create(
@@ -100,9 +96,9 @@ void Popup_Review::Build_Panel()
         eng::Sprite::createWithSpriteFrameName("btn_circle_yellow.png"),
         eng::Sprite::createWithSpriteFrameName("btn_circle_yellow.png"), [this](eng::Ref* s) { Callback_Close(s); });
     eng::Sprite* cross = eng::Sprite::createWithSpriteFrameName("icon_close.png");
-    cross->setPosition(At(close->getContentSize(), 0.5f, 0.5f));
+    cross->setPosition(At(close, 0.5f, 0.5f));
     close->addChild(cross);
-    close->setPosition(At(ps, 0.87f, 0.95f));
+    close->setPosition(At(m_Panel, 0.87f, 0.95f));
 
     eng::MenuItemSprite* rate = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("btn_long_blue.png"),
                                                             eng::Sprite::createWithSpriteFrameName("btn_long_blue.png"),
@@ -110,7 +106,7 @@ void Popup_Review::Build_Panel()
                                                             [this](eng::Ref* s) { Callback_Review(s); });
     const eng::Size bs = rate->getContentSize();
     eng::Label* words = eng::Label::createWithSystemFont(G.Text.Get_Text(TEXT_BUTTON), "Arial", 36.f);
-    words->setPosition(At(bs, 0.5f, 0.525f));
+    words->setPosition(At(rate, 0.5f, 0.525f));
     rate->addChild(words);
     // hanging below the panel
     rate->setPosition(0.5f * ps.width, -0.6f * bs.height);

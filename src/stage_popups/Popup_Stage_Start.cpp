@@ -2,6 +2,7 @@
 
 #include "board/Stage.h"
 #include "core/_G.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -34,7 +35,7 @@ void Popup_Stage_Start::Init_Popup_Stage_Start(Scene_Stage* scene, eng::Node* la
     if (!m_Layer)
         return;
 
-    m_Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, DIM_ALPHA), G.Win_Size.width, G.Win_Size.height);
+    m_Dim = New_Dim(DIM_ALPHA);
     m_Dim->setVisible(false);
     m_Layer->addChild(m_Dim, BANNER_Z);
 

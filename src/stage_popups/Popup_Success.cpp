@@ -4,7 +4,6 @@
 // with the review offer.
 #include "stage_popups/Popup_Success.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
+#include "core/ui/Screen_Kit.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Log.h"
@@ -67,19 +67,6 @@ const float FADE = 0.2f;
 const float MENU_AFTER = 2.3f;
 
 const char* const STREAK_ANIMATION = "winning_streak_01";
-
-std::string Number(int32_t n)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d", n);
-    return text;
-}
-
-eng::Vec2 At(const eng::Node* parent, float fx, float fy)
-{
-    const eng::Size s = parent->getContentSize();
-    return eng::Vec2(fx * s.width, fy * s.height);
-}
 
 // The slots come in from the left, past their place and back.
 eng::ActionInterval* Slot_Slide(float c, float y)
@@ -411,7 +398,7 @@ void Popup_Success::Build_Slots(float c, float y0)
 
     m_Slot_Gold = slot(y0 - 485.f);
     icon(m_Slot_Gold, "item_gold_front.png", 0.6f);
-    number(m_Num_Gold, m_Slot_Gold, Number(BASE_REWARD).c_str());
+    number(m_Num_Gold, m_Slot_Gold, Number_Text(BASE_REWARD).c_str());
     m_Num_Gold.Set_ZOrder(GOLD_NUMBER_Z);
     m_Num_Gold.Set_Rolling_Sound(true);
     if (G.Info.Get_VCB_Frame()) {
@@ -519,7 +506,7 @@ void Popup_Success::Start_Entry(float c, float y0)
     const int32_t stars = info.Get_Star_Count();
     m_Slot_Star->runAction(eng::Sequence::create(
         eng::DelayTime::create(SLOTS_AT), Slot_Slide(c, y0 - 385.f),
-        eng::CallFunc::create([this, stars] { m_Num_Star.Set_Num_Goal(Number(stars).c_str()); }), nullptr));
+        eng::CallFunc::create([this, stars] { m_Num_Star.Set_Num_Goal(Number_Text(stars).c_str()); }), nullptr));
     Run_Gold_Sequence(c, y0 - 485.f);
     for (eng::Sprite* s : m_Slot_Avatar)
         if (s)
@@ -557,7 +544,7 @@ void Popup_Success::Callback_Finish()
     if (Once_Finish)
         return;
     Once_Finish = 1;
-    m_Num_Gold.Set_Num_Goal(Number(Gold_Shown()).c_str());
+    m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_Avatar.Set_Visible(true);
     if (eng::SkeletonAnimation* ch = m_Avatar.Get_CHAR())
         ch->setAnimation(0, "success01", false);
@@ -591,7 +578,7 @@ void Popup_Success::Callback_Box_Bonus()
                                              eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.15f, 1.f),
                                              eng::CallFunc::create([this] {
                                                  G.Sound_Play("SOUND_LEVELUP.wav", false);
-                                                 m_Num_Gold.Set_Num_Goal(Number(Gold_Shown()).c_str());
+                                                 m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
                                              }),
                                              eng::DelayTime::create(0.1f), eng::Hide::create(), nullptr));
 }
@@ -602,10 +589,7 @@ void Popup_Success::Callback_Menu()
         return;
     Once_Menu = 1;
     m_Share->setVisible(true);
-    m_Next->setVisible(true);
-    m_Next->setOpacity(0);
-    m_Next->runAction(eng::Sequence::create(eng::FadeIn::create(FADE),
-                                            eng::CallFunc::create([this] { Callback_Finish_Glow(); }), nullptr));
+    Popup_Fade_In(m_Next, [this] { Callback_Finish_Glow(); });
 }
 
 void Popup_Success::Callback_Finish_Glow()
@@ -642,22 +626,22 @@ void Popup_Success::Skip_Entry()
     Game_Info& info = G.Info;
     const int32_t stage = info.Get_TM_Select() != -1 ? info.Get_Level() : info.Get_Stage_Select();
     m_Num_Stage.Stop_Action_Num();
-    m_Num_Stage.Set_Num(Number(stage).c_str());
+    m_Num_Stage.Set_Num(Number_Text(stage).c_str());
     m_Num_Score.Stop_Action_Num();
-    m_Num_Score.Set_Num(Number(m_Scene ? m_Scene->Get_Score() : 0).c_str());
+    m_Num_Score.Set_Num(Number_Text(m_Scene ? m_Scene->Get_Score() : 0).c_str());
     for (eng::Sprite* s : {m_Slot_Star, m_Slot_Gold, m_Slot_Avatar[0], m_Slot_Avatar[1]}) {
         if (!s)
             continue;
         s->stopAllActions();
         s->setPositionX(c - 5.f);
     }
-    m_Num_Star.Set_Num(Number(info.Get_Star_Count()).c_str());
+    m_Num_Star.Set_Num(Number_Text(info.Get_Star_Count()).c_str());
     Callback_Finish();
     Callback_Menu();
     if (m_Booster_Bonus == 1)
         Callback_Box_Bonus();
     // At its final value at once, the box's bonus included.
-    m_Num_Gold.Set_Num(Number(Gold_Shown()).c_str());
+    m_Num_Gold.Set_Num(Number_Text(Gold_Shown()).c_str());
     if (Reward_Avatar[0] != 0)
         m_Caption_Avatar.Set_Visible(true);
     if (m_Streak && !m_Streak->isVisible()) {
@@ -683,7 +667,7 @@ void Popup_Success::AD_Answered(bool granted)
     AD_Doubled = 1;
     info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count());
     info.Save(true, true);
-    m_Num_Gold.Set_Num_Goal(Number(Gold_Shown()).c_str());
+    m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_AD_Button->setVisible(false);
     Gold_Batch();
 }

@@ -131,23 +131,17 @@ TEST_F(Popup_Motion_Test, SlideInRunsItsLegsAndCallsBackAtTheirTimes)
     }
 }
 
-// The slide from below of the booster box: legs of its own, eased in.
-TEST_F(Popup_Motion_Test, SlideInTakesItsOwnLegsAndTimes)
+// The rise from below of the booster box and the exit popup: legs of its
+// own, eased in, straight up.
+TEST_F(Popup_Motion_Test, RiseTakesItsOwnLegsAndTimes)
 {
-    Popup_Slide s;
-    s.From = eng::Vec2(360, -400);
-    s.Rest = eng::Vec2(360, 640);
-    s.Over = eng::Vec2(360, 650);
-    s.Back = eng::Vec2(360, 635);
-    s.Time[0] = 0.35f;
-    s.Time[1] = 0.2f;
-    s.Time[2] = 0.25f;
-    s.First = Popup_Slide::Ease::In;
-    s.Rate = 2.7f;
-    s.Ready_After = 0.25f;
     int ready = 0;
-    Popup_Slide_In(panel, nullptr, layer, s, [&] { ++ready; });
+    Popup_Slide_In(panel, nullptr, layer, Popup_Rise(eng::Vec2(360, -400), eng::Vec2(360, 640)), [&] { ++ready; });
     EXPECT_EQ(Effect_Plays(SLIDE), 1);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), -400);
+    Until(0.2f);
+    // 0.2 s into the first leg under an ease-in of rate 2.7
+    EXPECT_NEAR(panel->getPositionY(), Along(-400, 650, 0.2f, 0.35f, Popup_Slide::Ease::In, 2.7f), 2.0f);
     Until(0.2333f);
     EXPECT_EQ(ready, 0);
     Until(0.35f);
@@ -157,6 +151,30 @@ TEST_F(Popup_Motion_Test, SlideInTakesItsOwnLegsAndTimes)
     EXPECT_NEAR(panel->getPositionY(), 635, 2.0f);
     Until(0.80f);
     EXPECT_FLOAT_EQ(panel->getPositionY(), 640);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 360);
+}
+
+// The menu fade-in: shown at once but clear, full after 0.2 s, then done.
+TEST_F(Popup_Motion_Test, FadeInShowsTheMenuClearAndFillsItIn)
+{
+    menu->setVisible(false);
+    menu->setOpacity(255);
+    int done = 0;
+    Popup_Fade_In(menu, [&] { ++done; });
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->getOpacity(), 0);
+    Until(0.1f);
+    EXPECT_NEAR(menu->getOpacity(), 127, 5);
+    EXPECT_EQ(done, 0);
+    Until(0.25f);
+    EXPECT_EQ(menu->getOpacity(), 255);
+    EXPECT_EQ(done, 1);
+    // without a call-back the fade is the same
+    m_Frame = 0;
+    Popup_Fade_In(menu);
+    EXPECT_EQ(menu->getOpacity(), 0);
+    Until(0.25f);
+    EXPECT_EQ(menu->getOpacity(), 255);
 }
 
 // The button pops in through 1.1 and 0.95 to 1.0; the grown call-back comes

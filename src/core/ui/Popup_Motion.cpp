@@ -22,6 +22,22 @@ Popup_Slide Popup_Slide_Across(const eng::Vec2& from, const eng::Vec2& rest)
     return s;
 }
 
+Popup_Slide Popup_Rise(const eng::Vec2& from, const eng::Vec2& rest)
+{
+    Popup_Slide s;
+    s.From = from;
+    s.Over = eng::Vec2(rest.x, rest.y + 10.f);
+    s.Back = eng::Vec2(rest.x, rest.y - 5.f);
+    s.Rest = rest;
+    s.Time[0] = 0.35f;
+    s.Time[1] = 0.2f;
+    s.Time[2] = 0.25f;
+    s.First = Popup_Slide::Ease::In;
+    s.Rate = 2.7f;
+    s.Ready_After = 0.25f;
+    return s;
+}
+
 eng::ActionInterval* Popup_Slide_Legs(const Popup_Slide& slide)
 {
     eng::ActionInterval* first = eng::MoveTo::create(slide.Time[0], slide.Over);
@@ -61,6 +77,19 @@ void Popup_Pop_In(eng::Node* button, std::function<void()> grown)
     steps.push_back(eng::ScaleTo::create(0.1f, 0.95f));
     steps.push_back(eng::ScaleTo::create(0.1f, 1.0f));
     button->runAction(eng::Sequence::create(steps));
+}
+
+void Popup_Fade_In(eng::Node* menu, std::function<void()> done)
+{
+    if (!menu)
+        return;
+    menu->setVisible(true);
+    menu->setOpacity(0);
+    std::vector<eng::FiniteTimeAction*> steps;
+    steps.push_back(eng::FadeIn::create(0.2f));
+    if (done)
+        steps.push_back(eng::CallFunc::create(std::move(done)));
+    menu->runAction(eng::Sequence::create(steps));
 }
 
 void Popup_Slide_Out(eng::Node* panel, const eng::Vec2& to, float time, std::function<void()> done)

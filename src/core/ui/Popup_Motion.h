@@ -1,8 +1,9 @@
 #pragma once
-// The motions our popups share. A popup slides its panel in past its place
-// and settles back in two short steps, with the slide sound, while its menu
-// waits switched off; a call-back a moment later hands it its buttons, and
-// the button it shows last pops in. A banner that leaves slides out.
+// The motions our popups share. A popup slides its panel in from the side, or
+// rises from below, past its place and settles back in two short steps, with
+// the slide sound, while its menu waits switched off; a call-back a moment
+// later hands it its buttons, and the button it shows last pops in or its menu
+// fades in. A banner that leaves slides out.
 #include <functional>
 
 #include "platform/base/Types.h"
@@ -36,6 +37,11 @@ struct Popup_Slide
 // 0.15 s and 0.2 s, with the call-back after 0.07 s.
 Popup_Slide Popup_Slide_Across(const eng::Vec2& from, const eng::Vec2& rest);
 
+// The rise a popup makes from below the screen: 10 above the rest, back to 5
+// below it, then home, over 0.35 s (ease-in of rate 2.7), 0.2 s and 0.25 s,
+// with the call-back after 0.25 s.
+Popup_Slide Popup_Rise(const eng::Vec2& from, const eng::Vec2& rest);
+
 // The three legs of slide as one action, starting wherever the node stands.
 eng::ActionInterval* Popup_Slide_Legs(const Popup_Slide& slide);
 
@@ -49,6 +55,10 @@ void Popup_Slide_In(eng::Node* panel, eng::Menu* menu, eng::Node* timer, const P
 // rate 3, to 0.95 over 0.1 s and to 1.0 over 0.1 s; grown, when given, runs
 // as it first reaches 1.1.
 void Popup_Pop_In(eng::Node* button, std::function<void()> grown = {});
+
+// Shows menu at opacity 0 and fades it in over 0.2 s; then done, when given.
+// Whether it may be pressed meanwhile is the popup's own choice.
+void Popup_Fade_In(eng::Node* menu, std::function<void()> done = {});
 
 // Plays "SOUND_SLIDE_POPUP.wav" and moves panel to `to` over `time` seconds
 // without easing; then done, when given.

@@ -4,8 +4,8 @@
 // and hits every block it covers, while the board holds its refill.
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -4,8 +4,8 @@
 // On the board's temporary layer (board positions).
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -3,8 +3,8 @@
 // vertical pair, turns, charges again and fires a wide horizontal pair,
 // throwing debris each time; while it runs the board holds its refill. On the
 // board's temporary layer (board positions).
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

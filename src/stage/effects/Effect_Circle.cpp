@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "core/ui/Pool_Sprite.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Rings that grow and fade where a special goes off. On the board's
 // temporary layer (board positions).
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -9,9 +9,9 @@
 #include "board/Board_Codes.h"
 #include "board/Slot.h"
 #include "board/Stage.h"
+#include "core/ui/Pool_Sprite.h"
 #include "platform/render/Sprite.h"
 #include "stage/Scene_Stage.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // (board positions).
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -11,9 +11,9 @@
 #include "board/Slot_Mgr.h"
 #include "board/Stage.h"
 #include "core/_G.h"
+#include "core/ui/Pool_Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

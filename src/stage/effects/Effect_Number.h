@@ -3,9 +3,9 @@
 // interface layer (screen positions).
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "core/ui/SPR_Number.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

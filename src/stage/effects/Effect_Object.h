@@ -3,8 +3,8 @@
 // flies to the middle of the screen, plays its show, flies on to its goal
 // icon and counts one. A tap on the stage finishes every flight at once. On
 // the interface layer (screen positions).
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

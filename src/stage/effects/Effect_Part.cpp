@@ -9,9 +9,9 @@
 
 #include "board/Board_Codes.h"
 #include "core/_G.h"
+#include "core/ui/Pool_Sprite.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

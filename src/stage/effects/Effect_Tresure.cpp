@@ -10,11 +10,11 @@
 
 #include "board/Board_Codes.h"
 #include "core/_G.h"
+#include "core/ui/Pool_Sprite.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "stage/Scene_Stage.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

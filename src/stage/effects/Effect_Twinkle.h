@@ -3,8 +3,8 @@
 // layer (board positions).
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -3,8 +3,8 @@
 // piece or goal item reaches its goal icon. On the interface layer.
 #include <cstdint>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace eng {
 class Node;

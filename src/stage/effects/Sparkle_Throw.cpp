@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/ui/Pool_Sprite.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
-#include "stage/effects/Pool_Sprite.h"
 
 namespace {
 

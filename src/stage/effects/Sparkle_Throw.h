@@ -6,7 +6,7 @@
 // draws of the C generator a sparkle, always in the same order.
 #include <cstdint>
 
-#include "stage/effects/Effect_Ring.h"
+#include "core/ui/Effect_Ring.h"
 
 namespace eng {
 class Node;

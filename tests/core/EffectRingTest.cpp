@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Effect_Ring.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Types.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Layer.h"
-#include "stage/effects/Effect_Ring.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/effects/Pool_Sprite.h"
+#include "core/ui/Pool_Sprite.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"

@@ -1,8 +1,8 @@
 #pragma once
-// What every effect pool of the stage shares. A pool builds a few nodes when
-// the stage loads and the rest the first time its ring reaches them; after
-// that it only reuses them, in ring order, whether or not the oldest is still
-// showing. The nodes belong to the layer they were added to: the ring only
+// What every effect pool shares, the stage's and the lobby's. A pool builds a
+// few nodes when its screen loads and the rest the first time its ring
+// reaches them; after that it only reuses them, in ring order, whether or not
+// the oldest is still showing. The nodes belong to the layer they were added to: the ring only
 // points at them and never frees one.
 #include <functional>
 
