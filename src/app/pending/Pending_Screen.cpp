@@ -3,7 +3,6 @@
 #include "core/_G.h"
 #include "core/Scene_Replace.h"
 #include "core/data/Content_File.h"
-#include "core/data/Map_File.h"
 #include "lobby/Scene_Main.h"
 #include "stage/Scene_Stage.h"
 
@@ -98,11 +97,9 @@ void Pending_To_Stage(float fade)
 {
     Game_Info& info = G.Info;
     int32_t n = info.Get_HA_Stage_Select() != -1 ? info.Get_HA_Stage_Select() : info.Get_Stage_Select();
-    const std::string name = Map_File::File_Name(n + 1, Map_File::MAIN);
-    std::string text;
-    Map_Stage map;
-    if (!Content_File_Read(name, text) || !Map_File::Read_Main(text.data(), text.size(), map)) {
-        eng::log(eng::LogLevel::Error, "stage %d: cannot read %s; back to the lobby", n + 1, name.c_str());
+    std::string error;
+    if (!Content_Map_Check(n + 1, error)) {
+        eng::log(eng::LogLevel::Error, "%s; back to the lobby", error.c_str());
         Pending_To_Lobby(fade);
         return;
     }
