@@ -1,6 +1,7 @@
 #include "app/StageLaunch.h"
 
 #include "core/_G.h"
+#include "core/Scene_Replace.h"
 #include "core/boot/HelloWorld.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Director.h"
@@ -86,13 +87,5 @@ void StageLaunch::startStage(int number)
     info.Set_Random_Booster_CHK(false);
     G.Music_Stop("MUSIC_LOBBY.mp3");
 
-    eng::Scene* scene = eng::Scene::create();
-    Scene_Stage* stage = new Scene_Stage();
-    if (stage->init()) {
-        stage->autorelease();
-        scene->addChild(stage);
-    } else {
-        delete stage;
-    }
-    eng::Director::getInstance()->replaceScene(scene);
+    Scene_Replace(new Scene_Stage());
 }

@@ -1,21 +1,12 @@
 #include "app/pending/Pending_Screen.h"
 
 #include "core/_G.h"
-#include "core/Scene_Replace.h"
-#include "core/data/Content_File.h"
-#include "lobby/Scene_Main.h"
-#include "stage/Scene_Stage.h"
 
-#include "platform/base/Log.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/LayerColor.h"
-#include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 
-#include <cstring>
-#include <new>
 #include <utility>
 
 namespace {
@@ -74,35 +65,4 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
             delete door;
         }
     }
-}
-
-void Pending_Replace(eng::Layer* layer, float fade)
-{
-    eng::Scene* scene = eng::Scene::create();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    eng::Director::getInstance()->replaceSceneFade(scene, fade);
-}
-
-void Pending_To_Lobby(float fade)
-{
-    Pending_Replace(New_Zeroed<Scene_Main>(), fade);
-}
-
-void Pending_To_Stage(float fade)
-{
-    Game_Info& info = G.Info;
-    int32_t n = info.Get_HA_Stage_Select() != -1 ? info.Get_HA_Stage_Select() : info.Get_Stage_Select();
-    std::string error;
-    if (!Content_Map_Check(n + 1, error)) {
-        eng::log(eng::LogLevel::Error, "%s; back to the lobby", error.c_str());
-        Pending_To_Lobby(fade);
-        return;
-    }
-    info.Set_Booster(false, false, false, false);
-    eng::Director::getInstance()->replaceSceneFade(Scene_Stage::createScene(), fade);
 }
