@@ -5,7 +5,7 @@
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/data/Content_File.h"
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 #include "lobby/Scene_Main.h"
 #include "stage/Scene_Stage.h"
 #include "story/Scene_HA.h"

@@ -5,7 +5,7 @@
 #include "story/Scene_GDPR.h"
 
 #include "core/Scene_Replace.h"
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 #include "lobby/Scene_Main.h"
 
 Scene_GDPR* Scene_GDPR::create()

@@ -3,7 +3,7 @@
 #include "editor/Scene_Make.h"
 
 #include "core/Scene_Replace.h"
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 #include "lobby/Scene_Main.h"
 
 bool Scene_Make::init()

@@ -3,7 +3,7 @@
 #include "story/Scene_Term.h"
 
 #include "core/Scene_Replace.h"
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 #include "lobby/Scene_Main.h"
 #include "core/_G.h"
 #include "story/SceneStory.h"

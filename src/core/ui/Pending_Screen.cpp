@@ -1,4 +1,4 @@
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 
 #include "core/_G.h"
 
@@ -7,11 +7,12 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/text/Label.h"
 
+#include <climits>
 #include <utility>
 
 namespace {
 
-// Takes every touch and the back key over the placeholder and hands over once.
+// Takes every touch and the back key over the notice and hands over once.
 class Pending_Door : public eng::Layer
 {
 public:
@@ -25,10 +26,14 @@ public:
     }
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch*, eng::Event*) override { Go(); }
-    void onKeyReleased(int key, eng::Event*) override
+    void onKeyReleased(int key, eng::Event* event) override
     {
-        if (key == eng::KeyCode::BACK)
-            Go();
+        if (key != eng::KeyCode::BACK)
+            return;
+        // the key is the notice's: what lies below it never sees it
+        if (event)
+            event->stopPropagation();
+        Go();
     }
 
 private:
@@ -43,6 +48,16 @@ private:
     std::function<void()> next_;
     bool done_ = false;
 };
+
+// Above every child node holds now.
+int Top_Z(const eng::Node* node)
+{
+    int z = 0;
+    for (const eng::Node* child : node->getChildren())
+        if (child->getLocalZOrder() >= z)
+            z = child->getLocalZOrder() == INT_MAX ? INT_MAX : child->getLocalZOrder() + 1;
+    return z;
+}
 
 } // namespace
 
@@ -65,4 +80,23 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
             delete door;
         }
     }
+}
+
+void Pending_Popup(eng::Node* owner, const std::string& name, const std::string& missing,
+                   std::function<void()> give_back)
+{
+    if (!owner)
+        return;
+    eng::Layer* notice = eng::Layer::create();
+    if (!notice)
+        return;
+    owner->addChild(notice, Top_Z(owner));
+    Pending_Screen(notice, name, missing, [notice, give_back = std::move(give_back)] {
+        // The door that runs this is the notice's: kept until the frame ends.
+        notice->retain();
+        notice->removeFromParent();
+        notice->autorelease();
+        if (give_back)
+            give_back();
+    });
 }
