@@ -1,9 +1,8 @@
 #include "app/StageLaunch.h"
 
 #include "core/_G.h"
+#include "core/Scene_Replace.h"
 #include "core/boot/HelloWorld.h"
-#include "core/data/Content_File.h"
-#include "core/data/Map_File.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -39,17 +38,6 @@ void StageLaunch::attach()
     if (stage_ <= 0 && seed_ < 0)
         return;
     hook_ = eng::Director::getInstance()->addFrameHook(eng::FrameSlot::AFTER_FRAME, [this](float) { afterFrame(); });
-}
-
-bool StageLaunch::checkMap(int stage, std::string& error)
-{
-    const std::string name = Map_File::File_Name(stage, Map_File::MAIN);
-    std::string text;
-    Map_Stage map;
-    if (Content_File_Read(name, text) && Map_File::Read_Main(text.data(), text.size(), map))
-        return true;
-    error = "stage " + std::to_string(stage) + ": cannot read " + name;
-    return false;
 }
 
 void StageLaunch::afterFrame()
@@ -99,13 +87,5 @@ void StageLaunch::startStage(int number)
     info.Set_Random_Booster_CHK(false);
     G.Music_Stop("MUSIC_LOBBY.mp3");
 
-    eng::Scene* scene = eng::Scene::create();
-    Scene_Stage* stage = new Scene_Stage();
-    if (stage->init()) {
-        stage->autorelease();
-        scene->addChild(stage);
-    } else {
-        delete stage;
-    }
-    eng::Director::getInstance()->replaceScene(scene);
+    Scene_Replace(new Scene_Stage());
 }

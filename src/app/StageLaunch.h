@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // What --stage and --seed ask of a run. Once the boot has handed over, the C
 // generator and the engine's random engine are seeded (after the boot's own
 // seed); once the scene it handed over to has entered, the stage starts as
@@ -22,9 +20,6 @@ public:
     // 1 when the stage's map did not load (the stage has said so), else 0.
     int exitCode() const { return failed_ ? 1 : 0; }
 
-    // Before any window: the map of stage n (1-1000) can be read. False with
-    // the line for the user in error otherwise.
-    static bool checkMap(int stage, std::string& error);
     // Stage n (1-1000) as the ready popup starts it: that selection, no
     // boosters, a new stage scene in place of the running one.
     static void startStage(int stage);

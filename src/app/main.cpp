@@ -3,6 +3,7 @@
 #include "app/StageAutoplay.h"
 #include "app/StageLaunch.h"
 #include "core/boot/AppDelegate.h"
+#include "core/data/Content_File.h"
 #include "core/host/Service_Settings.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/Screenshot.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
     std::string unusable;
     if (!files->checkWritablePath(unusable) || !files->checkContentRoot(unusable) ||
         !eng::FontSet::getInstance().check(unusable) ||
-        (flags.stage > 0 && !StageLaunch::checkMap(flags.stage, unusable))) {
+        (flags.stage > 0 && !Content_Map_Check(flags.stage, unusable))) {
         eng::log(LogLevel::Error, "%s", unusable.c_str());
         return 1;
     }

@@ -164,6 +164,39 @@ TEST_F(BootTest, RoutingTable)
     }
 }
 
+// A next scene that cannot be built leaves the boot showing, not an empty
+// screen, and the boot does not try again frame after frame.
+TEST_F(BootTest, AHandOverWhoseSceneFailsKeepsTheBoot)
+{
+    struct Case
+    {
+        const char* what;
+        bool seen_once;
+        bool* fails;
+        int* init_calls;
+    } cases[] = {
+        {"the opening story", false, &g_SceneStory_Init_Fails, &g_SceneStory_Init_Calls},
+        {"the lobby", true, &g_Scene_Main_Init_Fails, &g_Scene_Main_Init_Calls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Next_Case();
+        if (c.seen_once)
+            G.Info.CHK_Once();
+        *c.fails = true;
+        Start_Boot();
+        Frames(20);
+        *c.fails = false;
+        EXPECT_EQ(G.Boot_Done, 1);
+        EXPECT_EQ(*c.init_calls, 1);
+        EXPECT_EQ(Running_Layer(), Boot);
+        EXPECT_TRUE(Boot->isRunning());
+        Frames(40);
+        EXPECT_EQ(*c.init_calls, 1);
+        EXPECT_EQ(Running_Layer(), Boot);
+    }
+}
+
 TEST_F(BootTest, ASecondBootSkipsTheFirstTimePart)
 {
     g_Load_Once = 1;

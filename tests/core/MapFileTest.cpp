@@ -6,11 +6,13 @@
 #include <map>
 #include <string>
 
+#include "core/data/Content_File.h"
 #include "core/data/Content_Tables.h"
 #include "core/data/Map_File.h"
 #include "core/data/Map_State.h"
 #include "platform/files/FileUtils.h"
 #include "support/Byte_Fixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -822,4 +824,36 @@ TEST(MapFile, SaveWritesTheSixFilesTheLoaderReads)
     EXPECT_EQ(holder.Info[1].Object_List[0].ID, 1);
     EXPECT_EQ(Map_File::Save((dir / "missing").string() + "/", 1, st), 0);
     fs::remove_all(dir);
+}
+
+// The check the story and kzq --stage make before a stage: the main file is
+// found through the search paths and reads as a map.
+TEST(MapFile, MapCheckFindsAndReadsTheMainFile)
+{
+    TempDir content;
+    std::filesystem::create_directories(content.file("Images"));
+    content.write("Images/Map_001.txt", Main_Text(kBoth, 2));
+    content.write("Images/Map_002.txt", Replace(Main_Text(""), "Area_Total\t1", "Area_Total\t7"));
+    content.write("Images/Map_003.txt", "");
+    content.write("Images/Map_1000.txt", Main_Text(""));
+    eng::FileUtils::getInstance()->reset();
+    eng::FileUtils::getInstance()->setContentRoot(content.path());
+    struct Case
+    {
+        int stage;
+        const char* error; // "" when it reads
+    } cases[] = {
+        {1, ""},
+        {1000, ""},
+        {2, "stage 2: cannot read Map_002.txt"}, // seven areas
+        {3, "stage 3: cannot read Map_003.txt"}, // empty
+        {4, "stage 4: cannot read Map_004.txt"}, // missing
+    };
+    for (const Case& c : cases) {
+        const bool reads = c.error[0] == '\0';
+        std::string error = "untouched";
+        EXPECT_EQ(Content_Map_Check(c.stage, error), reads) << c.stage;
+        EXPECT_EQ(error, reads ? "untouched" : c.error) << c.stage;
+    }
+    eng::FileUtils::getInstance()->reset();
 }

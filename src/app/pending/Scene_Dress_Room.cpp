@@ -2,7 +2,9 @@
 // to a new lobby, as its back button does, saving nothing.
 #include "avatar/Scene_Dress_Room.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 
 bool Scene_Dress_Room::init()
 {
@@ -14,5 +16,5 @@ bool Scene_Dress_Room::init()
 
 void Scene_Dress_Room::Callback_Back(eng::Ref*)
 {
-    Pending_To_Lobby(0.f);
+    Scene_Replace(New_Zeroed<Scene_Main>());
 }

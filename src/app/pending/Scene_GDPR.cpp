@@ -4,7 +4,9 @@
 // --consented to go past it).
 #include "story/Scene_GDPR.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 
 Scene_GDPR* Scene_GDPR::create()
 {
@@ -23,6 +25,6 @@ bool Scene_GDPR::init()
         return false;
     Pending_Screen(this, "Scene_GDPR",
                    "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.",
-                   [] { Pending_To_Lobby(0.f); });
+                   [] { Scene_Replace(New_Zeroed<Scene_Main>()); });
     return true;
 }

@@ -2,7 +2,9 @@
 // back to a new lobby, as its back button does.
 #include "story/Scene_HA.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 
 bool Scene_HA::init()
 {
@@ -39,5 +41,5 @@ void Scene_HA::Popup_Retrun(int32_t)
 
 void Scene_HA::Callback_Back(eng::Ref*)
 {
-    Pending_To_Lobby(0.f);
+    Scene_Replace(New_Zeroed<Scene_Main>());
 }

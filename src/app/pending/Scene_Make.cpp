@@ -2,12 +2,15 @@
 // to a new lobby, writing no map.
 #include "editor/Scene_Make.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 
 bool Scene_Make::init()
 {
     if (!eng::Layer::init())
         return false;
-    Pending_Screen(this, "Scene_Make", "The map editor is not built yet.", [] { Pending_To_Lobby(0.f); });
+    Pending_Screen(this, "Scene_Make", "The map editor is not built yet.",
+                   [] { Scene_Replace(New_Zeroed<Scene_Main>()); });
     return true;
 }

@@ -2,7 +2,9 @@
 // goes on to a new hidden-area map when g_ReStart is 20, else to a new lobby.
 #include "story/Scene_Restart.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 #include "story/Scene_HA.h"
 #include "story/Story_Globals.h"
 
@@ -12,9 +14,9 @@ bool Scene_Restart::init()
         return false;
     Pending_Screen(this, "Scene_Restart", "The hidden-area transit is not built yet.", [] {
         if (g_ReStart == 20)
-            Pending_Replace(new Scene_HA(), 1.0f);
+            Scene_Replace(new Scene_HA(), 1.0f);
         else
-            Pending_To_Lobby(0.f);
+            Scene_Replace(New_Zeroed<Scene_Main>());
     });
     return true;
 }

@@ -2,7 +2,9 @@
 // on to the opening story at the first start, else to the lobby.
 #include "story/Scene_Term.h"
 
-#include "app/pending/Pending_Screen.h"
+#include "core/Scene_Replace.h"
+#include "core/ui/Pending_Screen.h"
+#include "lobby/Scene_Main.h"
 #include "core/_G.h"
 #include "story/SceneStory.h"
 
@@ -13,10 +15,10 @@ constexpr float Term_Fade = 0.3f;
 void Term_Done()
 {
     if (!G.Info.CHK_Once()) {
-        Pending_To_Lobby(Term_Fade);
+        Scene_Replace(New_Zeroed<Scene_Main>(), Term_Fade);
         return;
     }
-    Pending_Replace(new SceneStory(), Term_Fade);
+    Scene_Replace(new SceneStory(), Term_Fade);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "story/Scene_Term.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -272,10 +273,8 @@ void HelloWorld::Step_Route()
     bool eea = checkingEEAUserJNI();
     if (G.Info.Get_Age() <= 0 || (g_Ready_GDPR != 2 && eea)) {
         Scene_Switched = 1;
-        eng::Scene* scene = eng::Scene::create();
-        if (Scene_GDPR* gdpr = Scene_GDPR::create())
-            scene->addChild(gdpr);
-        eng::Director::getInstance()->replaceScene(scene);
+        if (!Scene_Replace(new Scene_GDPR()))
+            eng::log(eng::LogLevel::Error, "the consent scene could not be built; the boot stays");
         return;
     }
     ThirdPratyInitializingAndSetConsentStatusJNI();
@@ -290,7 +289,6 @@ void HelloWorld::Hand_Over()
     G.Info.Save(false, true);
     Enter_Done = -1;
     Load_Done = -1;
-    eng::Scene* scene = eng::Scene::create();
 
     HeartAlarmPush(G.Text.Get_Text(303));
     AlarmPush(G.Text.Get_Text(498), 86400, 0);
@@ -298,14 +296,13 @@ void HelloWorld::Hand_Over()
 
     eng::Layer* next = nullptr;
     if (G.Option.Get_Language() == 0 && !CHK_Terms_Agree())
-        next = Scene_Term::create();
+        next = new Scene_Term();
     else if (G.Info.CHK_Once())
-        next = Build(new SceneStory());
+        next = new SceneStory();
     else
-        next = Build(New_Zeroed<Scene_Main>());
-    if (next != nullptr)
-        scene->addChild(next);
-    eng::Director::getInstance()->replaceSceneFade(scene, 0.3f);
+        next = New_Zeroed<Scene_Main>();
+    if (!Scene_Replace(next, 0.3f))
+        eng::log(eng::LogLevel::Error, "the next scene could not be built; the boot stays");
 }
 
 void HelloWorld::menuCloseCallback(eng::Ref*)

@@ -1,5 +1,7 @@
 #include "core/data/Content_File.h"
 
+#include "core/data/Map_File.h"
+
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -14,5 +16,16 @@ bool Content_Table_Read(const std::string& name, std::string& text)
     if (Content_File_Read(name, text))
         return true;
     eng::log(eng::LogLevel::Error, "content table %s cannot be read; it stays empty", name.c_str());
+    return false;
+}
+
+bool Content_Map_Check(int stage, std::string& error)
+{
+    const std::string name = Map_File::File_Name(stage, Map_File::MAIN);
+    std::string text;
+    Map_Stage map;
+    if (Content_File_Read(name, text) && Map_File::Read_Main(text.data(), text.size(), map))
+        return true;
+    error = "stage " + std::to_string(stage) + ": cannot read " + name;
     return false;
 }

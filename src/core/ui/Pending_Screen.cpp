@@ -1,27 +1,18 @@
-#include "app/pending/Pending_Screen.h"
+#include "core/ui/Pending_Screen.h"
 
 #include "core/_G.h"
-#include "core/Scene_Replace.h"
-#include "core/data/Content_File.h"
-#include "core/data/Map_File.h"
-#include "lobby/Scene_Main.h"
-#include "stage/Scene_Stage.h"
 
-#include "platform/base/Log.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/LayerColor.h"
-#include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 
-#include <cstring>
-#include <new>
+#include <climits>
 #include <utility>
 
 namespace {
 
-// Takes every touch and the back key over the placeholder and hands over once.
+// Takes every touch and the back key over the notice and hands over once.
 class Pending_Door : public eng::Layer
 {
 public:
@@ -35,10 +26,14 @@ public:
     }
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch*, eng::Event*) override { Go(); }
-    void onKeyReleased(int key, eng::Event*) override
+    void onKeyReleased(int key, eng::Event* event) override
     {
-        if (key == eng::KeyCode::BACK)
-            Go();
+        if (key != eng::KeyCode::BACK)
+            return;
+        // the key is the notice's: what lies below it never sees it
+        if (event)
+            event->stopPropagation();
+        Go();
     }
 
 private:
@@ -53,6 +48,16 @@ private:
     std::function<void()> next_;
     bool done_ = false;
 };
+
+// Above every child node holds now.
+int Top_Z(const eng::Node* node)
+{
+    int z = 0;
+    for (const eng::Node* child : node->getChildren())
+        if (child->getLocalZOrder() >= z)
+            z = child->getLocalZOrder() == INT_MAX ? INT_MAX : child->getLocalZOrder() + 1;
+    return z;
+}
 
 } // namespace
 
@@ -77,35 +82,21 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
     }
 }
 
-void Pending_Replace(eng::Layer* layer, float fade)
+void Pending_Popup(eng::Node* owner, const std::string& name, const std::string& missing,
+                   std::function<void()> give_back)
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    eng::Director::getInstance()->replaceSceneFade(scene, fade);
-}
-
-void Pending_To_Lobby(float fade)
-{
-    Pending_Replace(New_Zeroed<Scene_Main>(), fade);
-}
-
-void Pending_To_Stage(float fade)
-{
-    Game_Info& info = G.Info;
-    int32_t n = info.Get_HA_Stage_Select() != -1 ? info.Get_HA_Stage_Select() : info.Get_Stage_Select();
-    const std::string name = Map_File::File_Name(n + 1, Map_File::MAIN);
-    std::string text;
-    Map_Stage map;
-    if (!Content_File_Read(name, text) || !Map_File::Read_Main(text.data(), text.size(), map)) {
-        eng::log(eng::LogLevel::Error, "stage %d: cannot read %s; back to the lobby", n + 1, name.c_str());
-        Pending_To_Lobby(fade);
+    if (!owner)
         return;
-    }
-    info.Set_Booster(false, false, false, false);
-    eng::Director::getInstance()->replaceSceneFade(Scene_Stage::createScene(), fade);
+    eng::Layer* notice = eng::Layer::create();
+    if (!notice)
+        return;
+    owner->addChild(notice, Top_Z(owner));
+    Pending_Screen(notice, name, missing, [notice, give_back = std::move(give_back)] {
+        // The door that runs this is the notice's: kept until the frame ends.
+        notice->retain();
+        notice->removeFromParent();
+        notice->autorelease();
+        if (give_back)
+            give_back();
+    });
 }
