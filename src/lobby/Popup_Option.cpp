@@ -501,34 +501,14 @@ void Popup_Option::Callback_Sound(eng::Ref*)
 {
     if (!Panel)
         return;
-    const uint8_t v = G.Option.Get_Volume_Sound();
-    if (v == 1) {
-        G.Option.Set_Volume_Sound(0);
-        Icon_Sound->setSpriteFrame("icon_sound_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Sound(1);
-        Icon_Sound->setSpriteFrame("icon_sound.png");
-    }
-    G.Option.Save();
-    // after the switch: turning sound off is silent, turning it on is heard
-    G.Sound_Play(BUTTON_SOUND, false);
+    G.Press_Switch(_G::SWITCH_SOUND, Icon_Sound, false);
 }
 
 void Popup_Option::Callback_Music(eng::Ref*)
 {
     if (!Panel)
         return;
-    const uint8_t v = G.Option.Get_Volume_Music();
-    if (v == 1) {
-        G.Option.Set_Volume_Music(0);
-        Icon_Music->setSpriteFrame("icon_bgm_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Music(1);
-        G.Music_RePlay();
-        Icon_Music->setSpriteFrame("icon_bgm.png");
-    }
-    G.Option.Save();
-    G.Sound_Play(BUTTON_SOUND, false);
+    G.Press_Switch(_G::SWITCH_MUSIC, Icon_Music, true);
 }
 
 void Popup_Option::Callback_Alarm(eng::Ref*)
