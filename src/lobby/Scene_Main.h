@@ -343,8 +343,8 @@ protected:
     // Step 13: the first reward or reopening left for this lobby.
     void Hand_Over_Words();
 
-    // Filled by the bar's own code: step 2's buttons, counters and marks, and
-    // step 9's move off-screen before the slide-in.
+    // Filled by the bar's own code: step 2's buttons, counters and marks (in
+    // three steps, below), and step 9's move off-screen before the slide-in.
     void Load_Button_Bar();
     void Bar_Off_Screen();
     // What every bar button does first: nothing while a popup shows (false);
@@ -396,4 +396,16 @@ protected:
     // f on each receiver of a moving or lifted finger, in order.
     template <class F>
     void Each_Drag_Receiver(F&& f);
+
+private:
+    // ---- the button bar's steps, in the order Load_Button_Bar runs them ----
+    // The buttons with their icons, captions and counters, in Btn_Menu.
+    void Load_Bar_Buttons();
+    // The gold pendant with its count, then where every button and the
+    // pendant stand (their homes), from the dress-room button's width.
+    void Load_Bar_Layout();
+    // The bonus marks, then what shows at load: the Facebook state, the
+    // badges, the buttons the progress opens, the package or time machine,
+    // the hearts.
+    void Load_Bar_Marks();
 };
