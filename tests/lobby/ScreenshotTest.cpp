@@ -127,7 +127,7 @@ TEST_F(Lobby_Screenshot, TheStreakPopupFromTheStart)
     lobby->Callback_Stage_Start(nullptr);
     Frames(20);
     ASSERT_TRUE(lobby->m_Popup_VCB.Get_Visible());
-    EXPECT_EQ(Text_Of(lobby->m_Popup_VCB.Font_Title), G.Text.Get_Text(488));
+    EXPECT_EQ(Text_Of(Peek(lobby->m_Popup_VCB, VCB_Peek::Font_Title)), G.Text.Get_Text(488));
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     eng::Image shot;
