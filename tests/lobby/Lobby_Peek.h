@@ -1,6 +1,8 @@
 #pragma once
 // The lobby popups' members, read by the tests through pointers to members
 // taken in a subclass of each popup: Peek(popup, Wait_Peek::Dim).
+#include "lobby/Popup_Exit.h"
+#include "lobby/Popup_Main.h"
 #include "lobby/Popup_VCB.h"
 #include "lobby/Popup_Wait.h"
 
@@ -35,4 +37,40 @@ public:
     static constexpr auto Dim = &Wait_Peek::m_Dim;
     static constexpr auto Block = &Wait_Peek::m_Block;
     static constexpr auto Font_Text = &Wait_Peek::m_Font_Text;
+};
+
+class Exit_Peek : public Popup_Exit
+{
+public:
+    static constexpr auto Popup_Layer = &Exit_Peek::m_Popup_Layer;
+    static constexpr auto Lobby = &Exit_Peek::m_Lobby;
+    static constexpr auto Exit = &Exit_Peek::m_Exit;
+    static constexpr auto Panel = &Exit_Peek::m_Panel;
+    static constexpr auto Menu = &Exit_Peek::m_Menu;
+    static constexpr auto Btn_No = &Exit_Peek::m_Btn_No;
+    static constexpr auto Btn_Yes = &Exit_Peek::m_Btn_Yes;
+    static constexpr auto Font_No = &Exit_Peek::m_Font_No;
+    static constexpr auto Font_Yes = &Exit_Peek::m_Font_Yes;
+    static constexpr auto Message = &Exit_Peek::m_Message;
+    static constexpr auto Entrance = &Exit_Peek::m_Entrance;
+};
+
+class Main_Peek : public Popup_Main
+{
+public:
+    static constexpr auto Popup_Layer = &Main_Peek::m_Popup_Layer;
+    static constexpr auto Lobby = &Main_Peek::m_Lobby;
+    static constexpr auto Map = &Main_Peek::m_Map;
+    static constexpr auto Panel = &Main_Peek::m_Panel;
+    static constexpr auto Menu = &Main_Peek::m_Menu;
+    static constexpr auto Font_Title = &Main_Peek::m_Font_Title;
+    static constexpr auto Body = &Main_Peek::m_Body;
+    static constexpr auto Picture = &Main_Peek::m_Picture;
+    static constexpr auto Type = &Main_Peek::m_Type;
+    static constexpr auto Value = &Main_Peek::m_Value;
+    static constexpr auto Btn_Close = &Main_Peek::m_Btn_Close;
+    static constexpr auto Btn_Ok = &Main_Peek::m_Btn_Ok;
+    static constexpr auto Font_Ok = &Main_Peek::m_Font_Ok;
+    static constexpr auto Store_Count = &Main_Peek::m_Store_Count;
+    static constexpr auto Review = &Main_Peek::m_Review;
 };

@@ -229,8 +229,8 @@ TEST_F(Lobby_Screenshot, TheLockedStarBoxMessage)
     ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_star_box_locked.png"));
     // The star stands on the panel's face.
-    const eng::Vec2 star = lobby->m_Popup_Main.Picture->convertToWorldSpaceAR(eng::Vec2::ZERO);
-    const eng::Vec2 face = lobby->m_Popup_Main.Panel->convertToWorldSpace(eng::Vec2(40, 40));
+    const eng::Vec2 star = Peek(lobby->m_Popup_Main, Main_Peek::Picture)->convertToWorldSpaceAR(eng::Vec2::ZERO);
+    const eng::Vec2 face = Peek(lobby->m_Popup_Main, Main_Peek::Panel)->convertToWorldSpace(eng::Vec2(40, 40));
     const int x = int(star.x), y = 1279 - int(star.y);
     EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(int(face.x), 1279 - int(face.y))), 40)
         << colourText(shot.pixelAt(x, y));

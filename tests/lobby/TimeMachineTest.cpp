@@ -521,44 +521,45 @@ TEST_F(Lobby_Popups, TheInfoPopupByType)
         box.Set_Visible(true, row.Type, row.Value);
 
         ASSERT_TRUE(box.Get_Visible());
-        EXPECT_EQ(box.Popup_Layer->getParent(), lobby);
-        EXPECT_EQ(box.Popup_Layer->getLocalZOrder(), 100009);
-        EXPECT_EQ(box.Type, row.Type);
-        EXPECT_EQ(box.Value, row.Value);
-        EXPECT_EQ(box.Btn_Close->isVisible(), row.Close);
-        EXPECT_EQ(Text_Of(box.Font_Ok), row.Ok);
-        EXPECT_EQ(box.Review, row.Review);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getParent(), lobby);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getLocalZOrder(), 100009);
+        EXPECT_EQ(Peek(box, Main_Peek::Type), row.Type);
+        EXPECT_EQ(Peek(box, Main_Peek::Value), row.Value);
+        EXPECT_EQ(Peek(box, Main_Peek::Btn_Close)->isVisible(), row.Close);
+        EXPECT_EQ(Text_Of(Peek(box, Main_Peek::Font_Ok)), row.Ok);
+        EXPECT_EQ(Peek(box, Main_Peek::Review), row.Review);
         switch (row.Picture) {
         case Pic::None:
-            EXPECT_FALSE(Shows_Frame(box.Picture, "eff_star.png") || Shows_Frame(box.Picture, "ha_area_02.png"));
+            EXPECT_FALSE(Shows_Frame(Peek(box, Main_Peek::Picture), "eff_star.png") ||
+                         Shows_Frame(Peek(box, Main_Peek::Picture), "ha_area_02.png"));
             break;
-        case Pic::Star: EXPECT_TRUE(Shows_Frame(box.Picture, "eff_star.png")); break;
-        case Pic::Area: EXPECT_TRUE(Shows_Frame(box.Picture, "ha_area_02.png")); break;
+        case Pic::Star: EXPECT_TRUE(Shows_Frame(Peek(box, Main_Peek::Picture), "eff_star.png")); break;
+        case Pic::Area: EXPECT_TRUE(Shows_Frame(Peek(box, Main_Peek::Picture), "ha_area_02.png")); break;
         }
         if (row.Picture != Pic::None)
-            Expect_Near(box.Picture->getPosition(), row.Picture_At);
-        EXPECT_EQ(box.Font_Title.Get_Visible(), row.Title != nullptr);
+            Expect_Near(Peek(box, Main_Peek::Picture)->getPosition(), row.Picture_At);
+        EXPECT_EQ(Peek(box, Main_Peek::Font_Title).Get_Visible(), row.Title != nullptr);
         if (row.Title) {
-            EXPECT_EQ(Text_Of(box.Font_Title), row.Title);
-            EXPECT_EQ(box.Font_Title.Front_Label->getSystemFontSize(), row.Title_Size);
-            Expect_Near(box.Font_Title.Front_Label->getPosition(), row.Title_At);
+            EXPECT_EQ(Text_Of(Peek(box, Main_Peek::Font_Title)), row.Title);
+            EXPECT_EQ(Peek(box, Main_Peek::Font_Title).Front_Label->getSystemFontSize(), row.Title_Size);
+            Expect_Near(Peek(box, Main_Peek::Font_Title).Front_Label->getPosition(), row.Title_At);
         }
-        EXPECT_EQ(box.Body->getString(), row.Body);
-        Expect_Near(box.Body->getPosition(), row.Body_At);
+        EXPECT_EQ(Peek(box, Main_Peek::Body)->getString(), row.Body);
+        Expect_Near(Peek(box, Main_Peek::Body)->getPosition(), row.Body_At);
 
         // Every type comes in from the left with the OK button popping in last.
         EXPECT_EQ(Effect_Plays(SOUND_SLIDE), 1);
-        EXPECT_EQ(box.Panel->getPosition(), eng::Vec2(-600, 640));
-        EXPECT_FALSE(box.Btn_Ok->isVisible());
-        EXPECT_FALSE(box.Menu->isEnabled());
+        EXPECT_EQ(Peek(box, Main_Peek::Panel)->getPosition(), eng::Vec2(-600, 640));
+        EXPECT_FALSE(Peek(box, Main_Peek::Btn_Ok)->isVisible());
+        EXPECT_FALSE(Peek(box, Main_Peek::Menu)->isEnabled());
         EXPECT_FALSE(lobby->Run);
         EXPECT_FALSE(lobby->UI_Layer->isVisible());
         Frames(5);
-        EXPECT_TRUE(box.Btn_Ok->isVisible());
-        EXPECT_TRUE(box.Menu->isEnabled());
+        EXPECT_TRUE(Peek(box, Main_Peek::Btn_Ok)->isVisible());
+        EXPECT_TRUE(Peek(box, Main_Peek::Menu)->isEnabled());
         Frames(30);
-        EXPECT_EQ(box.Panel->getPosition(), eng::Vec2(360, 704));
-        EXPECT_FLOAT_EQ(box.Btn_Ok->getScale(), 1.f);
+        EXPECT_EQ(Peek(box, Main_Peek::Panel)->getPosition(), eng::Vec2(360, 704));
+        EXPECT_FLOAT_EQ(Peek(box, Main_Peek::Btn_Ok)->getScale(), 1.f);
         EXPECT_EQ(Review_Calls(), 0u);
     }
 
@@ -605,7 +606,7 @@ TEST_F(Lobby_Popups, TheReviewPageOpensOnTheFirstOkAfterAShowOnly)
             EXPECT_TRUE(box.CHK_Back_Key());
             EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0);
         } else {
-            box.Btn_Ok->activate();
+            Peek(box, Main_Peek::Btn_Ok)->activate();
             EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
             // A second OK without a show opens nothing more.
             box.Callback_Ok(nullptr);
@@ -613,7 +614,7 @@ TEST_F(Lobby_Popups, TheReviewPageOpensOnTheFirstOkAfterAShowOnly)
         EXPECT_FALSE(box.Get_Visible());
         EXPECT_TRUE(lobby->Run);
         EXPECT_EQ(Review_Calls(), s.Reviews);
-        EXPECT_EQ(box.Store_Count, s.Type == 2 ? s.Store_Stage : box.Store_Count);
+        EXPECT_EQ(Peek(box, Main_Peek::Store_Count), s.Type == 2 ? s.Store_Stage : Peek(box, Main_Peek::Store_Count));
     }
 }
 
@@ -632,7 +633,7 @@ TEST_F(Lobby_Popups, TheBackKeyHidesAnyTypeWithoutItsOk)
         Audio_Recorder()->clear();
         lobby->onKeyReleased(BACK, nullptr);
         EXPECT_FALSE(box.Get_Visible());
-        EXPECT_FALSE(box.Popup_Layer->isVisible());
+        EXPECT_FALSE(Peek(box, Main_Peek::Popup_Layer)->isVisible());
         EXPECT_TRUE(lobby->Run);
         EXPECT_TRUE(lobby->UI_Layer->isVisible());
         // The lobby's own key sound, none of the popup's buttons.
@@ -671,7 +672,7 @@ TEST_F(Lobby_Popups, TheNextHiddenAreaFromTheMap)
         Frame();
         Popup_Main box;
         box.Init_Popup_Main(nullptr, map, map);
-        EXPECT_EQ(box.Popup_Layer->getParent(), map);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getParent(), map);
         box.Set_Visible(true, Popup_Main::HIDDEN_AREA, 2);
         EXPECT_FALSE(g_Neighbours.State(map).Visible);
         Frames(40);
@@ -679,8 +680,8 @@ TEST_F(Lobby_Popups, TheNextHiddenAreaFromTheMap)
         Seen = g_Neighbours.Calls.size();
 
         switch (row.How) {
-        case Press::Ok: box.Btn_Ok->activate(); break;
-        case Press::Close: box.Btn_Close->activate(); break;
+        case Press::Ok: Peek(box, Main_Peek::Btn_Ok)->activate(); break;
+        case Press::Close: Peek(box, Main_Peek::Btn_Close)->activate(); break;
         case Press::Back_Key: EXPECT_TRUE(box.CHK_Back_Key()); break;
         }
         EXPECT_FALSE(box.Get_Visible());
@@ -709,7 +710,7 @@ TEST_F(Lobby_Popups, TheHiddenAreaOkFromTheLobbyOnlyCloses)
     lobby->m_Popup_Main.Set_Visible(true, Popup_Main::HIDDEN_AREA, 2);
     Frames(40);
     Audio_Recorder()->clear();
-    lobby->m_Popup_Main.Btn_Ok->activate();
+    Peek(lobby->m_Popup_Main, Main_Peek::Btn_Ok)->activate();
     EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
     EXPECT_FALSE(lobby->m_Popup_Main.Get_Visible());
     EXPECT_TRUE(lobby->Run);
