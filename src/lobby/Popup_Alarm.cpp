@@ -63,7 +63,7 @@ void Popup_Alarm::Init_Popup_Alarm(Popup_Option* option, Scene_Main* lobby)
 
 eng::Node* Popup_Alarm::Parent() const
 {
-    return Option ? static_cast<eng::Node*>(Option->Popup_Layer) : static_cast<eng::Node*>(Lobby);
+    return Option ? static_cast<eng::Node*>(Option->Get_Popup_Layer()) : static_cast<eng::Node*>(Lobby);
 }
 
 void Popup_Alarm::Build()

@@ -40,7 +40,7 @@ void Popup_CS::Init_Popup_CS(Popup_Option* option)
 void Popup_CS::Build()
 {
     Dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, DIM_ALPHA), G.Win_Size.width, G.Win_Size.height);
-    Owner->Lobby->addChild(Dim, Z_DIM);
+    Owner->Get_Lobby()->addChild(Dim, Z_DIM);
 
     Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
     Dim->addChild(Panel);
@@ -97,7 +97,7 @@ void Popup_CS::Set_Visible(bool show, int32_t type)
     if (show) {
         if (!Panel) {
             // Nothing to stand on before the options have an owner.
-            if (!Owner || !Owner->Lobby)
+            if (!Owner || !Owner->Get_Lobby())
                 return;
             Build();
         } else {

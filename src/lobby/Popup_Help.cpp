@@ -32,7 +32,7 @@ void Popup_Help::Build()
     Panel = eng::Sprite::createWithSpriteFrameName("popup_large.png");
     Panel->setPosition(G.Win_Center);
     // Beside the options' own layer, which hides while the page shows.
-    eng::Node* layer = Option->Popup_Layer;
+    eng::Node* layer = Option->Get_Popup_Layer();
     if (layer->getParent())
         layer->getParent()->addChild(Panel, layer->getLocalZOrder() + Z_HELP);
     else
@@ -75,7 +75,7 @@ void Popup_Help::Build()
 void Popup_Help::Set_Visible(bool show)
 {
     // Without an initialised options popup there is nowhere to draw it.
-    if (show && !Panel && Option && Option->Popup_Layer)
+    if (show && !Panel && Option && Option->Get_Popup_Layer())
         Build();
     if (!Panel)
         return;

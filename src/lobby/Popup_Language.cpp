@@ -43,7 +43,7 @@ int Popup_Language::Row_Of(int language) const
 
 void Popup_Language::Build()
 {
-    Panel = List_Panel(Option->Lobby);
+    Panel = List_Panel(Option->Get_Lobby());
     const eng::Size ps = Panel->getContentSize();
     Slid_Layer = List_Window(Panel);
 
@@ -76,7 +76,7 @@ void Popup_Language::Build()
 
 void Popup_Language::Set_Visible(bool show)
 {
-    if (!Option || !Option->Lobby || (!show && !Panel))
+    if (!Option || !Option->Get_Lobby() || (!show && !Panel))
         return;
     if (!Panel)
         Build();

@@ -50,7 +50,7 @@ void Popup_Movie::Init_Popup_Movie(Popup_Option* option)
 
 void Popup_Movie::Build()
 {
-    Panel = List_Panel(Option->Lobby);
+    Panel = List_Panel(Option->Get_Lobby());
     Slid_Layer = List_Window(Panel);
     for (int i = 0; i < ROWS; ++i) {
         Btn_Row[i] = List_Row(
@@ -68,7 +68,7 @@ void Popup_Movie::Build()
 
 void Popup_Movie::Set_Visible(bool show)
 {
-    if (!Option || !Option->Lobby || (!show && !Panel))
+    if (!Option || !Option->Get_Lobby() || (!show && !Panel))
         return;
     if (!Panel)
         Build();

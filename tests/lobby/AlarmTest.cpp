@@ -294,13 +294,13 @@ TEST_F(Lobby_Alarm, CloudLoadYesShowsTheOverlayOnlyWithAnOptionsOwner)
     Popup_Alarm held;
     held.Init_Popup_Alarm(&o, nullptr);
     held.Set_Type(7, -1);
-    EXPECT_EQ(held.Panel->getParent(), o.Popup_Layer);
+    EXPECT_EQ(held.Panel->getParent(), Peek(o, Option_Peek::Popup_Layer));
     held.Set_Visible(true);
-    EXPECT_FALSE(o.Menu->isEnabled());
+    EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
     EXPECT_FALSE(lobby->Run) << "the lobby stays off under the options";
     held.Callback_Yes(nullptr);
     EXPECT_FALSE(held.Get_Visible());
-    EXPECT_TRUE(o.Menu->isEnabled());
+    EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
     ASSERT_NE(o.Get_Util_Alarm_Connect()->Get_Dim(), nullptr);
     EXPECT_TRUE(o.Get_Util_Alarm_Connect()->Get_Dim()->isVisible());
     held.Panel->removeFromParent();
@@ -357,10 +357,10 @@ TEST_F(Lobby_Help, OpeningClosesTheOptionsAndClosingBringsThemBackSlidingIn)
         EXPECT_FALSE(help.Menu->isVisible()) << row.Name;
         EXPECT_TRUE(o->Get_Visible()) << row.Name;
         EXPECT_GT(Effect_Plays("SOUND_SLIDE_POPUP.wav"), 0) << row.Name << ": the options slide in";
-        EXPECT_LT(o->Panel->getPositionX(), 0.f) << row.Name << ": from the left";
+        EXPECT_LT(Peek(o, Option_Peek::Panel)->getPositionX(), 0.f) << row.Name << ": from the left";
         Frames(60);
-        EXPECT_NEAR(o->Panel->getPositionY(), 0.55f * 1280.f, 0.01f) << row.Name;
-        EXPECT_TRUE(o->Menu->isEnabled()) << row.Name;
+        EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), 0.55f * 1280.f, 0.01f) << row.Name;
+        EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled()) << row.Name;
         EXPECT_FALSE(help.CHK_Back_Key()) << row.Name;
         help.Panel->removeFromParent();
     }

@@ -125,7 +125,7 @@ protected:
         o->Callback_Language(nullptr);
         Frames(60);
         Audio_Recorder()->clear();
-        return &o->m_Popup_Language;
+        return &Peek(o, Option_Peek::Popup_Language);
     }
 
     Popup_Movie* Movies()
@@ -136,7 +136,7 @@ protected:
         o->Callback_Movie(nullptr);
         Frames(60);
         Audio_Recorder()->clear();
-        return &o->m_Popup_Movie;
+        return &Peek(o, Option_Peek::Popup_Movie);
     }
 
     // The rows whose check box is on.
@@ -190,13 +190,13 @@ TEST_F(Lobby_Lists, APickSwitchesTheLanguageAtOnce)
     EXPECT_EQ(G.Avatar_Text.Get_Text(1), Cell(1, 1));
     EXPECT_EQ(Text_Of(p->Font_Title), Cell(10, 1));
     EXPECT_EQ(Text_Of(p->Font_Close), Cell(27, 1));
-    EXPECT_EQ(Text_Of(o->Font_Close), Cell(27, 1));
-    EXPECT_EQ(Text_Of(o->Font_Title), Cell(5, 1));
+    EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Close)), Cell(27, 1));
+    EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Title)), Cell(5, 1));
     // the rows keep the names they were built with
     EXPECT_EQ(Text_Of(p->Font_Row[1]), Cell(10, 13));
     EXPECT_EQ(Text_Of(p->Font_Row[13]), Cell(19, 13));
     EXPECT_EQ(Checked(*p), std::vector<int>{1});
-    EXPECT_EQ(o->Language_Changed, 1);
+    EXPECT_EQ(Peek(o, Option_Peek::Language_Changed), 1);
     EXPECT_EQ(Pushes(), (std::vector<std::string>{Cell(303, 1), Cell(498, 1), Cell(499, 1)}));
     EXPECT_TRUE(p->Get_Visible());
 
@@ -303,11 +303,11 @@ TEST_F(Lobby_Lists, ClosingThePickerBringsTheOptionsBackAtTheCentre)
     EXPECT_FALSE(o->Get_Touch_Use());
     Frames(60);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_NEAR(o->Panel->getPositionX(), G.Win_Center.x, 0.01f);
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionX(), G.Win_Center.x, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
     // the language stays as it was
     EXPECT_EQ(G.Option.Get_Language(), 13);
-    EXPECT_EQ(o->Language_Changed, 0);
+    EXPECT_EQ(Peek(o, Option_Peek::Language_Changed), 0);
 }
 
 TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
@@ -324,7 +324,8 @@ TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
             o->Callback_Movie(nullptr);
         Frames(60);
         auto child_shown = [&] {
-            return c == PICKER ? o->m_Popup_Language.Get_Visible() : o->m_Popup_Movie.Get_Visible();
+            return c == PICKER ? Peek(o, Option_Peek::Popup_Language).Get_Visible()
+                               : Peek(o, Option_Peek::Popup_Movie).Get_Visible();
         };
         ASSERT_TRUE(child_shown());
 
@@ -333,7 +334,7 @@ TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
         EXPECT_FALSE(child_shown());
         Frames(60);
         EXPECT_TRUE(o->Get_Visible());
-        EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+        EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
         EXPECT_FALSE(Lobby->Run);
         // then the panel itself
         Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
@@ -482,7 +483,7 @@ TEST_F(Lobby_Lists, TheCloseButtonBringsTheOptionsBack)
     EXPECT_FALSE(m->CHK_Back_Key());
     Frames(60);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
 }
 
 TEST_F(Lobby_Lists, TheLobbyAfterAReplayOpensTheList)
@@ -493,7 +494,7 @@ TEST_F(Lobby_Lists, TheLobbyAfterAReplayOpensTheList)
     ASSERT_NE(Lobby, nullptr);
     Load_All(Lobby);
     EXPECT_EQ(G.Story_Replay, 0);
-    Popup_Movie& m = Lobby->m_Popup_Option.m_Popup_Movie;
+    Popup_Movie& m = Peek(Lobby->m_Popup_Option, Option_Peek::Popup_Movie);
     EXPECT_TRUE(m.Get_Visible());
     EXPECT_FALSE(Lobby->m_Popup_Option.Get_Visible());
     EXPECT_EQ(Text_Of(m.Font_Row[2]), Cell(494, 13));

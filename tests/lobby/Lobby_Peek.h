@@ -3,6 +3,7 @@
 // taken in a subclass of each popup: Peek(popup, Wait_Peek::Dim).
 #include "lobby/Popup_Exit.h"
 #include "lobby/Popup_Main.h"
+#include "lobby/Popup_Option.h"
 #include "lobby/Popup_VCB.h"
 #include "lobby/Popup_Wait.h"
 
@@ -73,4 +74,35 @@ public:
     static constexpr auto Font_Ok = &Main_Peek::m_Font_Ok;
     static constexpr auto Store_Count = &Main_Peek::m_Store_Count;
     static constexpr auto Review = &Main_Peek::m_Review;
+};
+
+class Option_Peek : public Popup_Option
+{
+public:
+    static constexpr auto Popup_Layer = &Option_Peek::m_Popup_Layer;
+    static constexpr auto Lobby = &Option_Peek::m_Lobby;
+    static constexpr auto Panel = &Option_Peek::m_Panel;
+    static constexpr auto Menu = &Option_Peek::m_Menu;
+    static constexpr auto Btn_Close = &Option_Peek::m_Btn_Close;
+    static constexpr auto Btn_MP = &Option_Peek::m_Btn_MP;
+    static constexpr auto Btn_FaceBook = &Option_Peek::m_Btn_FaceBook;
+    static constexpr auto Font_Close = &Option_Peek::m_Font_Close;
+    static constexpr auto Font_Title = &Option_Peek::m_Font_Title;
+    static constexpr auto Font_ID = &Option_Peek::m_Font_ID;
+    static constexpr auto Font_Notice = &Option_Peek::m_Font_Notice;
+    static constexpr auto Font_FaceBook = &Option_Peek::m_Font_FaceBook;
+    static constexpr auto Icon_Music = &Option_Peek::m_Icon_Music;
+    static constexpr auto Icon_Sound = &Option_Peek::m_Icon_Sound;
+    static constexpr auto Icon_Alarm = &Option_Peek::m_Icon_Alarm;
+    static constexpr auto Popup_Language = &Option_Peek::m_Popup_Language;
+    static constexpr auto Popup_CS = &Option_Peek::m_Popup_CS;
+    static constexpr auto Font_Connecting = &Option_Peek::m_Font_Connecting;
+    static constexpr auto MP_Picture = &Option_Peek::m_MP_Picture;
+    static constexpr auto Popup_Movie = &Option_Peek::m_Popup_Movie;
+    static constexpr auto Language_Changed = &Option_Peek::m_Language_Changed;
+    static constexpr auto Panel_Rest_Y = &Option_Peek::m_Panel_Rest_Y;
+    static constexpr auto GDPR_Switch_Done = &Option_Peek::m_GDPR_Switch_Done;
+    static constexpr auto Reset_Spinner = &Option_Peek::m_Reset_Spinner;
+    static constexpr auto Btn_Reset = &Option_Peek::m_Btn_Reset;
+    static constexpr auto Reset_Wait = &Option_Peek::m_Reset_Wait;
 };

@@ -163,7 +163,7 @@ TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
     Frames(60);
     Popup_Option& options = lobby->m_Popup_Option;
     options.readJSON("{\"result\":200,\"items\":[{\"gold\":500}]}");
-    Popup_CS& cs = options.m_Popup_CS;
+    Popup_CS& cs = Peek(options, Option_Peek::Popup_CS);
     ASSERT_TRUE(cs.Get_Visible());
     Frames(10);
 
