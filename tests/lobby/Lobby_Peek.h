@@ -1,8 +1,13 @@
 #pragma once
 // The lobby popups' members, read by the tests through pointers to members
 // taken in a subclass of each popup: Peek(popup, Wait_Peek::Dim).
+#include "lobby/Popup_Alarm.h"
+#include "lobby/Popup_CS.h"
 #include "lobby/Popup_Exit.h"
+#include "lobby/Popup_Help.h"
+#include "lobby/Popup_Language.h"
 #include "lobby/Popup_Main.h"
+#include "lobby/Popup_Movie.h"
 #include "lobby/Popup_Option.h"
 #include "lobby/Popup_VCB.h"
 #include "lobby/Popup_Wait.h"
@@ -15,6 +20,18 @@ T& Peek(C& popup, T C::*member)
 
 template <class C, class T>
 T& Peek(C* popup, T C::*member)
+{
+    return popup->*member;
+}
+
+template <class C, class T>
+const T& Peek(const C& popup, T C::*member)
+{
+    return popup.*member;
+}
+
+template <class C, class T>
+const T& Peek(const C* popup, T C::*member)
 {
     return popup->*member;
 }
@@ -105,4 +122,88 @@ public:
     static constexpr auto Reset_Spinner = &Option_Peek::m_Reset_Spinner;
     static constexpr auto Btn_Reset = &Option_Peek::m_Btn_Reset;
     static constexpr auto Reset_Wait = &Option_Peek::m_Reset_Wait;
+};
+
+class Alarm_Peek : public Popup_Alarm
+{
+public:
+    static constexpr auto Sprite_Cache = &Alarm_Peek::m_Sprite_Cache;
+    static constexpr auto Dim = &Alarm_Peek::m_Dim;
+    static constexpr auto Option = &Alarm_Peek::m_Option;
+    static constexpr auto Lobby = &Alarm_Peek::m_Lobby;
+    static constexpr auto Panel = &Alarm_Peek::m_Panel;
+    static constexpr auto Message = &Alarm_Peek::m_Message;
+    static constexpr auto Btn_Yes = &Alarm_Peek::m_Btn_Yes;
+    static constexpr auto Btn_No = &Alarm_Peek::m_Btn_No;
+    static constexpr auto Btn_No2 = &Alarm_Peek::m_Btn_No2;
+    static constexpr auto Btn_Ok = &Alarm_Peek::m_Btn_Ok;
+    static constexpr auto Menu = &Alarm_Peek::m_Menu;
+    static constexpr auto Type = &Alarm_Peek::m_Type;
+    static constexpr auto Gold = &Alarm_Peek::m_Gold;
+    static constexpr auto Next = &Alarm_Peek::m_Next;
+    static constexpr auto Gold_Armed = &Alarm_Peek::m_Gold_Armed;
+};
+
+class CS_Peek : public Popup_CS
+{
+public:
+    static constexpr auto Dim = &CS_Peek::m_Dim;
+    static constexpr auto Owner = &CS_Peek::m_Owner;
+    static constexpr auto Panel = &CS_Peek::m_Panel;
+    static constexpr auto Menu = &CS_Peek::m_Menu;
+    static constexpr auto Btn_Close = &CS_Peek::m_Btn_Close;
+    static constexpr auto Page = &CS_Peek::m_Page;
+    static constexpr auto Type = &CS_Peek::m_Type;
+    static constexpr auto Font_Title = &CS_Peek::m_Font_Title;
+    static constexpr auto Message = &CS_Peek::m_Message;
+    static constexpr auto Gold_Box = &CS_Peek::m_Gold_Box;
+    static constexpr auto Font_Gold = &CS_Peek::m_Font_Gold;
+    static constexpr auto Gold = &CS_Peek::m_Gold;
+};
+
+class Help_Peek : public Popup_Help
+{
+public:
+    static constexpr auto Sprite_Cache = &Help_Peek::m_Sprite_Cache;
+    static constexpr auto Option = &Help_Peek::m_Option;
+    static constexpr auto Panel = &Help_Peek::m_Panel;
+    static constexpr auto Font_Title = &Help_Peek::m_Font_Title;
+    static constexpr auto Menu = &Help_Peek::m_Menu;
+    static constexpr auto Font_Close = &Help_Peek::m_Font_Close;
+    static constexpr auto Slider = &Help_Peek::m_Slider;
+};
+
+class Language_Peek : public Popup_Language
+{
+public:
+    static constexpr auto Sprite_Cache = &Language_Peek::m_Sprite_Cache;
+    static constexpr auto Option = &Language_Peek::m_Option;
+    static constexpr auto Panel = &Language_Peek::m_Panel;
+    static constexpr auto Font_Title = &Language_Peek::m_Font_Title;
+    static constexpr auto Menu = &Language_Peek::m_Menu;
+    static constexpr auto Btn_Close = &Language_Peek::m_Btn_Close;
+    static constexpr auto Font_Close = &Language_Peek::m_Font_Close;
+    static constexpr auto Slid = &Language_Peek::m_Slid;
+    static constexpr auto Slid_Layer = &Language_Peek::m_Slid_Layer;
+    static constexpr auto Row_BG = &Language_Peek::m_Row_BG;
+    static constexpr auto Row_Check = &Language_Peek::m_Row_Check;
+    static constexpr auto Font_Row = &Language_Peek::m_Font_Row;
+    static constexpr auto Btn_Row = &Language_Peek::m_Btn_Row;
+    static constexpr auto Row_Language = &Language_Peek::m_Row_Language;
+};
+
+class Movie_Peek : public Popup_Movie
+{
+public:
+    static constexpr auto Sprite_Cache = &Movie_Peek::m_Sprite_Cache;
+    static constexpr auto Option = &Movie_Peek::m_Option;
+    static constexpr auto Panel = &Movie_Peek::m_Panel;
+    static constexpr auto Menu = &Movie_Peek::m_Menu;
+    static constexpr auto Btn_Close = &Movie_Peek::m_Btn_Close;
+    static constexpr auto Font_Close = &Movie_Peek::m_Font_Close;
+    static constexpr auto Slid = &Movie_Peek::m_Slid;
+    static constexpr auto Slid_Layer = &Movie_Peek::m_Slid_Layer;
+    static constexpr auto Row_BG = &Movie_Peek::m_Row_BG;
+    static constexpr auto Font_Row = &Movie_Peek::m_Font_Row;
+    static constexpr auto Btn_Row = &Movie_Peek::m_Btn_Row;
 };

@@ -178,7 +178,7 @@ TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
     ASSERT_TRUE(second.saveToFile(std::string(KZQ_BINARY_DIR) + "/cs_gold_page2.png"));
 
     // The gold box stands at the panel's centre on the second page only.
-    const eng::Vec2 box = cs.Panel->convertToWorldSpace(cs.Gold_Box->getPosition());
+    const eng::Vec2 box = Peek(cs, CS_Peek::Panel)->convertToWorldSpace(Peek(cs, CS_Peek::Gold_Box)->getPosition());
     const int x = int(box.x), y = 1279 - int(box.y);
     EXPECT_GT(colourDistance(second.pixelAt(x, y), first.pixelAt(x, y)), 40)
         << colourText(second.pixelAt(x, y)) << " over " << colourText(first.pixelAt(x, y));
@@ -271,7 +271,7 @@ TEST_F(Lobby_Screenshot, TheNoticeDialogAndTheHelpPage)
     ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_help.png"));
     EXPECT_GT(colourDistance(shot.pixelAt(360, 1279 - 640), shot.pixelAt(20, 1279 - 100)), 40);
-    help.Panel->removeFromParent();
+    Peek(help, Help_Peek::Panel)->removeFromParent();
 }
 
 // Seven hundred gold flying in over the dimmed lobby, 1.55 s in: the first
