@@ -9,8 +9,10 @@
 #include "lobby/Popup_Main.h"
 #include "lobby/Popup_Movie.h"
 #include "lobby/Popup_Option.h"
+#include "lobby/Popup_TM.h"
 #include "lobby/Popup_VCB.h"
 #include "lobby/Popup_Wait.h"
+#include "lobby/Server_Notice.h"
 
 template <class C, class T>
 T& Peek(C& popup, T C::*member)
@@ -206,4 +208,30 @@ public:
     static constexpr auto Row_BG = &Movie_Peek::m_Row_BG;
     static constexpr auto Font_Row = &Movie_Peek::m_Font_Row;
     static constexpr auto Btn_Row = &Movie_Peek::m_Btn_Row;
+};
+
+class TM_Peek : public Popup_TM
+{
+public:
+    static constexpr auto Owner = &TM_Peek::m_Owner;
+    static constexpr auto Run = &TM_Peek::m_Run;
+    static constexpr auto Panel = &TM_Peek::m_Panel;
+    static constexpr auto Font_Title = &TM_Peek::m_Font_Title;
+    static constexpr auto Close_Menu = &TM_Peek::m_Close_Menu;
+    static constexpr auto Font_Close = &TM_Peek::m_Font_Close;
+    static constexpr auto Btn_Close = &TM_Peek::m_Btn_Close;
+    static constexpr auto Slider = &TM_Peek::m_Slider;
+    static constexpr auto List_Window = &TM_Peek::m_List_Window;
+    static constexpr auto List_Layer = &TM_Peek::m_List_Layer;
+    static constexpr auto Row = &TM_Peek::m_Row;
+};
+
+class Notice_Peek : public Server_Notice
+{
+public:
+    static constexpr auto Bar = &Notice_Peek::m_Bar;
+    static constexpr auto Label = &Notice_Peek::m_Label;
+    static constexpr auto Lines = &Notice_Peek::m_Lines;
+    static constexpr auto Line_Count = &Notice_Peek::m_Line_Count;
+    static constexpr auto Line_Index = &Notice_Peek::m_Line_Index;
 };

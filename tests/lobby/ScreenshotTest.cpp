@@ -197,7 +197,7 @@ TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
     lobby->Callback_TimeMachine(nullptr);
     Frames(60);
     ASSERT_TRUE(lobby->m_Popup_TM.Get_Visible());
-    EXPECT_EQ(Text_Of(lobby->m_Popup_TM.Font_Title), G.Text.Get_Text(356));
+    EXPECT_EQ(Text_Of(Peek(lobby->m_Popup_TM, TM_Peek::Font_Title)), G.Text.Get_Text(356));
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     eng::Image shot;
@@ -205,7 +205,7 @@ TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_time_machine.png"));
     // Each era's enter button stands out of its row (below the divider through its middle).
     for (int i = 0; i < Popup_TM::ERAS; ++i) {
-        const eng::Vec2 at = lobby->m_Popup_TM.Row[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        const eng::Vec2 at = Peek(lobby->m_Popup_TM, TM_Peek::Row)[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
         const int x = int(at.x), y = 1279 - int(at.y - 25.f);
         EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x - 120, y)), 40)
             << i << ": " << colourText(shot.pixelAt(x, y)) << " beside " << colourText(shot.pixelAt(x - 120, y));
