@@ -4,6 +4,13 @@
 // new one is built every time the game comes back here; it owns every popup
 // that can open over it and builds itself over thirteen frames behind a copy
 // of its background.
+//
+// Scene_Main.cpp          members, creation, entry, accessors and the hooks others call
+// Scene_Main_Loading.cpp  loading steps, the tune, ice and snow, the last step's hand-over
+// Scene_Main_Frame.cpp    frame, input routing and the switches its popups use
+// Scene_Main_Start.cpp    background, time machine and stage start
+// Scene_Main_Buttons.cpp  the button bar, its counters and its slide-in
+// Scene_Main_Rewards.cpp  reward flows: stage result, star box, gold bag, fly-ins
 #include <cstdint>
 
 #include "avatar/Avatar_Character.h"
