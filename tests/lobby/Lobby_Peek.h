@@ -44,11 +44,9 @@ public:
     static constexpr auto Popup_Layer = &VCB_Peek::m_Popup_Layer;
     static constexpr auto Owner = &VCB_Peek::m_Owner;
     static constexpr auto Panel = &VCB_Peek::m_Panel;
-    static constexpr auto Menu = &VCB_Peek::m_Menu;
     static constexpr auto Font_Title = &VCB_Peek::m_Font_Title;
     static constexpr auto Body = &VCB_Peek::m_Body;
     static constexpr auto Font_OK = &VCB_Peek::m_Font_OK;
-    static constexpr auto Open_Ready = &VCB_Peek::m_Open_Ready;
 };
 
 class Wait_Peek : public Popup_Wait
@@ -62,9 +60,6 @@ public:
 class Exit_Peek : public Popup_Exit
 {
 public:
-    static constexpr auto Popup_Layer = &Exit_Peek::m_Popup_Layer;
-    static constexpr auto Lobby = &Exit_Peek::m_Lobby;
-    static constexpr auto Exit = &Exit_Peek::m_Exit;
     static constexpr auto Panel = &Exit_Peek::m_Panel;
     static constexpr auto Menu = &Exit_Peek::m_Menu;
     static constexpr auto Btn_No = &Exit_Peek::m_Btn_No;
@@ -79,8 +74,6 @@ class Main_Peek : public Popup_Main
 {
 public:
     static constexpr auto Popup_Layer = &Main_Peek::m_Popup_Layer;
-    static constexpr auto Lobby = &Main_Peek::m_Lobby;
-    static constexpr auto Map = &Main_Peek::m_Map;
     static constexpr auto Panel = &Main_Peek::m_Panel;
     static constexpr auto Menu = &Main_Peek::m_Menu;
     static constexpr auto Font_Title = &Main_Peek::m_Font_Title;
@@ -99,7 +92,6 @@ class Option_Peek : public Popup_Option
 {
 public:
     static constexpr auto Popup_Layer = &Option_Peek::m_Popup_Layer;
-    static constexpr auto Lobby = &Option_Peek::m_Lobby;
     static constexpr auto Panel = &Option_Peek::m_Panel;
     static constexpr auto Menu = &Option_Peek::m_Menu;
     static constexpr auto Btn_Close = &Option_Peek::m_Btn_Close;
@@ -109,7 +101,6 @@ public:
     static constexpr auto Font_Title = &Option_Peek::m_Font_Title;
     static constexpr auto Font_ID = &Option_Peek::m_Font_ID;
     static constexpr auto Font_Notice = &Option_Peek::m_Font_Notice;
-    static constexpr auto Font_FaceBook = &Option_Peek::m_Font_FaceBook;
     static constexpr auto Icon_Music = &Option_Peek::m_Icon_Music;
     static constexpr auto Icon_Sound = &Option_Peek::m_Icon_Sound;
     static constexpr auto Icon_Alarm = &Option_Peek::m_Icon_Alarm;
@@ -120,43 +111,31 @@ public:
     static constexpr auto Popup_Movie = &Option_Peek::m_Popup_Movie;
     static constexpr auto Language_Changed = &Option_Peek::m_Language_Changed;
     static constexpr auto Panel_Rest_Y = &Option_Peek::m_Panel_Rest_Y;
-    static constexpr auto GDPR_Switch_Done = &Option_Peek::m_GDPR_Switch_Done;
     static constexpr auto Reset_Spinner = &Option_Peek::m_Reset_Spinner;
     static constexpr auto Btn_Reset = &Option_Peek::m_Btn_Reset;
-    static constexpr auto Reset_Wait = &Option_Peek::m_Reset_Wait;
 };
 
 class Alarm_Peek : public Popup_Alarm
 {
 public:
-    static constexpr auto Sprite_Cache = &Alarm_Peek::m_Sprite_Cache;
     static constexpr auto Dim = &Alarm_Peek::m_Dim;
-    static constexpr auto Option = &Alarm_Peek::m_Option;
-    static constexpr auto Lobby = &Alarm_Peek::m_Lobby;
     static constexpr auto Panel = &Alarm_Peek::m_Panel;
     static constexpr auto Message = &Alarm_Peek::m_Message;
     static constexpr auto Btn_Yes = &Alarm_Peek::m_Btn_Yes;
     static constexpr auto Btn_No = &Alarm_Peek::m_Btn_No;
     static constexpr auto Btn_No2 = &Alarm_Peek::m_Btn_No2;
     static constexpr auto Btn_Ok = &Alarm_Peek::m_Btn_Ok;
-    static constexpr auto Menu = &Alarm_Peek::m_Menu;
-    static constexpr auto Type = &Alarm_Peek::m_Type;
-    static constexpr auto Gold = &Alarm_Peek::m_Gold;
-    static constexpr auto Next = &Alarm_Peek::m_Next;
-    static constexpr auto Gold_Armed = &Alarm_Peek::m_Gold_Armed;
 };
 
 class CS_Peek : public Popup_CS
 {
 public:
     static constexpr auto Dim = &CS_Peek::m_Dim;
-    static constexpr auto Owner = &CS_Peek::m_Owner;
     static constexpr auto Panel = &CS_Peek::m_Panel;
     static constexpr auto Menu = &CS_Peek::m_Menu;
     static constexpr auto Btn_Close = &CS_Peek::m_Btn_Close;
     static constexpr auto Page = &CS_Peek::m_Page;
     static constexpr auto Type = &CS_Peek::m_Type;
-    static constexpr auto Font_Title = &CS_Peek::m_Font_Title;
     static constexpr auto Message = &CS_Peek::m_Message;
     static constexpr auto Gold_Box = &CS_Peek::m_Gold_Box;
     static constexpr auto Font_Gold = &CS_Peek::m_Font_Gold;
@@ -166,8 +145,6 @@ public:
 class Help_Peek : public Popup_Help
 {
 public:
-    static constexpr auto Sprite_Cache = &Help_Peek::m_Sprite_Cache;
-    static constexpr auto Option = &Help_Peek::m_Option;
     static constexpr auto Panel = &Help_Peek::m_Panel;
     static constexpr auto Font_Title = &Help_Peek::m_Font_Title;
     static constexpr auto Menu = &Help_Peek::m_Menu;
@@ -178,8 +155,6 @@ public:
 class Language_Peek : public Popup_Language
 {
 public:
-    static constexpr auto Sprite_Cache = &Language_Peek::m_Sprite_Cache;
-    static constexpr auto Option = &Language_Peek::m_Option;
     static constexpr auto Panel = &Language_Peek::m_Panel;
     static constexpr auto Font_Title = &Language_Peek::m_Font_Title;
     static constexpr auto Menu = &Language_Peek::m_Menu;
@@ -197,15 +172,9 @@ public:
 class Movie_Peek : public Popup_Movie
 {
 public:
-    static constexpr auto Sprite_Cache = &Movie_Peek::m_Sprite_Cache;
-    static constexpr auto Option = &Movie_Peek::m_Option;
-    static constexpr auto Panel = &Movie_Peek::m_Panel;
     static constexpr auto Menu = &Movie_Peek::m_Menu;
     static constexpr auto Btn_Close = &Movie_Peek::m_Btn_Close;
-    static constexpr auto Font_Close = &Movie_Peek::m_Font_Close;
     static constexpr auto Slid = &Movie_Peek::m_Slid;
-    static constexpr auto Slid_Layer = &Movie_Peek::m_Slid_Layer;
-    static constexpr auto Row_BG = &Movie_Peek::m_Row_BG;
     static constexpr auto Font_Row = &Movie_Peek::m_Font_Row;
     static constexpr auto Btn_Row = &Movie_Peek::m_Btn_Row;
 };
@@ -213,8 +182,6 @@ public:
 class TM_Peek : public Popup_TM
 {
 public:
-    static constexpr auto Owner = &TM_Peek::m_Owner;
-    static constexpr auto Run = &TM_Peek::m_Run;
     static constexpr auto Panel = &TM_Peek::m_Panel;
     static constexpr auto Font_Title = &TM_Peek::m_Font_Title;
     static constexpr auto Close_Menu = &TM_Peek::m_Close_Menu;
