@@ -2,6 +2,13 @@
 // One thing standing on a cell: a colour block, a special, a timebomb, an
 // obstacle, a goal item or the hidden placeholder of a monster or object
 // cell. The stage keeps a pool of 512 and never creates blocks during play.
+//
+// CBlock.cpp           life cycle and placement
+// CBlock_Motion.cpp    states and motion: swaps, falls, link passages, the next cell
+// CBlock_Specials.cpp  making and firing specials, the 2 x 2 square's flight
+// CBlock_Damage.cpp    damage, score and goal hand-off; the hits of flying effects
+// CBlock_Rules.cpp     rule queries and hit lists
+// CBlock_Pictures.cpp  pictures of kind, life, special and cover
 #include <cstdint>
 #include <string>
 

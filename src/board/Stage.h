@@ -1,6 +1,20 @@
 #pragma once
 // The board of one stage: its areas, one layer manager per area, the pool
 // of 512 blocks, the drawing layers and the camera, and the turn itself.
+//
+// Stage.cpp            object and set-up: loading, layers, window, camera, the block pool
+// Stage_Turn.cpp       the turn: each board state's step, touches and swaps
+// Stage_Match.cpp      matching: lines, 2 x 2 squares and the specials they make
+// Stage_Frame.cpp      the board's frame: areas, refill, sounds, shake; the rest tests
+// Stage_Area_Move.cpp  several areas: the flights between them and an area's early end
+// Stage_Make.cpp       the initial fill
+// Stage_Border.cpp     the frame around the cells in play
+// Stage_Hint.cpp       hint and shuffle
+// Stage_Bonus.cpp      the bonus phase after a clear
+// Stage_Hits.cpp       hit tests, spreading and small board queries
+// Stage_Monster.cpp    the board-wide questions about monsters
+// Stage_Items.cpp      goal-item targeting
+// Stage_Booster.cpp    boosters at stage start
 #include <cstdint>
 #include <memory>
 #include <vector>

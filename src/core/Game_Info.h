@@ -28,6 +28,16 @@ struct DR_TUTORIAL_INFO
 //
 // The header is kept in sections (player record, content tables, stage map, costume
 // parts, social, progress flags) so each can grow on its own.
+//
+// Game_Info.cpp         creation and the player record's accessors with logic
+// Game_Info_Save.cpp    the player's save files
+// Game_Info_Days.cpp    hearts and keys, and the offers that come once a day
+// Game_Info_Flags.cpp   progress flags, badges and small counters
+// Game_Info_Social.cpp  social records, the local message queue and the ranking caches
+// Game_Info_Tables.cpp  content tables
+// Game_Info_Parts.cpp   costume parts: catalogue, pick groups, owned and worn parts, tickets
+// Game_Info_Cloud.cpp   cloud backup and restore
+// Game_Info_Map.cpp     the loaded stage map
 class PN_Packet;
 
 class Game_Info

@@ -16,6 +16,7 @@ class Byte_Writer;
 class Scene_Stage;
 namespace eng {
 class Director;
+class Sprite;
 class View;
 }
 
@@ -50,6 +51,13 @@ public:
     void Music_Pause();
     void Music_Resume();
     void Music_RePlay();
+    // A press of the sound or music switch (the options' and the pause
+    // screen's): 1 turns it off, 0 on, any other value stays and so does the
+    // icon; the icon takes the new value's frame. With replay, music turned
+    // on starts the remembered tune again. Then Option.txt is saved and the
+    // button sound plays: turning sound off is silent, turning it on is heard.
+    enum Switch : int32_t { SWITCH_SOUND, SWITCH_MUSIC };
+    void Press_Switch(Switch which, eng::Sprite* icon, bool replay);
 
     // ---- small files and flags
     void Set_GooglePlay_LogIn(int v);

@@ -2,6 +2,7 @@
 #include "core/_G.h"
 
 #include "platform/media/AudioEngine.h"
+#include "platform/render/Sprite.h"
 
 #include <cstdio>
 
@@ -60,4 +61,26 @@ void _G::Music_RePlay()
 {
     if (Music_Name[0] != '\0')
         eng::AudioEngine::getInstance()->playBackgroundMusic(Music_Name, true);
+}
+
+void _G::Press_Switch(Switch which, eng::Sprite* icon, bool replay)
+{
+    // Off and on, by switch.
+    static const char* const FRAMES[2][2] = {{"icon_sound_off.png", "icon_sound.png"},
+                                             {"icon_bgm_off.png", "icon_bgm.png"}};
+    const bool music = which == SWITCH_MUSIC;
+    const uint8_t v = music ? Option.Get_Volume_Music() : Option.Get_Volume_Sound();
+    if (v == 0 || v == 1) {
+        const uint8_t now = v == 1 ? 0 : 1;
+        if (music)
+            Option.Set_Volume_Music(now);
+        else
+            Option.Set_Volume_Sound(now);
+        if (music && now == 1 && replay)
+            Music_RePlay();
+        if (icon)
+            icon->setSpriteFrame(FRAMES[music ? 1 : 0][now]);
+    }
+    Option.Save();
+    Sound_Play("SOUND_BUTTON.wav", false);
 }

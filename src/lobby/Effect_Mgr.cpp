@@ -60,44 +60,44 @@ void Effect_Mgr::Init_Effect_Mgr(eng::Node* layer, Scene_Main* lobby)
     // without its layer and lobby the fly-in stays idle: every start does nothing
     if (!layer || !lobby)
         return;
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Lobby = lobby;
-    Layer_Effect = layer;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Lobby = lobby;
+    m_Layer_Effect = layer;
     m_Pool.Init(POOL, [layer](int) { return Pool_Sprite(layer, nullptr, POOL_Z); });
-    Target_Pos = eng::Vec2();
-    Target_Gold_Frame = Target_Gold_Icon = Target_Item = Target_Ticket = nullptr;
-    Gold_Total = Gold_Shown = Gold_Step = Coin_Count = 0;
-    Kind = Count = 0;
-    Running = false;
-    std::copy(std::begin(COIN_OFFSETS), std::end(COIN_OFFSETS), Coin_Offset);
+    m_Target_Pos = eng::Vec2();
+    m_Target_Gold_Frame = m_Target_Gold_Icon = m_Target_Item = m_Target_Ticket = nullptr;
+    m_Gold_Total = m_Gold_Shown = m_Gold_Step = m_Coin_Count = 0;
+    m_Kind = m_Count = 0;
+    m_Running = false;
+    std::copy(std::begin(COIN_OFFSETS), std::end(COIN_OFFSETS), m_Coin_Offset);
 }
 
 void Effect_Mgr::Set_Target(eng::Node* gold_frame, eng::Node* gold_icon, eng::Node* item, eng::Node* ticket)
 {
-    Target_Gold_Frame = gold_frame;
-    Target_Gold_Icon = gold_icon;
-    Target_Item = item;
-    Target_Ticket = ticket;
+    m_Target_Gold_Frame = gold_frame;
+    m_Target_Gold_Icon = gold_icon;
+    m_Target_Item = item;
+    m_Target_Ticket = ticket;
 }
 
 bool Effect_Mgr::Destination(int32_t kind, eng::Vec2& at) const
 {
     if (kind == KIND_GOLD) {
-        if (!Target_Gold_Frame || !Target_Gold_Icon)
+        if (!m_Target_Gold_Frame || !m_Target_Gold_Icon)
             return false;
-        at = Target_Gold_Frame->convertToWorldSpace(Target_Gold_Icon->getPosition());
+        at = m_Target_Gold_Frame->convertToWorldSpace(m_Target_Gold_Icon->getPosition());
         return true;
     }
     if (Is_Item(kind)) {
-        if (!Target_Item)
+        if (!m_Target_Item)
             return false;
-        at = Target_Item->getPosition() + eng::Vec2(0.f, 0.5f * Target_Item->getContentSize().height);
+        at = m_Target_Item->getPosition() + eng::Vec2(0.f, 0.5f * m_Target_Item->getContentSize().height);
         return true;
     }
     if (Is_Ticket(kind)) {
-        if (!Target_Ticket)
+        if (!m_Target_Ticket)
             return false;
-        at = Target_Ticket->getPosition();
+        at = m_Target_Ticket->getPosition();
         return true;
     }
     return false;
@@ -105,23 +105,23 @@ bool Effect_Mgr::Destination(int32_t kind, eng::Vec2& at) const
 
 void Effect_Mgr::Set_Effect(int32_t kind, int32_t n)
 {
-    if (!Lobby)
+    if (!m_Lobby)
         return;
-    Kind = kind;
-    Count = n;
-    Running = true;
+    m_Kind = kind;
+    m_Count = n;
+    m_Running = true;
     m_Pool.Turn_Reset();
-    Destination(kind, Target_Pos);
+    Destination(kind, m_Target_Pos);
     bool launched = false;
     if (kind == KIND_GOLD) {
-        Lobby->Set_Effect_Gold(n);
+        m_Lobby->Set_Effect_Gold(n);
     } else if (Kind_Picture(kind)) {
         for (int32_t i = 0; i < n; ++i)
             Add_Effect(kind, i == n - 1);
         launched = n > 0;
     }
-    Lobby->Set_Run(false);
-    Lobby->Set_BG_Effect(true, kind);
+    m_Lobby->Set_Run(false);
+    m_Lobby->Set_BG_Effect(true, kind);
     // Gold waits for its coins; anything else that flies nothing (no icon, a
     // kind outside the table) must not leave the lobby without its buttons.
     if (kind != KIND_GOLD && !launched)
@@ -130,21 +130,21 @@ void Effect_Mgr::Set_Effect(int32_t kind, int32_t n)
 
 void Effect_Mgr::Get_Gold(int32_t start, int32_t amount)
 {
-    if (!Lobby)
+    if (!m_Lobby)
         return;
-    Gold_Total = start + amount;
-    Gold_Shown = start;
-    Coin_Count = static_cast<int32_t>(amount / 50.0);
-    Gold_Step = 50;
-    if (Coin_Count > COIN_SLOTS) {
-        Gold_Step = static_cast<int32_t>(amount / 14.0);
-        Coin_Count = COIN_SLOTS;
+    m_Gold_Total = start + amount;
+    m_Gold_Shown = start;
+    m_Coin_Count = static_cast<int32_t>(amount / 50.0);
+    m_Gold_Step = 50;
+    if (m_Coin_Count > COIN_SLOTS) {
+        m_Gold_Step = static_cast<int32_t>(amount / 14.0);
+        m_Coin_Count = COIN_SLOTS;
     }
     Set_Effect(KIND_GOLD, start);
-    for (int32_t i = 0; i < Coin_Count; ++i)
-        Add_Effect(KIND_GOLD, i == Coin_Count - 1);
+    for (int32_t i = 0; i < m_Coin_Count; ++i)
+        Add_Effect(KIND_GOLD, i == m_Coin_Count - 1);
     // below 50 (or a negative amount) no coin flies: the figure is set at once
-    if (Coin_Count <= 0)
+    if (m_Coin_Count <= 0)
         Callback_Effect_Finsih(nullptr);
 }
 
@@ -157,7 +157,7 @@ eng::Sprite* Effect_Mgr::Launch_Sprite(const char* picture, int32_t& slot)
     s->stopAllActions();
     s->setVisible(false);
     s->setPosition(G.Win_Center);
-    if (eng::SpriteFrame* frame = Sprite_Cache->getSpriteFrameByName(picture))
+    if (eng::SpriteFrame* frame = m_Sprite_Cache->getSpriteFrameByName(picture))
         s->setSpriteFrame(frame);
     else
         Clear_Picture(s);
@@ -187,12 +187,12 @@ void Effect_Mgr::Add_Effect(int32_t kind, bool last)
         if (slot == 0 && !last)
             steps.push_back(call(&Effect_Mgr::Callback_Sound_Gold));
         // past the offset table (the lobby flies at most 14 coins) the offsets repeat
-        steps.push_back(eng::JumpBy::create(0.5f, Coin_Offset[slot % COIN_SLOTS], 200.f, 1));
+        steps.push_back(eng::JumpBy::create(0.5f, m_Coin_Offset[slot % COIN_SLOTS], 200.f, 1));
         steps.push_back(eng::DelayTime::create(0.8f));
-        steps.push_back(eng::EaseIn::create(eng::MoveTo::create(0.3f, Target_Pos), 3.f));
+        steps.push_back(eng::EaseIn::create(eng::MoveTo::create(0.3f, m_Target_Pos), 3.f));
         steps.push_back(call(&Effect_Mgr::Callback_Get_Gold));
     } else {
-        if (Count >= 2)
+        if (m_Count >= 2)
             s->setPosition(G.Win_Center + eng::Vec2(slot % 2 == 0 ? -80.f : 80.f, 0.f));
         steps.push_back(eng::DelayTime::create(0.3f * static_cast<float>(slot)));
         steps.push_back(eng::Show::create());
@@ -201,7 +201,7 @@ void Effect_Mgr::Add_Effect(int32_t kind, bool last)
         steps.push_back(eng::ScaleTo::create(0.1f, 1.4f));
         steps.push_back(eng::ScaleTo::create(0.05f, 1.5f));
         steps.push_back(eng::DelayTime::create(0.2f));
-        steps.push_back(eng::Spawn::create(eng::JumpTo::create(0.5f, Target_Pos, 200.f, 1),
+        steps.push_back(eng::Spawn::create(eng::JumpTo::create(0.5f, m_Target_Pos, 200.f, 1),
                                            eng::ScaleTo::create(0.6f, 0.9f), nullptr));
         steps.push_back(call(&Effect_Mgr::Callback_Get_Item));
     }
@@ -230,17 +230,17 @@ void Effect_Mgr::Bump(eng::Node* node, float a, float b, float c, float t1, floa
 void Effect_Mgr::Callback_Get_Gold(eng::Node*)
 {
     G.Sound_Play("SOUND_GOLD_enter.wav", false);
-    Bump(Target_Gold_Icon, 0.4f, 0.32f, 0.35f, 0.03f, 0.01f, 0.01f);
-    Gold_Shown = std::min(Gold_Total, Gold_Shown + Gold_Step);
-    if (Lobby)
-        Lobby->Set_Effect_Gold(Gold_Shown);
+    Bump(m_Target_Gold_Icon, 0.4f, 0.32f, 0.35f, 0.03f, 0.01f, 0.01f);
+    m_Gold_Shown = std::min(m_Gold_Total, m_Gold_Shown + m_Gold_Step);
+    if (m_Lobby)
+        m_Lobby->Set_Effect_Gold(m_Gold_Shown);
 }
 
 void Effect_Mgr::Callback_Sound_Item(eng::Node* node)
 {
     G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
     if (node)
-        Star_Burst(Layer_Effect, "star_eff", node->getPosition(), POOL_Z);
+        Star_Burst(m_Layer_Effect, "star_eff", node->getPosition(), POOL_Z);
 }
 
 void Effect_Mgr::Star_Burst(eng::Node* parent, const char* animation, const eng::Vec2& at, int z)
@@ -262,19 +262,19 @@ void Effect_Mgr::Callback_Get_Item(eng::Node*)
 {
     G.Sound_Play("SOUND_BLOCK_EXPLOSION.wav", false);
     // tickets bounce the start button's copy too; the dress room's stays still
-    Bump(Target_Item, 1.05f, 0.97f, 1.0f, 0.07f, 0.05f, 0.03f);
+    Bump(m_Target_Item, 1.05f, 0.97f, 1.0f, 0.07f, 0.05f, 0.03f);
 }
 
 void Effect_Mgr::Callback_Effect_Finsih(eng::Node*)
 {
-    if (!Lobby)
+    if (!m_Lobby)
         return;
-    Running = false;
-    Lobby->Set_Run(true);
-    for (eng::Node* n : {Layer_Effect, Target_Gold_Frame, Target_Item})
+    m_Running = false;
+    m_Lobby->Set_Run(true);
+    for (eng::Node* n : {m_Layer_Effect, m_Target_Gold_Frame, m_Target_Item})
         if (n)
             n->setVisible(false);
     // the exact total, whatever the coins' shares added up to
-    if (Kind == KIND_GOLD)
-        Lobby->Set_Gold(Gold_Total);
+    if (m_Kind == KIND_GOLD)
+        m_Lobby->Set_Gold(m_Gold_Total);
 }

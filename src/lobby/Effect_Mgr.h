@@ -52,19 +52,19 @@ public:
     // Read by the lobby and its tests.
     eng::Sprite* Get_Pool(int32_t slot) const { return m_Pool.Get(slot); }
     int32_t Get_Next_Slot() const { return m_Pool.Get_Index(); }
-    eng::Vec2 Get_Target_Pos() const { return Target_Pos; }
+    eng::Vec2 Get_Target_Pos() const { return m_Target_Pos; }
     eng::Vec2 Get_Coin_Offset(int32_t slot) const
     {
-        return slot >= 0 && slot < COIN_SLOTS ? Coin_Offset[slot] : eng::Vec2();
+        return slot >= 0 && slot < COIN_SLOTS ? m_Coin_Offset[slot] : eng::Vec2();
     }
-    int32_t Get_Gold_Total() const { return Gold_Total; }
-    int32_t Get_Gold_Shown() const { return Gold_Shown; }
-    int32_t Get_Gold_Step() const { return Gold_Step; }
-    int32_t Get_Coin_Count() const { return Coin_Count; }
-    int32_t Get_Kind() const { return Kind; }
+    int32_t Get_Gold_Total() const { return m_Gold_Total; }
+    int32_t Get_Gold_Shown() const { return m_Gold_Shown; }
+    int32_t Get_Gold_Step() const { return m_Gold_Step; }
+    int32_t Get_Coin_Count() const { return m_Coin_Count; }
+    int32_t Get_Kind() const { return m_Kind; }
     // From a start until its ending step.
-    bool Is_Running() const { return Running; }
-    int32_t Get_Count() const { return Count; }
+    bool Is_Running() const { return m_Running; }
+    int32_t Get_Count() const { return m_Count; }
 
 protected:
     // The destination point of a kind, from its node; false when the kind
@@ -77,22 +77,22 @@ protected:
     // A short bounce of a destination node.
     static void Bump(eng::Node* node, float a, float b, float c, float t1, float t2, float t3);
 
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    Scene_Main* Lobby = nullptr;
-    eng::Node* Layer_Effect = nullptr;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    eng::Node* m_Layer_Effect = nullptr;
     // The 32 sprites; the ring's index is the next slot.
     Effect_Ring<eng::Sprite, POOL> m_Pool;
-    eng::Vec2 Coin_Offset[COIN_SLOTS];
-    eng::Vec2 Target_Pos;
-    eng::Node* Target_Gold_Frame = nullptr;
-    eng::Node* Target_Gold_Icon = nullptr;
-    eng::Node* Target_Item = nullptr;
-    eng::Node* Target_Ticket = nullptr;
-    int32_t Gold_Total = 0;
-    int32_t Gold_Shown = 0;
-    int32_t Gold_Step = 0;
-    int32_t Coin_Count = 0;
-    int32_t Kind = 0;
-    int32_t Count = 0;
-    bool Running = false;
+    eng::Vec2 m_Coin_Offset[COIN_SLOTS];
+    eng::Vec2 m_Target_Pos;
+    eng::Node* m_Target_Gold_Frame = nullptr;
+    eng::Node* m_Target_Gold_Icon = nullptr;
+    eng::Node* m_Target_Item = nullptr;
+    eng::Node* m_Target_Ticket = nullptr;
+    int32_t m_Gold_Total = 0;
+    int32_t m_Gold_Shown = 0;
+    int32_t m_Gold_Step = 0;
+    int32_t m_Coin_Count = 0;
+    int32_t m_Kind = 0;
+    int32_t m_Count = 0;
+    bool m_Running = false;
 };

@@ -49,99 +49,99 @@ void Show_Button(eng::MenuItemSprite* button, bool show)
 
 void Popup_Alarm::Init_Popup_Alarm(Popup_Option* option, Scene_Main* lobby)
 {
-    Option = option;
-    Lobby = lobby;
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Type = 0;
-    Gold = 0;
-    Next = 1;
-    Gold_Armed = false;
-    Dim = nullptr;
-    Panel = nullptr;
-    Message = nullptr;
-    Btn_Yes = Btn_No = Btn_No2 = Btn_Ok = nullptr;
-    Menu = nullptr;
+    m_Option = option;
+    m_Lobby = lobby;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Type = 0;
+    m_Gold = 0;
+    m_Next = 1;
+    m_Gold_Armed = false;
+    m_Dim = nullptr;
+    m_Panel = nullptr;
+    m_Message = nullptr;
+    m_Btn_Yes = m_Btn_No = m_Btn_No2 = m_Btn_Ok = nullptr;
+    m_Menu = nullptr;
 }
 
 eng::Node* Popup_Alarm::Parent() const
 {
-    return Option ? static_cast<eng::Node*>(Option->Popup_Layer) : static_cast<eng::Node*>(Lobby);
+    return m_Option ? static_cast<eng::Node*>(m_Option->Get_Popup_Layer()) : static_cast<eng::Node*>(m_Lobby);
 }
 
 void Popup_Alarm::Build()
 {
     eng::Node* parent = Parent();
-    Dim = New_Dim(125);
-    Dim->setVisible(false);
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
-    Panel->setVisible(false);
-    parent->addChild(Dim, Z_DIALOG);
-    parent->addChild(Panel, Z_DIALOG);
-    const eng::Size ps = Panel->getContentSize();
+    m_Dim = New_Dim(125);
+    m_Dim->setVisible(false);
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
+    m_Panel->setVisible(false);
+    parent->addChild(m_Dim, Z_DIALOG);
+    parent->addChild(m_Panel, Z_DIALOG);
+    const eng::Size ps = m_Panel->getContentSize();
 
-    Message = eng::Label::createWithSystemFont("", "Arial", 24.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
-    Message->setAnchorPoint(eng::Vec2(0.5f, 1.f));
-    Message->setTextColor(MESSAGE_COLOUR);
-    Panel->addChild(Message);
+    m_Message = eng::Label::createWithSystemFont("", "Arial", 24.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
+    m_Message->setAnchorPoint(eng::Vec2(0.5f, 1.f));
+    m_Message->setTextColor(MESSAGE_COLOUR);
+    m_Panel->addChild(m_Message);
 
-    Btn_Yes = Icon_Button("icon_o.png", [this](eng::Ref* s) { Callback_Yes(s); });
-    Btn_No = Icon_Button("icon_x.png", [this](eng::Ref* s) { Callback_No(s); });
-    Btn_No2 = Icon_Button("icon_x.png", [this](eng::Ref* s) { Callback_No(s); });
-    Btn_Ok = Icon_Button("icon_o.png", [this](eng::Ref* s) { Callback_Ok(s); });
-    Menu = Ex_Menu::create(Btn_Yes, Btn_No, Btn_No2, Btn_Ok, nullptr);
-    Menu->setAnchorPoint(eng::Vec2::ZERO);
-    Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Menu, 1);
+    m_Btn_Yes = Icon_Button("icon_o.png", [this](eng::Ref* s) { Callback_Yes(s); });
+    m_Btn_No = Icon_Button("icon_x.png", [this](eng::Ref* s) { Callback_No(s); });
+    m_Btn_No2 = Icon_Button("icon_x.png", [this](eng::Ref* s) { Callback_No(s); });
+    m_Btn_Ok = Icon_Button("icon_o.png", [this](eng::Ref* s) { Callback_Ok(s); });
+    m_Menu = Ex_Menu::create(m_Btn_Yes, m_Btn_No, m_Btn_No2, m_Btn_Ok, nullptr);
+    m_Menu->setAnchorPoint(eng::Vec2::ZERO);
+    m_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Menu, 1);
 
     // Panel and the buttons hanging below it, centred together.
-    const float bh = Btn_Yes->getContentSize().height;
-    Panel->setPosition(G.Win_Center.x,
-                       G.Win_Center.y + (ps.height + 1.1f * bh) * 0.5f - Panel->getBoundingBox().size.height * 0.5f);
+    const float bh = m_Btn_Yes->getContentSize().height;
+    m_Panel->setPosition(G.Win_Center.x, G.Win_Center.y + (ps.height + 1.1f * bh) * 0.5f -
+                                             m_Panel->getBoundingBox().size.height * 0.5f);
 }
 
 void Popup_Alarm::Set_Type(int32_t type, int32_t next)
 {
-    if (!Panel) {
+    if (!m_Panel) {
         // Nowhere to draw it: it stays unbuilt.
         if (!Parent())
             return;
         Build();
     }
-    Type = type;
-    Next = next;
-    const eng::Size ps = Panel->getContentSize();
-    const eng::Vec2 below(0.5f * ps.width, -0.67f * Btn_Yes->getContentSize().height);
-    for (eng::MenuItemSprite* b : {Btn_Yes, Btn_No, Btn_No2, Btn_Ok}) {
+    m_Type = type;
+    m_Next = next;
+    const eng::Size ps = m_Panel->getContentSize();
+    const eng::Vec2 below(0.5f * ps.width, -0.67f * m_Btn_Yes->getContentSize().height);
+    for (eng::MenuItemSprite* b : {m_Btn_Yes, m_Btn_No, m_Btn_No2, m_Btn_Ok}) {
         b->setPosition(below);
-        Show_Button(b, b == Btn_Yes);
+        Show_Button(b, b == m_Btn_Yes);
     }
-    Message->setPosition(0.5f * ps.width, 0.7f * ps.height);
+    m_Message->setPosition(0.5f * ps.width, 0.7f * ps.height);
 
     if (type == TYPE_GOLD) {
         char amount[16];
-        std::snprintf(amount, sizeof amount, "%d", Gold);
-        Message->setString(amount);
+        std::snprintf(amount, sizeof amount, "%d", m_Gold);
+        m_Message->setString(amount);
         Grant_Gold();
     } else if (type >= 0 && type < static_cast<int32_t>(sizeof MESSAGE_TEXT / sizeof MESSAGE_TEXT[0])) {
-        Message->setString(G.Text.Get_Text(MESSAGE_TEXT[type]));
+        m_Message->setString(G.Text.Get_Text(MESSAGE_TEXT[type]));
     }
     if (type == TYPE_CLOUD_LOAD) {
-        Show_Button(Btn_No, true);
-        Btn_Yes->setPositionX(0.25f * ps.width);
-        Btn_No->setPositionX(0.75f * ps.width);
+        Show_Button(m_Btn_No, true);
+        m_Btn_Yes->setPositionX(0.25f * ps.width);
+        m_Btn_No->setPositionX(0.75f * ps.width);
     } else if (type == TYPE_OK_ONLY) {
-        Show_Button(Btn_Ok, true);
-        Show_Button(Btn_Yes, false);
+        Show_Button(m_Btn_Ok, true);
+        Show_Button(m_Btn_Yes, false);
     }
 }
 
 void Popup_Alarm::Grant_Gold()
 {
-    if (!Gold_Armed)
+    if (!m_Gold_Armed)
         return;
-    Gold_Armed = false;
+    m_Gold_Armed = false;
     Game_Info& info = G.Info;
-    int32_t total = info.Get_Jewel() + Gold;
+    int32_t total = info.Get_Jewel() + m_Gold;
     if (total < 0)
         total = 0;
     info.Set_Jewel(total);
@@ -153,24 +153,24 @@ void Popup_Alarm::Grant_Gold()
 
 void Popup_Alarm::Set_Gold(int32_t gold)
 {
-    Gold = gold;
-    Gold_Armed = true;
+    m_Gold = gold;
+    m_Gold_Armed = true;
 }
 
 void Popup_Alarm::Owner_Run(bool run)
 {
-    if (Lobby)
-        Lobby->Set_Run(run);
-    else if (Option)
-        Option->Set_Run(run);
+    if (m_Lobby)
+        m_Lobby->Set_Run(run);
+    else if (m_Option)
+        m_Option->Set_Run(run);
 }
 
 void Popup_Alarm::Show(bool show)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Dim->setVisible(show);
-    Panel->setVisible(show);
+    m_Dim->setVisible(show);
+    m_Panel->setVisible(show);
     Owner_Run(!show);
 }
 
@@ -181,7 +181,7 @@ void Popup_Alarm::Set_Visible(bool show)
 
 bool Popup_Alarm::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_Alarm::CHK_Back_Key()
@@ -204,14 +204,14 @@ void Popup_Alarm::Callback_Yes(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
     Show(false);
-    if (Type == TYPE_CLOUD_LOAD) {
+    if (m_Type == TYPE_CLOUD_LOAD) {
         // Without an options popup there is no overlay to show, and one that
         // nobody hides would lock the lobby.
-        if (Option)
-            Option->Get_Util_Alarm_Connect()->Set_Visible(true);
+        if (m_Option)
+            m_Option->Get_Util_Alarm_Connect()->Set_Visible(true);
         Google_Cloud_Load();
-    } else if (Type == 0 && (Next == 1 || Next == TYPE_GOLD)) {
-        Set_Type(Next, -1);
+    } else if (m_Type == 0 && (m_Next == 1 || m_Next == TYPE_GOLD)) {
+        Set_Type(m_Next, -1);
         Show(true);
     }
 }

@@ -46,26 +46,27 @@ public:
     void Callback_No(eng::Ref* sender);
     void Callback_Ok(eng::Ref* sender);
 
+protected:
     // ---- in this order; nodes belong to the owner, null until the first Set_Type ----
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    eng::LayerColor* Dim = nullptr;
-    Popup_Option* Option = nullptr;
-    Scene_Main* Lobby = nullptr;
-    eng::Sprite* Panel = nullptr;
-    eng::Label* Message = nullptr;
-    eng::MenuItemSprite* Btn_Yes = nullptr;
-    eng::MenuItemSprite* Btn_No = nullptr;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    eng::LayerColor* m_Dim = nullptr;
+    Popup_Option* m_Option = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    eng::Label* m_Message = nullptr;
+    eng::MenuItemSprite* m_Btn_Yes = nullptr;
+    eng::MenuItemSprite* m_Btn_No = nullptr;
     // No type shows it.
-    eng::MenuItemSprite* Btn_No2 = nullptr;
-    eng::MenuItemSprite* Btn_Ok = nullptr;
-    Ex_Menu* Menu = nullptr;
-    int32_t Type = 0;
-    int32_t Gold = 0;
-    int32_t Next = 1;
+    eng::MenuItemSprite* m_Btn_No2 = nullptr;
+    eng::MenuItemSprite* m_Btn_Ok = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    int32_t m_Type = 0;
+    int32_t m_Gold = 0;
+    int32_t m_Next = 1;
 
     // ---- our own ----
     // Set by Set_Gold, taken by the grant: laying type 2 out again grants nothing more.
-    bool Gold_Armed = false;
+    bool m_Gold_Armed = false;
 
 private:
     // The options' layer when an options popup owns it, else the lobby.

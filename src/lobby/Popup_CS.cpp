@@ -29,31 +29,31 @@ const int TEXT_OK = 65;
 
 void Popup_CS::Init_Popup_CS(Popup_Option* option)
 {
-    Owner = option;
+    m_Owner = option;
 }
 
 void Popup_CS::Build()
 {
-    Dim = New_Dim(DIM_ALPHA);
-    Owner->Lobby->addChild(Dim, Z_DIM);
+    m_Dim = New_Dim(DIM_ALPHA);
+    m_Owner->Get_Lobby()->addChild(m_Dim, Z_DIM);
 
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
-    Dim->addChild(Panel);
-    const eng::Size ps = Panel->getContentSize();
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
+    m_Dim->addChild(m_Panel);
+    const eng::Size ps = m_Panel->getContentSize();
 
-    Font_Title.Init_QN_Font(Panel, G.Text.Get_Text(TEXT_TITLE), 36.f);
-    Font_Title.Set_Position(At(Panel, 0.5f, 0.73f));
-    Font_Title.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
+    m_Font_Title.Init_QN_Font(m_Panel, G.Text.Get_Text(TEXT_TITLE), 36.f);
+    m_Font_Title.Set_Position(At(m_Panel, 0.5f, 0.73f));
+    m_Font_Title.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
 
-    Message = eng::Label::createWithSystemFont("", "Arial", 30.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
-    Message->setTextColor(BODY_TEXT);
-    Panel->addChild(Message);
+    m_Message = eng::Label::createWithSystemFont("", "Arial", 30.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
+    m_Message->setTextColor(BODY_TEXT);
+    m_Panel->addChild(m_Message);
 
-    Btn_Close = Picture_Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
+    m_Btn_Close = Picture_Button("btn_circle_yellow.png", [this](eng::Ref* s) { Callback_Close(s); });
     eng::Sprite* cross = eng::Sprite::createWithSpriteFrameName("icon_close.png");
-    cross->setPosition(At(Btn_Close, 0.5f, 0.525f));
-    Btn_Close->addChild(cross);
-    Btn_Close->setPosition(At(Panel, 0.87f, 0.95f));
+    cross->setPosition(At(m_Btn_Close, 0.5f, 0.525f));
+    m_Btn_Close->addChild(cross);
+    m_Btn_Close->setPosition(At(m_Panel, 0.87f, 0.95f));
 
     eng::MenuItemSprite* ok = Picture_Button("btn_long_blue.png", [this](eng::Ref* s) { Callback_Ok(s); });
     eng::Label* word = eng::Label::createWithSystemFont(G.Text.Get_Text(TEXT_OK), "Arial", 36.f);
@@ -64,64 +64,64 @@ void Popup_CS::Build()
     const float ok_h = ok->getContentSize().height;
     ok->setPosition(0.5f * ps.width, -0.6f * ok_h);
 
-    Menu = Ex_Menu::create(Btn_Close, ok, nullptr);
-    Menu->setAnchorPoint(eng::Vec2::ZERO);
-    Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Menu);
+    m_Menu = Ex_Menu::create(m_Btn_Close, ok, nullptr);
+    m_Menu->setAnchorPoint(eng::Vec2::ZERO);
+    m_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Menu);
 
-    Panel->setPosition(G.Win_Center.x,
-                       G.Win_Center.y + (ps.height + 1.1f * ok_h) * 0.5f - Panel->getBoundingBox().size.height * 0.5f);
+    m_Panel->setPosition(G.Win_Center.x, G.Win_Center.y + (ps.height + 1.1f * ok_h) * 0.5f -
+                                             m_Panel->getBoundingBox().size.height * 0.5f);
 
-    Gold_Box = eng::Sprite::createWithSpriteFrameName("slot_item_big.png");
-    Gold_Box->setPosition(At(Panel, 0.5f, 0.5f));
-    Gold_Box->setVisible(false);
-    Panel->addChild(Gold_Box);
+    m_Gold_Box = eng::Sprite::createWithSpriteFrameName("slot_item_big.png");
+    m_Gold_Box->setPosition(At(m_Panel, 0.5f, 0.5f));
+    m_Gold_Box->setVisible(false);
+    m_Panel->addChild(m_Gold_Box);
     eng::Sprite* coin = eng::Sprite::createWithSpriteFrameName("item_gold.png");
-    coin->setPosition(At(Gold_Box, 0.5f, 0.5f));
+    coin->setPosition(At(m_Gold_Box, 0.5f, 0.5f));
     coin->setScale(0.8f);
-    Gold_Box->addChild(coin);
-    Font_Gold.Init_QN_Font(Gold_Box, "", 36.f);
-    Font_Gold.Set_AnchorPoint(eng::Vec2(0.5f, 0.f));
-    Font_Gold.Set_Position(eng::Vec2(0.5f * Gold_Box->getContentSize().width, -40.f));
+    m_Gold_Box->addChild(coin);
+    m_Font_Gold.Init_QN_Font(m_Gold_Box, "", 36.f);
+    m_Font_Gold.Set_AnchorPoint(eng::Vec2(0.5f, 0.f));
+    m_Font_Gold.Set_Position(eng::Vec2(0.5f * m_Gold_Box->getContentSize().width, -40.f));
 }
 
 void Popup_CS::Set_Visible(bool show, int32_t type)
 {
-    Gold = 0;
-    Type = type;
+    m_Gold = 0;
+    m_Type = type;
     if (show) {
-        if (!Panel) {
+        if (!m_Panel) {
             // Nothing to stand on before the options have an owner.
-            if (!Owner || !Owner->Lobby)
+            if (!m_Owner || !m_Owner->Get_Lobby())
                 return;
             Build();
         } else {
-            Dim->setVisible(true);
-            Panel->setVisible(true);
+            m_Dim->setVisible(true);
+            m_Panel->setVisible(true);
         }
-        Btn_Close->setVisible(true);
+        m_Btn_Close->setVisible(true);
         Set_Message(TEXT_FIRST, 0.4f);
-    } else if (Panel) {
-        Panel->setVisible(false);
-        Dim->setVisible(false);
-        Gold_Box->setVisible(false);
+    } else if (m_Panel) {
+        m_Panel->setVisible(false);
+        m_Dim->setVisible(false);
+        m_Gold_Box->setVisible(false);
     }
-    Page = 0;
-    if (Menu)
-        Menu->setEnabled(show);
+    m_Page = 0;
+    if (m_Menu)
+        m_Menu->setEnabled(show);
     // The options step aside under the popup and slide back when it closes.
-    if (Owner)
-        Owner->Set_Hide(show);
+    if (m_Owner)
+        m_Owner->Set_Hide(show);
 }
 
 void Popup_CS::Set_Gold(int32_t gold)
 {
-    Gold = gold;
+    m_Gold = gold;
 }
 
 bool Popup_CS::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_CS::CHK_Back_Key()
@@ -135,24 +135,24 @@ bool Popup_CS::CHK_Back_Key()
 void Popup_CS::Callback_Ok(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    if (!Panel)
+    if (!m_Panel)
         return;
-    if (Page == 1) {
+    if (m_Page == 1) {
         Set_Visible(false, -1);
         return;
     }
-    if (Type == 2) {
+    if (m_Type == 2) {
         Set_Message(TEXT_GOLD, 0.2f);
         char amount[16];
-        std::snprintf(amount, sizeof(amount), "%d", Gold);
-        Font_Gold.Set_String(amount);
-        Gold_Box->setVisible(true);
-    } else if (Type == 1) {
+        std::snprintf(amount, sizeof(amount), "%d", m_Gold);
+        m_Font_Gold.Set_String(amount);
+        m_Gold_Box->setVisible(true);
+    } else if (m_Type == 1) {
         Set_Message(TEXT_SECOND, 0.4f);
     }
-    Page = 1;
+    m_Page = 1;
     // The second page is left with OK only.
-    Btn_Close->setVisible(false);
+    m_Btn_Close->setVisible(false);
 }
 
 void Popup_CS::Callback_Close(eng::Ref*)
@@ -163,8 +163,8 @@ void Popup_CS::Callback_Close(eng::Ref*)
 
 void Popup_CS::Set_Message(int32_t text, float height)
 {
-    Message->setString(G.Text.Get_Text(text));
-    Message->setPosition(At(Panel, 0.5f, height));
-    const float width = Message->getContentSize().width;
-    Message->setScaleX(width > MESSAGE_WIDTH ? MESSAGE_WIDTH / width : 1.f);
+    m_Message->setString(G.Text.Get_Text(text));
+    m_Message->setPosition(At(m_Panel, 0.5f, height));
+    const float width = m_Message->getContentSize().width;
+    m_Message->setScaleX(width > MESSAGE_WIDTH ? MESSAGE_WIDTH / width : 1.f);
 }

@@ -36,22 +36,23 @@ public:
     void Callback_Ok(eng::Ref* sender);
     void Callback_Close(eng::Ref* sender);
 
+protected:
     // ---- in this order; nodes null until the first show builds them ----
     // On the lobby, over everything; the panel is its child.
-    eng::LayerColor* Dim = nullptr;
-    Popup_Option* Owner = nullptr;
-    eng::Sprite* Panel = nullptr;
-    Ex_Menu* Menu = nullptr;
-    eng::MenuItemSprite* Btn_Close = nullptr;
+    eng::LayerColor* m_Dim = nullptr;
+    Popup_Option* m_Owner = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
     // 0 the first page, 1 the second.
-    int32_t Page = 0;
+    int32_t m_Page = 0;
     // 1 the message pages, 2 the gold pages.
-    int32_t Type = 0;
-    QN_Font Font_Title;
-    eng::Label* Message = nullptr;
-    eng::Sprite* Gold_Box = nullptr;
-    QN_Font Font_Gold;
-    int32_t Gold = 0;
+    int32_t m_Type = 0;
+    QN_Font m_Font_Title;
+    eng::Label* m_Message = nullptr;
+    eng::Sprite* m_Gold_Box = nullptr;
+    QN_Font m_Font_Gold;
+    int32_t m_Gold = 0;
 
 private:
     void Build();

@@ -29,88 +29,88 @@ const float CONSENT_FADE = 0.3f;
 
 void Popup_Exit::Init_Popup_Exit(Scene_Main* lobby, eng::Node* parent, Scene_Exit* exit)
 {
-    Lobby = lobby;
-    Exit = exit;
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Popup_Layer = eng::Layer::create();
+    m_Lobby = lobby;
+    m_Exit = exit;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Popup_Layer = eng::Layer::create();
     if (parent)
-        parent->addChild(Popup_Layer, Z_POPUP);
+        parent->addChild(m_Popup_Layer, Z_POPUP);
 }
 
 void Popup_Exit::Build()
 {
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
-    Popup_Layer->addChild(Panel);
-    const eng::Size ps = Panel->getContentSize();
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
+    m_Popup_Layer->addChild(m_Panel);
+    const eng::Size ps = m_Panel->getContentSize();
 
-    Message = eng::Label::createWithSystemFont("", "Arial", 36.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
-    Message->setTextColor(BODY_TEXT);
-    Message->setPosition(0.5f * ps.width, 0.5f * ps.height);
-    Panel->addChild(Message);
+    m_Message = eng::Label::createWithSystemFont("", "Arial", 36.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
+    m_Message->setTextColor(BODY_TEXT);
+    m_Message->setPosition(0.5f * ps.width, 0.5f * ps.height);
+    m_Panel->addChild(m_Message);
 
-    Btn_No = Picture_Button("btn_short_green.png", [this](eng::Ref* s) { Callback_No(s); });
-    Btn_Yes = Picture_Button("btn_short_blue.png", [this](eng::Ref* s) { Callback_Yes(s); });
-    const eng::Size bs = Btn_No->getContentSize();
-    Font_No.Init_QN_Font(Btn_No, "", 36.f);
-    Font_No.Set_Position(eng::Vec2(0.5f * bs.width, 0.525f * bs.height));
-    Font_Yes.Init_QN_Font(Btn_Yes, "", 36.f);
-    Font_Yes.Set_Position(eng::Vec2(0.5f * bs.width, 0.525f * bs.height));
+    m_Btn_No = Picture_Button("btn_short_green.png", [this](eng::Ref* s) { Callback_No(s); });
+    m_Btn_Yes = Picture_Button("btn_short_blue.png", [this](eng::Ref* s) { Callback_Yes(s); });
+    const eng::Size bs = m_Btn_No->getContentSize();
+    m_Font_No.Init_QN_Font(m_Btn_No, "", 36.f);
+    m_Font_No.Set_Position(eng::Vec2(0.5f * bs.width, 0.525f * bs.height));
+    m_Font_Yes.Init_QN_Font(m_Btn_Yes, "", 36.f);
+    m_Font_Yes.Set_Position(eng::Vec2(0.5f * bs.width, 0.525f * bs.height));
     // Both hang below the panel; the two pictures are of one size.
-    Btn_No->setPosition(0.25f * ps.width, -0.8f * bs.height);
-    Btn_Yes->setPosition(0.75f * ps.width, -0.8f * bs.height);
+    m_Btn_No->setPosition(0.25f * ps.width, -0.8f * bs.height);
+    m_Btn_Yes->setPosition(0.75f * ps.width, -0.8f * bs.height);
 
-    Menu = Ex_Menu::create(Btn_No, Btn_Yes, nullptr);
-    Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Menu);
+    m_Menu = Ex_Menu::create(m_Btn_No, m_Btn_Yes, nullptr);
+    m_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Menu);
 }
 
 void Popup_Exit::Set_Visible(bool show)
 {
-    if (!Popup_Layer)
+    if (!m_Popup_Layer)
         return;
     if (show) {
-        if (!Panel)
+        if (!m_Panel)
             Build();
-        Message->setString(G.Text.Get_Text(28));
-        Font_No.Set_String(G.Text.Get_Text(30));
-        Font_Yes.Set_String(G.Text.Get_Text(29));
+        m_Message->setString(G.Text.Get_Text(28));
+        m_Font_No.Set_String(G.Text.Get_Text(30));
+        m_Font_Yes.Set_String(G.Text.Get_Text(29));
 
-        Btn_No->stopAllActions();
-        Btn_Yes->stopAllActions();
-        Btn_No->setVisible(false);
-        Btn_Yes->setVisible(false);
-        Panel->setVisible(true);
-        Panel->stopAllActions();
-        Popup_Layer->stopAllActions();
+        m_Btn_No->stopAllActions();
+        m_Btn_Yes->stopAllActions();
+        m_Btn_No->setVisible(false);
+        m_Btn_Yes->setVisible(false);
+        m_Panel->setVisible(true);
+        m_Panel->stopAllActions();
+        m_Popup_Layer->stopAllActions();
 
         // Up from below the screen, past its place and back, then the buttons.
         const float cx = G.Win_Center.x;
         const float rest = 0.55f * G.Win_Size.height;
-        Popup_Slide_In(Panel, Menu, Popup_Layer,
-                       Popup_Rise(eng::Vec2(cx, -Panel->getContentSize().height), eng::Vec2(cx, rest)),
-                       [this]() { Callback_Appear(Popup_Layer); });
-        Entrance = true;
+        Popup_Slide_In(m_Panel, m_Menu, m_Popup_Layer,
+                       Popup_Rise(eng::Vec2(cx, -m_Panel->getContentSize().height), eng::Vec2(cx, rest)),
+                       [this]() { Callback_Appear(m_Popup_Layer); });
+        m_Entrance = true;
     }
 
-    if (Panel)
-        Panel->setVisible(show);
-    Popup_Layer->setVisible(show);
-    if (Lobby) {
-        Lobby->Set_Visible(!show, true);
-        Lobby->Set_Run(!show);
+    if (m_Panel)
+        m_Panel->setVisible(show);
+    m_Popup_Layer->setVisible(show);
+    if (m_Lobby) {
+        m_Lobby->Set_Visible(!show, true);
+        m_Lobby->Set_Run(!show);
     }
 }
 
 bool Popup_Exit::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_Exit::CHK_Back_Key()
 {
-    if (Entrance)
+    if (m_Entrance)
         return true;
-    if (Get_Visible() && Popup_Layer->isVisible() && Btn_Yes->isVisible()) {
+    if (Get_Visible() && m_Popup_Layer->isVisible() && m_Btn_Yes->isVisible()) {
         Set_Visible(false);
         return true;
     }
@@ -120,7 +120,7 @@ bool Popup_Exit::CHK_Back_Key()
 void Popup_Exit::Callback_Yes(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    Menu->setEnabled(false);
+    m_Menu->setEnabled(false);
     HeartAlarmPush_Second(G.Info.Time_Heart());
     eng::Director::getInstance()->end();
 }
@@ -128,7 +128,7 @@ void Popup_Exit::Callback_Yes(eng::Ref*)
 void Popup_Exit::Callback_No(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    if (!Exit) {
+    if (!m_Exit) {
         Set_Visible(false);
         return;
     }
@@ -142,17 +142,17 @@ void Popup_Exit::Callback_No(eng::Ref*)
 void Popup_Exit::Callback_Appear(eng::Node*)
 {
     // The buttons work while they grow.
-    Menu->setEnabled(true);
-    Popup_Pop_In(Btn_No);
-    Btn_Yes->setScale(0.f);
-    Btn_Yes->runAction(eng::Sequence::create(
-        eng::DelayTime::create(YES_DELAY), eng::CallFunc::create([this]() { Popup_Pop_In(Btn_Yes); }),
+    m_Menu->setEnabled(true);
+    Popup_Pop_In(m_Btn_No);
+    m_Btn_Yes->setScale(0.f);
+    m_Btn_Yes->runAction(eng::Sequence::create(
+        eng::DelayTime::create(YES_DELAY), eng::CallFunc::create([this]() { Popup_Pop_In(m_Btn_Yes); }),
         eng::DelayTime::create(POP_IN_SECONDS),
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Appear_Finish(n); }), nullptr));
 }
 
 void Popup_Exit::Callback_Appear_Finish(eng::Node*)
 {
-    Menu->setEnabled(true);
-    Entrance = false;
+    m_Menu->setEnabled(true);
+    m_Entrance = false;
 }

@@ -36,20 +36,21 @@ public:
     void Callback_Appear(eng::Node* node);
     void Callback_Appear_Finish(eng::Node* node);
 
+protected:
     // ---- nodes belong to the popup layer; null until the first show builds them ----
-    eng::Layer* Popup_Layer = nullptr;
-    Scene_Main* Lobby = nullptr;
-    Scene_Exit* Exit = nullptr;
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    eng::Sprite* Panel = nullptr;
-    Ex_Menu* Menu = nullptr;
-    eng::MenuItemSprite* Btn_No = nullptr;
-    eng::MenuItemSprite* Btn_Yes = nullptr;
-    QN_Font Font_No;
-    QN_Font Font_Yes;
-    eng::Label* Message = nullptr;
+    eng::Layer* m_Popup_Layer = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    Scene_Exit* m_Exit = nullptr;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    eng::MenuItemSprite* m_Btn_No = nullptr;
+    eng::MenuItemSprite* m_Btn_Yes = nullptr;
+    QN_Font m_Font_No;
+    QN_Font m_Font_Yes;
+    eng::Label* m_Message = nullptr;
     // Set while the panel slides and the buttons pop in: the back key is swallowed.
-    bool Entrance = false;
+    bool m_Entrance = false;
 
 private:
     void Build();

@@ -21,23 +21,23 @@ const int TEXT_CLOSE = 27;
 
 void Popup_Help::Init_Popup_Help(Popup_Option* option)
 {
-    Option = option;
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Panel = nullptr;
-    Slider.Init_QN_SLID(nullptr, 1, 0.f);
+    m_Option = option;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Panel = nullptr;
+    m_Slider.Init_QN_SLID(nullptr, 1, 0.f);
 }
 
 void Popup_Help::Build()
 {
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_large.png");
-    Panel->setPosition(G.Win_Center);
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_large.png");
+    m_Panel->setPosition(G.Win_Center);
     // Beside the options' own layer, which hides while the page shows.
-    eng::Node* layer = Option->Popup_Layer;
+    eng::Node* layer = m_Option->Get_Popup_Layer();
     if (layer->getParent())
-        layer->getParent()->addChild(Panel, layer->getLocalZOrder() + Z_HELP);
+        layer->getParent()->addChild(m_Panel, layer->getLocalZOrder() + Z_HELP);
     else
-        layer->addChild(Panel, Z_HELP);
-    const eng::Size ps = Panel->getContentSize();
+        layer->addChild(m_Panel, Z_HELP);
+    const eng::Size ps = m_Panel->getContentSize();
     const float w = ps.width, h = ps.height;
 
     eng::Layer* content = eng::Layer::create();
@@ -48,10 +48,10 @@ void Popup_Help::Build()
     clip->setAnchorPoint(eng::Vec2::ZERO);
     clip->setPosition(0.f, 70.f);
     clip->addChild(content);
-    Panel->addChild(clip);
+    m_Panel->addChild(clip);
 
-    Font_Title.Init_QN_Font(Panel, "", 36.f);
-    Font_Title.Set_Position(eng::Vec2(0.5f * w, 1.06f * h));
+    m_Font_Title.Init_QN_Font(m_Panel, "", 36.f);
+    m_Font_Title.Set_Position(eng::Vec2(0.5f * w, 1.06f * h));
 
     eng::Label* text = eng::Label::createWithSystemFont(G.Text.Get_Text(TEXT_HELP), "Arial", 38.f, eng::Size::ZERO,
                                                         eng::TextHAlignment::CENTER);
@@ -60,64 +60,64 @@ void Popup_Help::Build()
     text->setPosition(0.5f * w, 0.5f * h);
     content->addChild(text);
 
-    Slider.Init_QN_SLID(content, 1, CONTENT_HEIGHT - h);
+    m_Slider.Init_QN_SLID(content, 1, CONTENT_HEIGHT - h);
 
     eng::MenuItemSprite* close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
     const eng::Size bs = close->getContentSize();
-    Font_Close.Init_QN_Font(close, "", 36.f);
-    Font_Close.Set_Position(eng::Vec2(0.5f * bs.width, 0.5f * bs.height));
+    m_Font_Close.Init_QN_Font(close, "", 36.f);
+    m_Font_Close.Set_Position(eng::Vec2(0.5f * bs.width, 0.5f * bs.height));
     close->setPosition(0.5f * w, -0.1f * h);
-    Menu = Ex_Menu::create(close, nullptr);
-    Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Menu, 1);
+    m_Menu = Ex_Menu::create(close, nullptr);
+    m_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Menu, 1);
 }
 
 void Popup_Help::Set_Visible(bool show)
 {
     // Without an initialised options popup there is nowhere to draw it.
-    if (show && !Panel && Option && Option->Popup_Layer)
+    if (show && !m_Panel && m_Option && m_Option->Get_Popup_Layer())
         Build();
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Menu->setVisible(show);
-    Panel->setVisible(show);
+    m_Menu->setVisible(show);
+    m_Panel->setVisible(show);
     if (show) {
-        Font_Title.Set_String(G.Text.Get_Text(TEXT_HELP));
-        Font_Close.Set_String(G.Text.Get_Text(TEXT_CLOSE));
+        m_Font_Title.Set_String(G.Text.Get_Text(TEXT_HELP));
+        m_Font_Close.Set_String(G.Text.Get_Text(TEXT_CLOSE));
     }
-    if (Option) {
-        Option->Set_Run(!show);
-        Option->Set_Visible(!show, false);
+    if (m_Option) {
+        m_Option->Set_Run(!show);
+        m_Option->Set_Visible(!show, false);
     }
 }
 
 bool Popup_Help::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 void Popup_Help::Touch_Down(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slider.Touch_Down(p);
+        m_Slider.Touch_Down(p);
 }
 
 void Popup_Help::Touch_Move(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slider.Touch_Move(p);
+        m_Slider.Touch_Move(p);
 }
 
 void Popup_Help::Touch_Up(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slider.Touch_Up(p);
+        m_Slider.Touch_Up(p);
 }
 
 void Popup_Help::Process(float dt)
 {
-    if (Panel)
-        Slider.Process(dt);
+    if (m_Panel)
+        m_Slider.Process(dt);
 }
 
 bool Popup_Help::CHK_Back_Key()
@@ -136,12 +136,12 @@ void Popup_Help::Callback_Close(eng::Ref*)
 
 void Popup_Help::Close()
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Menu->setVisible(false);
-    Panel->setVisible(false);
-    if (Option) {
-        Option->Set_Run(true);
-        Option->Set_Visible(true, false);
+    m_Menu->setVisible(false);
+    m_Panel->setVisible(false);
+    if (m_Option) {
+        m_Option->Set_Run(true);
+        m_Option->Set_Visible(true, false);
     }
 }

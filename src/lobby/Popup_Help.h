@@ -35,14 +35,15 @@ public:
     bool CHK_Back_Key();
     void Callback_Close(eng::Ref* sender);
 
+protected:
     // ---- in this order; nodes belong to the options' parent, null until the first show ----
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    Popup_Option* Option = nullptr;
-    eng::Sprite* Panel = nullptr;
-    QN_Font Font_Title;
-    Ex_Menu* Menu = nullptr;
-    QN_Font Font_Close;
-    QN_SLID Slider;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    Popup_Option* m_Option = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    QN_Font m_Font_Title;
+    Ex_Menu* m_Menu = nullptr;
+    QN_Font m_Font_Close;
+    QN_SLID m_Slider;
 
 private:
     void Build();

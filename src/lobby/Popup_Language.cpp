@@ -24,17 +24,17 @@ const int32_t LANGUAGES[Popup_Language::ROWS] = {13, 1, 0, 12, 11, 2, 3, 4, 5, 6
 
 void Popup_Language::Init_Popup_Language(Popup_Option* option)
 {
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Option = option;
-    Panel = nullptr;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Option = option;
+    m_Panel = nullptr;
     for (int i = 0; i < ROWS; ++i)
-        Row_Language[i] = LANGUAGES[i];
+        m_Row_Language[i] = LANGUAGES[i];
 }
 
 int Popup_Language::Row_Of(int language) const
 {
     for (int i = 0; i < ROWS; ++i)
-        if (Row_Language[i] == language)
+        if (m_Row_Language[i] == language)
             return i;
     if (language < 0)
         return 0;
@@ -43,91 +43,91 @@ int Popup_Language::Row_Of(int language) const
 
 void Popup_Language::Build()
 {
-    Panel = List_Panel(Option->Lobby);
-    const eng::Size ps = Panel->getContentSize();
-    Slid_Layer = List_Window(Panel);
+    m_Panel = List_Panel(m_Option->Get_Lobby());
+    const eng::Size ps = m_Panel->getContentSize();
+    m_Slid_Layer = List_Window(m_Panel);
 
     const int current = G.Option.Get_Language();
-    Font_Title.Init_QN_Font(Panel, G.Text.Get_Text(current + NAME_TEXT), 36.f);
-    Font_Title.Set_Position(eng::Vec2(0.5f * ps.width, 1.06f * ps.height));
+    m_Font_Title.Init_QN_Font(m_Panel, G.Text.Get_Text(current + NAME_TEXT), 36.f);
+    m_Font_Title.Set_Position(eng::Vec2(0.5f * ps.width, 1.06f * ps.height));
 
     for (int i = 0; i < ROWS; ++i) {
-        Btn_Row[i] = List_Row(
-            Slid_Layer, Panel, i, Font_Row[i], G.Text.Get_Text(Row_Language[i] + NAME_TEXT),
-            [this](eng::Ref* s) { Callback_Btn(s); }, &Row_BG[i]);
-        Row_Check[i] = eng::Sprite::createWithSpriteFrameName(CHECK_OFF);
-        const eng::Size bs = Btn_Row[i]->getContentSize();
-        Row_Check[i]->setPosition(0.5f * bs.width, 0.5f * bs.height);
-        Btn_Row[i]->addChild(Row_Check[i]);
+        m_Btn_Row[i] = List_Row(
+            m_Slid_Layer, m_Panel, i, m_Font_Row[i], G.Text.Get_Text(m_Row_Language[i] + NAME_TEXT),
+            [this](eng::Ref* s) { Callback_Btn(s); }, &m_Row_BG[i]);
+        m_Row_Check[i] = eng::Sprite::createWithSpriteFrameName(CHECK_OFF);
+        const eng::Size bs = m_Btn_Row[i]->getContentSize();
+        m_Row_Check[i]->setPosition(0.5f * bs.width, 0.5f * bs.height);
+        m_Btn_Row[i]->addChild(m_Row_Check[i]);
     }
     // An id no row holds marks the first row.
     int checked = 0;
     for (int i = 0; i < ROWS; ++i)
-        if (Row_Language[i] == current) {
+        if (m_Row_Language[i] == current) {
             checked = i;
             break;
         }
     Check_Row(checked);
 
-    Slid.Init_QN_SLID(Slid_Layer, 1, LIST_HEIGHT - ps.height);
-    Menu = List_Close_Button(
-        Panel, Font_Close, [this](eng::Ref* s) { Callback_Close(s); }, &Btn_Close);
+    m_Slid.Init_QN_SLID(m_Slid_Layer, 1, LIST_HEIGHT - ps.height);
+    m_Menu = List_Close_Button(
+        m_Panel, m_Font_Close, [this](eng::Ref* s) { Callback_Close(s); }, &m_Btn_Close);
 }
 
 void Popup_Language::Set_Visible(bool show)
 {
-    if (!Option || !Option->Lobby || (!show && !Panel))
+    if (!m_Option || !m_Option->Get_Lobby() || (!show && !m_Panel))
         return;
-    if (!Panel)
+    if (!m_Panel)
         Build();
-    Menu->setVisible(show);
-    Panel->setVisible(show);
-    Option->Set_Hide(show);
+    m_Menu->setVisible(show);
+    m_Panel->setVisible(show);
+    m_Option->Set_Hide(show);
     if (!show)
         return;
     // The current language towards the middle of the window.
     const int row = Row_Of(G.Option.Get_Language());
-    Slid.Set_Pos_Y(0.5f * Panel->getContentSize().height - Row_BG[row]->getPositionY());
-    Font_Title.Set_Visible(false);
-    List_Slide_In(Panel, Menu, Btn_Close, [this]() { Callback_Appear_Box(Menu); });
+    m_Slid.Set_Pos_Y(0.5f * m_Panel->getContentSize().height - m_Row_BG[row]->getPositionY());
+    m_Font_Title.Set_Visible(false);
+    List_Slide_In(m_Panel, m_Menu, m_Btn_Close, [this]() { Callback_Appear_Box(m_Menu); });
 }
 
 bool Popup_Language::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 void Popup_Language::Touch_Down(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Down(p);
+        m_Slid.Touch_Down(p);
 }
 
 void Popup_Language::Touch_Move(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Move(p);
+        m_Slid.Touch_Move(p);
 }
 
 void Popup_Language::Touch_Up(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Up(p);
+        m_Slid.Touch_Up(p);
 }
 
 void Popup_Language::Process(float dt)
 {
-    if (Panel)
-        Slid.Process(dt);
+    if (m_Panel)
+        m_Slid.Process(dt);
 }
 
 bool Popup_Language::CHK_Back_Key()
 {
     if (!Get_Visible())
         return false;
-    Menu->setVisible(false);
-    Panel->setVisible(false);
-    Option->Set_Hide(false);
+    m_Menu->setVisible(false);
+    m_Panel->setVisible(false);
+    m_Option->Set_Hide(false);
     return true;
 }
 
@@ -136,18 +136,18 @@ void Popup_Language::Callback_Btn(eng::Ref* sender)
     auto* button = dynamic_cast<eng::MenuItem*>(sender);
     const int row = button ? button->getTag() : -1;
     // A row scrolled out of the window shows nothing to press.
-    if (!Panel || row < 0 || row >= ROWS || !List_In_Window(Panel, Btn_Row[row]))
+    if (!m_Panel || row < 0 || row >= ROWS || !List_In_Window(m_Panel, m_Btn_Row[row]))
         return;
     G.Sound_Play(BUTTON_SOUND, false);
-    const int32_t language = Row_Language[row];
+    const int32_t language = m_Row_Language[row];
     G.Option.Set_Language(language);
     G.Option.Save();
     G.Text.Set_Country(static_cast<unsigned char>(language));
     G.Avatar_Text.Set_Country(static_cast<unsigned char>(language));
     // The rows keep the names they were built with.
-    Font_Title.Set_String(G.Text.Get_Text(language + NAME_TEXT));
-    Font_Close.Set_String(G.Text.Get_Text(27));
-    Option->Refresh_Language();
+    m_Font_Title.Set_String(G.Text.Get_Text(language + NAME_TEXT));
+    m_Font_Close.Set_String(G.Text.Get_Text(27));
+    m_Option->Refresh_Language();
     Check_Row(row);
 }
 
@@ -159,14 +159,14 @@ void Popup_Language::Callback_Close(eng::Ref*)
 
 void Popup_Language::Callback_Appear_Box(eng::Node*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Font_Title.Set_Visible(true);
-    List_Appear(Menu, Btn_Close);
+    m_Font_Title.Set_Visible(true);
+    List_Appear(m_Menu, m_Btn_Close);
 }
 
 void Popup_Language::Check_Row(int row)
 {
     for (int i = 0; i < ROWS; ++i)
-        Row_Check[i]->setSpriteFrame(i == row ? CHECK_ON : CHECK_OFF);
+        m_Row_Check[i]->setSpriteFrame(i == row ? CHECK_ON : CHECK_OFF);
 }

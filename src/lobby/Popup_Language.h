@@ -50,23 +50,24 @@ public:
     // itself kept within the rows (an id above 13 the last, a negative the first).
     int Row_Of(int language) const;
 
+protected:
     // ---- in this order; nodes belong to the scene graph, null until the first show ----
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    Popup_Option* Option = nullptr;
-    eng::Sprite* Panel = nullptr;
-    QN_Font Font_Title;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    Popup_Option* m_Option = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    QN_Font m_Font_Title;
     // The close button's menu.
-    Ex_Menu* Menu = nullptr;
-    eng::MenuItemSprite* Btn_Close = nullptr;
-    QN_Font Font_Close;
-    QN_SLID Slid;
-    eng::Layer* Slid_Layer = nullptr;
-    eng::Sprite* Row_BG[ROWS] = {};
-    eng::Sprite* Row_Check[ROWS] = {};
-    QN_Font Font_Row[ROWS];
-    eng::MenuItemSprite* Btn_Row[ROWS] = {};
+    Ex_Menu* m_Menu = nullptr;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
+    QN_Font m_Font_Close;
+    QN_SLID m_Slid;
+    eng::Layer* m_Slid_Layer = nullptr;
+    eng::Sprite* m_Row_BG[ROWS] = {};
+    eng::Sprite* m_Row_Check[ROWS] = {};
+    QN_Font m_Font_Row[ROWS];
+    eng::MenuItemSprite* m_Btn_Row[ROWS] = {};
     // The language of each row; its name is text language + 9.
-    int32_t Row_Language[ROWS] = {};
+    int32_t m_Row_Language[ROWS] = {};
 
 private:
     void Build();

@@ -38,25 +38,26 @@ public:
     void Callback_Ok(eng::Ref* sender);
     void Callback_Appear_Box(eng::Node* node);
 
+protected:
     // ---- nodes belong to the popup layer; null until the first show builds them ----
-    eng::Layer* Popup_Layer = nullptr;
-    Scene_Main* Lobby = nullptr;
-    Scene_HA* Map = nullptr;
-    eng::Sprite* Panel = nullptr;
-    Ex_Menu* Menu = nullptr;
-    QN_Font Font_Title;
-    eng::Label* Body = nullptr;
-    eng::Sprite* Picture = nullptr;
+    eng::Layer* m_Popup_Layer = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    Scene_HA* m_Map = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    QN_Font m_Font_Title;
+    eng::Label* m_Body = nullptr;
+    eng::Sprite* m_Picture = nullptr;
     // Of the last show; for the hidden area, the area offered.
-    int32_t Type = 0;
-    int32_t Value = 0;
-    eng::MenuItemSprite* Btn_Close = nullptr;
-    eng::MenuItemSprite* Btn_Ok = nullptr;
-    QN_Font Font_Ok;
+    int32_t m_Type = 0;
+    int32_t m_Value = 0;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
+    eng::MenuItemSprite* m_Btn_Ok = nullptr;
+    QN_Font m_Font_Ok;
     // The released stages, copied by a last-stage show.
-    int32_t Store_Count = -1;
+    int32_t m_Store_Count = -1;
     // Set by a last-stage show that offers the review page; the next OK takes it.
-    bool Review = false;
+    bool m_Review = false;
 
 private:
     void Build();

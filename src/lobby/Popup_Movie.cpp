@@ -43,86 +43,86 @@ bool Popup_Movie::Unlocked(int row)
 
 void Popup_Movie::Init_Popup_Movie(Popup_Option* option)
 {
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Option = option;
-    Panel = nullptr;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Option = option;
+    m_Panel = nullptr;
 }
 
 void Popup_Movie::Build()
 {
-    Panel = List_Panel(Option->Lobby);
-    Slid_Layer = List_Window(Panel);
+    m_Panel = List_Panel(m_Option->Get_Lobby());
+    m_Slid_Layer = List_Window(m_Panel);
     for (int i = 0; i < ROWS; ++i) {
-        Btn_Row[i] = List_Row(
-            Slid_Layer, Panel, i, Font_Row[i], "", [this](eng::Ref* s) { Callback_Btn(s); }, &Row_BG[i]);
+        m_Btn_Row[i] = List_Row(
+            m_Slid_Layer, m_Panel, i, m_Font_Row[i], "", [this](eng::Ref* s) { Callback_Btn(s); }, &m_Row_BG[i]);
         eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("icon_movie_play.png");
-        const eng::Size bs = Btn_Row[i]->getContentSize();
+        const eng::Size bs = m_Btn_Row[i]->getContentSize();
         icon->setPosition(0.5f * bs.width, 0.525f * bs.height);
-        Btn_Row[i]->addChild(icon);
+        m_Btn_Row[i]->addChild(icon);
     }
     // Seven rows fit the window: the list stands still.
-    Slid.Init_QN_SLID(Slid_Layer, 1, 0.f);
-    Menu = List_Close_Button(
-        Panel, Font_Close, [this](eng::Ref* s) { Callback_Close(s); }, &Btn_Close);
+    m_Slid.Init_QN_SLID(m_Slid_Layer, 1, 0.f);
+    m_Menu = List_Close_Button(
+        m_Panel, m_Font_Close, [this](eng::Ref* s) { Callback_Close(s); }, &m_Btn_Close);
 }
 
 void Popup_Movie::Set_Visible(bool show)
 {
-    if (!Option || !Option->Lobby || (!show && !Panel))
+    if (!m_Option || !m_Option->Get_Lobby() || (!show && !m_Panel))
         return;
-    if (!Panel)
+    if (!m_Panel)
         Build();
-    Menu->setVisible(show);
-    Panel->setVisible(show);
-    Option->Set_Hide(show);
+    m_Menu->setVisible(show);
+    m_Panel->setVisible(show);
+    m_Option->Set_Hide(show);
     if (!show)
         return;
-    List_Slide_In(Panel, Menu, Btn_Close, [this]() { Callback_Appear_Box(Menu); });
+    List_Slide_In(m_Panel, m_Menu, m_Btn_Close, [this]() { Callback_Appear_Box(m_Menu); });
     // The rows follow the stage selected now.
     for (int i = 0; i < ROWS; ++i) {
         const bool open = Unlocked(i);
-        Font_Row[i].Set_String(open ? G.Text.Get_Text(STORIES[i].Text) : LOCKED);
-        Btn_Row[i]->setVisible(open);
+        m_Font_Row[i].Set_String(open ? G.Text.Get_Text(STORIES[i].Text) : LOCKED);
+        m_Btn_Row[i]->setVisible(open);
     }
 }
 
 bool Popup_Movie::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_Movie::CHK_Back_Key()
 {
     if (!Get_Visible())
         return false;
-    Menu->setVisible(false);
-    Panel->setVisible(false);
-    Option->Set_Hide(false);
+    m_Menu->setVisible(false);
+    m_Panel->setVisible(false);
+    m_Option->Set_Hide(false);
     return true;
 }
 
 void Popup_Movie::Touch_Down(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Down(p);
+        m_Slid.Touch_Down(p);
 }
 
 void Popup_Movie::Touch_Move(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Move(p);
+        m_Slid.Touch_Move(p);
 }
 
 void Popup_Movie::Touch_Up(const eng::Vec2& p)
 {
     if (Get_Visible())
-        Slid.Touch_Up(p);
+        m_Slid.Touch_Up(p);
 }
 
 void Popup_Movie::Process(float dt)
 {
-    if (Panel)
-        Slid.Process(dt);
+    if (m_Panel)
+        m_Slid.Process(dt);
 }
 
 void Popup_Movie::Callback_Btn(eng::Ref* sender)
@@ -130,13 +130,13 @@ void Popup_Movie::Callback_Btn(eng::Ref* sender)
     auto* button = dynamic_cast<eng::MenuItem*>(sender);
     const int row = button ? button->getTag() : -1;
     // A locked row has no button to press.
-    if (!Get_Visible() || !Unlocked(row) || !Btn_Row[row]->isVisible())
+    if (!Get_Visible() || !Unlocked(row) || !m_Btn_Row[row]->isVisible())
         return;
     G.Sound_Play(BUTTON_SOUND, false);
     const int32_t before = G.Story_Index;
     G.Story_Index = STORIES[row].Story;
     G.Music_Pause();
-    Menu->setEnabled(false);
+    m_Menu->setEnabled(false);
     G.Story_Replay = 1;
     if (Scene_Replace(new SceneStory()))
         return;
@@ -144,7 +144,7 @@ void Popup_Movie::Callback_Btn(eng::Ref* sender)
     G.Story_Replay = 0;
     G.Story_Index = before;
     G.Music_Resume();
-    Menu->setEnabled(true);
+    m_Menu->setEnabled(true);
 }
 
 void Popup_Movie::Callback_Close(eng::Ref*)
@@ -155,6 +155,6 @@ void Popup_Movie::Callback_Close(eng::Ref*)
 
 void Popup_Movie::Callback_Appear_Box(eng::Node*)
 {
-    if (Panel)
-        List_Appear(Menu, Btn_Close);
+    if (m_Panel)
+        List_Appear(m_Menu, m_Btn_Close);
 }

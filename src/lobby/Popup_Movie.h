@@ -46,19 +46,20 @@ public:
     // Whether row's story may be watched at the selected stage.
     static bool Unlocked(int row);
 
+protected:
     // ---- in this order; nodes belong to the scene graph, null until the first show ----
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    Popup_Option* Option = nullptr;
-    eng::Sprite* Panel = nullptr;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    Popup_Option* m_Option = nullptr;
+    eng::Sprite* m_Panel = nullptr;
     // The close button's menu.
-    Ex_Menu* Menu = nullptr;
-    eng::MenuItemSprite* Btn_Close = nullptr;
-    QN_Font Font_Close;
-    QN_SLID Slid;
-    eng::Layer* Slid_Layer = nullptr;
-    eng::Sprite* Row_BG[ROWS] = {};
-    QN_Font Font_Row[ROWS];
-    eng::MenuItemSprite* Btn_Row[ROWS] = {};
+    Ex_Menu* m_Menu = nullptr;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
+    QN_Font m_Font_Close;
+    QN_SLID m_Slid;
+    eng::Layer* m_Slid_Layer = nullptr;
+    eng::Sprite* m_Row_BG[ROWS] = {};
+    QN_Font m_Font_Row[ROWS];
+    eng::MenuItemSprite* m_Btn_Row[ROWS] = {};
 
 private:
     void Build();

@@ -90,11 +90,11 @@ std::string Picture_Path(const char* id)
 
 void Popup_Option::Init_Popup_Option(Scene_Main* lobby, eng::Node* parent)
 {
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Lobby = lobby;
-    Popup_Layer = eng::Layer::create();
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Lobby = lobby;
+    m_Popup_Layer = eng::Layer::create();
     if (parent)
-        parent->addChild(Popup_Layer, Z_POPUP);
+        parent->addChild(m_Popup_Layer, Z_POPUP);
 }
 
 void Popup_Option::Build()
@@ -108,139 +108,139 @@ void Popup_Option::Build()
     version->setOpacity(195);
     version->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     version->setPosition(cx, 6.f);
-    Popup_Layer->addChild(version);
+    m_Popup_Layer->addChild(version);
 
     m_Popup_Language.Init_Popup_Language(this);
     m_Popup_CS.Init_Popup_CS(this);
     m_Popup_Movie.Init_Popup_Movie(this);
 
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
-    Popup_Layer->addChild(Panel);
-    const eng::Size ps = Panel->getContentSize();
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_common.png");
+    m_Popup_Layer->addChild(m_Panel);
+    const eng::Size ps = m_Panel->getContentSize();
 
-    Font_Title.Init_QN_Font(Panel, "", 36.f);
-    Font_Title.Set_Position(At(Panel, 0.5f, 1.13f));
-    Font_ID.Init_QN_Font(Panel, "", 28.f);
-    Font_ID.Set_Position(At(Panel, 0.5f, 0.15f));
+    m_Font_Title.Init_QN_Font(m_Panel, "", 36.f);
+    m_Font_Title.Set_Position(At(m_Panel, 0.5f, 1.13f));
+    m_Font_ID.Init_QN_Font(m_Panel, "", 28.f);
+    m_Font_ID.Set_Position(At(m_Panel, 0.5f, 0.15f));
     eng::Sprite* line = eng::Sprite::createWithSpriteFrameName("popup_large_line.png");
-    line->setPosition(At(Panel, 0.5f, 0.5f));
-    Panel->addChild(line);
+    line->setPosition(At(m_Panel, 0.5f, 0.5f));
+    m_Panel->addChild(line);
 
     auto circle = [this](void (Popup_Option::*handler)(eng::Ref*), float a, float b) {
         eng::MenuItemSprite* button =
             Picture_Button("btn_circle_green.png", [this, handler](eng::Ref* s) { (this->*handler)(s); });
-        button->setPosition(At(Panel, a, b));
+        button->setPosition(At(m_Panel, a, b));
         return button;
     };
     eng::MenuItemSprite* sound = circle(&Popup_Option::Callback_Sound, 0.22f, 0.677f);
-    Icon_Sound = Add_Icon(sound, Switch_Icon("icon_sound.png", "icon_sound_off.png", G.Option.Get_Volume_Sound()));
+    m_Icon_Sound = Add_Icon(sound, Switch_Icon("icon_sound.png", "icon_sound_off.png", G.Option.Get_Volume_Sound()));
     eng::MenuItemSprite* music = circle(&Popup_Option::Callback_Music, 0.405f, 0.677f);
-    Icon_Music = Add_Icon(music, Switch_Icon("icon_bgm.png", "icon_bgm_off.png", G.Option.Get_Volume_Music()));
+    m_Icon_Music = Add_Icon(music, Switch_Icon("icon_bgm.png", "icon_bgm_off.png", G.Option.Get_Volume_Music()));
     eng::MenuItemSprite* alarm = circle(&Popup_Option::Callback_Alarm, 0.595f, 0.677f);
-    Icon_Alarm = Add_Icon(alarm, Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
-    Font_Notice.Init_QN_Font(alarm, "", 34.f);
-    Font_Notice.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
-    Font_Notice.Set_Position(At(alarm, 0.5f, 0.85f));
-    Font_Notice.Set_Visible(false);
+    m_Icon_Alarm = Add_Icon(alarm, Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
+    m_Font_Notice.Init_QN_Font(alarm, "", 34.f);
+    m_Font_Notice.Set_HorizontalAlignment(eng::TextHAlignment::CENTER);
+    m_Font_Notice.Set_Position(At(alarm, 0.5f, 0.85f));
+    m_Font_Notice.Set_Visible(false);
     eng::MenuItemSprite* language = circle(&Popup_Option::Callback_Language, 0.78f, 0.677f);
     Add_Icon(language, "icon_language.png");
     eng::MenuItemSprite* movie = circle(&Popup_Option::Callback_Movie, 0.22f, 0.34f);
     Add_Icon(movie, "icon_movie.png");
     eng::MenuItemSprite* cs = circle(&Popup_Option::Callback_CS, 0.405f, 0.34f);
     Add_Icon(cs, "icon_cs.png");
-    Btn_Reset = circle(&Popup_Option::Callback_Reset, 0.595f, 0.34f);
+    m_Btn_Reset = circle(&Popup_Option::Callback_Reset, 0.595f, 0.34f);
     eng::Label* reset =
         eng::Label::createWithSystemFont("GDPR\nReset", "Arial", 24.f, eng::Size::ZERO, eng::TextHAlignment::CENTER);
-    reset->setPosition(At(Btn_Reset, 0.5f, 0.5f));
-    Btn_Reset->addChild(reset);
+    reset->setPosition(At(m_Btn_Reset, 0.5f, 0.5f));
+    m_Btn_Reset->addChild(reset);
     // Asked once: the answer holds for this popup's life.
-    Btn_Reset->setVisible(checkingEEAUserJNI());
-    Btn_MP = Picture_Button("bg_photo.png", [this](eng::Ref* s) { Callback_MP(s); });
-    Btn_MP->setPosition(At(Panel, 0.78f, 0.34f));
-    MP_Picture = eng::Sprite::create();
-    MP_Picture->setPosition(At(Btn_MP, 0.5f, 0.5f));
-    Btn_MP->addChild(MP_Picture);
+    m_Btn_Reset->setVisible(checkingEEAUserJNI());
+    m_Btn_MP = Picture_Button("bg_photo.png", [this](eng::Ref* s) { Callback_MP(s); });
+    m_Btn_MP->setPosition(At(m_Panel, 0.78f, 0.34f));
+    m_MP_Picture = eng::Sprite::create();
+    m_MP_Picture->setPosition(At(m_Btn_MP, 0.5f, 0.5f));
+    m_Btn_MP->addChild(m_MP_Picture);
 
-    Btn_Close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
-    const float close_h = Btn_Close->getContentSize().height;
-    Font_Close.Init_QN_Font(Btn_Close, G.Text.Get_Text(27), 36.f);
-    Font_Close.Set_Position(At(Btn_Close, 0.5f, 0.525f));
-    Btn_Close->setPosition(0.5f * ps.width, -0.7f * close_h);
+    m_Btn_Close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
+    const float close_h = m_Btn_Close->getContentSize().height;
+    m_Font_Close.Init_QN_Font(m_Btn_Close, G.Text.Get_Text(27), 36.f);
+    m_Font_Close.Set_Position(At(m_Btn_Close, 0.5f, 0.525f));
+    m_Btn_Close->setPosition(0.5f * ps.width, -0.7f * close_h);
 
-    Btn_FaceBook = Picture_Button("btn_facebook.png", [this](eng::Ref* s) { Callback_FaceBook(s); });
-    Font_FaceBook.Init_QN_Font(Btn_FaceBook, G.Text.Get_Text(223), 30.f);
-    Font_FaceBook.Set_Basic_Width(160.f);
-    Font_FaceBook.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
-    Font_FaceBook.Set_Position(At(Btn_FaceBook, 0.85f, 0.5f));
-    Font_FaceBook.Text_Refresh();
-    Btn_FaceBook->setPosition(0.5f * ps.width, -2.2f * close_h);
+    m_Btn_FaceBook = Picture_Button("btn_facebook.png", [this](eng::Ref* s) { Callback_FaceBook(s); });
+    m_Font_FaceBook.Init_QN_Font(m_Btn_FaceBook, G.Text.Get_Text(223), 30.f);
+    m_Font_FaceBook.Set_Basic_Width(160.f);
+    m_Font_FaceBook.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
+    m_Font_FaceBook.Set_Position(At(m_Btn_FaceBook, 0.85f, 0.5f));
+    m_Font_FaceBook.Text_Refresh();
+    m_Btn_FaceBook->setPosition(0.5f * ps.width, -2.2f * close_h);
 
-    Menu =
-        Ex_Menu::create(language, sound, music, alarm, cs, movie, Btn_MP, Btn_FaceBook, Btn_Close, Btn_Reset, nullptr);
-    Menu->setAnchorPoint(eng::Vec2::ZERO);
-    Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Menu);
+    m_Menu = Ex_Menu::create(language, sound, music, alarm, cs, movie, m_Btn_MP, m_Btn_FaceBook, m_Btn_Close,
+                             m_Btn_Reset, nullptr);
+    m_Menu->setAnchorPoint(eng::Vec2::ZERO);
+    m_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Menu);
 
-    Font_Connecting.Init_QN_Font(Popup_Layer, "", 36.f);
-    Font_Connecting.Set_Position(G.Win_Center);
+    m_Font_Connecting.Init_QN_Font(m_Popup_Layer, "", 36.f);
+    m_Font_Connecting.Set_Position(G.Win_Center);
 
-    Panel_Rest_Y = cy + (ps.height + 1.3f * close_h) * 0.5f - Panel->getBoundingBox().size.height * 0.5f;
-    Panel->setPosition(cx, Panel_Rest_Y);
+    m_Panel_Rest_Y = cy + (ps.height + 1.3f * close_h) * 0.5f - m_Panel->getBoundingBox().size.height * 0.5f;
+    m_Panel->setPosition(cx, m_Panel_Rest_Y);
 }
 
 void Popup_Option::Set_Visible(bool show, bool movies)
 {
-    if (!Popup_Layer)
+    if (!m_Popup_Layer)
         return;
     if (show) {
-        Language_Changed = 0;
-        GDPR_Switch_Done = 0;
-        if (!Panel)
+        m_Language_Changed = 0;
+        m_GDPR_Switch_Done = 0;
+        if (!m_Panel)
             Build();
         Set_ID_Line();
-        Font_Title.Set_String(G.Text.Get_Text(5));
-        Font_FaceBook.Set_String(G.Text.Get_Text(223));
+        m_Font_Title.Set_String(G.Text.Get_Text(5));
+        m_Font_FaceBook.Set_String(G.Text.Get_Text(223));
         Slide_In(0.55f * G.Win_Size.height);
-        Font_Connecting.Set_String(G.Text.Get_Text(248));
-        Font_Connecting.Set_Visible(false);
+        m_Font_Connecting.Set_String(G.Text.Get_Text(248));
+        m_Font_Connecting.Set_Visible(false);
         Show_Picture();
-        Btn_FaceBook->setVisible(G.FB_Login == 1);
+        m_Btn_FaceBook->setVisible(G.FB_Login == 1);
     }
 
-    if (Panel) {
-        Panel->setVisible(show);
-        Popup_Layer->setVisible(show);
+    if (m_Panel) {
+        m_Panel->setVisible(show);
+        m_Popup_Layer->setVisible(show);
     }
-    if (Lobby) {
-        Lobby->Set_Visible(!show, true);
-        Lobby->Set_Run(!show);
+    if (m_Lobby) {
+        m_Lobby->Set_Visible(!show, true);
+        m_Lobby->Set_Run(!show);
     }
     if (show && movies)
         m_Popup_Movie.Set_Visible(true);
-    if (!show && Language_Changed == 1 && Lobby)
-        Lobby->Refresh_Language();
+    if (!show && m_Language_Changed == 1 && m_Lobby)
+        m_Lobby->Refresh_Language();
 }
 
 void Popup_Option::Set_Hide(bool hide)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Menu->setEnabled(!hide);
-    Panel->setVisible(!hide);
-    Popup_Layer->setVisible(!hide);
+    m_Menu->setEnabled(!hide);
+    m_Panel->setVisible(!hide);
+    m_Popup_Layer->setVisible(!hide);
     if (!hide)
         Slide_In(G.Win_Center.y);
 }
 
 void Popup_Option::Set_Run(bool run)
 {
-    if (Menu)
-        Menu->setEnabled(run);
+    if (m_Menu)
+        m_Menu->setEnabled(run);
 }
 
 bool Popup_Option::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_Option::Get_Touch_Use()
@@ -279,18 +279,18 @@ void Popup_Option::Process(float dt)
 
 void Popup_Option::Reset_Answer(int32_t answer)
 {
-    if (Reset_Spinner)
-        Reset_Spinner->setVisible(false);
-    if (Menu)
-        Menu->setEnabled(true);
+    if (m_Reset_Spinner)
+        m_Reset_Spinner->setVisible(false);
+    if (m_Menu)
+        m_Menu->setEnabled(true);
     g_Reset_GDPR = -1;
     m_Reset_Wait = 0.f;
     if (answer != 1)
         return;
     g_Ready_GDPR = 1;
-    if (GDPR_Switch_Done != 0)
+    if (m_GDPR_Switch_Done != 0)
         return;
-    GDPR_Switch_Done = 1;
+    m_GDPR_Switch_Done = 1;
     G.Sound_Play(BUTTON_SOUND, false);
     g_CHK_GDPR_Option = 1;
     if (Scene_GDPR* consent = Scene_GDPR::create()) {
@@ -323,13 +323,13 @@ bool Popup_Option::CHK_Back_Key()
 
 void Popup_Option::Refresh_Language()
 {
-    if (Panel) {
+    if (m_Panel) {
         Set_ID_Line();
-        Font_Title.Set_String(G.Text.Get_Text(5));
-        Font_Close.Set_String(G.Text.Get_Text(27));
-        Font_FaceBook.Set_String(G.Text.Get_Text(223));
+        m_Font_Title.Set_String(G.Text.Get_Text(5));
+        m_Font_Close.Set_String(G.Text.Get_Text(27));
+        m_Font_FaceBook.Set_String(G.Text.Get_Text(223));
     }
-    Language_Changed = 1;
+    m_Language_Changed = 1;
     HeartAlarmPush(G.Text.Get_Text(303));
     AlarmPush(G.Text.Get_Text(498), 86400, 0);
     AlarmPush(G.Text.Get_Text(499), 259200, 1);
@@ -354,7 +354,7 @@ void Popup_Option::Request_Img(const char* user_id)
 
 void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response)
 {
-    if (!response || !response->isSucceed() || !MP_Picture)
+    if (!response || !response->isSucceed() || !m_MP_Picture)
         return;
     const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
     const std::vector<char>& body = response->body();
@@ -375,8 +375,8 @@ void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* r
 
 void Popup_Option::configReq()
 {
-    if (Menu)
-        Menu->setEnabled(false);
+    if (m_Menu)
+        m_Menu->setEnabled(false);
     // An id.txt that does not hold a usable id counts as none.
     const char* id = G.Get_UUID();
     const std::string csid = Is_CS_Id(id) ? std::string(id, 13) : std::string();
@@ -435,10 +435,10 @@ void Popup_Option::readJSON(const char* text)
         if (!csid || !csid->IsString() || csid->GetStringLength() != 13 || !Is_CS_Id(csid->GetString()))
             return;
         G.Set_UUID(csid->GetString());
-        if (Panel) {
+        if (m_Panel) {
             const char* id = G.Get_UUID();
             std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "User ID(%s)", id ? id : "");
-            Font_ID.Set_String(G.Temp_Buf);
+            m_Font_ID.Set_String(G.Temp_Buf);
         }
         m_Popup_CS.Set_Visible(true, 1);
         break;
@@ -461,11 +461,11 @@ void Popup_Option::readJSON(const char* text)
 
 void Popup_Option::CS_Back()
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Menu->setEnabled(true);
-    Font_Connecting.Set_Visible(false);
-    Panel->setPositionY(Panel_Rest_Y);
+    m_Menu->setEnabled(true);
+    m_Font_Connecting.Set_Visible(false);
+    m_Panel->setPositionY(m_Panel_Rest_Y);
 }
 
 void Popup_Option::CS_Grant(int32_t amount)
@@ -477,8 +477,8 @@ void Popup_Option::CS_Grant(int32_t amount)
     const int32_t total = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game_Info::Counter_Max));
     G.Info.Set_Jewel(total);
     G.Info.Save(false, true);
-    if (Lobby)
-        Lobby->Set_Gold(total);
+    if (m_Lobby)
+        m_Lobby->Set_Gold(total);
     Cloud_Batch batch;
     batch.Add("Save_Count", G.Info.Get_Save_Count());
     batch.Add("Gold", total);
@@ -494,51 +494,31 @@ void Popup_Option::Callback_Language(eng::Ref*)
 
 void Popup_Option::Callback_Sound(eng::Ref*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    const uint8_t v = G.Option.Get_Volume_Sound();
-    if (v == 1) {
-        G.Option.Set_Volume_Sound(0);
-        Icon_Sound->setSpriteFrame("icon_sound_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Sound(1);
-        Icon_Sound->setSpriteFrame("icon_sound.png");
-    }
-    G.Option.Save();
-    // after the switch: turning sound off is silent, turning it on is heard
-    G.Sound_Play(BUTTON_SOUND, false);
+    G.Press_Switch(_G::SWITCH_SOUND, m_Icon_Sound, false);
 }
 
 void Popup_Option::Callback_Music(eng::Ref*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    const uint8_t v = G.Option.Get_Volume_Music();
-    if (v == 1) {
-        G.Option.Set_Volume_Music(0);
-        Icon_Music->setSpriteFrame("icon_bgm_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Music(1);
-        G.Music_RePlay();
-        Icon_Music->setSpriteFrame("icon_bgm.png");
-    }
-    G.Option.Save();
-    G.Sound_Play(BUTTON_SOUND, false);
+    G.Press_Switch(_G::SWITCH_MUSIC, m_Icon_Music, true);
 }
 
 void Popup_Option::Callback_Alarm(eng::Ref*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
     if (G.Option.Get_Alarm() == 1) {
         G.Option.Set_Alarm(0);
-        Font_Notice.Set_String(G.Text.Get_Text(301));
+        m_Font_Notice.Set_String(G.Text.Get_Text(301));
     } else {
         G.Option.Set_Alarm(1);
-        Font_Notice.Set_String(G.Text.Get_Text(302));
+        m_Font_Notice.Set_String(G.Text.Get_Text(302));
     }
-    Font_Notice.Effect_Get2();
-    Icon_Alarm->setSpriteFrame(Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
+    m_Font_Notice.Effect_Get2();
+    m_Icon_Alarm->setSpriteFrame(Switch_Icon("icon_notice.png", "icon_notice_off.png", G.Option.Get_Alarm()));
     G.Option.Save();
     G.Sound_Play(BUTTON_SOUND, false);
 }
@@ -548,8 +528,8 @@ void Popup_Option::Callback_CS(eng::Ref*)
     if (m_Popup_Language.Get_Visible() || !Get_Visible())
         return;
     G.Sound_Play(BUTTON_SOUND, false);
-    Panel->setPositionY(-1000.f);
-    Font_Connecting.Set_Visible(true);
+    m_Panel->setPositionY(-1000.f);
+    m_Font_Connecting.Set_Visible(true);
     configReq();
 }
 
@@ -565,22 +545,22 @@ void Popup_Option::Callback_MP(eng::Ref*)
         return;
     G.Sound_Play(BUTTON_SOUND, false);
     Set_Visible(false, false);
-    if (Lobby)
-        Lobby->m_Popup_My_Pic.Set_Visible(true);
+    if (m_Lobby)
+        m_Lobby->m_Popup_My_Pic.Set_Visible(true);
 }
 
 void Popup_Option::Callback_FaceBook(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    if (!Lobby)
+    if (!m_Lobby)
         return;
     if (G.FB_Login != 0) {
         Set_Visible(false, false);
-        Lobby->m_Popup_FaceBook.Log_Out();
-        Lobby->FB_Auth(false);
-        Lobby->m_Popup_FaceBook.Set_Visible(true, 5);
+        m_Lobby->m_Popup_FaceBook.Log_Out();
+        m_Lobby->FB_Auth(false);
+        m_Lobby->m_Popup_FaceBook.Set_Visible(true, 5);
     } else {
-        Lobby->m_Popup_FaceBook.Set_Visible(true, 0);
+        m_Lobby->m_Popup_FaceBook.Set_Visible(true, 0);
     }
 }
 
@@ -594,31 +574,31 @@ void Popup_Option::Callback_Movie(eng::Ref*)
 
 void Popup_Option::Callback_Reset(eng::Ref*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
     G.Sound_Play(BUTTON_SOUND, false);
     g_Reset_GDPR = RESET_WAITING;
     m_Reset_Wait = 0.f;
-    Menu->setEnabled(false);
+    m_Menu->setEnabled(false);
     G.Info.Set_Age(-1);
     G.Info.Save_Age();
     ResetGDPRJNI();
-    if (!Reset_Spinner) {
-        Reset_Spinner = eng::Sprite::create("loading.png", eng::Rect(0.f, 0.f, 64.f, 64.f));
-        Reset_Spinner->setPosition(G.Win_Center);
-        Reset_Spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 360.f)));
-        Popup_Layer->addChild(Reset_Spinner, Z_SPINNER);
+    if (!m_Reset_Spinner) {
+        m_Reset_Spinner = eng::Sprite::create("loading.png", eng::Rect(0.f, 0.f, 64.f, 64.f));
+        m_Reset_Spinner->setPosition(G.Win_Center);
+        m_Reset_Spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 360.f)));
+        m_Popup_Layer->addChild(m_Reset_Spinner, Z_SPINNER);
     }
-    Reset_Spinner->setVisible(true);
+    m_Reset_Spinner->setVisible(true);
 }
 
 void Popup_Option::Callback_Appear_Box(eng::Node*)
 {
-    if (!Panel)
+    if (!m_Panel)
         return;
-    Font_Title.Set_Visible(true);
-    Menu->setEnabled(true);
-    Popup_Pop_In(Btn_Close);
+    m_Font_Title.Set_Visible(true);
+    m_Menu->setEnabled(true);
+    Popup_Pop_In(m_Btn_Close);
 }
 
 void Popup_Option::Callback_Map_Tool(eng::Ref*)
@@ -653,26 +633,26 @@ void Popup_Option::Set_ID_Line()
     const char* id = G.Get_UUID();
     const std::string line = Text_With_String(G.Text.Get_Text(7), id && id[0] != '\0' ? id : "None");
     std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "%s", line.c_str());
-    Font_ID.Set_String(G.Temp_Buf);
+    m_Font_ID.Set_String(G.Temp_Buf);
 }
 
 void Popup_Option::Slide_In(float rest_y)
 {
-    Font_Title.Set_Visible(false);
-    Btn_Close->setVisible(false);
+    m_Font_Title.Set_Visible(false);
+    m_Btn_Close->setVisible(false);
     const float cx = G.Win_Center.x;
     Popup_Slide slide =
-        Popup_Slide_Across(eng::Vec2(-Panel->getContentSize().width, G.Win_Center.y), eng::Vec2(cx, rest_y));
-    Popup_Slide_In(Panel, Menu, Popup_Layer, slide, [this]() { Callback_Appear_Box(Popup_Layer); });
+        Popup_Slide_Across(eng::Vec2(-m_Panel->getContentSize().width, G.Win_Center.y), eng::Vec2(cx, rest_y));
+    Popup_Slide_In(m_Panel, m_Menu, m_Popup_Layer, slide, [this]() { Callback_Appear_Box(m_Popup_Layer); });
 }
 
 void Popup_Option::Show_Picture()
 {
     if (G.FB_Login != 1) {
-        MP_Picture->setSpriteFrame(G.Info.Get_My_Pic_File_Name(-1));
-        MP_Picture->setScale(1.f);
-        MP_Picture->setVisible(true);
-        Btn_MP->setEnabled(true);
+        m_MP_Picture->setSpriteFrame(G.Info.Get_My_Pic_File_Name(-1));
+        m_MP_Picture->setScale(1.f);
+        m_MP_Picture->setVisible(true);
+        m_Btn_MP->setEnabled(true);
         return;
     }
     const char* id = G.Info.Get_FBID();
@@ -682,12 +662,12 @@ void Popup_Option::Show_Picture()
     const std::string path = Picture_Path(id);
     if (eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(path)) {
         Put_Picture(texture);
-        Btn_MP->setEnabled(true);
+        m_Btn_MP->setEnabled(true);
         return;
     }
     Request_Img(id);
-    MP_Picture->setVisible(false);
-    Btn_MP->setEnabled(false);
+    m_MP_Picture->setVisible(false);
+    m_Btn_MP->setEnabled(false);
 }
 
 void Popup_Option::Put_Picture(eng::Texture2D* texture)
@@ -695,9 +675,9 @@ void Popup_Option::Put_Picture(eng::Texture2D* texture)
     if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)
         return;
     const eng::Size size = texture->getContentSize();
-    MP_Picture->setTexture(texture);
-    MP_Picture->setTextureRect(eng::Rect(0.f, 0.f, size.width, size.height));
-    MP_Picture->setScaleX(PICTURE_SIDE / size.width);
-    MP_Picture->setScaleY(PICTURE_SIDE / size.height);
-    MP_Picture->setVisible(true);
+    m_MP_Picture->setTexture(texture);
+    m_MP_Picture->setTextureRect(eng::Rect(0.f, 0.f, size.width, size.height));
+    m_MP_Picture->setScaleX(PICTURE_SIDE / size.width);
+    m_MP_Picture->setScaleY(PICTURE_SIDE / size.height);
+    m_MP_Picture->setVisible(true);
 }

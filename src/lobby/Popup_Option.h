@@ -81,40 +81,44 @@ public:
     void Callback_Edit(eng::Ref* sender);
     // The connecting overlay the cloud-load confirmation would show.
     Util_Alarm_Connect* Get_Util_Alarm_Connect() { return &m_Util_Alarm_Connect; }
+    // What the child popups hang on: the popup layer, and the lobby.
+    eng::Layer* Get_Popup_Layer() { return m_Popup_Layer; }
+    Scene_Main* Get_Lobby() { return m_Lobby; }
 
+protected:
     // ---- in this order; nodes belong to the popup layer, null until the first show ----
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    eng::Layer* Popup_Layer = nullptr;
-    Scene_Main* Lobby = nullptr;
-    eng::Sprite* Panel = nullptr;
-    Ex_Menu* Menu = nullptr;
-    eng::MenuItemSprite* Btn_Close = nullptr;
-    eng::MenuItemSprite* Btn_MP = nullptr;
-    eng::MenuItemSprite* Btn_FaceBook = nullptr;
-    QN_Font Font_Close;
-    QN_Font Font_Title;
-    QN_Font Font_ID;
-    QN_Font Font_Notice;
-    QN_Font Font_FaceBook;
-    eng::Sprite* Icon_Music = nullptr;
-    eng::Sprite* Icon_Sound = nullptr;
-    eng::Sprite* Icon_Alarm = nullptr;
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    eng::Layer* m_Popup_Layer = nullptr;
+    Scene_Main* m_Lobby = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
+    eng::MenuItemSprite* m_Btn_MP = nullptr;
+    eng::MenuItemSprite* m_Btn_FaceBook = nullptr;
+    QN_Font m_Font_Close;
+    QN_Font m_Font_Title;
+    QN_Font m_Font_ID;
+    QN_Font m_Font_Notice;
+    QN_Font m_Font_FaceBook;
+    eng::Sprite* m_Icon_Music = nullptr;
+    eng::Sprite* m_Icon_Sound = nullptr;
+    eng::Sprite* m_Icon_Alarm = nullptr;
     Popup_Language m_Popup_Language;
     Popup_CS m_Popup_CS;
-    QN_Font Font_Connecting;
+    QN_Font m_Font_Connecting;
     Util_Alarm_Connect m_Util_Alarm_Connect;
-    eng::Sprite* MP_Picture = nullptr;
+    eng::Sprite* m_MP_Picture = nullptr;
     Popup_Movie m_Popup_Movie;
     // 1 after a language change; closing then relabels the lobby.
-    int32_t Language_Changed = 0;
-    float Panel_Rest_Y = 0.f;
+    int32_t m_Language_Changed = 0;
+    float m_Panel_Rest_Y = 0.f;
     // 1 once this opening has gone to the consent scene.
-    int32_t GDPR_Switch_Done = 0;
-    eng::Sprite* Reset_Spinner = nullptr;
+    int32_t m_GDPR_Switch_Done = 0;
+    eng::Sprite* m_Reset_Spinner = nullptr;
 
     // ---- our own ----
     // The consent-reset button, hidden for good outside the EEA.
-    eng::MenuItemSprite* Btn_Reset = nullptr;
+    eng::MenuItemSprite* m_Btn_Reset = nullptr;
     // Frame seconds the pending consent reset has waited.
     float m_Reset_Wait = 0.f;
     // The picture downloads go with the popup, without their call-backs.

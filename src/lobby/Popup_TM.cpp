@@ -45,46 +45,46 @@ const Era ERA[Popup_TM::ERAS] = {
 
 void Popup_TM::Init_Popup_TM(Scene_Main* lobby)
 {
-    Owner = lobby;
-    Sprite_Cache = &eng::SpriteFrameCache::getInstance();
-    Panel = nullptr;
-    List_Layer = nullptr;
-    Run = true;
+    m_Owner = lobby;
+    m_Sprite_Cache = &eng::SpriteFrameCache::getInstance();
+    m_Panel = nullptr;
+    m_List_Layer = nullptr;
+    m_Run = true;
 }
 
 void Popup_TM::Build()
 {
-    Panel = eng::Sprite::createWithSpriteFrameName("popup_large.png");
-    Panel->setPosition(G.Win_Center);
-    Owner->addChild(Panel, Z_PANEL);
-    const eng::Size ps = Panel->getContentSize();
+    m_Panel = eng::Sprite::createWithSpriteFrameName("popup_large.png");
+    m_Panel->setPosition(G.Win_Center);
+    m_Owner->addChild(m_Panel, Z_PANEL);
+    const eng::Size ps = m_Panel->getContentSize();
     const float w = ps.width, h = ps.height;
 
     // The list shows through a window a little lower on its left than its right.
     eng::DrawNode* stencil = eng::DrawNode::create();
     const eng::Vec2 corners[4] = {eng::Vec2(0, 0), eng::Vec2(w, 0), eng::Vec2(w, 0.86f * h), eng::Vec2(0, 0.85f * h)};
     stencil->drawSolidPoly(corners, 4, eng::Color4F(1, 1, 1, 1));
-    List_Window = eng::ClippingNode::create(stencil);
-    List_Window->setInverted(false);
-    List_Window->setPosition(0, 70);
-    Panel->addChild(List_Window);
-    List_Layer = eng::Layer::create();
-    List_Window->addChild(List_Layer);
+    m_List_Window = eng::ClippingNode::create(stencil);
+    m_List_Window->setInverted(false);
+    m_List_Window->setPosition(0, 70);
+    m_Panel->addChild(m_List_Window);
+    m_List_Layer = eng::Layer::create();
+    m_List_Window->addChild(m_List_Layer);
 
-    Font_Title.Init_QN_Font(Panel, "", 36.f);
-    Font_Title.Set_Position(eng::Vec2(0.5f * w, 1.06f * h));
+    m_Font_Title.Init_QN_Font(m_Panel, "", 36.f);
+    m_Font_Title.Set_Position(eng::Vec2(0.5f * w, 1.06f * h));
 
     for (int i = 0; i < ERAS; ++i) {
-        Era_Row& row = Row[i];
+        Era_Row& row = m_Row[i];
         const float y = h - FIRST_ROW_DOWN - ROW_STEP * static_cast<float>(i);
         row.Bar = eng::Sprite::create();
         row.Bar->setTextureRect(eng::Rect(0, 0, 0.9f * w, ROW_HEIGHT));
         row.Bar->setOpacity(10);
         row.Bar->setPosition(0.495f * w, y);
-        List_Layer->addChild(row.Bar);
+        m_List_Layer->addChild(row.Bar);
         eng::Sprite* line = eng::Sprite::createWithSpriteFrameName("popup_large_line.png");
         line->setPosition(0.5f * w, y);
-        List_Layer->addChild(line, 10);
+        m_List_Layer->addChild(line, 10);
 
         const float bw = 0.9f * w, bh = ROW_HEIGHT;
         row.Icon = eng::Sprite::createWithSpriteFrameName(ERA[i].Icon);
@@ -119,97 +119,97 @@ void Popup_TM::Build()
         row.Btn_Enter->setPosition(0.9f * bw, 0.5f * bh);
         row.Menu = Ex_Menu::create(row.Btn_Enter, nullptr);
         row.Menu->setPosition(eng::Vec2::ZERO);
-        row.Menu->setEnabled(Run);
+        row.Menu->setEnabled(m_Run);
         row.Bar->addChild(row.Menu);
     }
 
     // A panel taller than the rows leaves nothing to scroll (the slider takes a negative limit as 0).
-    Slider = std::make_unique<QN_SLID>();
-    Slider->Init_QN_SLID(List_Layer, 1, LIST_REACH - h);
+    m_Slider = std::make_unique<QN_SLID>();
+    m_Slider->Init_QN_SLID(m_List_Layer, 1, LIST_REACH - h);
 
-    Btn_Close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
-    const eng::Size cs = Btn_Close->getContentSize();
-    Font_Close.Init_QN_Font(Btn_Close, "", 36.f);
-    Font_Close.Set_Position(eng::Vec2(0.5f * cs.width, 0.5f * cs.height));
-    Btn_Close->setPosition(0.5f * w, -0.1f * h);
-    Close_Menu = Ex_Menu::create(Btn_Close, nullptr);
-    Close_Menu->setPosition(eng::Vec2::ZERO);
-    Panel->addChild(Close_Menu, 1);
+    m_Btn_Close = Picture_Button("btn_long_green.png", [this](eng::Ref* s) { Callback_Close(s); });
+    const eng::Size cs = m_Btn_Close->getContentSize();
+    m_Font_Close.Init_QN_Font(m_Btn_Close, "", 36.f);
+    m_Font_Close.Set_Position(eng::Vec2(0.5f * cs.width, 0.5f * cs.height));
+    m_Btn_Close->setPosition(0.5f * w, -0.1f * h);
+    m_Close_Menu = Ex_Menu::create(m_Btn_Close, nullptr);
+    m_Close_Menu->setPosition(eng::Vec2::ZERO);
+    m_Panel->addChild(m_Close_Menu, 1);
 }
 
 void Popup_TM::Set_Visible(bool show)
 {
-    if (!Owner || (!show && !Panel))
+    if (!m_Owner || (!show && !m_Panel))
         return;
-    if (!Panel)
+    if (!m_Panel)
         Build();
-    Close_Menu->setVisible(show);
-    Panel->setVisible(show);
+    m_Close_Menu->setVisible(show);
+    m_Panel->setVisible(show);
     // Over the whole lobby; its bar slides back in when the selector closes.
-    Owner->Set_Run(!show);
-    Owner->Set_Visible(!show, true);
+    m_Owner->Set_Run(!show);
+    m_Owner->Set_Visible(!show, true);
     if (!show)
         return;
 
-    Font_Title.Set_String(G.Text.Get_Text(TEXT_TITLE));
-    Font_Close.Set_String(G.Text.Get_Text(TEXT_CLOSE));
+    m_Font_Title.Set_String(G.Text.Get_Text(TEXT_TITLE));
+    m_Font_Close.Set_String(G.Text.Get_Text(TEXT_CLOSE));
     for (int i = 0; i < ERAS; ++i) {
-        Era_Row& row = Row[i];
+        Era_Row& row = m_Row[i];
         row.Font_Name.Set_String(G.Text.Get_Text(ERA[i].Name_Text));
         row.Info->setString(G.Text.Get_Text(TEXT_INFO));
         const float width = row.Info->getContentSize().width;
         row.Info->setScaleX(width > TEXT_WIDTH ? TEXT_WIDTH / width : 1.f);
     }
 
-    Btn_Close->stopAllActions();
-    Btn_Close->setVisible(false);
-    Font_Title.Set_Visible(false);
-    Panel->stopAllActions();
-    List_Layer->stopAllActions();
-    const float w = Panel->getContentSize().width;
-    Popup_Slide_In(Panel, Close_Menu, List_Layer,
+    m_Btn_Close->stopAllActions();
+    m_Btn_Close->setVisible(false);
+    m_Font_Title.Set_Visible(false);
+    m_Panel->stopAllActions();
+    m_List_Layer->stopAllActions();
+    const float w = m_Panel->getContentSize().width;
+    Popup_Slide_In(m_Panel, m_Close_Menu, m_List_Layer,
                    Popup_Slide_Across(eng::Vec2(G.Win_Size.width + w, G.Win_Center.y), G.Win_Center),
-                   [this]() { Callback_Appear_Box(List_Layer); });
+                   [this]() { Callback_Appear_Box(m_List_Layer); });
 }
 
 bool Popup_TM::Get_Visible()
 {
-    return Panel && Panel->isVisible();
+    return m_Panel && m_Panel->isVisible();
 }
 
 bool Popup_TM::Live() const
 {
-    return Panel && Panel->isVisible() && Run;
+    return m_Panel && m_Panel->isVisible() && m_Run;
 }
 
 void Popup_TM::Process(float dt)
 {
-    if (Run && Panel)
-        Slider->Process(dt);
+    if (m_Run && m_Panel)
+        m_Slider->Process(dt);
 }
 
 void Popup_TM::Touch_Down(const eng::Vec2& p)
 {
     if (Live())
-        Slider->Touch_Down(p);
+        m_Slider->Touch_Down(p);
 }
 
 void Popup_TM::Touch_Move(const eng::Vec2& p)
 {
     if (Live())
-        Slider->Touch_Move(p);
+        m_Slider->Touch_Move(p);
 }
 
 void Popup_TM::Touch_Up(const eng::Vec2& p)
 {
     if (Live())
-        Slider->Touch_Up(p);
+        m_Slider->Touch_Up(p);
 }
 
 bool Popup_TM::CHK_Back_Key()
 {
     // Not while it slides in: the close button has to be there first.
-    if (!Get_Visible() || !Btn_Close->isVisible())
+    if (!Get_Visible() || !m_Btn_Close->isVisible())
         return false;
     Set_Visible(false);
     return true;
@@ -217,8 +217,8 @@ bool Popup_TM::CHK_Back_Key()
 
 void Popup_TM::Set_Run(bool run)
 {
-    Run = run;
-    for (Era_Row& row : Row)
+    m_Run = run;
+    for (Era_Row& row : m_Row)
         if (row.Menu)
             row.Menu->setEnabled(run);
 }
@@ -227,14 +227,14 @@ void Popup_TM::Callback_Enterance(eng::Ref* sender)
 {
     const eng::Node* button = dynamic_cast<eng::Node*>(sender);
     const int era = button ? button->getTag() : -1;
-    if (era < 0 || era >= ERAS || !Owner)
+    if (era < 0 || era >= ERAS || !m_Owner)
         return;
     G.Sound_Play(BUTTON_SOUND, false);
     Set_Visible(false);
     G.Info.Set_TM_Select(era);
     G.Info.Save_Level();
     // The new background, and the next start draws a stage of this era.
-    Owner->Set_TM_BG(era);
+    m_Owner->Set_TM_BG(era);
 }
 
 void Popup_TM::Callback_Close(eng::Ref*)
@@ -245,7 +245,7 @@ void Popup_TM::Callback_Close(eng::Ref*)
 
 void Popup_TM::Callback_Appear_Box(eng::Node*)
 {
-    Font_Title.Set_Visible(true);
-    Close_Menu->setEnabled(true);
-    Popup_Pop_In(Btn_Close);
+    m_Font_Title.Set_Visible(true);
+    m_Close_Menu->setEnabled(true);
+    Popup_Pop_In(m_Btn_Close);
 }

@@ -59,22 +59,23 @@ public:
         Ex_Menu* Menu = nullptr;
     };
 
-    eng::SpriteFrameCache* Sprite_Cache = nullptr;
-    Scene_Main* Owner = nullptr;
-    bool Run = false;
+protected:
+    eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
+    Scene_Main* m_Owner = nullptr;
+    bool m_Run = false;
     // On the lobby itself; null until the first show.
-    eng::Sprite* Panel = nullptr;
-    QN_Font Font_Title;
-    Ex_Menu* Close_Menu = nullptr;
-    QN_Font Font_Close;
-    eng::MenuItemSprite* Btn_Close = nullptr;
+    eng::Sprite* m_Panel = nullptr;
+    QN_Font m_Font_Title;
+    Ex_Menu* m_Close_Menu = nullptr;
+    QN_Font m_Font_Close;
+    eng::MenuItemSprite* m_Btn_Close = nullptr;
     // Made by the first show: its constructor lives with the widgets, and the
     // lobby's doubles link without them.
-    std::unique_ptr<QN_SLID> Slider;
+    std::unique_ptr<QN_SLID> m_Slider;
     // The list window and the layer it clips, which the slider moves.
-    eng::ClippingNode* List_Window = nullptr;
-    eng::Layer* List_Layer = nullptr;
-    Era_Row Row[ERAS];
+    eng::ClippingNode* m_List_Window = nullptr;
+    eng::Layer* m_List_Layer = nullptr;
+    Era_Row m_Row[ERAS];
 
 private:
     void Build();

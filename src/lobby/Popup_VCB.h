@@ -22,8 +22,9 @@ public:
     ~Popup_VCB() override = default;
 
     // Makes the popup layer on the parent and binds the lobby; the lobby's
-    // loading binds its own layer directly instead.
+    // loading makes its own layer and binds it with Bind_Layer instead.
     void Init_Popup_VCB(eng::Node* parent, Scene_Main* lobby);
+    void Bind_Layer(eng::Layer* layer, Scene_Main* lobby);
     // Only a show keeps open_ready: whether closing opens the ready popup.
     // The first show builds the panel.
     void Set_Visible(bool show, bool open_ready);
@@ -31,17 +32,19 @@ public:
     // Shown: hides it (never opening the ready popup) and takes the key.
     bool CHK_Back_Key();
     void Callback_Close(eng::Ref* sender);
+    eng::Layer* Get_Popup_Layer() { return m_Popup_Layer; }
 
+protected:
     // The popup layer (shown and hidden with the panel) and the lobby.
-    eng::Layer* Popup_Layer = nullptr;
-    Scene_Main* Owner = nullptr;
+    eng::Layer* m_Popup_Layer = nullptr;
+    Scene_Main* m_Owner = nullptr;
     // On the lobby itself; null until the first show.
-    eng::Sprite* Panel = nullptr;
-    Ex_Menu* Menu = nullptr;
-    QN_Font Font_Title;
-    eng::Label* Body = nullptr;
-    QN_Font Font_OK;
-    bool Open_Ready = false;
+    eng::Sprite* m_Panel = nullptr;
+    Ex_Menu* m_Menu = nullptr;
+    QN_Font m_Font_Title;
+    eng::Label* m_Body = nullptr;
+    QN_Font m_Font_OK;
+    bool m_Open_Ready = false;
 
 private:
     void Build();

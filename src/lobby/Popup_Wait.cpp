@@ -17,31 +17,31 @@ void Popup_Wait::Init_Popup_Wait(eng::Node* parent)
 {
     if (!parent)
         return;
-    Dim = New_Dim(120);
-    Dim->setVisible(false);
-    parent->addChild(Dim, Z_WAIT);
+    m_Dim = New_Dim(120);
+    m_Dim->setVisible(false);
+    parent->addChild(m_Dim, Z_WAIT);
 
-    Block = eng::Sprite::createWithSpriteFrameName("block_special_color.png");
-    Block->setPosition(G.Win_Center);
-    Block->setVisible(false);
-    Block->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 360.f)));
-    Dim->addChild(Block);
+    m_Block = eng::Sprite::createWithSpriteFrameName("block_special_color.png");
+    m_Block->setPosition(G.Win_Center);
+    m_Block->setVisible(false);
+    m_Block->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 360.f)));
+    m_Dim->addChild(m_Block);
 
     // Just below the block, hanging from its top centre.
-    Font_Text.Init_QN_Font(Dim, G.Text.Get_Text(TEXT_WAIT), 38.f);
-    Font_Text.Set_AnchorPoint(eng::Vec2(0.5f, 1.f));
-    Font_Text.Set_Position(eng::Vec2(G.Win_Center.x, G.Win_Center.y - 0.5f * Block->getContentSize().height));
+    m_Font_Text.Init_QN_Font(m_Dim, G.Text.Get_Text(TEXT_WAIT), 38.f);
+    m_Font_Text.Set_AnchorPoint(eng::Vec2(0.5f, 1.f));
+    m_Font_Text.Set_Position(eng::Vec2(G.Win_Center.x, G.Win_Center.y - 0.5f * m_Block->getContentSize().height));
 }
 
 void Popup_Wait::Set_Visible(bool show)
 {
-    if (!Dim)
+    if (!m_Dim)
         return;
-    Block->setVisible(show);
-    Dim->setVisible(show);
+    m_Block->setVisible(show);
+    m_Dim->setVisible(show);
 }
 
 bool Popup_Wait::Get_Visible()
 {
-    return Block && Block->isVisible();
+    return m_Block && m_Block->isVisible();
 }

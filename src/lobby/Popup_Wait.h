@@ -26,7 +26,8 @@ public:
     void Set_Visible(bool show);
     bool Get_Visible();
 
-    eng::LayerColor* Dim = nullptr;
-    eng::Sprite* Block = nullptr;
-    QN_Font Font_Text;
+protected:
+    eng::LayerColor* m_Dim = nullptr;
+    eng::Sprite* m_Block = nullptr;
+    QN_Font m_Font_Text;
 };

@@ -4,6 +4,13 @@
 // new one is built every time the game comes back here; it owns every popup
 // that can open over it and builds itself over thirteen frames behind a copy
 // of its background.
+//
+// Scene_Main.cpp          members, creation, entry, accessors and the hooks others call
+// Scene_Main_Loading.cpp  loading steps, the tune, ice and snow, the last step's hand-over
+// Scene_Main_Frame.cpp    frame, input routing and the switches its popups use
+// Scene_Main_Start.cpp    background, time machine and stage start
+// Scene_Main_Buttons.cpp  the button bar, its counters and its slide-in
+// Scene_Main_Rewards.cpp  reward flows: stage result, star box, gold bag, fly-ins
 #include <cstdint>
 
 #include "avatar/Avatar_Character.h"
@@ -343,8 +350,8 @@ protected:
     // Step 13: the first reward or reopening left for this lobby.
     void Hand_Over_Words();
 
-    // Filled by the bar's own code: step 2's buttons, counters and marks, and
-    // step 9's move off-screen before the slide-in.
+    // Filled by the bar's own code: step 2's buttons, counters and marks (in
+    // three steps, below), and step 9's move off-screen before the slide-in.
     void Load_Button_Bar();
     void Bar_Off_Screen();
     // What every bar button does first: nothing while a popup shows (false);
@@ -396,4 +403,16 @@ protected:
     // f on each receiver of a moving or lifted finger, in order.
     template <class F>
     void Each_Drag_Receiver(F&& f);
+
+private:
+    // ---- the button bar's steps, in the order Load_Button_Bar runs them ----
+    // The buttons with their icons, captions and counters, in Btn_Menu.
+    void Load_Bar_Buttons();
+    // The gold pendant with its count, then where every button and the
+    // pendant stand (their homes), from the dress-room button's width.
+    void Load_Bar_Layout();
+    // The bonus marks, then what shows at load: the Facebook state, the
+    // badges, the buttons the progress opens, the package or time machine,
+    // the hearts.
+    void Load_Bar_Marks();
 };

@@ -155,9 +155,15 @@ eng::Sprite* New_Badge_On(eng::Node* button)
 
 void Scene_Main::Load_Button_Bar()
 {
+    Load_Bar_Buttons();
+    Load_Bar_Layout();
+    Load_Bar_Marks();
+}
+
+void Scene_Main::Load_Bar_Buttons()
+{
     using namespace std::placeholders;
     Game_Info& info = G.Info;
-    const eng::Size& win = G.Win_Size;
     auto bind = [this](void (Scene_Main::*handler)(eng::Ref*)) { return std::bind(handler, this, _1); };
 
     Btn_Option = Picture_Button("btn_circle_yellow.png", bind(&Scene_Main::Callback_Option));
@@ -246,6 +252,12 @@ void Scene_Main::Load_Button_Bar()
     Btn_Menu->setPosition(eng::Vec2::ZERO);
     UI_Layer->addChild(Btn_Menu, MENU_Z);
     Btn_Menu->setEnabled(false);
+}
+
+void Scene_Main::Load_Bar_Layout()
+{
+    Game_Info& info = G.Info;
+    const eng::Size& win = G.Win_Size;
 
     // The pendant with the gold count; a gold bonus puts its sale hand on it.
     eng::Sprite* gold_icon = nullptr;
@@ -296,6 +308,11 @@ void Scene_Main::Load_Button_Bar()
                               Btn_Dress,  Btn_HA,   Btn_First_Buy, Btn_TM,    Btn_Start,   Btn_FaceBook};
     for (int i = 0; i < HOMES; ++i)
         Btn_Home[i] = home[i]->getPosition();
+}
+
+void Scene_Main::Load_Bar_Marks()
+{
+    Game_Info& info = G.Info;
 
     // The bonus marks.
     const int32_t select = info.Get_Stage_Select();

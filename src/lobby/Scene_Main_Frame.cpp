@@ -236,7 +236,7 @@ void Scene_Main::onKeyReleased(int keyCode, eng::Event*)
     }
     if (Any_Popup([](auto& popup) { return popup.CHK_Back_Key(); }))
         return;
-    if (m_Popup_VCB.Popup_Layer && m_Popup_VCB.Popup_Layer->isVisible()) {
+    if (m_Popup_VCB.Get_Popup_Layer() && m_Popup_VCB.Get_Popup_Layer()->isVisible()) {
         m_Popup_VCB.Set_Visible(false, false);
         return;
     }

@@ -207,8 +207,7 @@ void Scene_Main::Load_Step_11()
     // Hidden like the panel it carries; a visible empty layer would take the back key.
     VCB_Layer->setVisible(false);
     UI_Layer->addChild(VCB_Layer, 100009);
-    m_Popup_VCB.Popup_Layer = VCB_Layer;
-    m_Popup_VCB.Owner = this;
+    m_Popup_VCB.Bind_Layer(VCB_Layer, this);
     VCB_Pop_Skip = 0;
     Stage_Result();
     if (G.Daily_Bonus_Mode == 2)

@@ -57,27 +57,27 @@ void Copy_Line(const char* from, size_t length, char* to, size_t size)
 
 void Server_Notice::Init_Server_Notice(eng::Node* layer)
 {
-    if (!layer || Bar)
+    if (!layer || m_Bar)
         return;
-    Lines.reset();
-    Line_Count = 0;
-    Line_Index = 0;
+    m_Lines.reset();
+    m_Line_Count = 0;
+    m_Line_Index = 0;
 
     const float width = G.Win_Size.width;
-    Bar = eng::Sprite::create();
-    Bar->retain();
-    Bar->setColor(eng::Color3B(0, 0, 0));
-    Bar->setTextureRect(eng::Rect(0, 0, width, BAR_HEIGHT));
-    Bar->setOpacity(BAR_OPACITY);
-    Bar->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    Bar->setPosition(G.Win_Center.x, 0.f);
-    Bar->setVisible(false);
-    layer->addChild(Bar, Z_BAR);
+    m_Bar = eng::Sprite::create();
+    m_Bar->retain();
+    m_Bar->setColor(eng::Color3B(0, 0, 0));
+    m_Bar->setTextureRect(eng::Rect(0, 0, width, BAR_HEIGHT));
+    m_Bar->setOpacity(BAR_OPACITY);
+    m_Bar->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+    m_Bar->setPosition(G.Win_Center.x, 0.f);
+    m_Bar->setVisible(false);
+    layer->addChild(m_Bar, Z_BAR);
 
-    Label = eng::Label::createWithSystemFont("", "Arial", FONT_SIZE);
-    Label->setTextColor(eng::Color4B(255, 255, 0, 255));
-    Label->setPosition(0.5f * width, BELOW_Y);
-    Bar->addChild(Label);
+    m_Label = eng::Label::createWithSystemFont("", "Arial", FONT_SIZE);
+    m_Label->setTextColor(eng::Color4B(255, 255, 0, 255));
+    m_Label->setPosition(0.5f * width, BELOW_Y);
+    m_Bar->addChild(m_Label);
 }
 
 void Server_Notice::Set_Text()
@@ -92,9 +92,9 @@ void Server_Notice::Refresh_Language()
 
 void Server_Notice::Callback_Next(eng::Node*)
 {
-    if (!Label || Line_Count <= 0)
+    if (!m_Label || m_Line_Count <= 0)
         return;
-    Line_Index = Line_Index + 1 >= Line_Count ? 0 : Line_Index + 1;
+    m_Line_Index = m_Line_Index + 1 >= m_Line_Count ? 0 : m_Line_Index + 1;
     Run_Line();
 }
 
@@ -113,45 +113,45 @@ int32_t Server_Notice::Slot_Of(int32_t language)
 
 void Server_Notice::Pick_Text()
 {
-    if (!Bar)
+    if (!m_Bar)
         return;
-    Line_Count = 0;
-    Line_Index = 0;
+    m_Line_Count = 0;
+    m_Line_Index = 0;
     const int32_t slot = Slot_Of(G.Option.Get_Language());
     const char* text = slot < 0 ? "" : G.Notice_Text[slot];
     const size_t size = slot < 0 ? 0 : strnlen(text, sizeof(G.Notice_Text[slot]));
     const std::vector<Span> spans = Split_Lines(text, size);
 
-    Lines.reset();
-    Label->stopAllActions();
+    m_Lines.reset();
+    m_Label->stopAllActions();
     // Nothing to show: no bar, and no line left running from an earlier text.
     if (spans.empty()) {
-        Bar->setVisible(false);
+        m_Bar->setVisible(false);
         return;
     }
-    Line_Count = static_cast<int32_t>(spans.size());
-    Lines.reset(new Line[spans.size()]());
+    m_Line_Count = static_cast<int32_t>(spans.size());
+    m_Lines.reset(new Line[spans.size()]());
     for (size_t i = 0; i < spans.size(); ++i)
-        Copy_Line(text + spans[i].From, spans[i].Length, Lines[i], LINE_BYTES);
-    Bar->setVisible(true);
+        Copy_Line(text + spans[i].From, spans[i].Length, m_Lines[i], LINE_BYTES);
+    m_Bar->setVisible(true);
 
     const float cx = 0.5f * G.Win_Size.width;
-    if (Line_Count == 1) {
+    if (m_Line_Count == 1) {
         // One line stands still in the middle of the bar, as the notice was written.
-        Label->setString(std::string(text, size));
-        Label->setPosition(cx, MIDDLE_Y);
+        m_Label->setString(std::string(text, size));
+        m_Label->setPosition(cx, MIDDLE_Y);
         return;
     }
     // The first line drops in from above; every later one rises from below.
-    Label->setPosition(cx, ABOVE_Y);
+    m_Label->setPosition(cx, ABOVE_Y);
     Run_Line();
 }
 
 void Server_Notice::Run_Line()
 {
     const float cx = 0.5f * G.Win_Size.width;
-    Label->setString(Lines[static_cast<size_t>(Line_Index)]);
-    Label->runAction(eng::Sequence::create(
+    m_Label->setString(m_Lines[static_cast<size_t>(m_Line_Index)]);
+    m_Label->runAction(eng::Sequence::create(
         eng::MoveTo::create(SLIDE_SECONDS, eng::Vec2(cx, MIDDLE_Y)), eng::DelayTime::create(STAY_SECONDS),
         eng::MoveTo::create(SLIDE_SECONDS, eng::Vec2(cx, BELOW_Y)),
         eng::CallFuncN::create([this](eng::Node* n) { Callback_Next(n); }), nullptr));

@@ -25,10 +25,10 @@ public:
     ~Server_Notice() override
     {
         // The label's motion calls back into us: it must not outlive the ticker.
-        if (Label)
-            Label->stopAllActions();
-        if (Bar)
-            Bar->release();
+        if (m_Label)
+            m_Label->stopAllActions();
+        if (m_Bar)
+            m_Bar->release();
     }
 
     // Builds the bar, hidden, and its label on the layer.
@@ -43,13 +43,14 @@ public:
     // The slot of G's notice texts a language reads, or -1 for a language without one.
     static int32_t Slot_Of(int32_t language);
 
+protected:
     // ---- the bar is on the given layer; the ticker keeps it until it goes ----
-    eng::Sprite* Bar = nullptr;
-    eng::Label* Label = nullptr;
-    // Line_Count lines of the notice, each cut to fit with its terminator.
-    std::unique_ptr<Line[]> Lines;
-    int32_t Line_Count = 0;
-    int32_t Line_Index = 0;
+    eng::Sprite* m_Bar = nullptr;
+    eng::Label* m_Label = nullptr;
+    // m_Line_Count lines of the notice, each cut to fit with its terminator.
+    std::unique_ptr<Line[]> m_Lines;
+    int32_t m_Line_Count = 0;
+    int32_t m_Line_Index = 0;
 
 private:
     void Pick_Text();

@@ -140,33 +140,15 @@ void Popup_Pause::Callback_Music(eng::Ref*)
 {
     if (!m_Menu)
         return;
-    const uint8_t v = G.Option.Get_Volume_Music();
-    if (v == 1) {
-        G.Option.Set_Volume_Music(0);
-        m_Icon_Music->setSpriteFrame("icon_bgm_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Music(1);
-        m_Icon_Music->setSpriteFrame("icon_bgm.png");
-    }
-    G.Option.Save();
-    G.Sound_Play(SOUND_BUTTON, false);
+    // The music stays paused until the popup closes.
+    G.Press_Switch(_G::SWITCH_MUSIC, m_Icon_Music, false);
 }
 
 void Popup_Pause::Callback_Sound(eng::Ref*)
 {
     if (!m_Menu)
         return;
-    const uint8_t v = G.Option.Get_Volume_Sound();
-    if (v == 1) {
-        G.Option.Set_Volume_Sound(0);
-        m_Icon_Sound->setSpriteFrame("icon_sound_off.png");
-    } else if (v == 0) {
-        G.Option.Set_Volume_Sound(1);
-        m_Icon_Sound->setSpriteFrame("icon_sound.png");
-    }
-    G.Option.Save();
-    // after the switch: turning sound off is silent, turning it on is heard
-    G.Sound_Play(SOUND_BUTTON, false);
+    G.Press_Switch(_G::SWITCH_SOUND, m_Icon_Sound, false);
 }
 
 void Popup_Pause::Callback_Exit(eng::Ref*)

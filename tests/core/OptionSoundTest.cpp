@@ -1,7 +1,12 @@
 #include "Core_Test.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
+#include "platform/render/Sprite.h"
+#include "support/stage/Goal_Fixture.h"
 
 namespace {
 
@@ -72,6 +77,57 @@ TEST_F(OptionSound, ReplayStartsTheRememberedMusicLooping)
     Rec->clear();
     G.Music_RePlay(); // nothing remembered yet
     EXPECT_EQ(Count(Kind::PlayMusic), 0);
+}
+
+TEST_F(OptionSound, ASwitchPressTurnsItSavesAndThenClicks)
+{
+    Goal_Frames sheet;
+    for (const char* f : {"before.png", "icon_sound.png", "icon_sound_off.png", "icon_bgm.png", "icon_bgm_off.png"})
+        sheet.Add(f, eng::Size(40, 40));
+    const struct
+    {
+        _G::Switch Which;
+        uint8_t From;
+        bool Replay;
+        uint8_t To;
+        const char* Icon;
+        int Clicks, Replays;
+    } rows[] = {
+        // the click comes after the switch: sound turned off is silent
+        {_G::SWITCH_SOUND, 1, false, 0, "icon_sound_off.png", 0, 0},
+        {_G::SWITCH_SOUND, 0, false, 1, "icon_sound.png", 1, 0},
+        // a value the switch does not know stays, icon and all, and is saved
+        {_G::SWITCH_SOUND, 7, false, 7, "before.png", 1, 0},
+        {_G::SWITCH_MUSIC, 1, true, 0, "icon_bgm_off.png", 1, 0},
+        {_G::SWITCH_MUSIC, 0, true, 1, "icon_bgm.png", 1, 1},
+        {_G::SWITCH_MUSIC, 0, false, 1, "icon_bgm.png", 1, 0},
+        {_G::SWITCH_MUSIC, 7, true, 7, "before.png", 1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "switch " << r.Which << " from " << int(r.From) << " replay " << r.Replay);
+        Fresh_Case();
+        Rec->clear();
+        const bool music = r.Which == _G::SWITCH_MUSIC;
+        G.Option.Set_Language(13);
+        G.Option.Set_Volume_Music(music ? r.From : 1);
+        G.Option.Set_Volume_Sound(music ? 1 : r.From);
+        std::snprintf(G.Music_Name, sizeof(G.Music_Name), "%s", "MUSIC_LOBBY.mp3");
+        eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("before.png");
+
+        G.Press_Switch(r.Which, icon, r.Replay);
+
+        EXPECT_EQ(music ? G.Option.Get_Volume_Music() : G.Option.Get_Volume_Sound(), r.To);
+        EXPECT_EQ(sheet.Shown(icon), r.Icon);
+        EXPECT_EQ(Count(Kind::PlayEffect), r.Clicks);
+        EXPECT_EQ(Count(Kind::PlayMusic), r.Replays);
+        // Option.txt: the language (int32, little-endian), music, sound, notifications
+        const char m = static_cast<char>(music ? r.To : 1), s = static_cast<char>(music ? 1 : r.To);
+        EXPECT_EQ(Read("Option.txt"), std::string({'\x0d', '\0', '\0', '\0', m, s, '\x01'}));
+    }
+    // no icon to turn: the switch still works
+    G.Option.Set_Volume_Sound(1);
+    G.Press_Switch(_G::SWITCH_SOUND, nullptr, false);
+    EXPECT_EQ(G.Option.Get_Volume_Sound(), 0);
 }
 
 TEST_F(OptionSound, SettersSetTheEngineVolumes)

@@ -66,7 +66,10 @@ protected:
         return lobby;
     }
 
-    static std::string Message(const Popup_Alarm& a) { return a.Message ? a.Message->getString() : std::string(); }
+    static std::string Message(const Popup_Alarm& a)
+    {
+        return Peek(a, Alarm_Peek::Message) ? Peek(a, Alarm_Peek::Message)->getString() : std::string();
+    }
     static bool Shown(const eng::MenuItemSprite* b) { return b->isVisible() && b->isEnabled(); }
     static bool Hidden(const eng::MenuItemSprite* b) { return !b->isVisible() && !b->isEnabled(); }
 
@@ -98,30 +101,30 @@ TEST_F(Lobby_Alarm, EachTypeLaysOutItsMessageAndButtons)
         a.Set_Type(row.Type, -1);
         const std::string what = "type " + std::to_string(row.Type);
         EXPECT_EQ(Message(a), row.Message) << what;
-        EXPECT_EQ(Shown(a.Btn_Yes), row.Yes) << what;
-        EXPECT_EQ(Hidden(a.Btn_Yes), !row.Yes) << what;
-        EXPECT_EQ(Shown(a.Btn_No), row.No) << what;
-        EXPECT_EQ(Hidden(a.Btn_No), !row.No) << what;
-        EXPECT_EQ(Shown(a.Btn_Ok), row.Ok) << what;
-        EXPECT_EQ(Hidden(a.Btn_Ok), !row.Ok) << what;
-        EXPECT_TRUE(Hidden(a.Btn_No2)) << what;
-        EXPECT_NEAR(a.Btn_Yes->getPositionX(), row.Yes_X * 600.f, 0.01f) << what;
-        EXPECT_NEAR(a.Btn_Yes->getPositionY(), -67.f, 0.01f) << what;
+        EXPECT_EQ(Shown(Peek(a, Alarm_Peek::Btn_Yes)), row.Yes) << what;
+        EXPECT_EQ(Hidden(Peek(a, Alarm_Peek::Btn_Yes)), !row.Yes) << what;
+        EXPECT_EQ(Shown(Peek(a, Alarm_Peek::Btn_No)), row.No) << what;
+        EXPECT_EQ(Hidden(Peek(a, Alarm_Peek::Btn_No)), !row.No) << what;
+        EXPECT_EQ(Shown(Peek(a, Alarm_Peek::Btn_Ok)), row.Ok) << what;
+        EXPECT_EQ(Hidden(Peek(a, Alarm_Peek::Btn_Ok)), !row.Ok) << what;
+        EXPECT_TRUE(Hidden(Peek(a, Alarm_Peek::Btn_No2))) << what;
+        EXPECT_NEAR(Peek(a, Alarm_Peek::Btn_Yes)->getPositionX(), row.Yes_X * 600.f, 0.01f) << what;
+        EXPECT_NEAR(Peek(a, Alarm_Peek::Btn_Yes)->getPositionY(), -67.f, 0.01f) << what;
         if (row.No)
-            EXPECT_NEAR(a.Btn_No->getPositionX(), 450.f, 0.01f) << what;
-        EXPECT_NEAR(a.Message->getPositionX(), 300.f, 0.01f) << what;
-        EXPECT_NEAR(a.Message->getPositionY(), 252.f, 0.01f) << what;
+            EXPECT_NEAR(Peek(a, Alarm_Peek::Btn_No)->getPositionX(), 450.f, 0.01f) << what;
+        EXPECT_NEAR(Peek(a, Alarm_Peek::Message)->getPositionX(), 300.f, 0.01f) << what;
+        EXPECT_NEAR(Peek(a, Alarm_Peek::Message)->getPositionY(), 252.f, 0.01f) << what;
         // laying out never shows it
         EXPECT_FALSE(a.Get_Visible()) << what;
         EXPECT_FALSE(lobby->isPopup()) << what;
         EXPECT_TRUE(lobby->Run) << what;
     }
     // built once, on the lobby above everything, panel and buttons centred together
-    EXPECT_EQ(a.Panel->getParent(), lobby);
-    EXPECT_EQ(a.Panel->getLocalZOrder(), 1000000);
-    EXPECT_EQ(a.Dim->getParent(), lobby);
-    EXPECT_FALSE(a.Dim->isVisible());
-    EXPECT_NEAR(a.Panel->getPositionY(), 640.f + 55.f, 0.01f);
+    EXPECT_EQ(Peek(a, Alarm_Peek::Panel)->getParent(), lobby);
+    EXPECT_EQ(Peek(a, Alarm_Peek::Panel)->getLocalZOrder(), 1000000);
+    EXPECT_EQ(Peek(a, Alarm_Peek::Dim)->getParent(), lobby);
+    EXPECT_FALSE(Peek(a, Alarm_Peek::Dim)->isVisible());
+    EXPECT_NEAR(Peek(a, Alarm_Peek::Panel)->getPositionY(), 640.f + 55.f, 0.01f);
     EXPECT_EQ(Host->cloudPairs(), std::vector<std::string>()) << "type 2 without an amount grants nothing";
 }
 
@@ -140,7 +143,7 @@ TEST_F(Lobby_Alarm, TheNoticeChainGrantsItsGoldOnce)
     EXPECT_EQ(G.Info.Get_Jewel(), 1000);
     a.Set_Visible(true);
     EXPECT_TRUE(a.Get_Visible());
-    EXPECT_TRUE(a.Dim->isVisible());
+    EXPECT_TRUE(Peek(a, Alarm_Peek::Dim)->isVisible());
     EXPECT_FALSE(lobby->Run);
     EXPECT_TRUE(lobby->isPopup());
     EXPECT_EQ(Message(a), "T110");
@@ -224,7 +227,7 @@ TEST_F(Lobby_Alarm, NoAndOkCloseAndGiveTheLobbyBack)
         (a.*row.Press)(nullptr);
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1) << row.Type;
         EXPECT_FALSE(a.Get_Visible()) << row.Type;
-        EXPECT_FALSE(a.Dim->isVisible()) << row.Type;
+        EXPECT_FALSE(Peek(a, Alarm_Peek::Dim)->isVisible()) << row.Type;
         EXPECT_TRUE(lobby->Run) << row.Type;
     }
 }
@@ -261,14 +264,14 @@ TEST_F(Lobby_Alarm, WithoutAnOwnerNothingIsBuilt)
     lone.Set_Gold(300);
     lone.Set_Type(2, -1);
     lone.Set_Visible(true);
-    EXPECT_EQ(lone.Panel, nullptr);
+    EXPECT_EQ(Peek(lone, Alarm_Peek::Panel), nullptr);
     EXPECT_FALSE(lone.Get_Visible());
     EXPECT_FALSE(lone.CHK_Back_Key());
     EXPECT_EQ(G.Info.Get_Jewel(), 100);
     Popup_Help help;
     help.Init_Popup_Help(nullptr);
     help.Set_Visible(true);
-    EXPECT_EQ(help.Panel, nullptr);
+    EXPECT_EQ(Peek(help, Help_Peek::Panel), nullptr);
     EXPECT_FALSE(help.CHK_Back_Key());
 }
 
@@ -294,17 +297,17 @@ TEST_F(Lobby_Alarm, CloudLoadYesShowsTheOverlayOnlyWithAnOptionsOwner)
     Popup_Alarm held;
     held.Init_Popup_Alarm(&o, nullptr);
     held.Set_Type(7, -1);
-    EXPECT_EQ(held.Panel->getParent(), o.Popup_Layer);
+    EXPECT_EQ(Peek(held, Alarm_Peek::Panel)->getParent(), Peek(o, Option_Peek::Popup_Layer));
     held.Set_Visible(true);
-    EXPECT_FALSE(o.Menu->isEnabled());
+    EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
     EXPECT_FALSE(lobby->Run) << "the lobby stays off under the options";
     held.Callback_Yes(nullptr);
     EXPECT_FALSE(held.Get_Visible());
-    EXPECT_TRUE(o.Menu->isEnabled());
+    EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
     ASSERT_NE(o.Get_Util_Alarm_Connect()->Get_Dim(), nullptr);
     EXPECT_TRUE(o.Get_Util_Alarm_Connect()->Get_Dim()->isVisible());
-    held.Panel->removeFromParent();
-    held.Dim->removeFromParent();
+    Peek(held, Alarm_Peek::Panel)->removeFromParent();
+    Peek(held, Alarm_Peek::Dim)->removeFromParent();
 }
 
 // ---- the help page ----
@@ -337,14 +340,14 @@ TEST_F(Lobby_Help, OpeningClosesTheOptionsAndClosingBringsThemBackSlidingIn)
         EXPECT_FALSE(help.CHK_Back_Key()) << row.Name;
 
         help.Set_Visible(true);
-        ASSERT_NE(help.Panel, nullptr);
+        ASSERT_NE(Peek(help, Help_Peek::Panel), nullptr);
         EXPECT_TRUE(help.Get_Visible()) << row.Name;
-        EXPECT_TRUE(help.Menu->isVisible()) << row.Name;
+        EXPECT_TRUE(Peek(help, Help_Peek::Menu)->isVisible()) << row.Name;
         EXPECT_FALSE(o->Get_Visible()) << row.Name;
-        EXPECT_EQ(Text_Of(help.Font_Title), "Help") << row.Name;
-        EXPECT_EQ(Text_Of(help.Font_Close), "Close") << row.Name;
-        EXPECT_EQ(help.Panel->getPosition(), G.Win_Center) << row.Name;
-        EXPECT_TRUE(help.Panel->isVisible()) << row.Name;
+        EXPECT_EQ(Text_Of(Peek(help, Help_Peek::Font_Title)), "Help") << row.Name;
+        EXPECT_EQ(Text_Of(Peek(help, Help_Peek::Font_Close)), "Close") << row.Name;
+        EXPECT_EQ(Peek(help, Help_Peek::Panel)->getPosition(), G.Win_Center) << row.Name;
+        EXPECT_TRUE(Peek(help, Help_Peek::Panel)->isVisible()) << row.Name;
         Frames(10);
 
         Audio_Recorder()->clear();
@@ -354,15 +357,15 @@ TEST_F(Lobby_Help, OpeningClosesTheOptionsAndClosingBringsThemBackSlidingIn)
             help.Callback_Close(nullptr);
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.By_Key ? 0 : 1) << row.Name;
         EXPECT_FALSE(help.Get_Visible()) << row.Name;
-        EXPECT_FALSE(help.Menu->isVisible()) << row.Name;
+        EXPECT_FALSE(Peek(help, Help_Peek::Menu)->isVisible()) << row.Name;
         EXPECT_TRUE(o->Get_Visible()) << row.Name;
         EXPECT_GT(Effect_Plays("SOUND_SLIDE_POPUP.wav"), 0) << row.Name << ": the options slide in";
-        EXPECT_LT(o->Panel->getPositionX(), 0.f) << row.Name << ": from the left";
+        EXPECT_LT(Peek(o, Option_Peek::Panel)->getPositionX(), 0.f) << row.Name << ": from the left";
         Frames(60);
-        EXPECT_NEAR(o->Panel->getPositionY(), 0.55f * 1280.f, 0.01f) << row.Name;
-        EXPECT_TRUE(o->Menu->isEnabled()) << row.Name;
+        EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), 0.55f * 1280.f, 0.01f) << row.Name;
+        EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled()) << row.Name;
         EXPECT_FALSE(help.CHK_Back_Key()) << row.Name;
-        help.Panel->removeFromParent();
+        Peek(help, Help_Peek::Panel)->removeFromParent();
     }
 }
 
@@ -377,8 +380,8 @@ TEST_F(Lobby_Help, AShortTextStillScrollsToItsLimit)
     help.Touch_Down(eng::Vec2(360, 600));
     help.Process(DT);
     help.Set_Visible(true);
-    EXPECT_NEAR(help.Slider.Get_Limit(), 1535.f - 860.f, 0.01f);
-    eng::Layer* content = help.Slider.Get_Layer();
+    EXPECT_NEAR(Peek(help, Help_Peek::Slider).Get_Limit(), 1535.f - 860.f, 0.01f);
+    eng::Layer* content = Peek(help, Help_Peek::Slider).Get_Layer();
     ASSERT_NE(content, nullptr);
     // a long drag up stops at the limit
     help.Touch_Down(eng::Vec2(360, 300));
@@ -396,7 +399,7 @@ TEST_F(Lobby_Help, AShortTextStillScrollsToItsLimit)
     help.Touch_Down(eng::Vec2(360, 1000));
     help.Touch_Move(eng::Vec2(360, 100));
     EXPECT_NEAR(content->getPositionY(), 1535.f - 860.f, 0.01f);
-    help.Panel->removeFromParent();
+    Peek(help, Help_Peek::Panel)->removeFromParent();
 }
 
 } // namespace

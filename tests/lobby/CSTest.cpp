@@ -177,9 +177,9 @@ TEST_F(Lobby_CS, TheRequestCarriesTheGameIdAndTheCustomerServiceId)
         o->Callback_CS(nullptr);
         // waiting: off screen, connecting, the menu off
         EXPECT_EQ(eng::HttpClient::getInstance()->pendingCount(), 1);
-        EXPECT_FLOAT_EQ(o->Panel->getPositionY(), -1000.f);
-        EXPECT_TRUE(o->Font_Connecting.Get_Visible());
-        EXPECT_FALSE(o->Menu->isEnabled());
+        EXPECT_FLOAT_EQ(Peek(o, Option_Peek::Panel)->getPositionY(), -1000.f);
+        EXPECT_TRUE(Peek(o, Option_Peek::Font_Connecting).Get_Visible());
+        EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
         Drain();
         EXPECT_EQ(Server->requestsSeen(), 1);
         EXPECT_EQ(Server->lastTarget(), PATH + std::string(r.Query));
@@ -212,9 +212,9 @@ TEST_F(Lobby_CS, WithoutACompleteServiceNothingIsAsked)
         o->Callback_CS(nullptr);
         // back at once
         EXPECT_EQ(eng::HttpClient::getInstance()->pendingCount(), 0);
-        EXPECT_FLOAT_EQ(o->Panel->getPositionY(), o->Panel_Rest_Y);
-        EXPECT_FALSE(o->Font_Connecting.Get_Visible());
-        EXPECT_TRUE(o->Menu->isEnabled());
+        EXPECT_FLOAT_EQ(Peek(o, Option_Peek::Panel)->getPositionY(), Peek(o, Option_Peek::Panel_Rest_Y));
+        EXPECT_FALSE(Peek(o, Option_Peek::Font_Connecting).Get_Visible());
+        EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
         Drain();
         EXPECT_EQ(Server->requestsSeen(), 0);
         EXPECT_EQ(G.Info.Get_Jewel(), 500);
@@ -291,22 +291,22 @@ TEST_F(Lobby_CS, EachReplyStoresGrantsOrShowsWhatItShould)
         Drain();
 
         // the options come back, whatever came
-        EXPECT_FLOAT_EQ(o->Panel->getPositionY(), o->Panel_Rest_Y);
-        EXPECT_FALSE(o->Font_Connecting.Get_Visible());
-        Popup_CS& cs = o->m_Popup_CS;
+        EXPECT_FLOAT_EQ(Peek(o, Option_Peek::Panel)->getPositionY(), Peek(o, Option_Peek::Panel_Rest_Y));
+        EXPECT_FALSE(Peek(o, Option_Peek::Font_Connecting).Get_Visible());
+        Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
         EXPECT_EQ(cs.Get_Visible(), r.Type != 0);
         // under the answer they step aside, else they take input again
         EXPECT_EQ(o->Get_Visible(), r.Type == 0);
-        EXPECT_EQ(o->Menu->isEnabled(), r.Type == 0);
+        EXPECT_EQ(Peek(o, Option_Peek::Menu)->isEnabled(), r.Type == 0);
         if (r.Type != 0)
-            EXPECT_EQ(cs.Type, r.Type);
+            EXPECT_EQ(Peek(cs, CS_Peek::Type), r.Type);
 
         if (r.Id) {
             EXPECT_EQ(Read_File(Data() + "/id.txt"), r.Id);
-            EXPECT_EQ(Text_Of(o->Font_ID), std::string("User ID(") + r.Id + ")");
+            EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_ID)), std::string("User ID(") + r.Id + ")");
         } else {
             EXPECT_FALSE(std::filesystem::exists(Data() + "/id.txt"));
-            EXPECT_EQ(Text_Of(o->Font_ID), "ID: None");
+            EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_ID)), "ID: None");
         }
 
         EXPECT_EQ(G.Info.Get_Jewel(), r.Gold);
@@ -352,32 +352,33 @@ TEST_F(Lobby_CS, OkTurnsThePageAndOkCloseOrBackCloses)
         Popup_Option* o = Options();
         ASSERT_NE(o, nullptr);
         o->readJSON(r.Reply);
-        Popup_CS& cs = o->m_Popup_CS;
+        Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
         ASSERT_TRUE(cs.Get_Visible());
-        const eng::Size ps = cs.Panel->getContentSize();
+        const eng::Size ps = Peek(cs, CS_Peek::Panel)->getContentSize();
 
         // the first page: text 110 kept within 500, the close button up
-        EXPECT_TRUE(cs.Dim->isVisible());
-        EXPECT_EQ(cs.Dim->getParent(), Lobby);
-        EXPECT_EQ(cs.Dim->getLocalZOrder(), 100);
-        EXPECT_EQ(cs.Message->getString(), std::string(80, 'w'));
-        EXPECT_NEAR(cs.Message->getContentSize().width * cs.Message->getScaleX(), 500.f, 0.01f);
-        EXPECT_NEAR(cs.Message->getPositionY(), 0.4f * ps.height, 0.01f);
-        EXPECT_TRUE(cs.Btn_Close->isVisible());
-        EXPECT_FALSE(cs.Gold_Box->isVisible());
-        EXPECT_EQ(cs.Page, 0);
-        EXPECT_TRUE(cs.Menu->isEnabled());
+        EXPECT_TRUE(Peek(cs, CS_Peek::Dim)->isVisible());
+        EXPECT_EQ(Peek(cs, CS_Peek::Dim)->getParent(), Lobby);
+        EXPECT_EQ(Peek(cs, CS_Peek::Dim)->getLocalZOrder(), 100);
+        EXPECT_EQ(Peek(cs, CS_Peek::Message)->getString(), std::string(80, 'w'));
+        EXPECT_NEAR(Peek(cs, CS_Peek::Message)->getContentSize().width * Peek(cs, CS_Peek::Message)->getScaleX(), 500.f,
+                    0.01f);
+        EXPECT_NEAR(Peek(cs, CS_Peek::Message)->getPositionY(), 0.4f * ps.height, 0.01f);
+        EXPECT_TRUE(Peek(cs, CS_Peek::Btn_Close)->isVisible());
+        EXPECT_FALSE(Peek(cs, CS_Peek::Gold_Box)->isVisible());
+        EXPECT_EQ(Peek(cs, CS_Peek::Page), 0);
+        EXPECT_TRUE(Peek(cs, CS_Peek::Menu)->isEnabled());
 
         if (r.Second) {
             cs.Callback_Ok(nullptr);
-            EXPECT_EQ(cs.Page, 1);
-            EXPECT_EQ(cs.Message->getString(), r.Second);
-            EXPECT_FLOAT_EQ(cs.Message->getScaleX(), 1.f);
-            EXPECT_NEAR(cs.Message->getPositionY(), r.Second_Y * ps.height, 0.01f);
-            EXPECT_FALSE(cs.Btn_Close->isVisible());
-            EXPECT_EQ(cs.Gold_Box->isVisible(), r.Gold_Box);
+            EXPECT_EQ(Peek(cs, CS_Peek::Page), 1);
+            EXPECT_EQ(Peek(cs, CS_Peek::Message)->getString(), r.Second);
+            EXPECT_FLOAT_EQ(Peek(cs, CS_Peek::Message)->getScaleX(), 1.f);
+            EXPECT_NEAR(Peek(cs, CS_Peek::Message)->getPositionY(), r.Second_Y * ps.height, 0.01f);
+            EXPECT_FALSE(Peek(cs, CS_Peek::Btn_Close)->isVisible());
+            EXPECT_EQ(Peek(cs, CS_Peek::Gold_Box)->isVisible(), r.Gold_Box);
             if (r.Gold_Box)
-                EXPECT_EQ(Text_Of(cs.Font_Gold), "500");
+                EXPECT_EQ(Text_Of(Peek(cs, CS_Peek::Font_Gold)), "500");
             EXPECT_TRUE(cs.Get_Visible());
         }
 
@@ -388,19 +389,19 @@ TEST_F(Lobby_CS, OkTurnsThePageAndOkCloseOrBackCloses)
         case BACK_ON_PAGE_1: Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr); break;
         }
         EXPECT_FALSE(cs.Get_Visible());
-        EXPECT_FALSE(cs.Dim->isVisible());
-        EXPECT_FALSE(cs.Gold_Box->isVisible());
-        EXPECT_FALSE(cs.Menu->isEnabled());
+        EXPECT_FALSE(Peek(cs, CS_Peek::Dim)->isVisible());
+        EXPECT_FALSE(Peek(cs, CS_Peek::Gold_Box)->isVisible());
+        EXPECT_FALSE(Peek(cs, CS_Peek::Menu)->isEnabled());
         // the options slide back to the screen's centre and take input again
         Frames(60);
         EXPECT_TRUE(o->Get_Visible());
-        EXPECT_TRUE(o->Menu->isEnabled());
-        EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+        EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
+        EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
         // a second answer starts on its first page again
         o->readJSON("{\"result\":404}");
-        EXPECT_EQ(cs.Page, 0);
-        EXPECT_TRUE(cs.Btn_Close->isVisible());
-        EXPECT_EQ(cs.Gold, 0);
+        EXPECT_EQ(Peek(cs, CS_Peek::Page), 0);
+        EXPECT_TRUE(Peek(cs, CS_Peek::Btn_Close)->isVisible());
+        EXPECT_EQ(Peek(cs, CS_Peek::Gold), 0);
     }
 }
 
@@ -416,7 +417,7 @@ TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
     EXPECT_TRUE(Lobby->Run);
 
     Drain();
-    Popup_CS& cs = o->m_Popup_CS;
+    Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
     EXPECT_TRUE(cs.Get_Visible());
     EXPECT_EQ(G.Info.Get_Jewel(), 1000);
     EXPECT_FALSE(o->Get_Visible());
@@ -425,7 +426,7 @@ TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
     Frames(60);
     EXPECT_FALSE(cs.Get_Visible());
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
 }
 
 } // namespace

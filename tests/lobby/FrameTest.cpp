@@ -499,27 +499,27 @@ TEST_F(Lobby_Frame, TheExitPopupInTheLobby)
     Back(lobby);
     ASSERT_TRUE(exit.Get_Visible());
     EXPECT_EQ(Effect_Plays("SOUND_SLIDE_POPUP.wav"), 1);
-    EXPECT_EQ(exit.Message->getString(), "Quit the game?");
-    EXPECT_EQ(Text_Of(exit.Font_No), "No");
-    EXPECT_EQ(Text_Of(exit.Font_Yes), "Yes");
+    EXPECT_EQ(Peek(exit, Exit_Peek::Message)->getString(), "Quit the game?");
+    EXPECT_EQ(Text_Of(Peek(exit, Exit_Peek::Font_No)), "No");
+    EXPECT_EQ(Text_Of(Peek(exit, Exit_Peek::Font_Yes)), "Yes");
     EXPECT_FALSE(lobby->Run);
     EXPECT_FALSE(lobby->UI_Layer->isVisible());
     EXPECT_TRUE(lobby->isPopup());
 
     // During its entrance the key is swallowed.
     Frames(30);
-    EXPECT_TRUE(exit.Btn_No->isVisible()) << "the buttons already pop in";
-    EXPECT_TRUE(exit.Menu->isEnabled());
+    EXPECT_TRUE(Peek(exit, Exit_Peek::Btn_No)->isVisible()) << "the buttons already pop in";
+    EXPECT_TRUE(Peek(exit, Exit_Peek::Menu)->isEnabled());
     Audio_Recorder()->clear();
     Back(lobby);
     EXPECT_TRUE(exit.Get_Visible());
     EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1) << "the lobby's own press sound";
     // Once "Yes" stands it closes the popup, with no sound of its own.
     Frames(14);
-    EXPECT_FALSE(exit.Entrance);
-    EXPECT_FLOAT_EQ(exit.Btn_Yes->getScale(), 1.f);
+    EXPECT_FALSE(Peek(exit, Exit_Peek::Entrance));
+    EXPECT_FLOAT_EQ(Peek(exit, Exit_Peek::Btn_Yes)->getScale(), 1.f);
     Frames(5);
-    EXPECT_NEAR(exit.Panel->getPositionY(), 0.55f * 1280.f, 0.01f);
+    EXPECT_NEAR(Peek(exit, Exit_Peek::Panel)->getPositionY(), 0.55f * 1280.f, 0.01f);
     Audio_Recorder()->clear();
     Back(lobby);
     EXPECT_FALSE(exit.Get_Visible());
@@ -554,7 +554,7 @@ TEST_F(Lobby_Frame, YesSchedulesTheHeartsNotificationAndEndsTheGame)
         ASSERT_EQ(alarms.size(), 1u) << hearts;
         // The hearts still missing, the first of them 31 s on its way.
         EXPECT_EQ(alarms[0].args[0].i, hearts == 5 ? 0 : (5 - hearts) * 600 - 31) << hearts;
-        EXPECT_FALSE(lobby->m_Popup_Exit.Menu->isEnabled());
+        EXPECT_FALSE(Peek(lobby->m_Popup_Exit, Exit_Peek::Menu)->isEnabled());
         // The director ends at the next frame, and takes the lobby with it.
         Frame();
         EXPECT_TRUE(eng::Director::getInstance()->hasEnded()) << hearts;

@@ -125,7 +125,7 @@ protected:
         o->Callback_Language(nullptr);
         Frames(60);
         Audio_Recorder()->clear();
-        return &o->m_Popup_Language;
+        return &Peek(o, Option_Peek::Popup_Language);
     }
 
     Popup_Movie* Movies()
@@ -136,7 +136,7 @@ protected:
         o->Callback_Movie(nullptr);
         Frames(60);
         Audio_Recorder()->clear();
-        return &o->m_Popup_Movie;
+        return &Peek(o, Option_Peek::Popup_Movie);
     }
 
     // The rows whose check box is on.
@@ -144,7 +144,7 @@ protected:
     {
         std::vector<int> on;
         for (int i = 0; i < Popup_Language::ROWS; ++i)
-            if (Shows_Frame(p.Row_Check[i], "icon_checkbox_on.png"))
+            if (Shows_Frame(Peek(p, Language_Peek::Row_Check)[i], "icon_checkbox_on.png"))
                 on.push_back(i);
         return on;
     }
@@ -175,12 +175,12 @@ TEST_F(Lobby_Lists, APickSwitchesTheLanguageAtOnce)
     Popup_Option* o = &Lobby->m_Popup_Option;
     ASSERT_TRUE(p->Get_Visible());
     EXPECT_FALSE(o->Get_Visible());
-    EXPECT_EQ(Text_Of(p->Font_Title), Cell(22, 13));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Title)), Cell(22, 13));
     EXPECT_EQ(Checked(*p), std::vector<int>{0});
 
     // the Japanese row
-    ASSERT_EQ(p->Row_Language[1], 1);
-    p->Callback_Btn(p->Btn_Row[1]);
+    ASSERT_EQ(Peek(p, Language_Peek::Row_Language)[1], 1);
+    p->Callback_Btn(Peek(p, Language_Peek::Btn_Row)[1]);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(G.Option.Get_Language(), 1);
     // Option.txt: the language (int32, little-endian), then music, sound and the notifications
@@ -188,25 +188,25 @@ TEST_F(Lobby_Lists, APickSwitchesTheLanguageAtOnce)
     // both tables now read the Japanese column
     EXPECT_EQ(G.Text.Get_Text(303), Cell(303, 1));
     EXPECT_EQ(G.Avatar_Text.Get_Text(1), Cell(1, 1));
-    EXPECT_EQ(Text_Of(p->Font_Title), Cell(10, 1));
-    EXPECT_EQ(Text_Of(p->Font_Close), Cell(27, 1));
-    EXPECT_EQ(Text_Of(o->Font_Close), Cell(27, 1));
-    EXPECT_EQ(Text_Of(o->Font_Title), Cell(5, 1));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Title)), Cell(10, 1));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Close)), Cell(27, 1));
+    EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Close)), Cell(27, 1));
+    EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Title)), Cell(5, 1));
     // the rows keep the names they were built with
-    EXPECT_EQ(Text_Of(p->Font_Row[1]), Cell(10, 13));
-    EXPECT_EQ(Text_Of(p->Font_Row[13]), Cell(19, 13));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Row)[1]), Cell(10, 13));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Row)[13]), Cell(19, 13));
     EXPECT_EQ(Checked(*p), std::vector<int>{1});
-    EXPECT_EQ(o->Language_Changed, 1);
+    EXPECT_EQ(Peek(o, Option_Peek::Language_Changed), 1);
     EXPECT_EQ(Pushes(), (std::vector<std::string>{Cell(303, 1), Cell(498, 1), Cell(499, 1)}));
     EXPECT_TRUE(p->Get_Visible());
 
     // the row in use again: saved and reloaded again, the mark stays
     std::filesystem::remove(Data() + "/Option.txt");
     Host->clearRecords();
-    p->Callback_Btn(p->Btn_Row[1]);
+    p->Callback_Btn(Peek(p, Language_Peek::Btn_Row)[1]);
     EXPECT_EQ(Option_File(), std::string("\x01\0\0\0\x01\x01\x01", 7));
     EXPECT_EQ(Checked(*p), std::vector<int>{1});
-    EXPECT_EQ(Text_Of(p->Font_Title), Cell(10, 1));
+    EXPECT_EQ(Text_Of(Peek(p, Language_Peek::Font_Title)), Cell(10, 1));
     EXPECT_EQ(Pushes().size(), 3u);
 
     // closing the options then relabels the lobby in Japanese
@@ -241,10 +241,10 @@ TEST_F(Lobby_Lists, ThePickerOpensOnTheLanguageInUse)
         Popup_Language* p = Picker();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Row_Of(r.Language), r.Row);
-        EXPECT_FLOAT_EQ(p->Slid.Get_Limit(), 1535.f - PANEL_H);
-        EXPECT_FLOAT_EQ(p->Slid_Layer->getPositionY(), r.Scroll);
+        EXPECT_FLOAT_EQ(Peek(p, Language_Peek::Slid).Get_Limit(), 1535.f - PANEL_H);
+        EXPECT_FLOAT_EQ(Peek(p, Language_Peek::Slid_Layer)->getPositionY(), r.Scroll);
         EXPECT_EQ(Checked(*p), std::vector<int>{r.Checked});
-        EXPECT_FLOAT_EQ(p->Row_BG[r.Row]->getPositionY(), PANEL_H - 180.f - 100.f * r.Row);
+        EXPECT_FLOAT_EQ(Peek(p, Language_Peek::Row_BG)[r.Row]->getPositionY(), PANEL_H - 180.f - 100.f * r.Row);
     }
 }
 
@@ -254,7 +254,8 @@ TEST_F(Lobby_Lists, TouchesPressTheRowsInTheWindowAndDragTheList)
     ASSERT_NE(p, nullptr);
     eng::Director* d = eng::Director::getInstance();
     auto tap = [&](int row) {
-        const eng::Vec2 at = p->Btn_Row[row]->getParent()->convertToWorldSpace(p->Btn_Row[row]->getPosition());
+        const eng::Vec2 at = Peek(p, Language_Peek::Btn_Row)[row]->getParent()->convertToWorldSpace(
+            Peek(p, Language_Peek::Btn_Row)[row]->getPosition());
         d->queueTouch(eng::Director::TouchPhase::BEGAN, at);
         Frame();
         d->queueTouch(eng::Director::TouchPhase::ENDED, at);
@@ -274,10 +275,10 @@ TEST_F(Lobby_Lists, TouchesPressTheRowsInTheWindowAndDragTheList)
     Frame();
     d->queueTouch(eng::Director::TouchPhase::MOVED, eng::Vec2(200.f, 500.f));
     Frame();
-    EXPECT_FLOAT_EQ(p->Slid_Layer->getPositionY(), 200.f);
+    EXPECT_FLOAT_EQ(Peek(p, Language_Peek::Slid_Layer)->getPositionY(), 200.f);
     d->queueTouch(eng::Director::TouchPhase::MOVED, eng::Vec2(200.f, 1200.f));
     Frame();
-    EXPECT_FLOAT_EQ(p->Slid_Layer->getPositionY(), 1535.f - PANEL_H);
+    EXPECT_FLOAT_EQ(Peek(p, Language_Peek::Slid_Layer)->getPositionY(), 1535.f - PANEL_H);
     d->queueTouch(eng::Director::TouchPhase::ENDED, eng::Vec2(200.f, 1200.f));
     Frames(30);
     // now it shows, and takes the press
@@ -290,24 +291,24 @@ TEST_F(Lobby_Lists, ClosingThePickerBringsTheOptionsBackAtTheCentre)
     Popup_Language* p = Picker();
     ASSERT_NE(p, nullptr);
     Popup_Option* o = &Lobby->m_Popup_Option;
-    EXPECT_TRUE(p->Btn_Close->isVisible());
-    EXPECT_TRUE(p->Menu->isEnabled());
-    EXPECT_NEAR(p->Panel->getPositionX(), G.Win_Center.x, 0.01f);
+    EXPECT_TRUE(Peek(p, Language_Peek::Btn_Close)->isVisible());
+    EXPECT_TRUE(Peek(p, Language_Peek::Menu)->isEnabled());
+    EXPECT_NEAR(Peek(p, Language_Peek::Panel)->getPositionX(), G.Win_Center.x, 0.01f);
     // the options hand their touches to the picker
     EXPECT_TRUE(o->Get_Touch_Use());
 
     p->Callback_Close(nullptr);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_FALSE(p->Get_Visible());
-    EXPECT_FALSE(p->Menu->isVisible());
+    EXPECT_FALSE(Peek(p, Language_Peek::Menu)->isVisible());
     EXPECT_FALSE(o->Get_Touch_Use());
     Frames(60);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_NEAR(o->Panel->getPositionX(), G.Win_Center.x, 0.01f);
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionX(), G.Win_Center.x, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
     // the language stays as it was
     EXPECT_EQ(G.Option.Get_Language(), 13);
-    EXPECT_EQ(o->Language_Changed, 0);
+    EXPECT_EQ(Peek(o, Option_Peek::Language_Changed), 0);
 }
 
 TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
@@ -324,7 +325,8 @@ TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
             o->Callback_Movie(nullptr);
         Frames(60);
         auto child_shown = [&] {
-            return c == PICKER ? o->m_Popup_Language.Get_Visible() : o->m_Popup_Movie.Get_Visible();
+            return c == PICKER ? Peek(o, Option_Peek::Popup_Language).Get_Visible()
+                               : Peek(o, Option_Peek::Popup_Movie).Get_Visible();
         };
         ASSERT_TRUE(child_shown());
 
@@ -333,7 +335,7 @@ TEST_F(Lobby_Lists, TheBackKeyClosesTheOpenChildFirst)
         EXPECT_FALSE(child_shown());
         Frames(60);
         EXPECT_TRUE(o->Get_Visible());
-        EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+        EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
         EXPECT_FALSE(Lobby->Run);
         // then the panel itself
         Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
@@ -374,10 +376,10 @@ TEST_F(Lobby_Lists, TheProgressUnlocksTheStories)
         ASSERT_TRUE(m->Get_Visible());
         EXPECT_FALSE(Lobby->m_Popup_Option.Get_Visible());
         for (int i = 0; i < Popup_Movie::ROWS; ++i) {
-            EXPECT_EQ(Text_Of(m->Font_Row[i]), r.Labels[i]) << i;
-            EXPECT_EQ(m->Btn_Row[i]->isVisible(), r.Labels[i] != L) << i;
+            EXPECT_EQ(Text_Of(Peek(m, Movie_Peek::Font_Row)[i]), r.Labels[i]) << i;
+            EXPECT_EQ(Peek(m, Movie_Peek::Btn_Row)[i]->isVisible(), r.Labels[i] != L) << i;
         }
-        EXPECT_FLOAT_EQ(m->Slid.Get_Limit(), 0.f);
+        EXPECT_FLOAT_EQ(Peek(m, Movie_Peek::Slid).Get_Limit(), 0.f);
     }
 }
 
@@ -386,15 +388,15 @@ TEST_F(Lobby_Lists, TheRowsFollowTheStageSelectedAtEachShow)
     G.Info.Set_Stage_Select(500);
     Popup_Movie* m = Movies();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->Btn_Row[6]->isVisible());
+    EXPECT_TRUE(Peek(m, Movie_Peek::Btn_Row)[6]->isVisible());
     m->Callback_Close(nullptr);
     Frames(60);
 
     G.Info.Set_Stage_Select(0);
     Lobby->m_Popup_Option.Callback_Movie(nullptr);
     Frames(60);
-    EXPECT_EQ(Text_Of(m->Font_Row[6]), "???");
-    EXPECT_FALSE(m->Btn_Row[6]->isVisible());
+    EXPECT_EQ(Text_Of(Peek(m, Movie_Peek::Font_Row)[6]), "???");
+    EXPECT_FALSE(Peek(m, Movie_Peek::Btn_Row)[6]->isVisible());
     m->Callback_Close(nullptr);
     Frames(60);
 
@@ -402,8 +404,8 @@ TEST_F(Lobby_Lists, TheRowsFollowTheStageSelectedAtEachShow)
     G.Info.Set_Stage_Select(500);
     Lobby->m_Popup_Option.Callback_Movie(nullptr);
     Frames(60);
-    EXPECT_EQ(Text_Of(m->Font_Row[6]), Cell(356, 13));
-    EXPECT_TRUE(m->Btn_Row[6]->isVisible());
+    EXPECT_EQ(Text_Of(Peek(m, Movie_Peek::Font_Row)[6]), Cell(356, 13));
+    EXPECT_TRUE(Peek(m, Movie_Peek::Btn_Row)[6]->isVisible());
 }
 
 TEST_F(Lobby_Lists, ARowLeavesForItsStory)
@@ -424,7 +426,7 @@ TEST_F(Lobby_Lists, ARowLeavesForItsStory)
         Popup_Movie* m = Movies();
         ASSERT_NE(m, nullptr);
         const int pauses = Audio_Count(eng::AudioRequest::Kind::PauseMusic);
-        m->Callback_Btn(m->Btn_Row[r.Row]);
+        m->Callback_Btn(Peek(m, Movie_Peek::Btn_Row)[r.Row]);
         if (r.Story < 0) {
             EXPECT_EQ(Clicks(), 0);
             EXPECT_EQ(G.Story_Replay, 0);
@@ -438,7 +440,7 @@ TEST_F(Lobby_Lists, ARowLeavesForItsStory)
         EXPECT_EQ(G.Story_Index, r.Story);
         EXPECT_EQ(G.Story_Replay, 1);
         EXPECT_EQ(Audio_Count(eng::AudioRequest::Kind::PauseMusic) - pauses, 1);
-        EXPECT_FALSE(m->Menu->isEnabled());
+        EXPECT_FALSE(Peek(m, Movie_Peek::Menu)->isEnabled());
         EXPECT_EQ(g_SceneStory_Init_Calls, 1);
         EXPECT_EQ(g_SceneStory_Story_Index, r.Story);
         // the story takes over at the frame's end, without a fade
@@ -457,11 +459,11 @@ TEST_F(Lobby_Lists, AStoryThatCannotBeBuiltLeavesTheListAsItWas)
     ASSERT_NE(m, nullptr);
     g_SceneStory_Init_Fails = true;
     G.Story_Index = 7;
-    m->Callback_Btn(m->Btn_Row[2]);
+    m->Callback_Btn(Peek(m, Movie_Peek::Btn_Row)[2]);
     EXPECT_EQ(G.Story_Replay, 0);
     EXPECT_EQ(G.Story_Index, 7);
     EXPECT_EQ(Audio_Count(eng::AudioRequest::Kind::ResumeMusic), 1);
-    EXPECT_TRUE(m->Menu->isEnabled());
+    EXPECT_TRUE(Peek(m, Movie_Peek::Menu)->isEnabled());
     Frame();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), Lobby->getParent());
     EXPECT_TRUE(m->Get_Visible());
@@ -472,8 +474,8 @@ TEST_F(Lobby_Lists, TheCloseButtonBringsTheOptionsBack)
     Popup_Movie* m = Movies();
     ASSERT_NE(m, nullptr);
     Popup_Option* o = &Lobby->m_Popup_Option;
-    EXPECT_TRUE(m->Btn_Close->isVisible());
-    EXPECT_TRUE(m->Menu->isEnabled());
+    EXPECT_TRUE(Peek(m, Movie_Peek::Btn_Close)->isVisible());
+    EXPECT_TRUE(Peek(m, Movie_Peek::Menu)->isEnabled());
     EXPECT_FALSE(Lobby->isPopup());
     m->Callback_Close(nullptr);
     EXPECT_EQ(Clicks(), 1);
@@ -482,7 +484,7 @@ TEST_F(Lobby_Lists, TheCloseButtonBringsTheOptionsBack)
     EXPECT_FALSE(m->CHK_Back_Key());
     Frames(60);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
 }
 
 TEST_F(Lobby_Lists, TheLobbyAfterAReplayOpensTheList)
@@ -493,10 +495,10 @@ TEST_F(Lobby_Lists, TheLobbyAfterAReplayOpensTheList)
     ASSERT_NE(Lobby, nullptr);
     Load_All(Lobby);
     EXPECT_EQ(G.Story_Replay, 0);
-    Popup_Movie& m = Lobby->m_Popup_Option.m_Popup_Movie;
+    Popup_Movie& m = Peek(Lobby->m_Popup_Option, Option_Peek::Popup_Movie);
     EXPECT_TRUE(m.Get_Visible());
     EXPECT_FALSE(Lobby->m_Popup_Option.Get_Visible());
-    EXPECT_EQ(Text_Of(m.Font_Row[2]), Cell(494, 13));
+    EXPECT_EQ(Text_Of(Peek(m, Movie_Peek::Font_Row)[2]), Cell(494, 13));
     EXPECT_FALSE(Lobby->Run);
     Frames(60);
     m.Callback_Close(nullptr);

@@ -192,8 +192,8 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     ASSERT_NE(lobby->VCB_Layer, nullptr);
     EXPECT_EQ(lobby->VCB_Layer->getParent(), ui);
     EXPECT_EQ(lobby->VCB_Layer->getLocalZOrder(), 100009);
-    EXPECT_EQ(lobby->m_Popup_VCB.Popup_Layer, lobby->VCB_Layer);
-    EXPECT_EQ(lobby->m_Popup_VCB.Owner, lobby);
+    EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Popup_Layer), lobby->VCB_Layer);
+    EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Owner), lobby);
     EXPECT_FALSE(lobby->Run);
 }
 

@@ -82,7 +82,9 @@ protected:
     // What the bar shows: nothing while it is hidden.
     static std::string Shown(const Server_Notice& t)
     {
-        return t.Bar && t.Bar->isVisible() ? t.Label->getString() : std::string();
+        return Peek(t, Notice_Peek::Bar) && Peek(t, Notice_Peek::Bar)->isVisible()
+                   ? Peek(t, Notice_Peek::Label)->getString()
+                   : std::string();
     }
 
     eng::Layer* Parent = nullptr;
@@ -93,26 +95,26 @@ TEST_F(Lobby_Notice, TheBarAndItsLabel)
 {
     Notice(0, "A\r\nB");
     std::unique_ptr<Server_Notice> t = Ticker(false);
-    ASSERT_NE(t->Bar, nullptr);
-    EXPECT_EQ(t->Bar->getParent(), Parent);
-    EXPECT_EQ(t->Bar->getLocalZOrder(), 9999999);
-    EXPECT_FALSE(t->Bar->isVisible());
-    EXPECT_EQ(t->Bar->getAnchorPoint(), eng::Vec2(0.5f, 0.f));
-    EXPECT_EQ(t->Bar->getPosition(), eng::Vec2(360.f, 0.f));
-    EXPECT_EQ(t->Bar->getContentSize(), eng::Size(720.f, 38.f));
-    EXPECT_EQ(t->Bar->getOpacity(), 120);
-    EXPECT_EQ(t->Bar->getColor(), eng::Color3B(0, 0, 0));
-    ASSERT_NE(t->Label, nullptr);
-    EXPECT_EQ(t->Label->getParent(), t->Bar);
-    EXPECT_EQ(t->Label->getSystemFontName(), "Arial");
-    EXPECT_FLOAT_EQ(t->Label->getSystemFontSize(), 26.f);
-    EXPECT_EQ(t->Label->getTextColor(), eng::Color4B(255, 255, 0, 255));
-    EXPECT_EQ(t->Label->getPosition(), eng::Vec2(360.f, BELOW));
-    EXPECT_EQ(t->Line_Count, 0);
+    ASSERT_NE(Peek(*t, Notice_Peek::Bar), nullptr);
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getParent(), Parent);
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getLocalZOrder(), 9999999);
+    EXPECT_FALSE(Peek(*t, Notice_Peek::Bar)->isVisible());
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getAnchorPoint(), eng::Vec2(0.5f, 0.f));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getPosition(), eng::Vec2(360.f, 0.f));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getContentSize(), eng::Size(720.f, 38.f));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getOpacity(), 120);
+    EXPECT_EQ(Peek(*t, Notice_Peek::Bar)->getColor(), eng::Color3B(0, 0, 0));
+    ASSERT_NE(Peek(*t, Notice_Peek::Label), nullptr);
+    EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getParent(), Peek(*t, Notice_Peek::Bar));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getSystemFontName(), "Arial");
+    EXPECT_FLOAT_EQ(Peek(*t, Notice_Peek::Label)->getSystemFontSize(), 26.f);
+    EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getTextColor(), eng::Color4B(255, 255, 0, 255));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, BELOW));
+    EXPECT_EQ(Peek(*t, Notice_Peek::Line_Count), 0);
 
     t->Set_Text();
-    EXPECT_TRUE(t->Bar->isVisible());
-    EXPECT_EQ(t->Label->getString(), "A");
+    EXPECT_TRUE(Peek(*t, Notice_Peek::Bar)->isVisible());
+    EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getString(), "A");
 }
 
 // Two lines cycle A, B, A, ..., 5.4 s each: the first drops in from above,
@@ -136,14 +138,14 @@ TEST_F(Lobby_Notice, TwoLinesCycleFivePointFourSecondsEach)
     for (const Row& r : rows) {
         Run_To(r.At);
         EXPECT_EQ(Shown(*t), r.Text) << "at " << r.At << " s";
-        const float y = t->Label->getPositionY();
+        const float y = Peek(*t, Notice_Peek::Label)->getPositionY();
         if (r.Low == r.High) {
             EXPECT_FLOAT_EQ(y, r.Low) << "at " << r.At << " s";
         } else {
             EXPECT_GT(y, r.Low) << "at " << r.At << " s";
             EXPECT_LT(y, r.High) << "at " << r.At << " s";
         }
-        EXPECT_FLOAT_EQ(t->Label->getPositionX(), 360.f);
+        EXPECT_FLOAT_EQ(Peek(*t, Notice_Peek::Label)->getPositionX(), 360.f);
     }
 }
 
@@ -169,19 +171,19 @@ TEST_F(Lobby_Notice, HowANoticeSplitsIntoLines)
         Notice(0, r.Text);
         std::unique_ptr<Server_Notice> t = Ticker();
         const std::string name = "notice \"" + std::string(r.Text) + "\"";
-        ASSERT_EQ(t->Line_Count, static_cast<int32_t>(r.Lines.size())) << name;
+        ASSERT_EQ(Peek(*t, Notice_Peek::Line_Count), static_cast<int32_t>(r.Lines.size())) << name;
         for (size_t i = 0; i < r.Lines.size(); ++i)
-            EXPECT_EQ(std::string(t->Lines[i]), r.Lines[i]) << name << ", line " << i;
+            EXPECT_EQ(std::string(Peek(*t, Notice_Peek::Lines)[i]), r.Lines[i]) << name << ", line " << i;
         EXPECT_EQ(Shown(*t), r.Label) << name;
         if (r.Lines.size() == 1) {
-            EXPECT_EQ(t->Label->getPosition(), eng::Vec2(360.f, MIDDLE)) << name;
-            EXPECT_EQ(Motions(t->Label), 0u) << name;
+            EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, MIDDLE)) << name;
+            EXPECT_EQ(Motions(Peek(*t, Notice_Peek::Label)), 0u) << name;
             Run_To(12.f);
             EXPECT_EQ(Shown(*t), r.Label) << name;
-            EXPECT_EQ(t->Label->getPosition(), eng::Vec2(360.f, MIDDLE)) << name;
+            EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, MIDDLE)) << name;
         }
         if (r.Lines.empty())
-            EXPECT_EQ(t->Lines, nullptr) << name;
+            EXPECT_EQ(Peek(*t, Notice_Peek::Lines), nullptr) << name;
     }
 }
 
@@ -205,9 +207,9 @@ TEST_F(Lobby_Notice, ALongLineIsCutOnACharacterBoundary)
         G.Option.Set_Language(ENGLISH);
         Notice(0, r.Line + "\r\nB");
         std::unique_ptr<Server_Notice> t = Ticker();
-        ASSERT_EQ(t->Line_Count, 2) << r.Line.size() << " bytes";
-        EXPECT_EQ(std::string(t->Lines[0]), r.Cut) << r.Line.size() << " bytes";
-        EXPECT_EQ(std::string(t->Lines[1]), "B");
+        ASSERT_EQ(Peek(*t, Notice_Peek::Line_Count), 2) << r.Line.size() << " bytes";
+        EXPECT_EQ(std::string(Peek(*t, Notice_Peek::Lines)[0]), r.Cut) << r.Line.size() << " bytes";
+        EXPECT_EQ(std::string(Peek(*t, Notice_Peek::Lines)[1]), "B");
         EXPECT_EQ(Shown(*t), r.Cut);
     }
 }
@@ -250,7 +252,7 @@ TEST_F(Lobby_Notice, EachLanguageReadsItsSlot)
         G.Option.Set_Language(r.Language);
         t->Refresh_Language();
         EXPECT_EQ(Shown(*t), r.Shows) << "language " << r.Language;
-        EXPECT_EQ(t->Line_Count, *r.Shows ? 1 : 0) << "language " << r.Language;
+        EXPECT_EQ(Peek(*t, Notice_Peek::Line_Count), *r.Shows ? 1 : 0) << "language " << r.Language;
     }
 }
 
@@ -281,14 +283,14 @@ TEST_F(Lobby_Notice, NothingToShowHidesTheBarAndStopsTheLabel)
         G.Option.Set_Language(r.Language);
         t->Refresh_Language();
         EXPECT_EQ(Shown(*t), "") << r.Name;
-        EXPECT_EQ(t->Line_Count, 0) << r.Name;
-        EXPECT_EQ(t->Lines, nullptr) << r.Name;
-        EXPECT_EQ(Motions(t->Label), 0u) << r.Name;
-        const eng::Vec2 at = t->Label->getPosition();
+        EXPECT_EQ(Peek(*t, Notice_Peek::Line_Count), 0) << r.Name;
+        EXPECT_EQ(Peek(*t, Notice_Peek::Lines), nullptr) << r.Name;
+        EXPECT_EQ(Motions(Peek(*t, Notice_Peek::Label)), 0u) << r.Name;
+        const eng::Vec2 at = Peek(*t, Notice_Peek::Label)->getPosition();
         Run_To(20.f);
-        EXPECT_FALSE(t->Bar->isVisible()) << r.Name;
-        EXPECT_EQ(t->Label->getString(), "B") << r.Name;
-        EXPECT_EQ(t->Label->getPosition(), at) << r.Name;
+        EXPECT_FALSE(Peek(*t, Notice_Peek::Bar)->isVisible()) << r.Name;
+        EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getString(), "B") << r.Name;
+        EXPECT_EQ(Peek(*t, Notice_Peek::Label)->getPosition(), at) << r.Name;
     }
 }
 
@@ -300,9 +302,9 @@ TEST_F(Lobby_Notice, AnUninitialisedTickerDoesNothing)
     t.Set_Text();
     t.Refresh_Language();
     t.Callback_Next(nullptr);
-    EXPECT_EQ(t.Bar, nullptr);
-    EXPECT_EQ(t.Line_Count, 0);
-    EXPECT_EQ(t.Lines, nullptr);
+    EXPECT_EQ(Peek(t, Notice_Peek::Bar), nullptr);
+    EXPECT_EQ(Peek(t, Notice_Peek::Line_Count), 0);
+    EXPECT_EQ(Peek(t, Notice_Peek::Lines), nullptr);
 }
 
 // The lobby starts the ticker only with notices on and the selected stage
@@ -328,16 +330,16 @@ TEST_F(Lobby_Notice, TheLobbyStartsItOnlyWithNoticesOnFromTheSixthStage)
         const std::string name =
             std::string("notices ") + (r.Notice_On ? "on" : "off") + ", stage index " + std::to_string(r.Select);
         Server_Notice& t = lobby->m_Server_Notice;
-        ASSERT_EQ(t.Bar != nullptr, r.Started) << name;
+        ASSERT_EQ(Peek(t, Notice_Peek::Bar) != nullptr, r.Started) << name;
         if (r.Started) {
-            EXPECT_EQ(t.Bar->getParent(), lobby->UI_Layer) << name;
+            EXPECT_EQ(Peek(t, Notice_Peek::Bar)->getParent(), lobby->UI_Layer) << name;
             EXPECT_EQ(Shown(t), "A") << name;
-            EXPECT_EQ(t.Line_Count, 2) << name;
+            EXPECT_EQ(Peek(t, Notice_Peek::Line_Count), 2) << name;
         }
         // The configuration may turn notices on only after the lobby loaded.
         G.Notice_On = true;
         lobby->Refresh_Language();
-        EXPECT_EQ(t.Bar != nullptr, r.Started) << name;
+        EXPECT_EQ(Peek(t, Notice_Peek::Bar) != nullptr, r.Started) << name;
     }
 }
 
@@ -362,14 +364,14 @@ TEST_F(Lobby_Notice, ALanguageChangeRestartsOnTheNewSlotsFirstLine)
     lobby->Refresh_Language();
     Elapsed = 0;
     EXPECT_EQ(Shown(t), "E1");
-    EXPECT_EQ(t.Line_Index, 0);
-    EXPECT_EQ(t.Label->getPosition(), eng::Vec2(360.f, ABOVE));
+    EXPECT_EQ(Peek(t, Notice_Peek::Line_Index), 0);
+    EXPECT_EQ(Peek(t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, ABOVE));
     Run_To(1.f);
-    EXPECT_EQ(t.Label->getPosition(), eng::Vec2(360.f, MIDDLE));
+    EXPECT_EQ(Peek(t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, MIDDLE));
     // The Korean line would have ended 4.8 s after the change.
     Run_To(5.f);
     EXPECT_EQ(Shown(t), "E1");
-    EXPECT_EQ(t.Label->getPosition(), eng::Vec2(360.f, MIDDLE));
+    EXPECT_EQ(Peek(t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, MIDDLE));
     Run_To(6.f);
     EXPECT_EQ(Shown(t), "E2");
 }
@@ -424,7 +426,7 @@ TEST_F(Lobby_Notice, ATwoLineTickerOverTheLoadedLobby)
     Frames(60);
     Server_Notice& t = lobby->m_Server_Notice;
     ASSERT_EQ(Shown(t), "Winter event: double stars until Sunday!");
-    ASSERT_EQ(t.Label->getPosition(), eng::Vec2(360.f, MIDDLE));
+    ASSERT_EQ(Peek(t, Notice_Peek::Label)->getPosition(), eng::Vec2(360.f, MIDDLE));
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     eng::Image shot;

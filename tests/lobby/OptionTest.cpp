@@ -232,13 +232,15 @@ TEST_F(Lobby_Option, EachSwitchTurnsSavesAndIsHeardAsItShould)
                             : r.Switch == MUSIC ? G.Option.Get_Volume_Music()
                                                 : G.Option.Get_Alarm();
         EXPECT_EQ(now, r.To);
-        eng::Sprite* icon = r.Switch == SOUND ? o->Icon_Sound : r.Switch == MUSIC ? o->Icon_Music : o->Icon_Alarm;
+        eng::Sprite* icon = r.Switch == SOUND   ? Peek(o, Option_Peek::Icon_Sound)
+                            : r.Switch == MUSIC ? Peek(o, Option_Peek::Icon_Music)
+                                                : Peek(o, Option_Peek::Icon_Alarm);
         EXPECT_TRUE(Shows_Frame(icon, r.Icon)) << r.Icon;
         EXPECT_EQ(Clicks(), r.Heard ? 1 : 0);
         EXPECT_EQ(Audio_Count(eng::AudioRequest::Kind::PlayMusic) - music_plays, r.Replay ? 1 : 0);
         if (r.Notice) {
-            EXPECT_EQ(Text_Of(o->Font_Notice), r.Notice);
-            EXPECT_TRUE(o->Font_Notice.Get_Visible());
+            EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Notice)), r.Notice);
+            EXPECT_TRUE(Peek(o, Option_Peek::Font_Notice).Get_Visible());
         }
         // Option.txt: the language (int32, little-endian), then music, sound and the notifications
         (r.Switch == SOUND ? sound : r.Switch == MUSIC ? music : alarm) = r.To;
@@ -272,8 +274,8 @@ TEST_F(Lobby_Option, TheIdLineShowsTheCustomerServiceIdOrNone)
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
         Popup_Option* o = Open(lobby);
-        EXPECT_EQ(Text_Of(o->Font_ID), r.Line);
-        EXPECT_EQ(Text_Of(o->Font_Title), "Settings");
+        EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_ID)), r.Line);
+        EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_Title)), "Settings");
     }
 }
 
@@ -282,7 +284,7 @@ TEST_F(Lobby_Option, AnUnreadableIdFileShowsNone)
     std::ofstream(Data() + "/id.txt", std::ios::binary) << "short";
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(Text_Of(Open(lobby)->Font_ID), "ID: None");
+    EXPECT_EQ(Text_Of(Peek(Open(lobby), Option_Peek::Font_ID)), "ID: None");
 }
 
 TEST_F(Lobby_Option, ClosingAfterALanguageChangeRelabelsTheLobbyAndOnlyThen)
@@ -294,7 +296,7 @@ TEST_F(Lobby_Option, ClosingAfterALanguageChangeRelabelsTheLobbyAndOnlyThen)
     // the picker switched the language: new words, then the options relabel
     Texts("Post", "Id %s");
     o->Refresh_Language();
-    EXPECT_EQ(Text_Of(o->Font_ID), "Id None");
+    EXPECT_EQ(Text_Of(Peek(o, Option_Peek::Font_ID)), "Id None");
     EXPECT_EQ(Text_Of(lobby->Font_Msg), "Mail");
     std::vector<std::string> pushes;
     for (const auto& c : Host->calls())
@@ -323,26 +325,26 @@ TEST_F(Lobby_Option, TheBackKeyClosesThePanelAndAStepAsideHidesIt)
     ASSERT_NE(lobby, nullptr);
     Popup_Option* o = Open(lobby);
     const float cx = G.Win_Center.x;
-    ASSERT_NE(o->Panel, nullptr);
-    EXPECT_NEAR(o->Panel->getPositionX(), cx, 0.01f);
-    EXPECT_NEAR(o->Panel->getPositionY(), 0.55f * 1280.f, 0.01f);
+    ASSERT_NE(Peek(o, Option_Peek::Panel), nullptr);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionX(), cx, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), 0.55f * 1280.f, 0.01f);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_TRUE(o->Btn_Close->isVisible());
-    EXPECT_TRUE(o->Menu->isEnabled());
+    EXPECT_TRUE(Peek(o, Option_Peek::Btn_Close)->isVisible());
+    EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
     EXPECT_FALSE(lobby->Run);
     EXPECT_TRUE(lobby->isPopup());
 
     // a child steps it aside: the lobby sees no popup, the menu is off
     o->Set_Hide(true);
     EXPECT_FALSE(o->Get_Visible());
-    EXPECT_FALSE(o->Menu->isEnabled());
+    EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
     EXPECT_FALSE(lobby->isPopup());
     // and brings it back to the screen's centre
     o->Set_Hide(false);
     Frames(60);
     EXPECT_TRUE(o->Get_Visible());
-    EXPECT_TRUE(o->Menu->isEnabled());
-    EXPECT_NEAR(o->Panel->getPositionY(), G.Win_Center.y, 0.01f);
+    EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
 
     // no child is up: the key closes the panel and gives the lobby back
     EXPECT_TRUE(o->CHK_Back_Key());
@@ -357,21 +359,21 @@ TEST_F(Lobby_Option, TheLayoutFollowsThePanel)
     ASSERT_NE(lobby, nullptr);
     Popup_Option* o = Open(lobby);
     // rest y = 640 + (360 + 1.3 x 110) / 2 - 360 / 2
-    EXPECT_NEAR(o->Panel_Rest_Y, 640.f + 71.5f, 0.01f);
-    EXPECT_NEAR(o->Btn_Close->getPositionY(), -77.f, 0.01f);
-    EXPECT_NEAR(o->Btn_FaceBook->getPositionY(), -242.f, 0.01f);
-    EXPECT_NEAR(o->Btn_MP->getPositionX(), 468.f, 0.01f);
-    EXPECT_NEAR(o->Btn_MP->getPositionY(), 122.4f, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Panel_Rest_Y), 640.f + 71.5f, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Btn_Close)->getPositionY(), -77.f, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Btn_FaceBook)->getPositionY(), -242.f, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Btn_MP)->getPositionX(), 468.f, 0.01f);
+    EXPECT_NEAR(Peek(o, Option_Peek::Btn_MP)->getPositionY(), 122.4f, 0.01f);
     // language, sound, music, notifications, customer service, replays, picture, Facebook, close, reset
-    const std::vector<eng::Node*>& items = o->Menu->getChildren();
+    const std::vector<eng::Node*>& items = Peek(o, Option_Peek::Menu)->getChildren();
     ASSERT_EQ(items.size(), 10u);
     const float x[10] = {0.78f, 0.22f, 0.405f, 0.595f, 0.405f, 0.22f, 0.78f, 0.5f, 0.5f, 0.595f};
     for (size_t i = 0; i < 10; ++i)
         EXPECT_NEAR(items[i]->getPositionX(), x[i] * 600.f, 0.01f) << i;
-    EXPECT_EQ(items[6], o->Btn_MP);
-    EXPECT_EQ(items[7], o->Btn_FaceBook);
-    EXPECT_EQ(items[8], o->Btn_Close);
-    EXPECT_EQ(items[9], o->Btn_Reset);
+    EXPECT_EQ(items[6], Peek(o, Option_Peek::Btn_MP));
+    EXPECT_EQ(items[7], Peek(o, Option_Peek::Btn_FaceBook));
+    EXPECT_EQ(items[8], Peek(o, Option_Peek::Btn_Close));
+    EXPECT_EQ(items[9], Peek(o, Option_Peek::Btn_Reset));
 }
 
 // ---- the picture and Facebook buttons ----
@@ -398,7 +400,7 @@ TEST_F(Lobby_Option, ThePictureAndFacebookButtonsFollowTheLogin)
         G.FB_Login = r.Login;
         Popup_Option* o = Open(lobby);
         Seen = g_Neighbours.Calls.size();
-        EXPECT_EQ(o->Btn_FaceBook->isVisible(), r.Facebook_Shown);
+        EXPECT_EQ(Peek(o, Option_Peek::Btn_FaceBook)->isVisible(), r.Facebook_Shown);
 
         o->Callback_MP(nullptr);
         EXPECT_EQ(Calls_Of(New_Calls(Seen), "Popup_My_Pic::Set"), r.Picture);
@@ -493,8 +495,8 @@ TEST_F(Lobby_Option_Picture, ThePictureComesFromTheCacheOrADownload)
         Drain();
 
         EXPECT_EQ(Server.requestsSeen() - asked_before, r.Asked ? 1 : 0);
-        EXPECT_EQ(o->Btn_MP->isEnabled(), r.Button_On);
-        eng::Sprite* p = o->MP_Picture;
+        EXPECT_EQ(Peek(o, Option_Peek::Btn_MP)->isEnabled(), r.Button_On);
+        eng::Sprite* p = Peek(o, Option_Peek::MP_Picture);
         switch (r.Picture) {
         case BUILT_IN:
             EXPECT_TRUE(Shows_Frame(p, "p_001.png"));
@@ -537,7 +539,7 @@ TEST_F(Lobby_Option_Picture, WithoutAPictureHostNothingIsAsked)
     EXPECT_EQ(eng::HttpClient::getInstance()->pendingCount(), 0);
     Drain();
     EXPECT_EQ(Server.requestsSeen(), 0);
-    EXPECT_FALSE(o->MP_Picture->isVisible());
+    EXPECT_FALSE(Peek(o, Option_Peek::MP_Picture)->isVisible());
     EXPECT_FALSE(std::filesystem::exists(Picture_File("123")));
 
     // nor over plain HTTP
@@ -559,14 +561,14 @@ TEST_F(Lobby_Option, TheConsentResetWaitsForTheHost)
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
         Popup_Option* o = Open(lobby);
-        ASSERT_TRUE(o->Btn_Reset->isVisible());
+        ASSERT_TRUE(Peek(o, Option_Peek::Btn_Reset)->isVisible());
 
         o->Callback_Reset(nullptr);
         EXPECT_EQ(Host->callsTo("ResetGDPR").size(), 1u);
         EXPECT_EQ(G.Info.Get_Age(), -1);
-        EXPECT_FALSE(o->Menu->isEnabled());
-        ASSERT_NE(o->Reset_Spinner, nullptr);
-        EXPECT_TRUE(o->Reset_Spinner->isVisible());
+        EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
+        ASSERT_NE(Peek(o, Option_Peek::Reset_Spinner), nullptr);
+        EXPECT_TRUE(Peek(o, Option_Peek::Reset_Spinner)->isVisible());
         EXPECT_EQ(Clicks(), 1);
 
         if (a == DONE) {
@@ -578,7 +580,7 @@ TEST_F(Lobby_Option, TheConsentResetWaitsForTheHost)
             EXPECT_EQ(g_Ready_GDPR, 1);
             EXPECT_EQ(g_Reset_GDPR, -1);
             EXPECT_EQ(Clicks(), 2);
-            EXPECT_TRUE(o->Menu->isEnabled());
+            EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
             // once for this opening, however often the word comes back
             g_Reset_GDPR = 1;
             o->Process(DT);
@@ -591,7 +593,7 @@ TEST_F(Lobby_Option, TheConsentResetWaitsForTheHost)
         if (a == NONE) {
             // 30 s of frames without an answer count as a refusal, recorded nowhere
             Frames(30 * 60 - 2);
-            EXPECT_FALSE(o->Menu->isEnabled());
+            EXPECT_FALSE(Peek(o, Option_Peek::Menu)->isEnabled());
             EXPECT_EQ(g_Reset_GDPR, 10);
             Frames(3);
         } else {
@@ -599,8 +601,8 @@ TEST_F(Lobby_Option, TheConsentResetWaitsForTheHost)
             Frame();
         }
         EXPECT_EQ(g_Reset_GDPR, -1);
-        EXPECT_TRUE(o->Menu->isEnabled());
-        EXPECT_FALSE(o->Reset_Spinner->isVisible());
+        EXPECT_TRUE(Peek(o, Option_Peek::Menu)->isEnabled());
+        EXPECT_FALSE(Peek(o, Option_Peek::Reset_Spinner)->isVisible());
         EXPECT_EQ(g_Scene_GDPR_Init_Calls, 0);
         EXPECT_EQ(g_CHK_GDPR_Option, 0);
         EXPECT_EQ(g_Ready_GDPR, 0);
@@ -612,12 +614,12 @@ TEST_F(Lobby_Option, OutsideTheEeaTheResetNeverShows)
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     Popup_Option* o = Open(lobby);
-    EXPECT_FALSE(o->Btn_Reset->isVisible());
+    EXPECT_FALSE(Peek(o, Option_Peek::Btn_Reset)->isVisible());
     o->Callback_Close(nullptr);
     Eea(true);
     Frames(10);
     o = Open(lobby);
-    EXPECT_FALSE(o->Btn_Reset->isVisible());
+    EXPECT_FALSE(Peek(o, Option_Peek::Btn_Reset)->isVisible());
 }
 
 // ---- the tool-mode doors ----

@@ -127,7 +127,7 @@ TEST_F(Lobby_Screenshot, TheStreakPopupFromTheStart)
     lobby->Callback_Stage_Start(nullptr);
     Frames(20);
     ASSERT_TRUE(lobby->m_Popup_VCB.Get_Visible());
-    EXPECT_EQ(Text_Of(lobby->m_Popup_VCB.Font_Title), G.Text.Get_Text(488));
+    EXPECT_EQ(Text_Of(Peek(lobby->m_Popup_VCB, VCB_Peek::Font_Title)), G.Text.Get_Text(488));
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     eng::Image shot;
@@ -163,7 +163,7 @@ TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
     Frames(60);
     Popup_Option& options = lobby->m_Popup_Option;
     options.readJSON("{\"result\":200,\"items\":[{\"gold\":500}]}");
-    Popup_CS& cs = options.m_Popup_CS;
+    Popup_CS& cs = Peek(options, Option_Peek::Popup_CS);
     ASSERT_TRUE(cs.Get_Visible());
     Frames(10);
 
@@ -178,7 +178,7 @@ TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
     ASSERT_TRUE(second.saveToFile(std::string(KZQ_BINARY_DIR) + "/cs_gold_page2.png"));
 
     // The gold box stands at the panel's centre on the second page only.
-    const eng::Vec2 box = cs.Panel->convertToWorldSpace(cs.Gold_Box->getPosition());
+    const eng::Vec2 box = Peek(cs, CS_Peek::Panel)->convertToWorldSpace(Peek(cs, CS_Peek::Gold_Box)->getPosition());
     const int x = int(box.x), y = 1279 - int(box.y);
     EXPECT_GT(colourDistance(second.pixelAt(x, y), first.pixelAt(x, y)), 40)
         << colourText(second.pixelAt(x, y)) << " over " << colourText(first.pixelAt(x, y));
@@ -197,7 +197,7 @@ TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
     lobby->Callback_TimeMachine(nullptr);
     Frames(60);
     ASSERT_TRUE(lobby->m_Popup_TM.Get_Visible());
-    EXPECT_EQ(Text_Of(lobby->m_Popup_TM.Font_Title), G.Text.Get_Text(356));
+    EXPECT_EQ(Text_Of(Peek(lobby->m_Popup_TM, TM_Peek::Font_Title)), G.Text.Get_Text(356));
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     eng::Image shot;
@@ -205,7 +205,7 @@ TEST_F(Lobby_Screenshot, TheTimeMachineSelector)
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_time_machine.png"));
     // Each era's enter button stands out of its row (below the divider through its middle).
     for (int i = 0; i < Popup_TM::ERAS; ++i) {
-        const eng::Vec2 at = lobby->m_Popup_TM.Row[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        const eng::Vec2 at = Peek(lobby->m_Popup_TM, TM_Peek::Row)[i].Btn_Enter->convertToWorldSpaceAR(eng::Vec2::ZERO);
         const int x = int(at.x), y = 1279 - int(at.y - 25.f);
         EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(x - 120, y)), 40)
             << i << ": " << colourText(shot.pixelAt(x, y)) << " beside " << colourText(shot.pixelAt(x - 120, y));
@@ -229,8 +229,8 @@ TEST_F(Lobby_Screenshot, TheLockedStarBoxMessage)
     ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_star_box_locked.png"));
     // The star stands on the panel's face.
-    const eng::Vec2 star = lobby->m_Popup_Main.Picture->convertToWorldSpaceAR(eng::Vec2::ZERO);
-    const eng::Vec2 face = lobby->m_Popup_Main.Panel->convertToWorldSpace(eng::Vec2(40, 40));
+    const eng::Vec2 star = Peek(lobby->m_Popup_Main, Main_Peek::Picture)->convertToWorldSpaceAR(eng::Vec2::ZERO);
+    const eng::Vec2 face = Peek(lobby->m_Popup_Main, Main_Peek::Panel)->convertToWorldSpace(eng::Vec2(40, 40));
     const int x = int(star.x), y = 1279 - int(star.y);
     EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(int(face.x), 1279 - int(face.y))), 40)
         << colourText(shot.pixelAt(x, y));
@@ -271,7 +271,7 @@ TEST_F(Lobby_Screenshot, TheNoticeDialogAndTheHelpPage)
     ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/lobby_help.png"));
     EXPECT_GT(colourDistance(shot.pixelAt(360, 1279 - 640), shot.pixelAt(20, 1279 - 100)), 40);
-    help.Panel->removeFromParent();
+    Peek(help, Help_Peek::Panel)->removeFromParent();
 }
 
 // Seven hundred gold flying in over the dimmed lobby, 1.55 s in: the first

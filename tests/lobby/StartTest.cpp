@@ -337,14 +337,14 @@ TEST_F(Lobby_Start, TheStreakPopup)
         // Over the whole lobby: its input off, its interface, avatar and streak button hidden.
         Popup_VCB& vcb = lobby->m_Popup_VCB;
         ASSERT_TRUE(vcb.Get_Visible());
-        EXPECT_TRUE(vcb.Popup_Layer->isVisible());
-        EXPECT_EQ(vcb.Panel->getParent(), lobby);
-        EXPECT_EQ(vcb.Panel->getLocalZOrder(), 100);
-        EXPECT_EQ(Text_Of(vcb.Font_Title), "Streak");
-        EXPECT_EQ(vcb.Body->getString(), "Win in a row");
-        EXPECT_EQ(Text_Of(vcb.Font_OK), "OK");
+        EXPECT_TRUE(Peek(vcb, VCB_Peek::Popup_Layer)->isVisible());
+        EXPECT_EQ(Peek(vcb, VCB_Peek::Panel)->getParent(), lobby);
+        EXPECT_EQ(Peek(vcb, VCB_Peek::Panel)->getLocalZOrder(), 100);
+        EXPECT_EQ(Text_Of(Peek(vcb, VCB_Peek::Font_Title)), "Streak");
+        EXPECT_EQ(Peek(vcb, VCB_Peek::Body)->getString(), "Win in a row");
+        EXPECT_EQ(Text_Of(Peek(vcb, VCB_Peek::Font_OK)), "OK");
         // Panel and button centred together: cy + 0.55 of the button's 110.
-        EXPECT_NEAR(vcb.Panel->getPositionY(), 640.f + 60.5f, 0.01f);
+        EXPECT_NEAR(Peek(vcb, VCB_Peek::Panel)->getPositionY(), 640.f + 60.5f, 0.01f);
         EXPECT_FALSE(lobby->Run);
         EXPECT_FALSE(lobby->Btn_Menu->isEnabled());
         EXPECT_FALSE(lobby->UI_Layer->isVisible());
@@ -361,7 +361,7 @@ TEST_F(Lobby_Start, TheStreakPopup)
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.By == Close::Own_Back_Key ? 0 : 1);
         EXPECT_FALSE(vcb.CHK_Back_Key());
         EXPECT_FALSE(vcb.Get_Visible());
-        EXPECT_FALSE(vcb.Popup_Layer->isVisible());
+        EXPECT_FALSE(Peek(vcb, VCB_Peek::Popup_Layer)->isVisible());
         EXPECT_EQ(lobby->m_Popup_Ready.Get_Visible(), row.Ready_After);
         EXPECT_FALSE(lobby->m_Popup_Exit.Get_Visible());
         if (row.Ready_After)
@@ -388,26 +388,26 @@ TEST_F(Lobby_Start, TheWaitOverlayStandsBuiltAndHidden)
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     Popup_Wait& wait = lobby->m_Popup_Wait;
-    ASSERT_NE(wait.Dim, nullptr);
-    EXPECT_EQ(wait.Dim->getParent(), lobby);
-    EXPECT_EQ(wait.Dim->getLocalZOrder(), 999999);
-    EXPECT_EQ(wait.Dim->getOpacity(), 120);
-    EXPECT_FALSE(wait.Dim->isVisible());
+    ASSERT_NE(Peek(wait, Wait_Peek::Dim), nullptr);
+    EXPECT_EQ(Peek(wait, Wait_Peek::Dim)->getParent(), lobby);
+    EXPECT_EQ(Peek(wait, Wait_Peek::Dim)->getLocalZOrder(), 999999);
+    EXPECT_EQ(Peek(wait, Wait_Peek::Dim)->getOpacity(), 120);
+    EXPECT_FALSE(Peek(wait, Wait_Peek::Dim)->isVisible());
     EXPECT_FALSE(wait.Get_Visible());
-    EXPECT_EQ(wait.Block->getPosition(), G.Win_Center);
-    EXPECT_EQ(Text_Of(wait.Font_Text), "Please wait");
-    EXPECT_EQ(wait.Font_Text.Front_Label->getPositionY(), 640.f - 38.f);
+    EXPECT_EQ(Peek(wait, Wait_Peek::Block)->getPosition(), G.Win_Center);
+    EXPECT_EQ(Text_Of(Peek(wait, Wait_Peek::Font_Text)), "Please wait");
+    EXPECT_EQ(Peek(wait, Wait_Peek::Font_Text).Front_Label->getPositionY(), 640.f - 38.f);
 
     wait.Set_Visible(true);
     EXPECT_TRUE(wait.Get_Visible());
-    EXPECT_TRUE(wait.Dim->isVisible());
+    EXPECT_TRUE(Peek(wait, Wait_Peek::Dim)->isVisible());
     // A turn a second, for ever.
-    const float start = wait.Block->getRotation();
+    const float start = Peek(wait, Wait_Peek::Block)->getRotation();
     Frames(30);
-    EXPECT_NEAR(wait.Block->getRotation() - start, 180.f, 6.1f);
+    EXPECT_NEAR(Peek(wait, Wait_Peek::Block)->getRotation() - start, 180.f, 6.1f);
     wait.Set_Visible(false);
     EXPECT_FALSE(wait.Get_Visible());
-    EXPECT_FALSE(wait.Dim->isVisible());
+    EXPECT_FALSE(Peek(wait, Wait_Peek::Dim)->isVisible());
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(Lobby_Popups, EnteringAnEraSelectsItSavesItAndPutsItsBackgroundUp)
         EXPECT_FALSE(lobby->UI_Layer->isVisible());
         lobby->TM_Pick = 612;
 
-        tm.Row[row.Era].Btn_Enter->activate();
+        Peek(tm, TM_Peek::Row)[row.Era].Btn_Enter->activate();
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
         EXPECT_FALSE(tm.Get_Visible());
         EXPECT_EQ(G.Info.Get_TM_Select(), row.Era);
@@ -206,37 +206,37 @@ TEST_F(Lobby_Popups, TheSelectorSlidesInAndTakesTheBackKeyOnlyOnceItsCloseButton
     EXPECT_FALSE(tm.CHK_Back_Key());
     lobby->Callback_TimeMachine(nullptr);
     ASSERT_TRUE(tm.Get_Visible());
-    EXPECT_EQ(tm.Panel->getParent(), lobby);
-    EXPECT_EQ(tm.Panel->getLocalZOrder(), 100);
-    EXPECT_EQ(tm.Panel->getPosition(), eng::Vec2(720 + 640, 640));
+    EXPECT_EQ(Peek(tm, TM_Peek::Panel)->getParent(), lobby);
+    EXPECT_EQ(Peek(tm, TM_Peek::Panel)->getLocalZOrder(), 100);
+    EXPECT_EQ(Peek(tm, TM_Peek::Panel)->getPosition(), eng::Vec2(720 + 640, 640));
     EXPECT_EQ(Effect_Plays(SOUND_SLIDE), 1);
-    EXPECT_FALSE(tm.Close_Menu->isEnabled());
-    EXPECT_FALSE(tm.Btn_Close->isVisible());
-    EXPECT_FALSE(tm.Font_Title.Get_Visible());
-    EXPECT_EQ(Text_Of(tm.Font_Title), "Time trip");
-    EXPECT_EQ(Text_Of(tm.Font_Close), "Close");
+    EXPECT_FALSE(Peek(tm, TM_Peek::Close_Menu)->isEnabled());
+    EXPECT_FALSE(Peek(tm, TM_Peek::Btn_Close)->isVisible());
+    EXPECT_FALSE(Peek(tm, TM_Peek::Font_Title).Get_Visible());
+    EXPECT_EQ(Text_Of(Peek(tm, TM_Peek::Font_Title)), "Time trip");
+    EXPECT_EQ(Text_Of(Peek(tm, TM_Peek::Font_Close)), "Close");
     const char* names[] = {"Era A", "Era B", "Era C", "Era D", "Era E"};
     for (int i = 0; i < Popup_TM::ERAS; ++i) {
-        EXPECT_EQ(Text_Of(tm.Row[i].Font_Name), names[i]);
-        EXPECT_EQ(tm.Row[i].Info->getString(), "Goals");
+        EXPECT_EQ(Text_Of(Peek(tm, TM_Peek::Row)[i].Font_Name), names[i]);
+        EXPECT_EQ(Peek(tm, TM_Peek::Row)[i].Info->getString(), "Goals");
     }
 
     // Three frames in, before the close button: the key goes on to the lobby's others.
     Frames(3);
     EXPECT_FALSE(tm.CHK_Back_Key());
     EXPECT_TRUE(tm.Get_Visible());
-    EXPECT_FALSE(tm.Btn_Close->isVisible());
+    EXPECT_FALSE(Peek(tm, TM_Peek::Btn_Close)->isVisible());
     Frames(2);
-    EXPECT_TRUE(tm.Btn_Close->isVisible());
-    EXPECT_TRUE(tm.Font_Title.Get_Visible());
-    EXPECT_TRUE(tm.Close_Menu->isEnabled());
+    EXPECT_TRUE(Peek(tm, TM_Peek::Btn_Close)->isVisible());
+    EXPECT_TRUE(Peek(tm, TM_Peek::Font_Title).Get_Visible());
+    EXPECT_TRUE(Peek(tm, TM_Peek::Close_Menu)->isEnabled());
     Frames(30);
-    EXPECT_EQ(tm.Panel->getPosition(), eng::Vec2(360, 640));
-    EXPECT_FLOAT_EQ(tm.Btn_Close->getScale(), 1.f);
+    EXPECT_EQ(Peek(tm, TM_Peek::Panel)->getPosition(), eng::Vec2(360, 640));
+    EXPECT_FLOAT_EQ(Peek(tm, TM_Peek::Btn_Close)->getScale(), 1.f);
 
     lobby->onKeyReleased(BACK, nullptr);
     EXPECT_FALSE(tm.Get_Visible());
-    EXPECT_FALSE(tm.Close_Menu->isVisible());
+    EXPECT_FALSE(Peek(tm, TM_Peek::Close_Menu)->isVisible());
     EXPECT_TRUE(lobby->Run);
     EXPECT_TRUE(lobby->UI_Layer->isVisible());
     EXPECT_EQ(G.Info.Get_TM_Select(), -1);
@@ -247,7 +247,7 @@ TEST_F(Lobby_Popups, TheSelectorSlidesInAndTakesTheBackKeyOnlyOnceItsCloseButton
     lobby->Callback_TimeMachine(nullptr);
     Frames(40);
     Audio_Recorder()->clear();
-    tm.Btn_Close->activate();
+    Peek(tm, TM_Peek::Btn_Close)->activate();
     EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
     EXPECT_FALSE(tm.Get_Visible());
     EXPECT_TRUE(lobby->Run);
@@ -259,17 +259,17 @@ TEST_F(Lobby_Popups, TheSelectorsRowsStandInTheirWindow)
     Scene_Main* lobby = With_Selector();
     ASSERT_NE(lobby, nullptr);
     Popup_TM& tm = lobby->m_Popup_TM;
-    EXPECT_EQ(tm.List_Window->getParent(), tm.Panel);
-    EXPECT_EQ(tm.List_Window->getPosition(), eng::Vec2(0, 70));
-    EXPECT_FALSE(tm.List_Window->isInverted());
-    EXPECT_EQ(tm.List_Layer->getParent(), tm.List_Window);
-    EXPECT_NEAR(tm.Font_Title.Front_Label->getPositionY(), 911.6f, 0.01f);
-    EXPECT_EQ(tm.Btn_Close->getPosition(), eng::Vec2(320, -86));
-    EXPECT_EQ(tm.Close_Menu->getParent(), tm.Panel);
-    EXPECT_EQ(tm.Close_Menu->getLocalZOrder(), 1);
+    EXPECT_EQ(Peek(tm, TM_Peek::List_Window)->getParent(), Peek(tm, TM_Peek::Panel));
+    EXPECT_EQ(Peek(tm, TM_Peek::List_Window)->getPosition(), eng::Vec2(0, 70));
+    EXPECT_FALSE(Peek(tm, TM_Peek::List_Window)->isInverted());
+    EXPECT_EQ(Peek(tm, TM_Peek::List_Layer)->getParent(), Peek(tm, TM_Peek::List_Window));
+    EXPECT_NEAR(Peek(tm, TM_Peek::Font_Title).Front_Label->getPositionY(), 911.6f, 0.01f);
+    EXPECT_EQ(Peek(tm, TM_Peek::Btn_Close)->getPosition(), eng::Vec2(320, -86));
+    EXPECT_EQ(Peek(tm, TM_Peek::Close_Menu)->getParent(), Peek(tm, TM_Peek::Panel));
+    EXPECT_EQ(Peek(tm, TM_Peek::Close_Menu)->getLocalZOrder(), 1);
     for (int i = 0; i < Popup_TM::ERAS; ++i) {
         SCOPED_TRACE(i);
-        const Popup_TM::Era_Row& row = tm.Row[i];
+        const Popup_TM::Era_Row& row = Peek(tm, TM_Peek::Row)[i];
         EXPECT_NEAR(row.Bar->getPositionX(), 316.8f, 0.01f);
         EXPECT_NEAR(row.Bar->getPositionY(), 661.2f - 140.f * static_cast<float>(i), 0.01f);
         EXPECT_NEAR(row.Bar->getContentSize().width, 576.f, 0.01f);
@@ -304,8 +304,8 @@ TEST_F(Lobby_Popups, AWideDescriptionIsSqueezedToItsRowAndANarrowOneIsNot)
         SCOPED_TRACE(is_wide ? "wide" : "narrow");
         Load_Texts({{93, is_wide ? wide : "Goals"}, {492, is_wide ? wide : "Era A"}});
         tm.Set_Visible(true);
-        const eng::Label* info = tm.Row[0].Info;
-        const eng::Label* name = tm.Row[0].Font_Name.Front_Label;
+        const eng::Label* info = Peek(tm, TM_Peek::Row)[0].Info;
+        const eng::Label* name = Peek(tm, TM_Peek::Row)[0].Font_Name.Front_Label;
         if (is_wide) {
             ASSERT_GT(info->getContentSize().width, 330.f);
             ASSERT_GT(name->getContentSize().width, 330.f);
@@ -342,38 +342,38 @@ TEST_F(Lobby_Popups, TheListScrollsOnlyWhenItsRowsReachPastThePanel)
         last = lobby;
         Popup_TM& tm = lobby->m_Popup_TM;
         const float limit = row.Panel_Height > 796.5f ? 0.f : 796.5f - row.Panel_Height;
-        EXPECT_EQ(tm.Slider->Get_Limit(), limit);
+        EXPECT_EQ(Peek(tm, TM_Peek::Slider)->Get_Limit(), limit);
         const eng::Vec2 at(360, 600);
         tm.Touch_Down(at);
         tm.Touch_Move(at + eng::Vec2(0, 0.5f * row.Drag));
         tm.Touch_Move(at + eng::Vec2(0, row.Drag));
-        EXPECT_NEAR(tm.List_Layer->getPositionY(), row.List_Y, 0.01f);
+        EXPECT_NEAR(Peek(tm, TM_Peek::List_Layer)->getPositionY(), row.List_Y, 0.01f);
         // Let go, it may glide on, but never past its bounds.
         tm.Touch_Up(at + eng::Vec2(0, row.Drag));
         Frames(60);
-        EXPECT_GE(tm.List_Layer->getPositionY(), 0.f);
-        EXPECT_LE(tm.List_Layer->getPositionY(), limit);
+        EXPECT_GE(Peek(tm, TM_Peek::List_Layer)->getPositionY(), 0.f);
+        EXPECT_LE(Peek(tm, TM_Peek::List_Layer)->getPositionY(), limit);
     }
 
     // Stopped, the list takes no drag and the enter buttons no press; the
     // scroll position stays for the next opening.
     ASSERT_NE(last, nullptr);
     Popup_TM& tm = last->m_Popup_TM;
-    tm.Slider->Set_Pos_Y(100.f);
+    Peek(tm, TM_Peek::Slider)->Set_Pos_Y(100.f);
     tm.Set_Run(false);
-    for (const Popup_TM::Era_Row& r : tm.Row)
+    for (const Popup_TM::Era_Row& r : Peek(tm, TM_Peek::Row))
         EXPECT_FALSE(r.Menu->isEnabled());
     tm.Touch_Down(eng::Vec2(360, 600));
     tm.Touch_Move(eng::Vec2(360, 650));
     tm.Touch_Up(eng::Vec2(360, 650));
     Frames(30);
-    EXPECT_EQ(tm.List_Layer->getPositionY(), 100.f);
+    EXPECT_EQ(Peek(tm, TM_Peek::List_Layer)->getPositionY(), 100.f);
     tm.Set_Run(true);
-    for (const Popup_TM::Era_Row& r : tm.Row)
+    for (const Popup_TM::Era_Row& r : Peek(tm, TM_Peek::Row))
         EXPECT_TRUE(r.Menu->isEnabled());
     tm.Set_Visible(false);
     tm.Set_Visible(true);
-    EXPECT_EQ(tm.List_Layer->getPositionY(), 100.f);
+    EXPECT_EQ(Peek(tm, TM_Peek::List_Layer)->getPositionY(), 100.f);
 }
 
 // ---- the info popup ----
@@ -521,44 +521,45 @@ TEST_F(Lobby_Popups, TheInfoPopupByType)
         box.Set_Visible(true, row.Type, row.Value);
 
         ASSERT_TRUE(box.Get_Visible());
-        EXPECT_EQ(box.Popup_Layer->getParent(), lobby);
-        EXPECT_EQ(box.Popup_Layer->getLocalZOrder(), 100009);
-        EXPECT_EQ(box.Type, row.Type);
-        EXPECT_EQ(box.Value, row.Value);
-        EXPECT_EQ(box.Btn_Close->isVisible(), row.Close);
-        EXPECT_EQ(Text_Of(box.Font_Ok), row.Ok);
-        EXPECT_EQ(box.Review, row.Review);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getParent(), lobby);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getLocalZOrder(), 100009);
+        EXPECT_EQ(Peek(box, Main_Peek::Type), row.Type);
+        EXPECT_EQ(Peek(box, Main_Peek::Value), row.Value);
+        EXPECT_EQ(Peek(box, Main_Peek::Btn_Close)->isVisible(), row.Close);
+        EXPECT_EQ(Text_Of(Peek(box, Main_Peek::Font_Ok)), row.Ok);
+        EXPECT_EQ(Peek(box, Main_Peek::Review), row.Review);
         switch (row.Picture) {
         case Pic::None:
-            EXPECT_FALSE(Shows_Frame(box.Picture, "eff_star.png") || Shows_Frame(box.Picture, "ha_area_02.png"));
+            EXPECT_FALSE(Shows_Frame(Peek(box, Main_Peek::Picture), "eff_star.png") ||
+                         Shows_Frame(Peek(box, Main_Peek::Picture), "ha_area_02.png"));
             break;
-        case Pic::Star: EXPECT_TRUE(Shows_Frame(box.Picture, "eff_star.png")); break;
-        case Pic::Area: EXPECT_TRUE(Shows_Frame(box.Picture, "ha_area_02.png")); break;
+        case Pic::Star: EXPECT_TRUE(Shows_Frame(Peek(box, Main_Peek::Picture), "eff_star.png")); break;
+        case Pic::Area: EXPECT_TRUE(Shows_Frame(Peek(box, Main_Peek::Picture), "ha_area_02.png")); break;
         }
         if (row.Picture != Pic::None)
-            Expect_Near(box.Picture->getPosition(), row.Picture_At);
-        EXPECT_EQ(box.Font_Title.Get_Visible(), row.Title != nullptr);
+            Expect_Near(Peek(box, Main_Peek::Picture)->getPosition(), row.Picture_At);
+        EXPECT_EQ(Peek(box, Main_Peek::Font_Title).Get_Visible(), row.Title != nullptr);
         if (row.Title) {
-            EXPECT_EQ(Text_Of(box.Font_Title), row.Title);
-            EXPECT_EQ(box.Font_Title.Front_Label->getSystemFontSize(), row.Title_Size);
-            Expect_Near(box.Font_Title.Front_Label->getPosition(), row.Title_At);
+            EXPECT_EQ(Text_Of(Peek(box, Main_Peek::Font_Title)), row.Title);
+            EXPECT_EQ(Peek(box, Main_Peek::Font_Title).Front_Label->getSystemFontSize(), row.Title_Size);
+            Expect_Near(Peek(box, Main_Peek::Font_Title).Front_Label->getPosition(), row.Title_At);
         }
-        EXPECT_EQ(box.Body->getString(), row.Body);
-        Expect_Near(box.Body->getPosition(), row.Body_At);
+        EXPECT_EQ(Peek(box, Main_Peek::Body)->getString(), row.Body);
+        Expect_Near(Peek(box, Main_Peek::Body)->getPosition(), row.Body_At);
 
         // Every type comes in from the left with the OK button popping in last.
         EXPECT_EQ(Effect_Plays(SOUND_SLIDE), 1);
-        EXPECT_EQ(box.Panel->getPosition(), eng::Vec2(-600, 640));
-        EXPECT_FALSE(box.Btn_Ok->isVisible());
-        EXPECT_FALSE(box.Menu->isEnabled());
+        EXPECT_EQ(Peek(box, Main_Peek::Panel)->getPosition(), eng::Vec2(-600, 640));
+        EXPECT_FALSE(Peek(box, Main_Peek::Btn_Ok)->isVisible());
+        EXPECT_FALSE(Peek(box, Main_Peek::Menu)->isEnabled());
         EXPECT_FALSE(lobby->Run);
         EXPECT_FALSE(lobby->UI_Layer->isVisible());
         Frames(5);
-        EXPECT_TRUE(box.Btn_Ok->isVisible());
-        EXPECT_TRUE(box.Menu->isEnabled());
+        EXPECT_TRUE(Peek(box, Main_Peek::Btn_Ok)->isVisible());
+        EXPECT_TRUE(Peek(box, Main_Peek::Menu)->isEnabled());
         Frames(30);
-        EXPECT_EQ(box.Panel->getPosition(), eng::Vec2(360, 704));
-        EXPECT_FLOAT_EQ(box.Btn_Ok->getScale(), 1.f);
+        EXPECT_EQ(Peek(box, Main_Peek::Panel)->getPosition(), eng::Vec2(360, 704));
+        EXPECT_FLOAT_EQ(Peek(box, Main_Peek::Btn_Ok)->getScale(), 1.f);
         EXPECT_EQ(Review_Calls(), 0u);
     }
 
@@ -605,7 +606,7 @@ TEST_F(Lobby_Popups, TheReviewPageOpensOnTheFirstOkAfterAShowOnly)
             EXPECT_TRUE(box.CHK_Back_Key());
             EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0);
         } else {
-            box.Btn_Ok->activate();
+            Peek(box, Main_Peek::Btn_Ok)->activate();
             EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
             // A second OK without a show opens nothing more.
             box.Callback_Ok(nullptr);
@@ -613,7 +614,7 @@ TEST_F(Lobby_Popups, TheReviewPageOpensOnTheFirstOkAfterAShowOnly)
         EXPECT_FALSE(box.Get_Visible());
         EXPECT_TRUE(lobby->Run);
         EXPECT_EQ(Review_Calls(), s.Reviews);
-        EXPECT_EQ(box.Store_Count, s.Type == 2 ? s.Store_Stage : box.Store_Count);
+        EXPECT_EQ(Peek(box, Main_Peek::Store_Count), s.Type == 2 ? s.Store_Stage : Peek(box, Main_Peek::Store_Count));
     }
 }
 
@@ -632,7 +633,7 @@ TEST_F(Lobby_Popups, TheBackKeyHidesAnyTypeWithoutItsOk)
         Audio_Recorder()->clear();
         lobby->onKeyReleased(BACK, nullptr);
         EXPECT_FALSE(box.Get_Visible());
-        EXPECT_FALSE(box.Popup_Layer->isVisible());
+        EXPECT_FALSE(Peek(box, Main_Peek::Popup_Layer)->isVisible());
         EXPECT_TRUE(lobby->Run);
         EXPECT_TRUE(lobby->UI_Layer->isVisible());
         // The lobby's own key sound, none of the popup's buttons.
@@ -671,7 +672,7 @@ TEST_F(Lobby_Popups, TheNextHiddenAreaFromTheMap)
         Frame();
         Popup_Main box;
         box.Init_Popup_Main(nullptr, map, map);
-        EXPECT_EQ(box.Popup_Layer->getParent(), map);
+        EXPECT_EQ(Peek(box, Main_Peek::Popup_Layer)->getParent(), map);
         box.Set_Visible(true, Popup_Main::HIDDEN_AREA, 2);
         EXPECT_FALSE(g_Neighbours.State(map).Visible);
         Frames(40);
@@ -679,8 +680,8 @@ TEST_F(Lobby_Popups, TheNextHiddenAreaFromTheMap)
         Seen = g_Neighbours.Calls.size();
 
         switch (row.How) {
-        case Press::Ok: box.Btn_Ok->activate(); break;
-        case Press::Close: box.Btn_Close->activate(); break;
+        case Press::Ok: Peek(box, Main_Peek::Btn_Ok)->activate(); break;
+        case Press::Close: Peek(box, Main_Peek::Btn_Close)->activate(); break;
         case Press::Back_Key: EXPECT_TRUE(box.CHK_Back_Key()); break;
         }
         EXPECT_FALSE(box.Get_Visible());
@@ -709,7 +710,7 @@ TEST_F(Lobby_Popups, TheHiddenAreaOkFromTheLobbyOnlyCloses)
     lobby->m_Popup_Main.Set_Visible(true, Popup_Main::HIDDEN_AREA, 2);
     Frames(40);
     Audio_Recorder()->clear();
-    lobby->m_Popup_Main.Btn_Ok->activate();
+    Peek(lobby->m_Popup_Main, Main_Peek::Btn_Ok)->activate();
     EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 1);
     EXPECT_FALSE(lobby->m_Popup_Main.Get_Visible());
     EXPECT_TRUE(lobby->Run);
