@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/base/AutoreleasePool.h"
 #include "platform/media/AudioEngine.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/render/Sprite.h"
@@ -123,6 +124,7 @@ TEST_F(OptionSound, ASwitchPressTurnsItSavesAndThenClicks)
         // Option.txt: the language (int32, little-endian), music, sound, notifications
         const char m = static_cast<char>(music ? r.To : 1), s = static_cast<char>(music ? 1 : r.To);
         EXPECT_EQ(Read("Option.txt"), std::string({'\x0d', '\0', '\0', '\0', m, s, '\x01'}));
+        eng::AutoreleasePool::instance().drain();
     }
     // no icon to turn: the switch still works
     G.Option.Set_Volume_Sound(1);
