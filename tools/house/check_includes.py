@@ -13,7 +13,8 @@ naming file and line, on
     whatever ".." it spells);
   - an include it cannot place: not the standard or system library, not a file
     under src/ or tools/, not a known third-party header;
-  - a listed exception whose file or include no longer exists.
+  - a listed exception whose file or include no longer exists, or that the
+    order allows without the list.
 """
 import os
 import re
