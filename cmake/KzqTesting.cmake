@@ -23,6 +23,10 @@ add_custom_command(OUTPUT ${_fixture_stamp}
 add_custom_target(kzq_fixture_stages ALL DEPENDS ${_fixture_stamp})
 add_dependencies(release_tests kzq_fixture_stages)
 
+# The order of the shuffled run of every test executable (cmake/KzqTestCases.cmake);
+# another seed tries another order.
+set(KZQ_TEST_SHUFFLE_SEED 7 CACHE STRING "gtest_random_seed of the shuffled run of each test executable")
+
 # kzq_test_executable(<name>
 #     FOLDERS  <src folders whose real classes the tests link>
 #     DOUBLES  <class names: tests/support/doubles/<Class>.cpp stand in for them>
@@ -58,18 +62,24 @@ function(kzq_test_executable name)
   if("e2e" IN_LIST T_LABELS OR "pack" IN_LIST T_LABELS)
     add_dependencies(release_tests ${name})
   endif()
+  # A parameterised case keeps gtest's own name: a value in the name may be
+  # cut short with an open "[", which breaks the list of names.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60)
-  # The discovery script hands a property one word, which would split a list
-  # of labels or of environment settings: both are set on the discovered tests
-  # by a script that runs after it.
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
+  # The cases' labels and environment, and the shuffled run of the whole
+  # executable: set by a script ctest reads after the discovered cases.
   set(_props_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
-  file(WRITE ${_props_file}
-    "foreach(_t IN LISTS ${name}_TESTS)\n"
-    "  set_tests_properties(\"\${_t}\" PROPERTIES LABELS \"${T_LABELS}\"\n"
-    "    ENVIRONMENT \"SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy\")\n"
-    "endforeach()\n")
+  file(GENERATE OUTPUT ${_props_file} CONTENT
+    "set(KZQ_T_NAME ${name})
+set(KZQ_T_EXE \"$<TARGET_FILE:${name}>\")
+set(KZQ_T_LABELS \"${T_LABELS}\")
+set(KZQ_T_ENV \"SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy\")
+set(KZQ_T_SEED ${KZQ_TEST_SHUFFLE_SEED})
+set(KZQ_T_DIR \"${CMAKE_BINARY_DIR}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/KzqTestCases.cmake\")
+")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_props_file})
 endfunction()
 

@@ -56,6 +56,22 @@ class IncludeCheck(unittest.TestCase):
             ("src/core/Util.cpp", '#include "core/No_Such_File.h"\n', "cannot place this include"),
             ("src/core/Util.cpp", "#include <mystery_lib.h>\n", "cannot place this include"),
             ("src/board/Stage.cpp", '#include "autoplay/Autoplay.h"\n', "only src/app may include"),
+            # judged by the file it reaches, not by the folder it starts from
+            ("src/board/Stage.cpp", '#include "core/../lobby/Scene_Main.h"\n', "includes up from src/board to src/lobby"),
+            ("src/board/Stage.cpp", '#include "board/../../tools/Stage_Text.h"\n', "cannot place this include"),
+            # the rooms of core and stage, each against its order
+            ("src/core/data/Map_File.cpp", '#include "core/ui/Popup_Motion.h"\n',
+             "includes up from src/core/data to src/core/ui"),
+            ("src/core/host/PN_Packet.cpp", '#include "core/Util.h"\n',
+             "includes up from src/core/host to src/core (its root files)"),
+            ("src/core/Util.cpp", '#include "core/ui/QN_Font.h"\n',
+             "includes up from src/core (its root files) to src/core/ui"),
+            ("src/core/ui/QN_Font.cpp", '#include "core/boot/HelloWorld.h"\n',
+             "includes up from src/core/ui to src/core/boot"),
+            ("src/stage/effects/Effect_Arrow.cpp", '#include "stage/Stage_Goal.h"\n',
+             "includes up from src/stage/effects to src/stage (its root files)"),
+            ("src/stage/effects/Effect_Arrow.cpp", '#include "stage_popups/Popup_Pause.h"\n',
+             "includes up from src/stage/effects to src/stage_popups"),
         ]
         for rel, line, message in cases:
             with self.subTest(planted=line.strip(), into=rel), Scratch() as s:
@@ -72,6 +88,27 @@ class IncludeCheck(unittest.TestCase):
             self.assertEqual(rc, 1, out)
             self.assertIn("src/core/ui/Util_Alarm_Connect.cpp: listed exception lobby/Scene_Main.h no longer exists",
                           out)
+
+
+    def test_a_room_out_of_the_order_fails(self):
+        with Scratch() as s:
+            os.makedirs(os.path.join(s.dir, "src/core/gadgets"))
+            s.append("src/core/gadgets/Gadget.h", "#pragma once\n")
+            rc, out = run([sys.executable, INCLUDES, s.dir])
+            self.assertEqual(rc, 1, out)
+            self.assertIn("src/core/gadgets/Gadget.h: folder src/core/gadgets has no room", out)
+
+    def test_a_listed_exception_the_order_allows_fails(self):
+        with Scratch() as s:
+            check = os.path.join(s.dir, "tools/house/check_includes.py")
+            with open(check) as f:
+                text = f.read()
+            listed = '    ("src/core/ui/QN_Font.cpp", "core/_G.h", "the font reads G"),\n]\n'
+            with open(check, "w") as f:
+                f.write(text.replace("\n]\n", "\n" + listed, 1))
+            rc, out = run([sys.executable, check, s.dir])
+            self.assertEqual(rc, 1, out)
+            self.assertIn("src/core/ui/QN_Font.cpp: listed exception core/_G.h is in its place without the list", out)
 
 
 class FormatCheck(unittest.TestCase):

@@ -74,7 +74,11 @@ protected:
         eng::FileUtils::getInstance()->setContentRoot(Dir.path());
         eng::FileUtils::getInstance()->setWritablePath(Data());
         eng::SkeletonAnimation::purgeCache();
+        // off and on again: the virtual clock back at its fixed start, at
+        // no zone offset, wherever the last test left it
+        eng::Clock::instance().setVirtual(false);
         eng::Clock::instance().setVirtual(true);
+        eng::Clock::instance().setTimeZoneOffsetSeconds(0);
         std::srand(1);
         G.Option.Set_Volume_Music(1);
         Host = std::make_unique<ScriptedHost>();

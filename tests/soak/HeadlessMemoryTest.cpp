@@ -17,12 +17,6 @@
 #include <fstream>
 #include <string>
 
-// Freed memory held back to catch late uses would read as growth here.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
-}
-
 // The game as kzq runs it headless: the boot on the GL renderer from an empty
 // data directory, then the scene it hands over to. Once the boot is long
 // done, nineteen thousand more frames need no more memory than was resident

@@ -8,10 +8,13 @@ naming file and line, on
   - a third-party header outside src/platform (the game reaches SDL, GL, curl,
     JSON and XML through our engine layer only);
   - a game header inside src/platform (the engine knows nothing of the game);
-  - an include up the layers that is not listed in EXCEPTIONS below;
+  - an include up the layers, or up the rooms of core and stage, that is not
+    listed in EXCEPTIONS below (an include is judged by the file it reaches,
+    whatever ".." it spells);
   - an include it cannot place: not the standard or system library, not a file
     under src/ or tools/, not a known third-party header;
-  - a listed exception whose file or include no longer exists.
+  - a listed exception whose file or include no longer exists, or that the
+    order allows without the list.
 """
 import os
 import re
@@ -27,6 +30,20 @@ LAYERS = {
     "stage": 3, "stage_popups": 3,
     "lobby": 4, "store": 4, "avatar": 4, "social": 4, "story": 4, "editor": 4,
     "app": 5,
+}
+
+# Rooms inside a folder, lowest first. A file includes its own room and those
+# below it; "" is the files at the folder's root. Another folder sees every
+# room as the folder's layer, and a room below the top one is below the other
+# folders of its layer too. A folder not named here is one room.
+# In core the tables, files, host bridge and packets sit under G and Game_Info
+# at the root, the shared widgets above them, the boot on top; the root and
+# data/host call each other, and each call from data/host up to the root is
+# listed below. The stage's effect pools sit below the scene that starts them;
+# their call-backs into the scene are listed below.
+ROOMS = {
+    "core": {"data": 0, "host": 0, "": 1, "ui": 2, "boot": 3},
+    "stage": {"effects": 0, "": 1},
 }
 
 # Tool folders the desktop program may include (the scripted player).
@@ -116,36 +133,94 @@ EXCEPTIONS = [
     ("src/core/boot/HelloWorld.cpp", "story/Scene_Term.h", "the boot routes to the terms scene"),
     # The connecting overlay tells the lobby when it closes.
     ("src/core/ui/Util_Alarm_Connect.cpp", "lobby/Scene_Main.h", "the connecting overlay gives the lobby its buttons back"),
+    # The host's answers land in G and Game_Info; the edit file is Edit_Info's bytes.
+    ("src/core/data/Edit_File.h", "core/Edit_Info.h", "the edit file reads into and writes from an Edit_Info"),
+    ("src/core/data/Edit_File.cpp", "core/Save_Bytes.h", "the edit file is written as every save is"),
+    ("src/core/host/JNI_Bridge.cpp", "core/_G.h", "a request clears G's answer flags and sends the player's card"),
+    ("src/core/host/JNI_Entries.cpp", "core/_G.h", "the host's answers land in G and its Game_Info"),
+    ("src/core/host/JNI_Entries.cpp", "core/Globals.h", "the consent answers land in the boot's globals"),
+    ("src/core/host/Reward_AD_Wait.cpp", "core/_G.h", "the reward ad's wait reads and clears G's answer flags"),
+    # The stage's effects call back into the scene that started them.
+    ("src/stage/effects/Effect_ANI.cpp", "stage/Scene_Stage.h", "an animation follows the scene's board camera"),
+    ("src/stage/effects/Effect_Big_Cross.cpp", "stage/Scene_Stage.h", "the big cross fires its arrows as scene effects"),
+    ("src/stage/effects/Effect_Box.cpp", "stage/Scene_Stage.h", "an opened box plays the scene's circle and twinkles"),
+    ("src/stage/effects/Effect_Direction.cpp", "stage/Scene_Stage.h", "the fall arrows read the scene's board and area"),
+    ("src/stage/effects/Effect_Monster_Attack.cpp", "stage/Scene_Stage.h",
+     "a flying bullet marks the scene busy and plays its hit there"),
+    ("src/stage/effects/Effect_Tresure.cpp", "stage/Scene_Stage.h",
+     "a treasure's reward flies to the scene's panels and adds moves or goals"),
+    ("src/stage/effects/Goal_Flight.cpp", "stage/Scene_Stage.h", "goal items fly to the scene's goal panel and count there"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
+def room_of(path):
+    """(folder, room) of a path under src/: the room is the sub-folder that
+    ROOMS orders, "" for a file at the folder's root, None when the folder has
+    no rooms."""
+    parts = path.split("/")
+    folder = parts[1]
+    if folder not in ROOMS:
+        return folder, None
+    return folder, parts[2] if len(parts) > 3 else ""
+
+
+def room_name(folder, room):
+    if room is None:
+        return f"src/{folder}"
+    return f"src/{folder}/{room}" if room else f"src/{folder} (its root files)"
+
+
 def place(path, kind, name, root):
-    """'std', 'system', 'third', ('game', layer-folder) or ('tool', name); None when unknown."""
+    """'std', 'system', 'third', ('game', path under src/ as the compiler finds it,
+    normalised) or ('tool', normalised name under tools/); None when unknown."""
     if name in CXX_STANDARD:
         return "std"
     if name in SYSTEM or name.startswith(SYSTEM_PREFIXES):
         return "system"
     if name.startswith(THIRD_PARTY):
         return "third"
+    # The folder of the including file first for "", then src/, as the compiler
+    # looks; the path is judged by where it leads, whatever ".." it spells.
     candidates = []
     if kind == '"':
-        candidates.append(os.path.normpath(os.path.join(os.path.dirname(path), name)))
+        candidates.append(os.path.join(os.path.dirname(path), name))
     candidates.append(os.path.join("src", name))
     for c in candidates:
         if os.path.isfile(os.path.join(root, c)):
-            parts = c.split(os.sep)
+            parts = os.path.normpath(c).split(os.sep)
             if parts[0] == "src" and len(parts) > 2:
-                return ("game", parts[1])
-    if os.path.isfile(os.path.join(root, "tools", name)):
-        return ("tool", name)
+                return ("game", "/".join(parts))
+            return None
+    tool = os.path.normpath(os.path.join("tools", name)).split(os.sep)
+    if tool[0] == "tools" and len(tool) > 1 and os.path.isfile(os.path.join(root, *tool)):
+        return ("tool", "/".join(tool[1:]))
+    return None
+
+
+def upward(rel, target):
+    """Why including target from rel goes up, or None when it is in its place."""
+    folder, room = room_of(rel)
+    to_folder, to_room = room_of(target)
+    if LAYERS[to_folder] > LAYERS[folder]:
+        return f"includes up from src/{folder} to src/{to_folder}"
+    if LAYERS[to_folder] < LAYERS[folder] or room is None:
+        return None
+    rooms = ROOMS[folder]
+    if to_folder == folder:
+        if rooms[to_room] > rooms[room]:
+            return f"includes up from {room_name(folder, room)} to {room_name(to_folder, to_room)}"
+        return None
+    # Another folder of the same layer stands beside this folder's top room.
+    if rooms[room] < max(rooms.values()):
+        return f"includes up from {room_name(folder, room)} to {room_name(to_folder, to_room)}"
     return None
 
 
 def check(root):
     errors = []
-    listed = {(f, inc): False for f, inc, _ in EXCEPTIONS}
+    listed = {(f, inc): None for f, inc, _ in EXCEPTIONS}
     for f, inc, reason in EXCEPTIONS:
         if not reason.strip():
             errors.append(f"{f}: the listed include {inc} needs a reason")
@@ -155,10 +230,13 @@ def check(root):
             if not n.endswith((".h", ".cpp")):
                 continue
             full = os.path.join(dirpath, n)
-            rel = os.path.relpath(full, root)
-            folder = rel.split(os.sep)[1]
+            rel = os.path.relpath(full, root).replace(os.sep, "/")
+            folder, room = room_of(rel)
             if folder not in LAYERS:
                 errors.append(f"{rel}: folder src/{folder} has no layer")
+                continue
+            if room is not None and room not in ROOMS[folder]:
+                errors.append(f"{rel}: folder src/{folder}/{room} has no room in the order of src/{folder}")
                 continue
             with open(full, encoding="utf-8", errors="replace") as fh:
                 lines = fh.readlines()
@@ -178,24 +256,30 @@ def check(root):
                 elif p in ("std", "system"):
                     pass
                 elif p[0] == "tool":
-                    if not (folder == "app" and name.startswith(APP_TOOLS)):
+                    if not (folder == "app" and p[1].startswith(APP_TOOLS)):
                         errors.append(f"{where}: only src/app may include the scripted player from tools/")
                 else:
                     target = p[1]
-                    if target not in LAYERS:
-                        errors.append(f"{where}: folder src/{target} has no layer")
-                    elif folder == "platform" and target != "platform":
+                    to_folder, to_room = room_of(target)
+                    if to_folder not in LAYERS:
+                        errors.append(f"{where}: folder src/{to_folder} has no layer")
+                    elif to_room is not None and to_room not in ROOMS[to_folder]:
+                        errors.append(f"{where}: folder src/{to_folder}/{to_room} has no room in the order")
+                    elif folder == "platform" and to_folder != "platform":
                         errors.append(f"{where}: game header inside src/platform")
-                    elif LAYERS[target] > LAYERS[folder]:
-                        key = (rel.replace(os.sep, "/"), name)
+                    else:
+                        key = (rel, target[len("src/"):])
+                        up = upward(rel, target)
                         if key in listed:
-                            listed[key] = True
-                        else:
-                            errors.append(f"{where}: includes up from src/{folder} to src/{target}; "
+                            listed[key] = "up" if up else "allowed"
+                        elif up:
+                            errors.append(f"{where}: {up}; "
                                           "list it in tools/house/check_includes.py with its reason if it must")
     for (f, inc), seen in listed.items():
-        if not seen:
+        if seen is None:
             errors.append(f"{f}: listed exception {inc} no longer exists; take it off the list")
+        elif seen == "allowed":
+            errors.append(f"{f}: listed exception {inc} is in its place without the list; take it off the list")
     return errors
 
 

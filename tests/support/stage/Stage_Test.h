@@ -2,7 +2,8 @@
 // The stage scene's test harness: a content folder of the test's own holding
 // fixture stages written with the game's map-file writer, a data folder of its
 // own for the saves, a fresh G on a 720 x 1280 screen, the neighbours'
-// doubles reset, and the director stepping frames of 1/60 s on the virtual
+// doubles reset, no sprite sheet, texture or sound request left from another
+// test, and the director stepping frames of 1/60 s on the virtual
 // clock with the C generator seeded. A scene is started the way the ready
 // popup starts one.
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@
 #include "core/_G.h"
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/AudioEngine.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -44,7 +49,16 @@ protected:
         eng::FileUtils::getInstance()->setContentRoot(Dir.path());
         eng::FileUtils::getInstance()->setWritablePath(Data());
         eng::SkeletonAnimation::purgeCache();
+        // the sheets, textures and sounds the last test left go too: a sheet
+        // still marked loaded would not load again
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::AudioEngine::getInstance()->setDevice(nullptr);
+        // off and on again: the virtual clock back at its fixed start, at
+        // no zone offset, wherever the last test left it
+        eng::Clock::instance().setVirtual(false);
         eng::Clock::instance().setVirtual(true);
+        eng::Clock::instance().setTimeZoneOffsetSeconds(0);
         std::srand(1);
     }
 
