@@ -1,6 +1,7 @@
 #include "lobby/Popup_Exit.h"
 
 #include "core/Game_Info.h"
+#include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
@@ -11,7 +12,6 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/MenuItem.h"
-#include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 #include "story/Scene_GDPR.h"
 
@@ -132,11 +132,7 @@ void Popup_Exit::Callback_No(eng::Ref*)
         Set_Visible(false);
         return;
     }
-    if (Scene_GDPR* consent = Scene_GDPR::create()) {
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(consent);
-        eng::Director::getInstance()->replaceSceneFade(scene, CONSENT_FADE);
-    }
+    Scene_Replace(new Scene_GDPR(), CONSENT_FADE);
 }
 
 void Popup_Exit::Callback_Appear(eng::Node*)

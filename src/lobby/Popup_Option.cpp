@@ -31,7 +31,6 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/MenuItem.h"
-#include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 #include "story/SceneStory.h"
 #include "story/Scene_GDPR.h"
@@ -293,11 +292,7 @@ void Popup_Option::Reset_Answer(int32_t answer)
     m_GDPR_Switch_Done = 1;
     G.Sound_Play(BUTTON_SOUND, false);
     g_CHK_GDPR_Option = 1;
-    if (Scene_GDPR* consent = Scene_GDPR::create()) {
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(consent);
-        eng::Director::getInstance()->replaceScene(scene);
-    }
+    Scene_Replace(new Scene_GDPR());
 }
 
 bool Popup_Option::CHK_Back_Key()
