@@ -156,6 +156,17 @@ TEST_F(Cell, TheCellCodeTable)
     EXPECT_EQ(Make_Slot::Picture_Of(95, false).Layer, Make_Slot::LAYER_TOP);
 }
 
+// The box set is chosen when the code is shown; a later goal repaints nothing.
+TEST_F(Cell, TheBoxSetFollowsTheGoalsWhenShown)
+{
+    Editor->Get_MAP_INFO()->Target_Type_2 = 230;
+    S.Set_Block(111);
+    Editor->Get_MAP_INFO()->Target_Type_2 = 0;
+    EXPECT_EQ(S.Spr_Top->getSpriteFrame(), Frame("block_box_ice_02.png"));
+    S.Set_Block(111);
+    EXPECT_EQ(S.Spr_Top->getSpriteFrame(), Frame("block_box_a_02.png"));
+}
+
 TEST_F(Cell, TheCountdownTakesItsOwnNumber)
 {
     G.Bomb_Time_Table[0][5] = 9;

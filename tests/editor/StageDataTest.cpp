@@ -178,6 +178,32 @@ TEST_F(Stage_Data, AMissingMapLoadsAsTheFreshStage)
     EXPECT_EQ(Editor->Get_Stage(), 13);
     Expect_Fresh(*Editor);
     EXPECT_TRUE(eng::messageBoxRecords().empty());
+
+    // a main file the readers refuse (seven areas) counts as missing
+    std::string main = Read(Data_File("Map_012.txt"));
+    main.replace(main.find("Area_Total\t2"), 12, "Area_Total\t7");
+    std::ofstream(Data_File("Map_014.txt"), std::ios::binary) << main;
+    Editor->Load(12);
+    Editor->Load(14);
+    Expect_Fresh(*Editor);
+}
+
+// A file that is not there leaves its part as reset; the others still load.
+TEST_F(Stage_Data, AMissingFileLeavesItsPartReset)
+{
+    Copy_Fixture(Data());
+    std::filesystem::remove(Data_File("Map_012_M.txt"));
+    std::filesystem::remove(Data_File("Map_012_D.txt"));
+    Editor->Load(12);
+    ASSERT_EQ(Editor->Get_Area_Total(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const DATA_AREA_INFO& a = *Editor->Get_DATA_AREA_INFO(i);
+        for (int j = 0; j < MAP_MONSTER_MAX; ++j)
+            EXPECT_EQ(a.Monster_List[j].ID, 255) << i << " monster " << j;
+        for (int c = 0; c < MAP_CELLS; ++c)
+            ASSERT_EQ(a.Direction_Grid[c], 204) << i << " cell " << c;
+        EXPECT_GT(a.Mask_Total, 0) << i;
+    }
 }
 
 // A save that cannot write its third file replaces none of the six.
