@@ -12,6 +12,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
 #include "core/ui/Screen_Kit.h"
+#include "editor/Make_Slot.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -28,6 +29,16 @@ std::string Format_Pair(int32_t a, int32_t b)
     char buf[64];
     std::snprintf(buf, sizeof(buf), "%d/%d", a, b);
     return buf;
+}
+
+// Where the holder stands over the cells a monster covers from the cell
+// centred at (x, y): that centre along an odd size, the middle of the
+// covered cells along an even one.
+eng::Vec2 Over_Cells(const Monster_Info& info, float x, float y)
+{
+    int w = info.Width, h = info.Height;
+    return eng::Vec2(w % 2 ? x : x - CELL_HALF + (w / 2) * CELL_PITCH,
+                     h % 2 ? y : y - CELL_HALF + (h / 2) * CELL_PITCH);
 }
 
 } // namespace
@@ -224,17 +235,19 @@ void Monster::Set_Block(Slot* slot)
 {
     if (!slot || !Set_Block(slot->Get_Row(), slot->Get_Col()) || !m_Info)
         return;
-    int w = m_Info->Width, h = m_Info->Height;
-    float x = w % 2 ? slot->Get_Pos_X() : slot->Get_Pos_X() - CELL_HALF + (w / 2) * CELL_PITCH;
-    float y = h % 2 ? slot->Get_Pos_Y() : slot->Get_Pos_Y() - CELL_HALF + (h / 2) * CELL_PITCH;
-    Set_Position(x, y);
+    eng::Vec2 at = Over_Cells(*m_Info, slot->Get_Pos_X(), slot->Get_Pos_Y());
+    Set_Position(at.x, at.y);
 }
 
 bool Monster::Set_Block(Make_Slot* slot)
 {
-    // not built yet: the level editor's cells
-    (void)slot;
-    return false;
+    if (!slot || !Set_Block(slot->Get_Row(), slot->Get_Col()))
+        return false;
+    if (m_Info) {
+        eng::Vec2 at = Over_Cells(*m_Info, slot->Get_Pos_X(), slot->Get_Pos_Y());
+        Set_Position(at.x, at.y);
+    }
+    return true;
 }
 
 bool Monster::Mon_CHK(int row, int col) const

@@ -6,7 +6,17 @@
 
 #include "avatar/Avatar_Character.h"
 #include "avatar/Popup_Bag_CR.h"
+#include "editor/Make_Box.h"
+#include "editor/Make_Box_Area.h"
+#include "editor/Make_Box_Block.h"
+#include "editor/Make_Box_HA_Stage.h"
+#include "editor/Make_Box_Mon_List.h"
+#include "editor/Make_Box_Object_List.h"
+#include "editor/Make_Box_Set.h"
+#include "editor/Make_Box_Slot.h"
 #include "editor/Make_Box_Stage.h"
+#include "editor/Make_Box_Tile_List.h"
+#include "editor/Make_Slot.h"
 #include "lobby/Effect_Mgr.h"
 #include "lobby/Popup_Alarm.h"
 #include "lobby/Popup_Exit.h"
@@ -85,6 +95,22 @@ struct Held
     Shop_Ower_Info Owners;
 };
 
+// What the map editor holds by value; the lobby builds the editor and links
+// without its folder.
+struct Editor_Held
+{
+    Make_Box Box;
+    Make_Box_HA_Stage HA_Stage;
+    Make_Box_Area Area;
+    Make_Box_Slot Slot_List;
+    Make_Box_Set Set;
+    Make_Box_Block Block;
+    Make_Box_Mon_List Mon_List;
+    Make_Box_Tile_List Tile_List;
+    Make_Box_Object_List Object_List;
+    Make_Slot Cell;
+};
+
 } // namespace
 
 int main()
@@ -112,6 +138,14 @@ int main()
     for (const eng::Node* m : members)
         if (m->getParent() != nullptr)
             ++faults;
+    Editor_Held editor;
+    const eng::Node* editor_members[] = {&editor.HA_Stage, &editor.Area,     &editor.Slot_List, &editor.Set,
+                                         &editor.Block,    &editor.Mon_List, &editor.Tile_List, &editor.Object_List};
+    for (const eng::Node* m : editor_members)
+        if (m->getParent() != nullptr)
+            ++faults;
+    if (editor.Cell.Get_Use() || editor.Cell.Get_Col() != 0 || editor.Box.Get_Type() != 0)
+        ++faults;
     // An owner fills only its own slot of a fresh record.
     const Shop_Ower_Info& o = held.Owners;
     const void* slots[] = {o.Owner_Main,       o.Owner_Stage, o.Owner_Continue, o.Owner_Shop_Item,

@@ -81,6 +81,7 @@ EXCEPTIONS = [
     ("src/board/ICE.cpp", "stage/Scene_Stage.h", "broken ice counts toward the scene's goal panel"),
     ("src/board/JAM.cpp", "stage/Scene_Stage.h", "spread jam counts toward the scene's goal panel"),
     ("src/board/Monster.cpp", "stage/Scene_Stage.h", "a monster's bullets and death are scene effects"),
+    ("src/board/Monster.cpp", "editor/Make_Slot.h", "the map editor places its monster previews over its own cells"),
     ("src/board/Objects.cpp", "stage/Scene_Stage.h", "an object's break and debris are scene effects"),
     ("src/board/SLATE.cpp", "stage/Scene_Stage.h", "a broken slate counts toward the scene's goal panel"),
     ("src/board/Slot.cpp", "stage/Scene_Stage.h", "a cell's layers report goals to the scene"),

@@ -1,5 +1,6 @@
-// Placeholder until the settings editor is built: a tap or the back key quits
-// it to a new lobby, writing no setting.
+// Until the settings editor is built (not built yet: W4-25) it shows the
+// not-built notice; a tap or the back key quits it to a new lobby, writing
+// no setting.
 #include "editor/Scene_Edit.h"
 
 #include "core/Scene_Replace.h"
