@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -43,12 +44,12 @@ protected:
     void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
     // Runs the generator on manifest into dir_/out; its exit code, stderr in err.
-    int run(const std::string& manifest, std::string& err)
+    int run(const std::string& manifest, std::string& err, const std::string& flags = "")
     {
         std::string out = dir_ + "/out", log = dir_ + "/stderr.txt";
         ::mkdir(out.c_str(), 0755);
-        std::string cmd = std::string("'") + KZQ_ARTGEN + "' '" + manifest + "' '" + out + "' '" + KZQ_ART_FONT +
-                          "' >/dev/null 2>'" + log + "'";
+        std::string cmd = std::string("'") + KZQ_ARTGEN + "' " + flags + " '" + manifest + "' '" + out + "' '" +
+                          KZQ_ART_FONT + "' >/dev/null 2>'" + log + "'";
         int rc = std::system(cmd.c_str());
         err = readAll(log);
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -125,6 +126,101 @@ TEST_F(ArtGen, AnUnreadableLineStopsItNamingTheLine)
         EXPECT_NE(err.find(c.says), std::string::npos) << c.line << "\n" << err;
         EXPECT_FALSE(exists(dir_ + "/out/s.plist")) << c.line;
         EXPECT_FALSE(exists(dir_ + "/out/.artgen.stamp")) << c.line;
+    }
+}
+
+SDL_Surface* loadRgba(const std::string& path);
+
+// A caption that cannot be drawn at 12 px inside its frame is drawn shortened
+// (or left out when not even its height holds 12 px) and named by its line;
+// under --werror, as CI builds, the warning stops the generator.
+TEST_F(ArtGen, ACaptionThatCannotFitWarnsNamingTheLine)
+{
+    struct Case
+    {
+        const char* line;
+        const char* says; // nullptr: no warning
+    } cases[] = {
+        {"frame fits.png 120x40 pill #42a5f5 \"PLAY\"", nullptr},
+        {"frame tiny.png 16x16 none #ffffff \"8\"", nullptr},
+        {"frame wide.png 60x40 pill #42a5f5 \"A LONG CAPTION\"", "drawn as \"A"},
+        {"frame low.png 200x10 rect #42a5f5 \"LOW\"", "left out"},
+        {"frame marked.png 40x40 round #ef5350 mark=bomb \"BOOM BOOM\"", "does not fit 40x40 at 12 px"},
+        {"picture strip.png 200x40 rect #42a5f5 rows=4 \"ROWS\"", "does not fit 200x10"},
+        {"skeleton sk 40x40 round #ffcc80 \"SKELETON\" anims=a:1", "sk: the caption"},
+    };
+    for (const Case& c : cases) {
+        std::string path = write("cap.txt", std::string("sheet s.plist\n") + c.line + "\n");
+        std::string err;
+        EXPECT_EQ(run(path, err), 0) << c.line << "\n" << err;
+        if (!c.says) {
+            EXPECT_EQ(err.find("warning"), std::string::npos) << c.line << "\n" << err;
+            EXPECT_EQ(run(path, err, "--werror"), 0) << c.line << "\n" << err;
+            continue;
+        }
+        EXPECT_NE(err.find(path + ":2: warning: "), std::string::npos) << c.line << "\n" << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.line << "\n" << err;
+        std::system(("rm -rf '" + dir_ + "/out'").c_str());
+        EXPECT_EQ(run(path, err, "--werror"), 1) << c.line;
+        EXPECT_NE(err.find(path + ":2: warning: "), std::string::npos) << c.line << "\n" << err;
+        EXPECT_FALSE(exists(dir_ + "/out/.artgen.stamp")) << c.line;
+    }
+}
+
+// A character map's glyphs fill their cells, whichever side binds: the
+// digits at one size and height, as tall as the cell allows (or as wide, in
+// a narrow cell), and a taller sign ("$", "(") kept to its own cell: the
+// blank cells beside it stay blank.
+TEST_F(ArtGen, CharacterMapGlyphsFillTheirCells)
+{
+    const std::string chars = "$ ( 0123456789";
+    const size_t firstDigit = chars.find('0');
+    struct Case
+    {
+        int w, h;
+    } cases[] = {{18, 24}, {24, 32}, {40, 30}, {10, 40}};
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        std::string err;
+        ASSERT_EQ(run(write("map.txt", "charmap map.png " + size + " #ffffff \"" + chars + "\"\n"), err), 0) << err;
+        SDL_Surface* map = loadRgba(dir_ + "/out/map.png");
+        ASSERT_NE(map, nullptr);
+        ASSERT_EQ(map->w, c.w * int(chars.size())) << size;
+        // a cell's ink box: the rows and columns with a pixel more than alpha apart
+        auto ink = [&](size_t cell, int alpha, int& top, int& bottom, int& left, int& right) {
+            top = left = 1 << 20;
+            bottom = right = -1;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = int(cell) * c.w; x < int(cell + 1) * c.w; ++x)
+                    if (static_cast<const uint8_t*>(map->pixels)[y * map->pitch + x * 4 + 3] > alpha) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                        left = std::min(left, x - int(cell) * c.w);
+                        right = std::max(right, x - int(cell) * c.w);
+                    }
+        };
+        int top, bottom, left, right;
+        for (size_t blank : {size_t(1), size_t(3)}) {
+            ink(blank, 16, top, bottom, left, right);
+            EXPECT_LT(bottom, 0) << size << ": the blank cell " << blank << " has ink";
+        }
+        int lowest = c.h, highest = 0, widest = 0;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            ink(i, 128, top, bottom, left, right);
+            if (chars[i] == ' ')
+                continue;
+            ASSERT_GE(bottom, 0) << size << " " << chars[i] << " is empty";
+            if (i < firstDigit)
+                continue;
+            lowest = std::min(lowest, bottom - top + 1);
+            highest = std::max(highest, bottom - top + 1);
+            widest = std::max(widest, right - left + 1);
+        }
+        EXPECT_LE(highest - lowest, 2) << size;
+        // one side is filled but for its outline (a tenth of the size a side) and a pixel
+        EXPECT_TRUE(highest * 10 >= c.h * 8 || widest * 10 >= c.w * 7)
+            << size << ": digits " << highest << " high and " << widest << " wide";
+        SDL_FreeSurface(map);
     }
 }
 

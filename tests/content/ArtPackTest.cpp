@@ -115,6 +115,71 @@ TEST_F(ArtPack, PicturesHaveTheirSizes)
     }
 }
 
+// The rows of a cell of a picture with ink in them (a pixel more than half
+// opaque): the first and the count, 0 for an empty cell.
+std::pair<int, int> inkRows(const Image& img, int x0, int y0, int w, int h)
+{
+    int top = -1, bottom = -1;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if ((img.pixelAt(x, y) & 0xff) > 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return {top - y0, top < 0 ? 0 : bottom - top + 1};
+}
+
+// A number drawn with the picture digits reads at its size: each digit, in
+// the character map and in the digit frames alike, stands at least three
+// quarters of its cell's height, and all ten at one height.
+TEST_F(ArtPack, DigitsStandAsTallAsTheirCells)
+{
+    loadSheets();
+    std::map<std::string, Image> pages;
+    int sets = 0;
+    auto check = [&](const std::string& what, const std::vector<std::pair<int, int>>& rows, int cellH) {
+        ++sets;
+        ASSERT_EQ(rows.size(), 10u) << what;
+        int lo = cellH, hi = 0;
+        for (size_t d = 0; d < rows.size(); ++d) {
+            EXPECT_GE(rows[d].second * 4, cellH * 3)
+                << what << " digit " << d << " is " << rows[d].second << " of " << cellH << " px";
+            lo = std::min(lo, rows[d].second);
+            hi = std::max(hi, rows[d].second);
+        }
+        EXPECT_LE(hi - lo, 2) << what << ": the digits stand " << lo << " to " << hi << " px";
+    };
+    std::map<std::string, std::vector<std::pair<int, int>>> frameSets;
+    std::map<std::string, int> frameHeights;
+    for (const artgen::Entry& e : entries) {
+        if (e.kind == "charmap") {
+            Image img;
+            ASSERT_TRUE(img.initWithImageFile(FileUtils::getInstance()->fullPathForFilename(e.name))) << e.name;
+            const size_t zero = e.look.caption.find('0');
+            if (zero == std::string::npos || e.look.caption.compare(zero, 10, "0123456789") != 0)
+                continue;
+            std::vector<std::pair<int, int>> rows;
+            for (int d = 0; d < 10; ++d)
+                rows.push_back(inkRows(img, int(zero + size_t(d)) * e.width, 0, e.width, e.height));
+            check(e.name, rows, e.height);
+        } else if (e.kind == "frame" && e.look.shape == "none" && e.look.caption.size() == 1 &&
+                   e.look.caption[0] >= '0' && e.look.caption[0] <= '9') {
+            std::string png = e.sheet.substr(0, e.sheet.rfind('.')) + ".png";
+            if (!pages.count(png))
+                ASSERT_TRUE(pages[png].initWithImageFile(FileUtils::getInstance()->fullPathForFilename(png)));
+            const Rect r = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name)->getRect();
+            const std::string set = e.name.substr(0, e.name.size() - 6); // "no_w_" of "no_w_07.png"
+            frameSets[set].push_back(
+                inkRows(pages[png], int(r.getMinX()), int(r.getMinY()), int(r.size.width), int(r.size.height)));
+            frameHeights[set] = e.height;
+        }
+    }
+    for (const auto& f : frameSets)
+        check(f.first + "NN.png", f.second, frameHeights[f.first]);
+    EXPECT_GE(sets, 3); // the map and the two sets of digit frames
+}
+
 // A picture of rows (the lightning's beam) holds its look once in each band,
 // so a sprite cropped to any one row shows the whole of it.
 TEST_F(ArtPack, PicturesOfRowsDrawTheirLookInEveryRow)

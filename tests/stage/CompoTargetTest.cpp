@@ -485,10 +485,14 @@ TEST_F(Compo_Target_Test, ScreenshotOfOneTwoAndThreeGoals)
 
     auto at = [&](float x, float y) { return shot.pixelAt(int(x), 1279 - int(y)); };
     auto red = [](uint32_t c) { return (c >> 24) >= 150 && ((c >> 16) & 0xff) <= 100 && ((c >> 8) & 0xff) <= 110; };
+    // the caption fills the mark's height: its red shows near the ends, inside the rim
+    const eng::SpriteFrame* mark = eng::SpriteFrameCache::getInstance().getSpriteFrameByName("icon_new_01.png");
+    ASSERT_NE(mark, nullptr);
+    const float side = 0.4f * mark->getOriginalSize().width;
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_GT(colourDistance(at(centres[i].x, centres[i].y), 0xf0e2c4ff), 40) << "the first goal of panel " << i;
         // the mark's red, either side of its caption, shows only on the panels that want it
-        bool shown = red(at(marks[i].x - 36, marks[i].y)) || red(at(marks[i].x + 36, marks[i].y));
+        bool shown = red(at(marks[i].x - side, marks[i].y)) || red(at(marks[i].x + side, marks[i].y));
         EXPECT_EQ(shown, panels[i].show_new) << "panel " << i;
     }
     Unload_Goal_Sheets();

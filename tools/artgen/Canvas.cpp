@@ -95,6 +95,17 @@ void Canvas::fill(Rgba c)
     cairo_restore(cr_);
 }
 
+void Canvas::clear(int x0, int y0, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr_, x0, y0, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
 void Canvas::fillBox(int x0, int y0, int w, int h, const ShapePath& path, const ShapePath* clip)
 {
     cairo_rectangle(cr_, x0, y0, w, h);
@@ -171,40 +182,113 @@ void Canvas::line(float x0, float y0, float x1, float y1, float thickness, Rgba 
     cairo_restore(cr_);
 }
 
-void Canvas::text(const std::string& utf8, int cx, int cy, int maxWidth, int size, Rgba colour, Rgba outline)
+namespace {
+
+// One context for measuring text, made with the font.
+cairo_surface_t* g_measureSurface = nullptr;
+cairo_t* g_measure = nullptr;
+
+void useFont(cairo_t* cr, double size)
 {
-    if (utf8.empty() || !g_face)
-        return;
-    cairo_save(cr_);
-    cairo_set_font_face(cr_, g_face);
+    cairo_set_font_face(cr, g_face);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr_, options);
+    cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    for (int s = size; s >= 6; s -= 2) {
-        cairo_set_font_size(cr_, s);
-        cairo_text_extents_t te;
-        cairo_text_extents(cr_, utf8.c_str(), &te);
-        if (te.x_advance > maxWidth && s > 6)
-            continue;
-        cairo_font_extents_t fe;
-        cairo_font_extents(cr_, &fe);
-        double x = std::floor(cx - te.x_advance / 2);
-        double baseline = std::floor(cy - (fe.ascent + fe.descent) / 2) + fe.ascent;
-        cairo_move_to(cr_, x, baseline);
-        cairo_text_path(cr_, utf8.c_str());
-        if (outline.a) {
-            setSource(cr_, outline);
-            cairo_set_line_width(cr_, 2.0 * std::max(1, s / 10));
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr_);
-        }
-        setSource(cr_, colour);
-        cairo_fill(cr_);
-        break;
+    cairo_set_font_size(cr, size);
+}
+
+// The ink of utf8 at size, from the pen on the baseline (y down), without the
+// outline, widened to the pen's advance; a text with no ink (spaces) is empty.
+TextBox ink(const std::string& utf8, double size)
+{
+    TextBox b;
+    if (!g_measure || utf8.empty())
+        return b;
+    useFont(g_measure, size);
+    cairo_text_extents_t te;
+    cairo_text_extents(g_measure, utf8.c_str(), &te);
+    // across, the pen's whole advance as well: every digit is as wide as "0",
+    // so digits drawn one to a frame all come out at one size
+    b.x = std::min(0.0, te.x_bearing);
+    b.y = te.y_bearing;
+    b.w = std::max(te.x_advance, te.x_bearing + te.width) - b.x;
+    b.h = te.height;
+    if (te.width <= 0 || te.height <= 0)
+        b.w = b.h = 0;
+    return b;
+}
+
+// The box a text is fitted and centred by: its ink, the height of a digit
+// always counted (so "1" and "-" sit as "0" does), and the outline round it.
+TextBox fitBox(const std::string& utf8, double size)
+{
+    TextBox b = ink(utf8, size);
+    if (b.w <= 0 || b.h <= 0)
+        return TextBox{};
+    TextBox digit = ink("0", size);
+    double top = std::min(b.y, digit.y), bottom = std::max(b.y + b.h, digit.y + digit.h);
+    double o = Canvas::outlineOf(int(size));
+    return TextBox{b.x - o, top - o, b.w + 2 * o, bottom - top + 2 * o};
+}
+
+} // namespace
+
+double Canvas::outlineOf(int size)
+{
+    return std::max(1, size / 10);
+}
+
+TextBox Canvas::measure(const std::string& utf8, int size)
+{
+    return fitBox(utf8, size);
+}
+
+int Canvas::fitSize(const std::string& utf8, double w, double h, int minSize, int maxSize)
+{
+    const double ref = 100.0;
+    TextBox r = fitBox(utf8, ref);
+    if (r.w <= 0 || r.h <= 0)
+        return maxSize; // nothing to draw fits anywhere
+    // the ink grows with the size and the outline by a tenth of it; start from
+    // that guess and step down to the first size that truly fits
+    double o = outlineOf(int(ref));
+    double perW = (r.w - 2 * o) / ref + 0.2, perH = (r.h - 2 * o) / ref + 0.2;
+    int s = std::min(maxSize, int(std::floor(std::min(w / perW, h / perH))) + 1);
+    for (; s >= minSize; --s) {
+        TextBox b = fitBox(utf8, s);
+        if (b.w <= w && b.h <= h)
+            return s;
     }
+    return 0;
+}
+
+void Canvas::textCentred(const std::string& utf8, double cx, double cy, int size, Rgba colour, Rgba outline)
+{
+    TextBox b = fitBox(utf8, size);
+    if (b.w <= 0 || !g_face)
+        return;
+    textAt(utf8, std::round(cx - b.x - b.w / 2), std::round(cy - b.y - b.h / 2), size, colour, outline);
+}
+
+void Canvas::textAt(const std::string& utf8, double penX, double baseline, int size, Rgba colour, Rgba outline)
+{
+    if (utf8.empty() || !g_face)
+        return;
+    cairo_save(cr_);
+    useFont(cr_, size);
+    cairo_move_to(cr_, penX, baseline);
+    cairo_text_path(cr_, utf8.c_str());
+    if (outline.a) {
+        setSource(cr_, outline);
+        cairo_set_line_width(cr_, 2.0 * outlineOf(size));
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr_);
+    }
+    setSource(cr_, colour);
+    cairo_fill(cr_);
     cairo_restore(cr_);
 }
 
@@ -278,11 +362,19 @@ bool Canvas::setFont(const std::string& pattern, std::string& error)
         closeFont();
         return false;
     }
+    g_measureSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    g_measure = cairo_create(g_measureSurface);
     return true;
 }
 
 void Canvas::closeFont()
 {
+    if (g_measure)
+        cairo_destroy(g_measure);
+    if (g_measureSurface)
+        cairo_surface_destroy(g_measureSurface);
+    g_measure = nullptr;
+    g_measureSurface = nullptr;
     if (g_face)
         cairo_font_face_destroy(g_face);
     g_face = nullptr;

@@ -21,6 +21,12 @@ bool parseColour(const std::string& text, Rgba& out);
 Rgba mix(Rgba a, Rgba b, float t);
 Rgba darker(Rgba c, float f);
 
+// A text's box in pixels from its pen on the baseline, y down.
+struct TextBox
+{
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
 // Builds a path in shape coordinates: u, v in -1..1 across the box, v up.
 using ShapePath = std::function<void(cairo_t*)>;
 
@@ -37,6 +43,8 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     void fill(Rgba c);
+    // Makes the box see-through.
+    void clear(int x0, int y0, int w, int h);
 
     // The gradient runs from top (the box's first row) to bottom (its last).
     // Fills the path inside the box, clipped to it (and to clip, when given).
@@ -47,8 +55,17 @@ public:
     // A stroke with round ends, in pixels.
     void line(float x0, float y0, float x1, float y1, float thickness, Rgba c);
 
-    // Text centred at (cx, cy), shrunk to fit maxWidth; outlined for legibility.
-    void text(const std::string& utf8, int cx, int cy, int maxWidth, int size, Rgba colour, Rgba outline);
+    // Text is outlined for legibility, the outline half its width outside the
+    // glyphs (outlineOf). A text's box is its ink with the outline round it,
+    // never less tall than a digit, so "1" and "0" sit alike.
+    static double outlineOf(int size);
+    static TextBox measure(const std::string& utf8, int size);
+    // The largest size from minSize to maxSize whose box fits w x h; 0 when
+    // none does. A text without ink fits at maxSize.
+    static int fitSize(const std::string& utf8, double w, double h, int minSize, int maxSize);
+    // Its box centred at (cx, cy).
+    void textCentred(const std::string& utf8, double cx, double cy, int size, Rgba colour, Rgba outline);
+    void textAt(const std::string& utf8, double penX, double baseline, int size, Rgba colour, Rgba outline);
 
     // Straight-alpha RGBA, row by row.
     std::vector<Rgba> pixels() const;

@@ -367,13 +367,65 @@ void drawLook(Canvas& canvas, int x, int y, int w, int h, const Look& look)
             &top);
     }
     Box box{float(x), float(y), float(w), float(h)};
+    if (look.window[2] > look.window[0]) {
+        const float* f = look.window;
+        int l = x + int(std::lround(f[0] * w)), r = x + int(std::lround(f[2] * w));
+        int t = y + h - int(std::lround(f[3] * h)), b = y + h - int(std::lround(f[1] * h));
+        canvas.clear(l, t, r - l, b - t);
+        canvas.fillShape(l, t, r - l, b - t, Rgba{20, 20, 30, 110}, shapes().at("rect"));
+    }
     if (!look.mark.empty())
         drawMark(canvas, box, look.mark);
-    if (!look.caption.empty()) {
-        int size = std::max(8, std::min(h / 3, 48));
-        int cy = look.mark.empty() ? y + h / 2 : y + h - std::max(6, size / 2 + 2);
-        canvas.text(look.caption, x + w / 2, cy, w - 4, size, Rgba{255, 255, 255, 255}, Rgba{20, 20, 20, 255});
+    Caption c = fitCaption(look, w, h);
+    if (c.size > 0)
+        canvas.textCentred(c.text, x + c.cx, y + c.cy, c.size, Rgba{255, 255, 255, 255}, Rgba{20, 20, 20, 255});
+}
+
+Caption fitCaption(const Look& look, int w, int h)
+{
+    Caption c;
+    c.text = look.caption;
+    if (c.text.empty())
+        return c;
+    // Alone, a caption fills the frame's height (the shape's rim aside); under
+    // a mark it keeps to a band at the bottom.
+    const bool bare = look.shape == "none";
+    const double padX = bare ? 0 : std::max(4, w / 8), padY = bare ? 0 : std::max(2, h / 10);
+    double bw = w - padX, bh = h - padY;
+    c.cx = w / 2;
+    c.cy = h / 2;
+    if (!look.mark.empty() || !look.place.empty()) {
+        // a band of a third of the frame (at least 16 px) at its bottom or top
+        bh = std::max(h / 3.0, std::min(double(h), 16.0));
+        c.cy = int(std::lround(look.place == "top" ? bh / 2 + 1 : h - bh / 2 - 1));
     }
+    const int most = look.captionMax > 0 ? std::max(kMinCaption, std::min(kMaxCaption, look.captionMax)) : kMaxCaption;
+    c.size = Canvas::fitSize(c.text, bw, bh, kMinCaption, most);
+    if (c.size > 0)
+        return c;
+    // too wide even at the smallest size: shortened, one character at a time
+    c.shortened = true;
+    if (Canvas::fitSize("0", 1e6, bh, kMinCaption, kMinCaption) == 0) {
+        c.size = 0; // not even a line of the smallest text fits the height
+        return c;
+    }
+    std::string t = c.text;
+    while (!t.empty()) {
+        do
+            t.pop_back();
+        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xc0) == 0x80);
+        // a dangling lead byte of a longer character goes too
+        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xc0) == 0xc0)
+            t.pop_back();
+        std::string candidate = t + "\u2026";
+        if (Canvas::fitSize(candidate, bw, bh, kMinCaption, kMinCaption) > 0) {
+            c.text = candidate;
+            c.size = kMinCaption;
+            return c;
+        }
+    }
+    c.size = 0;
+    return c;
 }
 
 } // namespace artgen

@@ -110,6 +110,23 @@ bool parseLook(const std::vector<std::string>& w, const std::vector<bool>& q, si
             return false;
         }
     }
+    if (e.options.count("window")) {
+        std::vector<std::string> f = splitList(e.options["window"]);
+        bool ok = f.size() == 4;
+        for (size_t i = 0; ok && i < 4; ++i)
+            ok = parseFloat(f[i], e.look.window[i]) && e.look.window[i] <= 1.f;
+        if (!ok || e.look.window[0] >= e.look.window[2] || e.look.window[1] >= e.look.window[3]) {
+            error = "window= needs left,bottom,right,top from 0 to 1";
+            return false;
+        }
+    }
+    if (e.options.count("caption")) {
+        e.look.place = e.options["caption"];
+        if (e.look.place != "top" && e.look.place != "bottom") {
+            error = "caption= is top or bottom, not " + e.look.place;
+            return false;
+        }
+    }
     return true;
 }
 

@@ -222,10 +222,37 @@ bool writeCharmap(const Entry& e, const std::string& dir, std::string& error)
         error = e.name + ": a character map needs its characters as the caption";
         return false;
     }
+    // Every glyph as big as its cell allows: the digits (or, in a map without
+    // them, all its characters) at one size on one baseline, a character that
+    // would stick out of its cell at that size smaller, centred in it.
+    const int most = 4 * e.height;
+    std::string set;
+    for (char ch : chars)
+        if (ch >= '0' && ch <= '9')
+            set += ch;
+    if (set.empty())
+        set = chars;
+    int size = most;
+    for (char ch : set)
+        size = std::min(size, Canvas::fitSize(std::string(1, ch), e.width, e.height, 1, most));
     Canvas c(e.width * int(chars.size()), e.height);
-    for (size_t i = 0; i < chars.size(); ++i)
-        c.text(std::string(1, chars[i]), int(i) * e.width + e.width / 2, e.height / 2, e.width, e.height, e.look.colour,
-               Rgba{20, 20, 20, 255});
+    const Rgba outline{20, 20, 20, 255};
+    if (size <= 0)
+        return savePng(c, dir + "/" + e.name, error);
+    const double baseline =
+        std::round(e.height / 2.0 - Canvas::measure("0", size).y - Canvas::measure("0", size).h / 2);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::string ch(1, chars[i]);
+        const double x0 = double(i) * e.width;
+        TextBox b = Canvas::measure(ch, size);
+        if (b.w <= e.width && baseline + b.y >= 0 && baseline + b.y + b.h <= e.height) {
+            c.textAt(ch, std::round(x0 + e.width / 2.0 - b.x - b.w / 2), baseline, size, e.look.colour, outline);
+        } else {
+            int own = Canvas::fitSize(ch, e.width, e.height, 1, size);
+            if (own > 0)
+                c.textCentred(ch, x0 + e.width / 2.0, e.height / 2.0, own, e.look.colour, outline);
+        }
+    }
     return savePng(c, dir + "/" + e.name, error);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -131,6 +132,8 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
                 r.look.colour = shade(r.look.colour, n);
             if (!figure && i == 0) {
                 r.look.caption = e.look.caption.empty() ? e.name : e.look.caption;
+                // a name tag on a moving body, not a sign: a third of its height at most
+                r.look.captionMax = r.h / 3;
                 r.look.mark = e.look.mark;
             }
             regions.push_back(r);
@@ -162,8 +165,25 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
     // extras ("Larm6@larm": a bone at the end of the part larm).
     std::ostringstream j;
     j << "{\n\"skeleton\": { \"width\": " << num(W) << ", \"height\": " << num(H) << ", \"images\": \"\" },\n";
-    j << "\"bones\": [\n  { \"name\": \"root\" },\n  { \"name\": \"body\", \"parent\": \"root\", \"y\": "
-      << num(baseY + H * 0.5f) << " }";
+    // body=X,Y: the body's middle that far from the root (a figure drawn off its
+    // node's point, as one whose node stands below the screen)
+    float bodyX = 0.f, bodyY = baseY + H * 0.5f;
+    std::vector<std::string> at = listOption(e, "body");
+    if (!at.empty()) {
+        char* end = nullptr;
+        bodyX = std::strtof(at[0].c_str(), &end);
+        bool ok = at.size() == 2 && *end == '\0' && std::fabs(bodyX) < 4096.f;
+        if (ok) {
+            bodyY = std::strtof(at[1].c_str(), &end);
+            ok = *end == '\0' && std::fabs(bodyY) < 4096.f;
+        }
+        if (!ok) {
+            error = e.name + ": body= needs two numbers, x,y";
+            return false;
+        }
+    }
+    j << "\"bones\": [\n  { \"name\": \"root\" },\n  { \"name\": \"body\", \"parent\": \"root\", "
+      << (bodyX != 0.f ? "\"x\": " + num(bodyX) + ", " : std::string()) << "\"y\": " << num(bodyY) << " }";
     std::map<std::string, bool> boneNames{{"root", true}, {"body", true}};
     for (const Part& p : parts) {
         if (boneNames[p.name])

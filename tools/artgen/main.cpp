@@ -1,8 +1,10 @@
 // artgen: turns content/art/manifest.txt into the placeholder art pack.
-//   artgen MANIFEST OUTDIR FONT
+//   artgen [--werror] MANIFEST OUTDIR FONT
 // FONT is a fontconfig pattern ("DejaVu Sans:style=Bold"). Writes sprite
 // sheets, pictures, character maps, sounds and skeletons into OUTDIR, then
 // OUTDIR/.artgen.stamp; any fault in the manifest stops it, naming its line.
+// A caption that does not fit its frame at the smallest size is drawn
+// shortened and warned of, by line; with --werror the warning stops it too.
 #include "Manifest.h"
 #include "Output.h"
 
@@ -10,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -19,8 +22,13 @@ using namespace artgen;
 
 int main(int argc, char** argv)
 {
+    bool werror = argc > 1 && std::string(argv[1]) == "--werror";
+    if (werror) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: artgen MANIFEST OUTDIR FONT\n");
+        std::fprintf(stderr, "usage: artgen [--werror] MANIFEST OUTDIR FONT\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -51,6 +59,38 @@ int main(int argc, char** argv)
     }
     if (!Canvas::setFont(argv[3], error)) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+    }
+    int warnings = 0;
+    for (const Entry& e : entries) {
+        // the box a caption is drawn in: the frame, a picture's row, a plain
+        // skeleton's body (a dressable figure draws none)
+        int h = e.height;
+        if (e.kind == "picture" && e.options.count("rows"))
+            h = e.height / std::max(1, std::atoi(e.options.at("rows").c_str()));
+        bool drawn = e.kind == "frame" || e.kind == "picture" || (e.kind == "skeleton" && !e.options.count("slots"));
+        Look look = e.look;
+        if (e.kind == "skeleton") {
+            // what its body shows, as SkeletonOut draws it
+            if (look.caption.empty())
+                look.caption = e.name;
+            look.captionMax = h / 3;
+        }
+        if (!drawn || look.caption.empty())
+            continue;
+        Caption c = fitCaption(look, e.width, h);
+        if (!c.shortened)
+            continue;
+        ++warnings;
+        std::fprintf(stderr, "artgen: %s:%d: warning: %s: the caption \"%s\" does not fit %dx%d at %d px%s\n", argv[1],
+                     e.line, e.name.c_str(), e.look.caption.c_str(), e.width, h, kMinCaption,
+                     c.size ? (", drawn as \"" + c.text + "\"").c_str() : ", left out");
+    }
+    if (werror && warnings) {
+        std::fprintf(stderr, "artgen: %d warning(s), taken as errors\n", warnings);
+        Canvas::closeFont();
+        IMG_Quit();
+        SDL_Quit();
         return 1;
     }
     const std::string dir = argv[2];
