@@ -10,6 +10,7 @@
 #include "board/Stage.h"
 #include "core/data/Content_Info.h"
 #include "core/host/JNI_Bridge.h"
+#include "core/Util.h"
 #include "core/_G.h"
 #include "core/ui/Screen_Kit.h"
 #include "editor/Make_Slot.h"
@@ -137,10 +138,13 @@ void Monster::Set_ID(int32_t id)
         info = G.Info.Get_MONSTER_INFO(id);
         m_Info = info;
         if (info) {
-            char json[300], atlas[300];
-            std::snprintf(json, sizeof(json), "%s.json", info->SPR_Name);
-            std::snprintf(atlas, sizeof(atlas), "%s.atlas", info->SPR_Name);
-            m_Skeleton = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
+            // a name the table refused builds no skeleton
+            if (Is_Plain_File_Name(info->SPR_Name)) {
+                char json[300], atlas[300];
+                std::snprintf(json, sizeof(json), "%s.json", info->SPR_Name);
+                std::snprintf(atlas, sizeof(atlas), "%s.atlas", info->SPR_Name);
+                m_Skeleton = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
+            }
             if (m_Skeleton) {
                 m_Skeleton->retain();
                 m_Skeleton->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -9,6 +9,7 @@
 #include "board/Slot.h"
 #include "board/Stage.h"
 #include "core/data/Content_Info.h"
+#include "core/Util.h"
 #include "core/_G.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "stage/Scene_Stage.h"
@@ -81,6 +82,9 @@ void Objects::Init_Objects(Scene_Stage* scene, eng::Node* parent, Area* area, co
         return;
     m_ID = info->ID;
     if (!m_Skeleton) {
+        // a name the table refused builds no skeleton
+        if (!Is_Plain_File_Name(info->SPR_Name))
+            return;
         char json[300], atlas[300];
         std::snprintf(json, sizeof(json), "%s.json", info->SPR_Name);
         std::snprintf(atlas, sizeof(atlas), "%s.atlas", info->SPR_Name);

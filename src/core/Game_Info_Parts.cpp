@@ -42,21 +42,28 @@ void Game_Info::Read_Parts_Info()
     std::string text;
     if (!Content_Table_Read("Parts_Info.txt", text))
         return;
-    Table_Reader in(text.data(), text.size());
+    Table_Reader in(text.data(), text.size(), "Parts_Info.txt");
     in.Next_Line(); // title
+    int rows = 0;
     while (in.Next_Line() && in.Field_Count() > 0) {
-        int id = in.Int(0);
+        in.Has_Columns(5);
+        int id = in.Number(0);
         // a row outside the 6000-slot table has nowhere to go
-        if (!Valid_Part_ID(id))
+        if (!Valid_Part_ID(id)) {
+            in.Note().Say(in.Line_No(), "part id %d is outside 1-%d; the row is left out", id, Part_ID_Max);
             continue;
+        }
         std::unique_ptr<Part_Info> p(new Part_Info());
         std::memset(p.get(), 0, sizeof(Part_Info));
-        p->Kind = static_cast<uint8_t>(in.Int(1));
+        p->Kind = static_cast<uint8_t>(in.Number(1));
         in.Copy(2, p->Icon_Name, sizeof(p->Icon_Name));
-        p->Name_Text = in.Int(3);
+        p->Name_Text = in.Number(3);
         in.Copy(4, p->Suffix, sizeof(p->Suffix));
         PART_INFO[static_cast<size_t>(id)] = std::move(p);
+        ++rows;
     }
+    if (rows == 0)
+        in.No_Row();
 }
 
 void Game_Info::Read_Pick_Info()

@@ -6,6 +6,8 @@
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
 
+#include "platform/base/Log.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -300,6 +302,11 @@ void Game_Info::Load_Random_Booster()
     int32_t chk = Random_Booster_CHK;
     r.Get_I32(Random_Booster) && r.Get_I32(chk);
     Random_Booster_CHK = chk != 0 ? 1 : 0;
+    // a negative count kept reopening the box shop, which opens at none owned
+    if (Random_Booster < 0 || Random_Booster > Counter_Max) {
+        eng::log(eng::LogLevel::Error, "RB.txt holds %d random boosters; held to 0-%d", Random_Booster, Counter_Max);
+        Random_Booster = std::clamp(Random_Booster, 0, static_cast<int32_t>(Counter_Max));
+    }
 }
 
 // ---- Nick.txt: a reserved word, then the name in 128 bytes

@@ -9,14 +9,18 @@
 void Game_Info::Init_Game_Info()
 {
     Tables.Set_CR_Rewards();
+    // a file that cannot be read leaves its table empty; that is said once, as
+    // unread, so the table's reader gets no text to speak of
     std::string text;
-    // a file that cannot be read leaves its table empty
-    Content_Table_Read("Monster.txt", text);
-    Tables.Read_Monster(text.data(), text.size());
-    Content_Table_Read("Tile.txt", text);
-    Tables.Read_Tile(text.data(), text.size());
-    Content_Table_Read("Object.txt", text);
-    Tables.Read_Object(text.data(), text.size());
+    bool ok = Content_Table_Read("Monster.txt", text);
+    Tables.Read_Monster(ok ? text.data() : nullptr, text.size());
+    text.clear();
+    ok = Content_Table_Read("Tile.txt", text);
+    Tables.Read_Tile(ok ? text.data() : nullptr, text.size());
+    text.clear();
+    ok = Content_Table_Read("Object.txt", text);
+    Tables.Read_Object(ok ? text.data() : nullptr, text.size());
+    text.clear();
     if (Content_Table_Read("HA_Item.txt", text))
         Tables.Read_HA(text.data(), text.size());
 }

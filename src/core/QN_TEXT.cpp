@@ -50,33 +50,51 @@ void Text_Table::Set_Country(unsigned char language)
         eng::MessageBox(path, "파일 없다");
         return;
     }
-    if (!Load_Data(data.data(), static_cast<long>(data.size()), language))
-        eng::log(eng::LogLevel::Error, "text table %s counts no rows; no text changed", File_Name);
+    Load_Data(data.data(), static_cast<long>(data.size()), language, File_Name);
 }
 
-bool Text_Table::Load_Data(const char* data, long size, unsigned char language)
+bool Text_Table::Load_Data(const char* data, long size, unsigned char language, const char* file)
 {
     std::vector<char> line(Line_Size);
     long pos = 0;
+    Table_Note note(file);
+    const size_t text_size = size > 0 ? static_cast<size_t>(size) : 0;
 
     g_Get_Line(data, size, pos, line.data(), Line_Size);
     std::vector<const char*> head = Split_Tabs(line.data());
+    note.Columns(1, static_cast<int>(head.size()), 2);
+    if (head.size() > 1)
+        note.Number(1, 1, head[1]);
     int rows = head.size() > 1 ? std::atoi(head[1]) : 0;
     if (rows == 0) {
+        note.No_Row(data, text_size);
         eng::MessageBox("텍스트 정보 (txt) 총 수가 0 에러입니다", "텍스트 파일 정보 오류");
         return false;
     }
     g_Get_Line(data, size, pos, line.data(), Line_Size);
 
-    for (int r = 0; r < rows && pos < size; ++r) {
+    int line_no = 2;
+    int read = 0;
+    for (int r = 0; r < rows; ++r) {
         long before = pos;
-        g_Get_Line(data, size, pos, line.data(), Line_Size);
-        if (pos == before)
-            break; // a lone CR: nothing more can be read
+        if (pos < size)
+            g_Get_Line(data, size, pos, line.data(), Line_Size);
+        if (pos == before) {
+            // the end of the text, or a lone CR: nothing more can be read
+            if (read == 0)
+                note.No_Row(data, text_size);
+            else
+                note.Cut_Short(line_no, read, rows);
+            break;
+        }
+        ++line_no;
+        ++read;
         std::vector<const char*> fields = Split_Tabs(line.data());
         size_t column = static_cast<size_t>(language) + 1;
-        if (fields.size() <= column)
-            continue; // no cell for this language: the old text stays
+        // no cell for this language: the old text stays
+        if (!note.Columns(line_no, static_cast<int>(fields.size()), static_cast<int>(column) + 1))
+            continue;
+        note.Number(line_no, 0, fields[0]);
         Store_Text(std::atoi(fields[0]), fields[column]);
     }
     return true;

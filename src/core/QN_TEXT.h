@@ -18,7 +18,10 @@ public:
     // Loads the column of language from the file found through the search paths.
     void Set_Country(unsigned char language);
     // Loads the column of language from file bytes; false when the row count is 0.
-    bool Load_Data(const char* data, long size, unsigned char language);
+    // With a file name, a table that gives no row (the hint when its lines end
+    // in LF only), a row short of the language's column and an id that is not
+    // a number are said in the log by file and line.
+    bool Load_Data(const char* data, long size, unsigned char language, const char* file = nullptr);
     // "" for an id outside the table.
     char* Get_Text(int id);
     void Init_Text() {}

@@ -194,7 +194,8 @@ std::string removeSlash(const std::string& text)
 
 bool Is_Plain_File_Name(const char* name)
 {
-    return name && name[0] != '\0' && std::strchr(name, '/') == nullptr && std::strstr(name, "..") == nullptr;
+    return name && name[0] != '\0' && std::strchr(name, '/') == nullptr && std::strchr(name, '\\') == nullptr &&
+           std::strstr(name, "..") == nullptr;
 }
 
 int _rand()

@@ -25,7 +25,7 @@ bool Vec2PointCross(const eng::Vec2& a1, const eng::Vec2& a2, const eng::Vec2& b
 void Vec2Reflection(const eng::Vec2& v, const eng::Vec2& n, eng::Vec2& out);
 bool Vec2PointCircle(const eng::Vec2& p, const eng::Vec2& c, float r);
 std::string removeSlash(const std::string& text);
-// A name from content that may stand for a file: not empty, no '/', no "..".
+// A name from content that may stand for a file: not empty, no '/' or '\', no "..".
 // Such names are looked up through the search paths only.
 bool Is_Plain_File_Name(const char* name);
 

@@ -171,5 +171,5 @@ void _G::Load_Edit()
                  path.empty() ? "is not in the content" : "is empty");
         return;
     }
-    Edit_File_Read_Game(data.data(), static_cast<long>(data.size()), Edit);
+    Edit_File_Read_Game(data.data(), static_cast<long>(data.size()), Edit, "KZQ_Edit.txt");
 }

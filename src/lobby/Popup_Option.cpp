@@ -21,6 +21,7 @@
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
@@ -83,6 +84,34 @@ std::string Json_Quoted(const std::string& text)
 std::string Picture_Path(const char* id)
 {
     return eng::FileUtils::getInstance()->getWritablePath() + id + ".png";
+}
+
+// A profile picture, downloaded or cached: its byte size and the sides its
+// header gives are checked before a pixel is decoded. A refused one is said.
+bool Read_Picture(eng::Image& image, const uint8_t* data, size_t size, const char* from)
+{
+    if (image.initWithImageDataWithin(data, size, Popup_Option::MAX_PICTURE_BYTES, Popup_Option::MAX_PICTURE_SIDE))
+        return true;
+    eng::log(eng::LogLevel::Error, "a profile picture %s is refused: %s", from, image.getError().c_str());
+    return false;
+}
+
+// The cached picture as a texture: one already made is taken as it is; the
+// file is read no further than the largest picture and checked as a download is.
+eng::Texture2D* Cached_Picture(const std::string& path)
+{
+    eng::TextureCache& cache = eng::TextureCache::getInstance();
+    if (eng::Texture2D* texture = cache.getTextureForKey(path))
+        return texture;
+    std::string bytes;
+    if (!eng::FileUtils::readOwnFile(path, bytes, Popup_Option::MAX_PICTURE_BYTES))
+        return nullptr;
+    eng::Image* image = new eng::Image();
+    eng::Texture2D* texture = nullptr;
+    if (Read_Picture(*image, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "in the cache"))
+        texture = cache.addImage(*image, path);
+    image->release();
+    return texture;
 }
 
 } // namespace
@@ -353,11 +382,11 @@ void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* r
         return;
     const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
     const std::vector<char>& body = response->body();
-    if (!Is_Picture_Id(tag.c_str()) || body.empty() || body.size() > MAX_PICTURE_BYTES)
+    if (!Is_Picture_Id(tag.c_str()) || body.empty())
         return;
     eng::Image* image = new eng::Image();
-    const bool ok = image->initWithImageData(reinterpret_cast<const uint8_t*>(body.data()), body.size()) &&
-                    image->getWidth() <= MAX_PICTURE_SIDE && image->getHeight() <= MAX_PICTURE_SIDE;
+    const bool ok =
+        Read_Picture(*image, reinterpret_cast<const uint8_t*>(body.data()), body.size(), "from the picture host");
     if (ok) {
         const std::string path = Picture_Path(tag.c_str());
         image->saveToFile(path, false);
@@ -654,8 +683,7 @@ void Popup_Option::Show_Picture()
     // An id that may not name a file counts as none.
     if (!Is_Picture_Id(id) || !isOnlineJNI())
         return;
-    const std::string path = Picture_Path(id);
-    if (eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(path)) {
+    if (eng::Texture2D* texture = Cached_Picture(Picture_Path(id))) {
         Put_Picture(texture);
         m_Btn_MP->setEnabled(true);
         return;

@@ -78,6 +78,18 @@ protected:
     void SetUp() override
     {
         Core_Test::SetUp();
+        Content_Root();
+    }
+
+    // A table of cases starts each one here: fresh folders, an empty content root.
+    void Next_Case()
+    {
+        Fresh_Case();
+        Content_Root();
+    }
+
+    void Content_Root()
+    {
         Images = Dir / "content" / "Images";
         std::filesystem::create_directories(Images);
         eng::FileUtils::getInstance()->setContentRoot((Dir / "content").string());

@@ -339,6 +339,36 @@ TEST_F(SaveFiles, NoSaveCountFileGivesZero)
     EXPECT_EQ(G.Info.Get_Stage(), 3);
 }
 
+// A damaged RB.txt once held -3 boxes: the ready popup took that for none
+// owned and kept opening the box shop. Counts read are held to 0 and up.
+TEST_F(SaveFiles, ABoosterBoxCountOutOfRangeIsHeldAndSaid)
+{
+    const struct
+    {
+        const char* Bytes; // boxes, then the check word, little-endian
+        int32_t Held;
+        bool Said;
+    } cases[] = {
+        {"\xfd\xff\xff\xff\x01\x00\x00\x00", 0, true},         // -3
+        {"\x00\x00\x00\x80\x00\x00\x00\x00", 0, true},         // INT32_MIN
+        {"\xff\xff\xff\x7f\x00\x00\x00\x00", 999999999, true}, // INT32_MAX
+        {"\x02\x00\x00\x00\x01\x00\x00\x00", 2, false},        {"\x00\x00\x00\x00\x00\x00\x00\x00", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Held);
+        Fresh_Case();
+        Write("RB.txt", std::string(c.Bytes, 8));
+        testing::internal::CaptureStderr();
+        G.Info.Load_Random_Booster();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(G.Info.Get_Random_Booster(), c.Held);
+        EXPECT_EQ(log.find("kzq: RB.txt holds ") == 0 &&
+                      log.find("random boosters; held to 0-999999999\n") != std::string::npos,
+                  c.Said)
+            << log;
+    }
+}
+
 TEST_F(SaveFiles, ASaveThatCannotBeWrittenLeavesTheOldFile)
 {
     G.Info.Set_Stage(1);

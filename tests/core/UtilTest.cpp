@@ -106,7 +106,7 @@ TEST(Text, PlainFileNames)
         bool Plain;
     } cases[] = {{"bg_lobby_01.jpg", true}, {"fafa01.json", true},  {"a.b.c", true},      {"", false},
                  {nullptr, false},          {"/etc/passwd", false}, {"dir/x.png", false}, {"../x.png", false},
-                 {"x..png", false}};
+                 {"x..png", false},         {"dir\\x.png", false},  {"C:\\x.png", false}};
     for (const auto& c : cases)
         EXPECT_EQ(Is_Plain_File_Name(c.Name), c.Plain) << (c.Name ? c.Name : "null");
 }

@@ -439,12 +439,16 @@ protected:
             Server.setRoute(std::string("/444") + PICTURE_QUERY, 200, Png(Dir.path(), 4000, 1));
             Server.setRoute(std::string("/777") + PICTURE_QUERY, 404, Picture);
             Server.setRoute(std::string("/888") + PICTURE_QUERY, 200, "not a picture");
+            Server.setRoute(std::string("/333") + PICTURE_QUERY, 200, Huge_Sides());
             ASSERT_TRUE(Server.start());
             eng::HttpClient::getInstance()->setCaFile(cert.cert);
         }
         eng::HttpClient::attachToDirector();
         g_Service_Settings().Picture_Host = Server.url("");
     }
+
+    // 74 bytes of PNG whose header claims 100000 x 100000 pixels.
+    static std::string Huge_Sides() { return Read_File(KZQ_FIXTURES_DIR "/damaged/picture_huge_sides.png"); }
 
     HttpTestServer Server;
     std::string Picture;
@@ -523,6 +527,51 @@ TEST_F(Lobby_Option_Picture, ThePictureComesFromTheCacheOrADownload)
             EXPECT_EQ(saved[25], '\x02') << "colour type RGB";
         } else if (!r.Cached) {
             EXPECT_EQ(Png_Files(Data()), 0);
+        }
+    }
+}
+
+// The header is read before the pixels: a picture that claims huge sides is
+// refused with one line, downloaded or cached, and never decoded. A refused
+// cache file is asked for again.
+TEST_F(Lobby_Option_Picture, AHugePictureIsRefusedByItsHeader)
+{
+    const struct
+    {
+        const char* Name;
+        const char* Id;
+        bool Cached;
+        const char* Said;
+        int Shown_Width; // 0: nothing shown
+    } rows[] = {
+        {"downloaded", "333", false, "a profile picture from the picture host is refused: 100000 x 100000", 0},
+        {"cached", "123", true, "a profile picture in the cache is refused: 100000 x 100000", 40},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Next_Case();
+        G.FB_Login = 1;
+        G.Info.Set_FBID(r.Id);
+        Online(true);
+        eng::TextureCache::getInstance().removeTextureForKey(Picture_File(r.Id));
+        if (r.Cached)
+            std::ofstream(Picture_File(r.Id), std::ios::binary) << Huge_Sides();
+        const int asked_before = Server.requestsSeen();
+        Scene_Main* lobby = Settled();
+        ASSERT_NE(lobby, nullptr);
+        G.FB_Login = 1;
+        testing::internal::CaptureStderr();
+        Popup_Option* o = Open(lobby);
+        Drain();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(std::string("kzq: ") + r.Said + " is larger than 2048 a side\n"), std::string::npos) << log;
+        EXPECT_EQ(Server.requestsSeen() - asked_before, 1);
+        eng::Sprite* p = Peek(o, Option_Peek::MP_Picture);
+        if (r.Shown_Width == 0) {
+            EXPECT_EQ(p->getTexture(), nullptr);
+        } else {
+            ASSERT_NE(p->getTexture(), nullptr);
+            EXPECT_EQ(p->getTexture()->getPixelsWide(), r.Shown_Width);
         }
     }
 }

@@ -309,6 +309,44 @@ TEST_F(DesktopHostTest, CloudBatchesAreKeptAndRestoredAtLogin)
     EXPECT_TRUE(firedNamed("FaceBookLoad").empty());
 }
 
+// Host_Cloud.json as the README lays it out: "saveCount", the last count the game
+// reported (kept across runs, so a batch never writes it back as 0), and
+// "values", every pair a text, in the order first stored.
+TEST_F(DesktopHostTest, TheCloudFileKeepsItsKeys)
+{
+    std::string stored, after;
+    ASSERT_TRUE(eng::FileUtils::readWholeFile(KZQ_FIXTURES_DIR "/host_cloud/Host_Cloud.json", stored));
+    ASSERT_TRUE(eng::FileUtils::readWholeFile(KZQ_FIXTURES_DIR "/host_cloud/Host_Cloud_after_batch.json", after));
+    ASSERT_TRUE(eng::FileUtils::createDirectories(data.file("storage")));
+    data.write("storage/Host_Cloud.json", stored);
+    start();
+    fired.clear();
+    call("initFacebook", "()V");
+    frames(3);
+    auto loads = firedNamed("FaceBookLoad");
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[0].second, (HostArgs{HostValue::String("Save_Count"), HostValue::String("41")}));
+    EXPECT_EQ(loads[1].second, (HostArgs{HostValue::String("Gold"), HostValue::String("1200")}));
+    EXPECT_EQ(loads[2].second, (HostArgs{HostValue::String("Nick"), HostValue::String("Mina")}));
+
+    auto str = [&](const char* k, const char* v) {
+        call("FBSave_String", "(Ljava/lang/String;Ljava/lang/String;)V", {HostValue::String(k), HostValue::String(v)});
+    };
+    str("Clear", "NONE");
+    call("FBSave_Int", "(Ljava/lang/String;I)V", {HostValue::String("Gold"), HostValue::Int(1300)});
+    str("Stage", "12");
+    str("Send", "NONE");
+    EXPECT_EQ(data.read("storage/Host_Cloud.json"), after);
+
+    // the game's report changes the count and nothing else
+    call("ClientSaveCount", "(I)V", {HostValue::Int(23)});
+    std::string counted = after;
+    const std::string was = "\"saveCount\": 17,";
+    ASSERT_NE(counted.find(was), std::string::npos);
+    counted.replace(counted.find(was), was.size(), "\"saveCount\": 23,");
+    EXPECT_EQ(data.read("storage/Host_Cloud.json"), counted);
+}
+
 // A damaged Host_Cloud.json (read at every start) came back as an empty store
 // that the next batch wrote over, with nothing said; Host_Social.json alike.
 TEST_F(DesktopHostTest, ADamagedHostFileIsSetAsideNeverWrittenOver)

@@ -9,6 +9,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 using namespace eng;
 
 TEST(Image, DecodesPicturesFromBytesAndRefusesOtherBytes)
@@ -90,4 +94,104 @@ TEST(Image, AColourKeyedPngKeepsItsClearPixels)
     ASSERT_EQ(img.getWidth(), 2);
     EXPECT_EQ(img.pixelAt(0, 0) & 0xff, 0u) << colourText(img.pixelAt(0, 0)); // (10, 20, 30) is the clear colour
     EXPECT_EQ(img.pixelAt(1, 0), 0xc80000ffu) << colourText(img.pixelAt(1, 0));
+}
+
+namespace {
+
+uint32_t Crc32(const std::string& bytes)
+{
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+}
+
+void Put_Big_Endian(std::string& bytes, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
+}
+
+// A real PNG whose header claims other sides, its checksum made good again.
+std::string With_Sides(std::string png, uint32_t w, uint32_t h)
+{
+    Put_Big_Endian(png, 16, w);
+    Put_Big_Endian(png, 20, h);
+    Put_Big_Endian(png, 29, Crc32(png.substr(12, 17)));
+    return png;
+}
+
+} // namespace
+
+// The sides come from the header alone, so a small file that claims a huge
+// picture is refused before a pixel is decoded.
+TEST(Image, TheHeaderGivesTheSidesBeforeAnyDecoding)
+{
+    TempDir dir;
+    Image src;
+    fillImage(src, 12, 7, 0x10203040);
+    ASSERT_TRUE(src.saveToFile(dir.file("a.png"), true));
+    const std::string png = dir.read("a.png");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(IMG_SaveJPG(s, dir.file("a.jpg").c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    const std::string jpg = dir.read("a.jpg");
+
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        bool Read;
+        int W, H;
+    } cases[] = {
+        {"png", png, true, 12, 7},
+        {"jpeg", jpg, true, 9, 5},
+        {"png claiming 100000 x 100000", With_Sides(png, 100000, 100000), true, 100000, 100000},
+        {"png of side 0", With_Sides(png, 0, 7), false, 0, 0},
+        {"png cut in its header", png.substr(0, 23), false, 0, 0},
+        {"jpeg cut before its frame", jpg.substr(0, 20), false, 0, 0},
+        {"neither", "GIF89a and then some more bytes", false, 0, 0},
+        {"nothing", "", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int w = -1, h = -1;
+        EXPECT_EQ(Image::readHeaderSize(reinterpret_cast<const uint8_t*>(c.Bytes.data()), c.Bytes.size(), w, h),
+                  c.Read);
+        EXPECT_EQ(w, c.W);
+        EXPECT_EQ(h, c.H);
+    }
+
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        size_t Max_Bytes;
+        const char* Error; // "" when it decodes
+    } within[] = {
+        {"a png inside the limits", png, 1u << 20, ""},
+        {"a jpeg inside the limits", jpg, 1u << 20, ""},
+        {"a small file claiming a huge picture", With_Sides(png, 100000, 100000), 1u << 20,
+         "100000 x 100000 is larger than 2048 a side"},
+        {"one side too long", With_Sides(png, 12, 2049), 1u << 20, "12 x 2049 is larger than 2048 a side"},
+        {"too many bytes", png, png.size() - 1, "larger than "},
+        {"not a picture", "hello, this is not a picture", 1u << 20, "not a PNG or JPEG picture"},
+    };
+    for (const auto& c : within) {
+        SCOPED_TRACE(c.Name);
+        Image img;
+        const bool ok = img.initWithImageDataWithin(reinterpret_cast<const uint8_t*>(c.Bytes.data()), c.Bytes.size(),
+                                                    c.Max_Bytes, 2048);
+        EXPECT_EQ(ok, c.Error[0] == 0) << img.getError();
+        if (c.Error[0] == 0) {
+            EXPECT_FALSE(img.isEmpty());
+        } else {
+            EXPECT_TRUE(img.isEmpty());
+            EXPECT_EQ(img.getError().compare(0, std::strlen(c.Error), c.Error), 0) << img.getError();
+        }
+    }
 }

@@ -137,6 +137,7 @@ EXCEPTIONS = [
     # The host's answers land in G and Game_Info; the edit file is Edit_Info's bytes.
     ("src/core/data/Edit_File.h", "core/Edit_Info.h", "the edit file reads into and writes from an Edit_Info"),
     ("src/core/data/Edit_File.cpp", "core/Save_Bytes.h", "the edit file is written as every save is"),
+    ("src/core/data/Content_Tables.cpp", "core/Util.h", "skeleton names pass the plain-file-name rule every content name does"),
     ("src/core/host/JNI_Bridge.cpp", "core/_G.h", "a request clears G's answer flags and sends the player's card"),
     ("src/core/host/JNI_Entries.cpp", "core/_G.h", "the host's answers land in G and its Game_Info"),
     ("src/core/host/JNI_Entries.cpp", "core/Globals.h", "the consent answers land in the boot's globals"),

@@ -12,7 +12,10 @@ class Content_Tables
 public:
     Content_Tables();
 
-    // Each parser replaces its table with the records of one whole file text.
+    // Each parser replaces its table with the records of one whole file text,
+    // and says in the log, by file and line, a table that gives no row, a row
+    // short of its columns and a number that is not one. Null data is a file
+    // that was not read: the table empties without a word (that was said).
     void Read_Monster(const char* data, size_t size);
     void Read_Tile(const char* data, size_t size);
     void Read_Object(const char* data, size_t size);

@@ -117,31 +117,52 @@ int Edit_File_Int(const char* text)
     return static_cast<int>(v);
 }
 
-void Edit_File_Read_Game(const char* data, long size, Edit_Info& edit)
+void Edit_File_Read_Game(const char* data, long size, Edit_Info& edit, const char* file)
 {
     if (data == nullptr || size <= 0)
         return;
+    Table_Note note(file);
     long pos = 0;
-    int version = Edit_File_Int(Edit_File_Next_Field(data, size, pos).c_str());
-    Edit_File_Next_Field(data, size, pos);
+    int line_no = 0;
+    auto next = [&]() {
+        ++line_no;
+        return Edit_File_Next_Field(data, size, pos);
+    };
+    std::string version_field = next();
+    note.Number(line_no, 0, version_field.c_str());
+    int version = Edit_File_Int(version_field.c_str());
+    next();
     int sections = version == Edit_File_Version_Old ? 5 : 6;
     for (int s = 0; s < sections; ++s) {
-        if (pos >= size)
-            return; // the file ended early: what was read stays
-        int count = Edit_File_Int(Edit_File_Next_Field(data, size, pos).c_str());
-        for (int j = 0; j < count && pos < size; ++j) {
+        if (pos >= size) {
+            // the file ended early: what was read stays
+            if (s == 0)
+                note.No_Row(data, static_cast<size_t>(size));
+            else
+                note.Say(line_no, "the file ends after section %d of %d", s, sections);
+            return;
+        }
+        std::string count_field = next();
+        note.Number(line_no, 0, count_field.c_str());
+        int count = Edit_File_Int(count_field.c_str());
+        for (int j = 0; j < count; ++j) {
             long before = pos;
-            std::string field = Edit_File_Next_Field(data, size, pos);
-            if (pos == before)
-                return; // a lone CR: every later line would be empty
+            std::string field = pos < size ? next() : std::string();
+            if (pos == before) {
+                // the end, or a lone CR: every later line would be empty
+                note.Say(line_no, "section %d ends after %d of %d lines", s, j, count);
+                return;
+            }
             if (s == 5)
                 continue;
             if (s == 2 && j == 0) {
                 Read_Review_List(field, edit);
                 continue;
             }
-            if (int32_t* f = Game_Field(edit, s, j))
+            if (int32_t* f = Game_Field(edit, s, j)) {
+                note.Number(line_no, 0, field.c_str());
                 *f = Edit_File_Int(field.c_str());
+            }
         }
     }
 }

@@ -39,8 +39,10 @@ std::string Edit_File_Next_Field(const char* data, long size, long& pos);
 // character; no digits reads 0, out of range is clamped.
 int Edit_File_Int(const char* text);
 
-// The game's reader.
-void Edit_File_Read_Game(const char* data, long size, Edit_Info& edit);
+// The game's reader. With a file name, a file that holds no section (the hint
+// when its lines end in LF only), a section cut short and a value that is not a
+// number are said in the log by file and line.
+void Edit_File_Read_Game(const char* data, long size, Edit_Info& edit, const char* file = nullptr);
 
 // The editor's reader: fills the lines each page already holds, whatever the counts say.
 void Edit_File_Read_Editor(const char* data, long size, Edit_File_Book& book);

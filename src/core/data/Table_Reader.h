@@ -5,6 +5,38 @@
 #include <cstddef>
 #include <cstdint>
 
+// Says what is wrong with a content table, one log line each, naming its file
+// and line. After a few lines it says that more follow and keeps quiet; a note
+// without a file name says nothing (a table that was never read).
+class Table_Note
+{
+public:
+    static constexpr int SAY_MAX = 5;
+
+    explicit Table_Note(const char* file) : m_File(file) {}
+
+    void Say(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A row of fewer columns than its layout: false, and said.
+    bool Columns(int line, int have, int due);
+    // A field that should hold a number and does not start with one: said.
+    void Number(int line, int column, const char* text);
+    // The table gave no row; a text with LF line ends only gets the hint.
+    void No_Row(const char* data, size_t size);
+    // Fewer rows than the count line announced.
+    void Cut_Short(int line, int rows, int due);
+    int Faults() const { return m_Faults; }
+
+private:
+    const char* m_File;
+    int m_Faults = 0;
+};
+
+// Whether a field starts with a decimal integer, as the tables write numbers
+// (blanks, then an optional sign, then a digit).
+bool Table_Is_Number(const char* text);
+// Whether a text breaks lines with LF alone, never CR LF.
+bool Table_LF_Only(const char* data, size_t size);
+
 class Table_Reader
 {
 public:
@@ -12,6 +44,9 @@ public:
     static constexpr int FIELD_MAX = 32;
 
     Table_Reader(const char* data, size_t size);
+    // The same, saying faults under the file's name (none when data is null:
+    // the file was not read, and that is said where it was read).
+    Table_Reader(const char* data, size_t size, const char* file);
 
     // Takes the next line. False once the text is used up (nothing more was
     // consumed); the line is then empty, so callers may keep reading safely.
@@ -29,6 +64,15 @@ public:
     // Copies field i whole into a fixed buffer, cut to fit.
     void Copy(int i, char* out, size_t out_size) const;
 
+    // The checked forms: a row short of its columns, and a field present that
+    // is not a number, are said with the file's name and this line's number.
+    bool Has_Columns(int n) { return m_Note.Columns(m_Line_No, m_Field_Count, n); }
+    int32_t Number(int i);
+    // The line taken last, counted from 1.
+    int Line_No() const { return m_Line_No; }
+    Table_Note& Note() { return m_Note; }
+    void No_Row() { m_Note.No_Row(m_Data, m_Size); }
+
 private:
     void Split();
 
@@ -38,6 +82,8 @@ private:
     char m_Line[LINE_SIZE];
     const char* m_Field[FIELD_MAX];
     int m_Field_Count = 0;
+    int m_Line_No = 0;
+    Table_Note m_Note{nullptr};
 };
 
 // Copies the line at position into line (cut to line_size - 1, zero-filled) and

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace eng {
 
@@ -17,7 +18,108 @@ void initImageLib()
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+uint32_t bigEndian(const uint8_t* p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+bool pngHeaderSize(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height)
+{
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // the signature, then the first chunk, which must be IHDR: length, type, width, height
+    if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    width = bigEndian(data + 16, 4);
+    height = bigEndian(data + 20, 4);
+    return true;
+}
+
+bool jpegHeaderSize(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height)
+{
+    if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
+        return false;
+    size_t at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xff)
+            return false;
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xff) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) { // no length
+            at += 2;
+            continue;
+        }
+        const size_t length = bigEndian(data + at + 2, 2);
+        if (length < 2)
+            return false;
+        // a start of frame: length, precision, height, width
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 9 > size)
+                return false;
+            height = bigEndian(data + at + 5, 2);
+            width = bigEndian(data + at + 7, 2);
+            return true;
+        }
+        if (marker == 0xd9 || marker == 0xda) // the end, or the scan before any frame
+            return false;
+        at += 2 + length;
+    }
+    return false;
+}
+
 } // namespace
+
+bool Image::readHeaderSize(const uint8_t* data, size_t size, int& width, int& height)
+{
+    width = height = 0;
+    if (!data)
+        return false;
+    uint32_t w = 0, h = 0;
+    if (!pngHeaderSize(data, size, w, h) && !jpegHeaderSize(data, size, w, h))
+        return false;
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool Image::initWithImageDataWithin(const uint8_t* data, size_t size, size_t maxBytes, int maxSide)
+{
+    pixels_.clear();
+    width_ = height_ = 0;
+    error_.clear();
+    if (size > maxBytes) {
+        error_ = "larger than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (!readHeaderSize(data, size, w, h)) {
+        error_ = "not a PNG or JPEG picture";
+        return false;
+    }
+    if (w > maxSide || h > maxSide) {
+        error_ =
+            std::to_string(w) + " x " + std::to_string(h) + " is larger than " + std::to_string(maxSide) + " a side";
+        return false;
+    }
+    // the header is what the decoder reads too; the decoded size is checked again
+    if (!initWithImageData(data, size))
+        return false;
+    if (width_ > maxSide || height_ > maxSide) {
+        error_ = "decodes larger than its header";
+        pixels_.clear();
+        width_ = height_ = 0;
+        return false;
+    }
+    return true;
+}
 
 bool Image::initWithImageData(const uint8_t* data, size_t size)
 {

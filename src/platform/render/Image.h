@@ -19,6 +19,13 @@ public:
     // PNG or JPEG (whatever SDL2_image reads) from bytes in memory. On failure
     // the image stays empty and getError() says why.
     bool initWithImageData(const uint8_t* data, size_t size);
+    // The same for a picture from outside: one of more than maxBytes, or
+    // whose header gives a side above maxSide, is refused before any pixel is
+    // decoded, so a small file that claims huge dimensions costs nothing.
+    bool initWithImageDataWithin(const uint8_t* data, size_t size, size_t maxBytes, int maxSide);
+    // Width and height as a PNG (IHDR) or JPEG (frame) header gives them,
+    // without decoding. False for other bytes, a cut header or a side of 0.
+    static bool readHeaderSize(const uint8_t* data, size_t size, int& width, int& height);
     bool initWithImageFile(const std::string& path);
     // Takes RGBA pixels as they are.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
