@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "app/LayoutCheck.h"
+
 #include "platform/app/Application.h"
 #include "platform/app/Screenshot.h"
 #include "platform/base/Log.h"
@@ -165,7 +167,10 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
             s.kind = ScriptStep::Kind::AUTOPLAY;
             s.amount = v;
         } else if (cmd == "expect") {
-            if (w.size() >= 3 && w[1] == "scene") {
+            if (w.size() == 2 && w[1] == "layout") {
+                s.kind = ScriptStep::Kind::EXPECT_LAYOUT;
+                s.text = w[1];
+            } else if (w.size() >= 3 && w[1] == "scene") {
                 if (w.size() != 3)
                     return bad("expected expect scene NAME");
                 s.kind = ScriptStep::Kind::EXPECT_SCENE;
@@ -178,7 +183,7 @@ bool parseScript(const std::string& source, const std::string& fileName, std::ve
                 s.whole = w.size() > at && w[at] == "whole";
                 at += s.whole;
                 if (w.size() <= at + 1 || w[at] != "text")
-                    return bad("expected expect scene NAME, expect [no] [whole] text TEXT");
+                    return bad("expected expect scene NAME, expect layout, expect [no] [whole] text TEXT");
                 s.kind = no ? ScriptStep::Kind::EXPECT_NO_TEXT : ScriptStep::Kind::EXPECT_TEXT;
                 s.text = restAfter(line, static_cast<int>(at + 1));
             }
@@ -300,6 +305,20 @@ bool ScriptRunner::runStep(const ScriptStep& s)
         for (const std::string& n : names)
             seen += (seen.empty() ? "" : ", ") + n;
         fail(s, "expected scene " + s.text + ", running: " + (seen.empty() ? "none" : seen));
+        return false;
+    }
+    case ScriptStep::Kind::EXPECT_LAYOUT: {
+        LayoutRules rules;
+        rules.frame = eng::Rect(eng::Vec2::ZERO, d->getWinSize());
+        rules.textId = textIds_;
+        rules.allowed = intendedOverlaps();
+        std::vector<std::string> faults = checkLayout(d->getRunningScene(), rules);
+        if (faults.empty())
+            break;
+        std::string why = "layout: " + std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults");
+        for (const std::string& f : faults)
+            why += "\n  " + f;
+        fail(s, why);
         return false;
     }
     case ScriptStep::Kind::EXPECT_TEXT:

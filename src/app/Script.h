@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Scene;
 //   expect whole text TEXT, expect no whole text TEXT
 //                          the same for a node whose text is TEXT and no more
 //                          ("0" and not the "0" in "0/15")
+//   expect layout          nothing shown leaves the frame, outgrows its box
+//                          or covers another label (see LayoutCheck.h)
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptStep
 {
@@ -47,6 +50,7 @@ struct ScriptStep
         EXPECT_SCENE,
         EXPECT_TEXT,
         EXPECT_NO_TEXT,
+        EXPECT_LAYOUT,
         AUTOPLAY
     };
     Kind kind;
@@ -94,6 +98,8 @@ public:
 
     // Who plays the autoplay steps; without one such a step fails.
     void setAutoplay(ScriptAutoplay* player) { autoplay_ = player; }
+    // How the layout step names a shown text by its id (-1 for none).
+    void setTextIds(std::function<int(const std::string&)> lookup) { textIds_ = std::move(lookup); }
 
     // Before every frame: runs the steps due now; false when the run should stop.
     bool beforeFrame();
@@ -114,6 +120,7 @@ private:
     long waitFrames_ = 0;
     bool waitRequests_ = false;
     ScriptAutoplay* autoplay_ = nullptr;
+    std::function<int(const std::string&)> textIds_;
     // The autoplay step that holds the script, or null.
     const ScriptStep* playing_ = nullptr;
     bool inputQueued_ = false;

@@ -2,6 +2,7 @@
 #include "app/Script.h"
 #include "app/StageAutoplay.h"
 #include "app/StageLaunch.h"
+#include "core/_G.h"
 #include "core/boot/AppDelegate.h"
 #include "core/data/Content_File.h"
 #include "core/host/Service_Settings.h"
@@ -128,6 +129,12 @@ int main(int argc, char** argv)
             return 2;
         script = std::make_unique<ScriptRunner>(std::move(steps), flags.script);
         script->setAutoplay(&player);
+        script->setTextIds([](const std::string& text) {
+            for (int id = 0; id < G.Text.Get_Count(); ++id)
+                if (text == G.Text.Get_Text(id))
+                    return id;
+            return -1;
+        });
     }
 
     setUpService(flags);

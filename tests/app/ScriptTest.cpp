@@ -4,6 +4,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST(ScriptTest, ReadsEveryStep)
                       "screenshot out.png\n"
                       "expect scene Scene_Main\n"
                       "expect text \"Play  now\"\r\n"
-                      "expect no text Game over\n";
+                      "expect no text Game over\n"
+                      "expect layout\n";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(parseScript(src, "s.txt", steps, error)) << error;
@@ -44,7 +46,7 @@ TEST(ScriptTest, ReadsEveryStep)
                                         Kind::WAIT_FRAMES, Kind::TOUCH_UP, Kind::BACK, Kind::BACKGROUND,
                                         Kind::FOREGROUND, Kind::WAIT_FRAMES, Kind::WAIT_FRAMES, Kind::WAIT_SECONDS,
                                         Kind::WAIT_SECONDS, Kind::WAIT_REQUESTS, Kind::SCREENSHOT, Kind::EXPECT_SCENE,
-                                        Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT}));
+                                        Kind::EXPECT_TEXT, Kind::EXPECT_NO_TEXT, Kind::EXPECT_LAYOUT}));
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
     EXPECT_EQ(steps[10].amount, 4.0);
@@ -86,6 +88,7 @@ TEST(ScriptTest, AnUnreadableLineIsNamed)
         "autoplay 0",
         "autoplay -60",
         "autoplay 600 frames",
+        "expect layout now",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;
@@ -278,4 +281,45 @@ TEST(ScriptTest, AutoplayHoldsTheScriptUntilThePlayerEnds)
         EXPECT_EQ(runner.failure(), c.failure) << c.script;
         EXPECT_EQ(runner.finish(), c.failure[0] == 0 ? 0 : 1) << c.script;
     }
+}
+
+// The layout step holds on a clean screen and fails with the check's report,
+// a line a fault, naming the text by its id where the program gives one.
+TEST(ScriptTest, ExpectLayoutFailsWithTheReport)
+{
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    eng::Scene* s = eng::Scene::create();
+    eng::Label* caption = eng::Label::createWithSystemFont("Hidden area", "Arial", 30.f);
+    caption->setPosition(360.f, 640.f);
+    s->addChild(caption);
+    d->runWithScene(s);
+    d->mainLoopStep(1.f / 60.f);
+    struct
+    {
+        float X;
+        bool Ids;
+        const char* Failure;
+    } cases[] = {
+        {360.f, true, ""},
+        {700.f, true, "t.txt:2: layout: 1 fault\n  label text 173 \"Hidden area\" ("},
+        {700.f, false, "t.txt:2: layout: 1 fault\n  label \"Hidden area\" ("},
+    };
+    for (const auto& c : cases) {
+        caption->setPositionX(c.X);
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(parseScript("wait 1\nexpect layout\nwait 1\n", "t.txt", steps, error)) << error;
+        ScriptRunner runner(steps, "t.txt");
+        if (c.Ids)
+            runner.setTextIds([](const std::string& t) { return t == "Hidden area" ? 173 : -1; });
+        testing::internal::CaptureStderr();
+        for (int frames = 0; runner.beforeFrame() && frames < 10; ++frames) {}
+        EXPECT_EQ(runner.finish(), c.Failure[0] == 0 ? 0 : 1) << c.X;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(runner.failure().rfind(c.Failure, 0), 0u) << runner.failure();
+        if (c.Failure[0] != 0)
+            EXPECT_NE(runner.failure().find(") leaves the frame"), std::string::npos) << runner.failure();
+    }
+    d->reset();
 }

@@ -187,6 +187,68 @@ TEST_F(LabelTest, OutlineAddsItsThicknessOnEverySide)
     EXPECT_GT(yellows, 0);
 }
 
+// Where the lines lie and what of them is drawn, in the label's space (origin
+// bottom left): the lines as laid out, past the picture when the box is too
+// small for them, and the ink as the picture holds it.
+TEST_F(LabelTest, TextAndInkRectsSayWhereTheLinesAndTheirPixelsLie)
+{
+    struct
+    {
+        const char* What;
+        const char* Text;
+        Size Box;
+        int HAlign, VAlign, Outline;
+        int Lines;
+    } cases[] = {
+        {"one line, no box", "Hidden area", Size::ZERO, 0, 0, 0, 1},
+        {"one outlined line", "Hidden area", Size::ZERO, 0, 0, 3, 1},
+        {"centred in a wide box", "Hi", Size(300.f, 100.f), 1, 1, 0, 1},
+        {"right and bottom in a box", "Hi", Size(300.f, 100.f), 2, 2, 2, 1},
+        {"wrapped in a box too short", "Hidden area", Size(100.f, 40.f), 0, 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        TextStyle st;
+        st.pixelSize = 30;
+        st.outline = c.Outline;
+        st.boxWidth = int(c.Box.width);
+        st.boxHeight = int(c.Box.height);
+        st.hAlign = c.HAlign;
+        st.vAlign = c.VAlign;
+        Image img;
+        Size size;
+        Rect text, ink;
+        ASSERT_EQ(renderText(c.Text, st, img, size, &text, &ink), c.Lines) << c.What;
+        const float t = float(c.Outline), lines = float(c.Lines * lineSkip(30));
+        EXPECT_EQ(text.size.height, lines + 2 * t) << c.What;
+        if (c.Box.width == 0.f) {
+            EXPECT_EQ(text, Rect(Vec2::ZERO, size)) << c.What;
+        } else if (c.Lines == 1) {
+            // the alignment places the lines in the box
+            const float wantX = c.HAlign == 1 ? 150.f : 300.f - (text.size.width - 2 * t) / 2;
+            const float wantY = c.VAlign == 1 ? 50.f : (lines + 2 * t) / 2;
+            EXPECT_NEAR(text.getMidX(), c.HAlign == 1 ? wantX : wantX + t, 1.f) << c.What;
+            EXPECT_NEAR(text.getMidY(), wantY, 1.f) << c.What;
+        } else {
+            // two lines of 30 px do not fit 40 px: they reach below the picture
+            EXPECT_LT(text.getMinY(), -1.f) << c.What;
+        }
+        // the ink is what the picture holds, inside the lines
+        int x0, y0, x1, y1;
+        inkBox(img, x0, y0, x1, y1);
+        ASSERT_GE(x1, x0) << c.What;
+        EXPECT_NEAR(ink.getMinX(), float(x0), 1.f) << c.What;
+        EXPECT_NEAR(ink.getMaxX(), float(x1 + 1), 1.f) << c.What;
+        EXPECT_NEAR(ink.getMaxY(), float(img.getHeight() - y0), 1.f) << c.What;
+        EXPECT_NEAR(ink.getMinY(), float(img.getHeight() - 1 - y1), 1.f) << c.What;
+        EXPECT_LT(ink.size.height, text.size.height) << c.What;
+    }
+    // a label keeps them
+    Label* label = Label::createWithSystemFont("Hidden area", "Arial", 30, Size(100.f, 40.f));
+    EXPECT_EQ(label->getStringNumLines(), 2);
+    EXPECT_LT(label->getTextRect().getMinY(), -1.f);
+    EXPECT_GT(label->getInkRect().size.width, 0.f);
+}
+
 TEST_F(LabelTest, AlignmentColourBoldAndUnderline)
 {
     TextStyle st;

@@ -158,6 +158,20 @@ void DrawNode::drawDot(const Vec2& pos, float radius, const Color4F& color)
     drawSolidCircle(pos, radius, 0.f, 24, color);
 }
 
+Rect DrawNode::getDrawnRect() const
+{
+    if (verts_.empty())
+        return Rect();
+    float x0 = verts_[0].p.x, x1 = x0, y0 = verts_[0].p.y, y1 = y0;
+    for (const Vertex& v : verts_) {
+        x0 = std::min(x0, v.p.x);
+        x1 = std::max(x1, v.p.x);
+        y0 = std::min(y0, v.p.y);
+        y1 = std::max(y1, v.p.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 void DrawNode::clear()
 {
     verts_.clear();

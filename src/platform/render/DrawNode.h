@@ -36,6 +36,9 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
     size_t getVertexCount() const { return verts_.size(); }
+    // The smallest rectangle holding every shape drawn, in node space; empty
+    // when nothing is.
+    Rect getDrawnRect() const;
     void setLineWidth(float width) { lineWidth_ = width > 0.f ? width : 1.f; }
     float getLineWidth() const { return lineWidth_; }
 

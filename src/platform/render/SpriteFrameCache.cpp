@@ -281,6 +281,15 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == frames_.end() ? nullptr : it->second;
 }
 
+std::string SpriteFrameCache::getSpriteFrameName(const SpriteFrame* frame) const
+{
+    if (frame != nullptr)
+        for (const auto& [name, f] : frames_)
+            if (f == frame)
+                return name;
+    return std::string();
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     auto it = frames_.find(name);

@@ -31,6 +31,8 @@ public:
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The name a frame is cached under; empty for one the cache does not hold.
+    std::string getSpriteFrameName(const SpriteFrame* frame) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();

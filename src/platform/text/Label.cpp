@@ -59,7 +59,7 @@ void Label::refresh()
     st.vAlign = int(vAlign_);
     Image img;
     Size size;
-    lines_ = renderText(text_, st, img, size);
+    lines_ = renderText(text_, st, img, size, &textRect_, &inkRect_);
     ++renders_;
     Texture2D* tex = nullptr;
     if (!img.isEmpty()) {

@@ -61,6 +61,11 @@ public:
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
+    // The laid-out lines with their outline, in the node's space; past the
+    // content when the text does not fit its dimensions.
+    const Rect& getTextRect() const { return textRect_; }
+    // What of it is drawn: the pixels at least a quarter opaque, in the node's space.
+    const Rect& getInkRect() const { return inkRect_; }
     // Lines after wrapping; 0 for no text.
     int getStringNumLines() const { return lines_; }
     int getStringLength() const;
@@ -84,6 +89,8 @@ private:
     bool underline_ = false;
 
     Texture2D* own_ = nullptr;
+    Rect textRect_;
+    Rect inkRect_;
     int lines_ = 0;
     int renders_ = 0;
     bool building_ = false;

@@ -253,9 +253,14 @@ std::vector<std::string> wrapText(const std::string& text, const TextStyle& st)
     return out;
 }
 
-int renderText(const std::string& text, const TextStyle& st, Image& out, Size& contentSize)
+int renderText(const std::string& text, const TextStyle& st, Image& out, Size& contentSize, Rect* textRect,
+               Rect* inkRect)
 {
     contentSize = Size::ZERO;
+    if (textRect)
+        *textRect = Rect();
+    if (inkRect)
+        *inkRect = Rect();
     FontSet& fs = FontSet::getInstance();
     TTF_Font* main = fs.font(FontSet::MAIN, st.pixelSize, st.bold);
     std::vector<uint32_t> cps = drawnCodePoints(text);
@@ -277,11 +282,21 @@ int renderText(const std::string& text, const TextStyle& st, Image& out, Size& c
     if (lines.empty() && st.boxWidth <= 0 && st.boxHeight <= 0)
         return 0;
     contentSize = Size(float(cw), float(ch));
+    int top = st.vAlign == 1 ? (boxH - textH) / 2 : st.vAlign == 2 ? boxH - textH : 0;
+    if (textRect && !lines.empty()) {
+        int x0 = boxW, x1 = 0;
+        for (int lw : widths) {
+            int x = st.hAlign == 1 ? (boxW - lw) / 2 : st.hAlign == 2 ? boxW - lw : 0;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + lw);
+        }
+        // boxH + 2t is the picture's height, top its first line's offset from the top
+        *textRect = Rect(float(x0), float(boxH - top - textH), float(x1 - x0 + 2 * t), float(textH + 2 * t));
+    }
     if (cw <= 0 || ch <= 0)
         return int(lines.size());
 
     std::vector<uint8_t> fill(size_t(cw) * ch, 0), stroke(t > 0 ? size_t(cw) * ch : 0, 0);
-    int top = st.vAlign == 1 ? (boxH - textH) / 2 : st.vAlign == 2 ? boxH - textH : 0;
     const SDL_Color white = {255, 255, 255, 255};
     int barH = std::max(1, st.pixelSize / 16), barGap = std::max(1, st.pixelSize / 10);
     for (size_t k = 0; k < lines.size(); ++k) {
@@ -324,12 +339,20 @@ int renderText(const std::string& text, const TextStyle& st, Image& out, Size& c
     std::vector<uint8_t> px(size_t(cw) * ch * 4, 0);
     const Color4B& fc = st.textColor;
     const Color4B& oc = st.outlineColor;
+    int inkX0 = cw, inkX1 = -1, inkY0 = ch, inkY1 = -1;
     for (size_t i = 0; i < fill.size(); ++i) {
         float af = fill[i] / 255.f * fc.a / 255.f;
         float ao = t > 0 ? stroke[i] / 255.f * oc.a / 255.f : 0.f;
         float a = af + ao * (1.f - af);
         if (a <= 0.f)
             continue;
+        if (a >= 0.25f) {
+            int x = int(i % size_t(cw)), y = int(i / size_t(cw));
+            inkX0 = std::min(inkX0, x);
+            inkX1 = std::max(inkX1, x);
+            inkY0 = std::min(inkY0, y);
+            inkY1 = std::max(inkY1, y);
+        }
         float wo = ao * (1.f - af);
         px[i * 4] = uint8_t((fc.r * af + oc.r * wo) / a + 0.5f);
         px[i * 4 + 1] = uint8_t((fc.g * af + oc.g * wo) / a + 0.5f);
@@ -337,6 +360,8 @@ int renderText(const std::string& text, const TextStyle& st, Image& out, Size& c
         px[i * 4 + 3] = uint8_t(a * 255.f + 0.5f);
     }
     out.initWithRawData(px.data(), cw, ch);
+    if (inkRect && inkX1 >= 0)
+        *inkRect = Rect(float(inkX0), float(ch - 1 - inkY1), float(inkX1 - inkX0 + 1), float(inkY1 - inkY0 + 1));
     return int(lines.size());
 }
 

@@ -33,7 +33,11 @@ std::vector<std::string> wrapText(const std::string& text, const TextStyle& styl
 
 // Lays the text out (lines broken at "\n" and, with a box width, wrapped) and
 // draws it into out (a fresh image; left empty for no text and no box),
-// straight alpha. Returns the number of lines.
-int renderText(const std::string& text, const TextStyle& style, Image& out, Size& contentSize);
+// straight alpha. Returns the number of lines. textRect, when given, gets the
+// lines with their outline in the picture's space (origin bottom left); it
+// reaches past the picture when the text does not fit its box. inkRect gets
+// the pixels drawn at least a quarter opaque, in the same space.
+int renderText(const std::string& text, const TextStyle& style, Image& out, Size& contentSize, Rect* textRect = nullptr,
+               Rect* inkRect = nullptr);
 
 } // namespace eng
