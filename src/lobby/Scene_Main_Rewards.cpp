@@ -293,6 +293,8 @@ void Scene_Main::Bag_In_Place(bool queue)
         Gold_Bag->addAnimation(0, "mbag02", true);
     else
         Gold_Bag->setAnimation(0, "mbag02", true);
+    // it dropped in an earlier lobby: no bounce to wait for
+    Bag_State = 1;
 }
 
 void Scene_Main::Bag_Check(bool queue)
@@ -301,7 +303,6 @@ void Scene_Main::Bag_Check(bool queue)
         return;
     if (G.Info.Get_GP_CHK() == 1) {
         Bag_In_Place(queue);
-        Bag_State = 1;
         return;
     }
     G.Info.Set_GP_CHK(1);
