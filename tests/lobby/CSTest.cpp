@@ -14,6 +14,7 @@
 #include "core/Game_Info.h"
 #include "core/host/Service_Settings.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Sub_Menu.h"
 #include "platform/HttpTestServer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Sprite.h"
@@ -427,6 +428,36 @@ TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
     EXPECT_FALSE(cs.Get_Visible());
     EXPECT_TRUE(o->Get_Visible());
     EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
+}
+
+// The back key during the lookup gave the lobby its input back; the answer
+// then came with its dim over a lobby whose buttons stayed live, and the
+// options it reopened on closing left them live too.
+TEST_F(Lobby_CS, AfterABackKeyDuringTheLookupTheAnswerAndTheReopenedOptionsHoldTheLobby)
+{
+    Serve(QUERY_NO_ID, 200, GOLD_500);
+    Popup_Option* o = Options();
+    ASSERT_NE(o, nullptr);
+    o->Callback_CS(nullptr);
+    Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
+    ASSERT_TRUE(Lobby->Run);
+    Drain();
+    Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
+    ASSERT_TRUE(cs.Get_Visible());
+    EXPECT_FALSE(Lobby->Run) << "under the answer's dim";
+    EXPECT_FALSE(Lobby->Btn_Menu->isEnabled());
+
+    cs.Callback_Close(nullptr);
+    Frames(60);
+    ASSERT_TRUE(o->Get_Visible());
+    EXPECT_FALSE(Lobby->Run) << "under the reopened options";
+    EXPECT_FALSE(Lobby->Btn_Menu->isEnabled());
+    EXPECT_FALSE(Lobby->UI_Layer->isVisible());
+    // closing them gives the lobby back
+    o->Callback_Close(nullptr);
+    EXPECT_TRUE(Lobby->Run);
+    EXPECT_TRUE(Lobby->Btn_Menu->isEnabled());
+    EXPECT_TRUE(Lobby->UI_Layer->isVisible());
 }
 
 } // namespace
