@@ -515,15 +515,11 @@ TEST_F(Lightning, NineColourBombsInOneStartAllBurstAndTheBoardComesToRest)
     Fixture_Stage f;
     // a goal out of reach: the stage plays on after the blasts
     f.Goal(0, 1, 300).Header(4, 20, 3000);
-    f.Area(0, "r o y g r o y g r\n"
-              "o y g r o y g r o\n"
-              "y g r o y g r o y\n"
-              "g r o y g r o y g\n"
-              "r o y g r o y g r\n"
-              "o y g r o y g r o\n"
-              "y g r o y g r o y\n"
-              "g r o y g r o y g\n"
-              "r@ o@ y@ g@ r@ o@ y@ g@ r@\n");
+    // the bottom line all colour bombs, of the chequers' two colours in turn
+    std::vector<Cell_Put> bombs_line;
+    for (int row = 0; row < 9; ++row)
+        bombs_line.push_back({0, row, row % 2 ? "o@" : "y@"});
+    f.Area(0, Chequers(bombs_line));
     for (int row = 0; row < 9; ++row)
         f.Spawn(0, 8, row);
     Scene = Playing(f);
