@@ -130,6 +130,19 @@ protected:
         return &Lobby->m_Popup_Option;
     }
 
+    // The options open, the lookup asked (its answer gold 500) and the back
+    // key pressed while it runs.
+    Popup_Option* Back_During_The_Lookup()
+    {
+        Serve(QUERY_NO_ID, 200, GOLD_500);
+        Popup_Option* o = Options();
+        if (!o)
+            return nullptr;
+        o->Callback_CS(nullptr);
+        Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
+        return o;
+    }
+
     // Frames until every request is answered (the server runs on its own thread).
     void Drain()
     {
@@ -408,12 +421,9 @@ TEST_F(Lobby_CS, OkTurnsThePageAndOkCloseOrBackCloses)
 
 TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
 {
-    Serve(QUERY_NO_ID, 200, GOLD_500);
-    Popup_Option* o = Options();
+    Popup_Option* o = Back_During_The_Lookup();
     ASSERT_NE(o, nullptr);
-    o->Callback_CS(nullptr);
-    // the back key closes the waiting options and gives the lobby back
-    Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
+    // the back key closed the waiting options and gave the lobby back
     EXPECT_FALSE(o->Get_Visible());
     EXPECT_TRUE(Lobby->Run);
 
@@ -435,11 +445,8 @@ TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
 // options it reopened on closing left them live too.
 TEST_F(Lobby_CS, AfterABackKeyDuringTheLookupTheAnswerAndTheReopenedOptionsHoldTheLobby)
 {
-    Serve(QUERY_NO_ID, 200, GOLD_500);
-    Popup_Option* o = Options();
+    Popup_Option* o = Back_During_The_Lookup();
     ASSERT_NE(o, nullptr);
-    o->Callback_CS(nullptr);
-    Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
     ASSERT_TRUE(Lobby->Run);
     Drain();
     Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
