@@ -10,6 +10,7 @@
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/_G.h"
+#include "core/ui/Star_Burst.h"
 #include "platform/action/ActionInstant.h"
 #include "platform/action/ActionInterval.h"
 #include "platform/render/Sprite.h"
@@ -200,14 +201,7 @@ void Stage::Booster_Drop_Run(eng::Sprite* sprite, int landing, float delay, bool
 
 void Stage::Booster_Star(eng::Node* parent, float x, float y)
 {
-    if (!parent)
-        return;
-    eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas", 1.0f);
-    if (!star)
-        return;
-    star->setPosition(x, y);
-    star->setAnimation(0, "star_eff", false);
-    parent->addChild(star, 1001);
+    Star_Burst(parent, "star_eff", eng::Vec2(x, y), 1001);
 }
 
 void Stage::Booster_Land(eng::Node* node, int role, uint8_t special)

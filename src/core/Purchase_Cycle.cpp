@@ -2,14 +2,29 @@
 
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
+#include "platform/base/Log.h"
 
 #include <cmath>
 #include <utility>
 
+namespace {
+// "Please try again later."
+constexpr int TEXT_TRY_LATER = 127;
+} // namespace
+
 bool Purchase_Cycle::Start(const void* seller, int product, Answer_Fn answer)
 {
-    if (m_Pending != 0 || m_Product != -1 || !Purchase_Has_Grant(product))
+    if (!Purchase_Has_Grant(product)) {
+        eng::log(eng::LogLevel::Error, "purchase: product %d has no grant; not sold", product);
         return false;
+    }
+    if (m_Pending != 0 || m_Product != -1) {
+        eng::log(eng::LogLevel::Error, "purchase: product %d refused; product %d still waits for the store", product,
+                 m_Product);
+        if (m_Timed_Out)
+            Toast(G.Text.Get_Text(TEXT_TRY_LATER));
+        return false;
+    }
     m_Pending = 1;
     m_Product = product;
     m_Waited = 0.f;
@@ -45,6 +60,8 @@ void Purchase_Cycle::Poll(const void* seller, float dt)
     m_Waited += dt;
     if (m_Waited >= Wait_Seconds) {
         m_Timed_Out = true;
+        eng::log(eng::LogLevel::Error, "purchase: no answer from the store for product %d in %.0f s; menus back",
+                 product, static_cast<double>(Wait_Seconds));
         if (m_Answer) {
             // a copy: the seller may give the cycle up from inside its answer
             Answer_Fn answer = m_Answer;

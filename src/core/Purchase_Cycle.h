@@ -33,7 +33,10 @@ public:
 
     // Starts the purchase of product for seller (any address that names it until
     // Leave): IAB_Result 0, then the host is asked. False and nothing starts while
-    // a purchase is pending, or for a product that has no grant.
+    // a purchase is pending, or for a product that has no grant; a refusal says
+    // why in the log, and while an unanswered one is pending the player is told
+    // to try again later. A pending purchase ends when the store answers it
+    // (success or failure); nothing of it outlives the run.
     bool Start(const void* seller, int product, Answer_Fn answer);
     // The seller's per-frame step; the word is read only for the seller that
     // started the purchase. 1 grants, 2 or 3 fail, anything else waits.
@@ -45,6 +48,8 @@ public:
     void Orphan_Process();
 
     bool Is_Pending() const { return m_Pending != 0; }
+    // Pending and still inside its wait: the seller's menus are off.
+    bool Is_Waiting() const { return m_Pending != 0 && !m_Timed_Out; }
     int Get_Product() const { return m_Product; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "core/_G.h"
 #include "core/ui/Pool_Sprite.h"
+#include "core/ui/Star_Burst.h"
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
@@ -241,21 +242,6 @@ void Effect_Mgr::Callback_Sound_Item(eng::Node* node)
     G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
     if (node)
         Star_Burst(m_Layer_Effect, "star_eff", node->getPosition(), POOL_Z);
-}
-
-void Effect_Mgr::Star_Burst(eng::Node* parent, const char* animation, const eng::Vec2& at, int z)
-{
-    if (!parent)
-        return;
-    eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas");
-    if (!star)
-        return;
-    star->setPosition(at);
-    const eng::TrackEntry* burst = star->setAnimation(0, animation, false);
-    parent->addChild(star, z);
-    // Played once, it goes: the layer keeps no burst that has ended.
-    star->runAction(eng::Sequence::create(eng::DelayTime::create(burst ? burst->getDuration() : 0.f),
-                                          eng::RemoveSelf::create(), nullptr));
 }
 
 void Effect_Mgr::Callback_Get_Item(eng::Node*)

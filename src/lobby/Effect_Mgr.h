@@ -44,9 +44,6 @@ public:
     void Callback_Get_Item(eng::Node* node);
     void Callback_Effect_Finsih(eng::Node* node);
 
-    // A "star_eff" skeleton playing animation once at a point of parent, at
-    // z, gone from parent once played; nothing when its files are missing.
-    static void Star_Burst(eng::Node* parent, const char* animation, const eng::Vec2& at, int z);
     // The picture a flying icon of the kind shows; null for a kind that does not fly.
     static const char* Kind_Picture(int32_t kind);
     // Read by the lobby and its tests.

@@ -112,6 +112,10 @@ void Popup_CS::Set_Visible(bool show, int32_t type)
     // The options step aside under the popup and slide back when it closes.
     if (m_Owner)
         m_Owner->Set_Hide(show);
+    // over the dim nothing of the lobby answers, even when the options had
+    // closed before the answer came
+    if (show && m_Owner && m_Owner->Get_Lobby())
+        m_Owner->Get_Lobby()->Set_Run(false);
 }
 
 void Popup_CS::Set_Gold(int32_t gold)

@@ -256,8 +256,15 @@ void Popup_Option::Set_Hide(bool hide)
     m_Menu->setEnabled(!hide);
     m_Panel->setVisible(!hide);
     m_Popup_Layer->setVisible(!hide);
-    if (!hide)
-        Slide_In(G.Win_Center.y);
+    if (hide)
+        return;
+    Slide_In(G.Win_Center.y);
+    // back over a lobby the back key gave its input to (during the lookup):
+    // the options hold it again, as when they open
+    if (m_Lobby) {
+        m_Lobby->Set_Visible(false, true);
+        m_Lobby->Set_Run(false);
+    }
 }
 
 void Popup_Option::Set_Run(bool run)

@@ -357,6 +357,10 @@ protected:
     // What every bar button does first: nothing while a popup shows (false);
     // else the badge given (0-3, -1 none) goes for good, then the button sound.
     bool Bar_Press(int32_t badge);
+    // After a button opened its popup: a popup that did not show is an interim
+    // body, so the not-built notice (name, what is missing) shows over the
+    // lobby, which gets its input back on the notice's tap or back key.
+    void Bar_Popup_Shown(bool shown, const char* name, const char* missing);
     // Badge k (0 hidden area, 1 package, 2 ranking, 3 time machine; seen flag
     // k + 1) on its button, with the pointing hand beside it.
     void Add_New_Badge(int32_t k, eng::Node* button);

@@ -7,6 +7,7 @@
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Pending_Screen.h"
 #include "core/ui/Screen_Kit.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Scene_Main.h"
@@ -461,6 +462,14 @@ bool Scene_Main::Bar_Press(int32_t badge)
     return true;
 }
 
+void Scene_Main::Bar_Popup_Shown(bool shown, const char* name, const char* missing)
+{
+    if (shown)
+        return;
+    Set_Run(false);
+    Pending_Popup(this, name, missing, [this] { Set_Run(true); });
+}
+
 void Scene_Main::Callback_Option(eng::Ref*)
 {
     if (Bar_Press(-1))
@@ -469,39 +478,52 @@ void Scene_Main::Callback_Option(eng::Ref*)
 
 void Scene_Main::Callback_Share(eng::Ref*)
 {
-    if (Bar_Press(-1))
-        m_Popup_Share.Set_Visible(true);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_Share.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Share.Get_Visible(), "Popup_Share", "The share popup is not built yet.");
 }
 
 void Scene_Main::Callback_Attendance_Bonus(eng::Ref*)
 {
-    if (Bar_Press(-1))
-        m_Popup_Attendance_Bonus.Set_Visible(true);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_Attendance_Bonus.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Attendance_Bonus.Get_Visible(), "Popup_Attendance_Bonus",
+                    "The attendance calendar is not built yet.");
 }
 
 void Scene_Main::Callback_Daily_Bonus(eng::Ref*)
 {
     // Type 0: the daily bonus offer.
-    if (Bar_Press(-1))
-        m_Popup_AD.Set_Visible(true, 0);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_AD.Set_Visible(true, 0);
+    Bar_Popup_Shown(m_Popup_AD.Get_Visible(), "Popup_AD", "The advertisement offer is not built yet.");
 }
 
 void Scene_Main::Callback_Gold(eng::Ref*)
 {
-    if (Bar_Press(-1))
-        m_Popup_Shop_Gold.Set_Visible(true);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_Shop_Gold.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Shop_Gold.Get_Visible(), "Popup_Shop_Gold", "The gold shop is not built yet.");
 }
 
 void Scene_Main::Callback_Heart(eng::Ref*)
 {
-    if (Bar_Press(-1))
-        m_Popup_Coin.Set_Visible(true);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_Coin.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Coin.Get_Visible(), "Popup_Coin", "The heart shop is not built yet.");
 }
 
 void Scene_Main::Callback_Message(eng::Ref*)
 {
-    if (Bar_Press(-1))
-        m_Popup_Message.Set_Visible(true);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_Message.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Message.Get_Visible(), "Popup_Message", "The message box is not built yet.");
 }
 
 void Scene_Main::Callback_Dressroom(eng::Ref*)
@@ -524,6 +546,7 @@ void Scene_Main::Callback_HA(eng::Ref*)
     Btn_Menu->setEnabled(false);
     Run = false;
     m_Popup_HA.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_HA.Get_Visible(), "Popup_HA", "The hidden-area list is not built yet.");
 }
 
 void Scene_Main::Callback_First_Buy(eng::Ref*)
@@ -532,12 +555,15 @@ void Scene_Main::Callback_First_Buy(eng::Ref*)
     if (G.Info.Get_PO() == 1 || !Bar_Press(BADGE_PACKAGE))
         return;
     m_Popup_First_Buy.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_First_Buy.Get_Visible(), "Popup_First_Buy", "The first-purchase offer is not built yet.");
 }
 
 void Scene_Main::Callback_Rank(eng::Ref*)
 {
-    if (Bar_Press(BADGE_RANK))
-        m_Popup_Friend_Rank.Set_Visible(true);
+    if (!Bar_Press(BADGE_RANK))
+        return;
+    m_Popup_Friend_Rank.Set_Visible(true);
+    Bar_Popup_Shown(m_Popup_Friend_Rank.Get_Visible(), "Popup_Friend_Rank", "The friends' ranking is not built yet.");
 }
 
 void Scene_Main::Callback_TimeMachine(eng::Ref*)
@@ -558,6 +584,7 @@ void Scene_Main::Callback_FaceBook(eng::Ref*)
     } else {
         m_Popup_FaceBook.Set_Visible(true, 0);
     }
+    Bar_Popup_Shown(m_Popup_FaceBook.Get_Visible(), "Popup_FaceBook", "The Facebook login is not built yet.");
 }
 
 void Scene_Main::Callback_Victory_Combo(eng::Ref*)
@@ -569,8 +596,10 @@ void Scene_Main::Callback_Victory_Combo(eng::Ref*)
 void Scene_Main::Callback_Gift(eng::Ref*)
 {
     // Type 2: the gift offer.
-    if (Bar_Press(-1))
-        m_Popup_AD.Set_Visible(true, 2);
+    if (!Bar_Press(-1))
+        return;
+    m_Popup_AD.Set_Visible(true, 2);
+    Bar_Popup_Shown(m_Popup_AD.Get_Visible(), "Popup_AD", "The advertisement offer is not built yet.");
 }
 
 void Scene_Main::UI_Refresh()

@@ -202,6 +202,7 @@ bool Scene_Main::onTouchBegan(eng::Touch* touch, eng::Event*)
         !m_Popup_AD.Get_Visible() && !m_Popup_Share.Get_Visible() && !m_Popup_Exit.Get_Visible() && !isPopup()) {
         G.Sound_Play(BUTTON_SOUND, false);
         m_Popup_AD.Set_Visible(true, 1);
+        Bar_Popup_Shown(m_Popup_AD.Get_Visible(), "Popup_AD", "The advertisement offer is not built yet.");
     }
     return true;
 }

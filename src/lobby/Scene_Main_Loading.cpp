@@ -153,8 +153,8 @@ void Scene_Main::Load_Step_5()
 
 void Scene_Main::Load_Step_6()
 {
+    Bag_State = 0; // before the box: a bag already in place is touchable
     Load_Star_Box();
-    Bag_State = 0;
     m_Popup_Friend_List.Init_Popup_Friend_List(this);
     m_Popup_Friend_Rank.Init_Popup_Friend_Rank(this);
 }

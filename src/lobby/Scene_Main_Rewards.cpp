@@ -14,6 +14,7 @@
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/SPR_Number.h"
+#include "core/ui/Star_Burst.h"
 #include "core/ui/Screen_Kit.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Scene_Main.h"
@@ -87,7 +88,7 @@ bool Is_Ticket(int32_t kind)
 // A star burst playing its animation once at p on parent; none when its files are missing.
 void Burst(eng::Node* parent, const char* animation, const eng::Vec2& p)
 {
-    Effect_Mgr::Star_Burst(parent, animation, p, BOX_Z);
+    Star_Burst(parent, animation, p, BOX_Z);
 }
 
 eng::Sprite* Child_Sprite(eng::Node* parent, const char* frame, float a, float b, float scale = 1.f)
@@ -293,6 +294,8 @@ void Scene_Main::Bag_In_Place(bool queue)
         Gold_Bag->addAnimation(0, "mbag02", true);
     else
         Gold_Bag->setAnimation(0, "mbag02", true);
+    // it dropped in an earlier lobby: no bounce to wait for
+    Bag_State = 1;
 }
 
 void Scene_Main::Bag_Check(bool queue)
@@ -301,7 +304,6 @@ void Scene_Main::Bag_Check(bool queue)
         return;
     if (G.Info.Get_GP_CHK() == 1) {
         Bag_In_Place(queue);
-        Bag_State = 1;
         return;
     }
     G.Info.Set_GP_CHK(1);

@@ -10,6 +10,7 @@
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Screen_Kit.h"
+#include "core/ui/Star_Burst.h"
 #include "platform/action/Actions.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
@@ -541,12 +542,7 @@ void SS_Tutorial::Callback_Move_Count_End(eng::Node*)
 {
     if (m_Scene)
         m_Scene->Set_Move_Visible(true);
-    eng::SkeletonAnimation* star = Skeleton("star_eff");
-    if (!star || !m_Layer)
-        return;
-    star->setPosition(m_Scene ? m_Scene->Get_Moves_Position() : eng::Vec2());
-    star->setAnimation(0, "star_eff", false);
-    m_Layer->addChild(star, STAR_Z);
+    Star_Burst(m_Layer, "star_eff", m_Scene ? m_Scene->Get_Moves_Position() : eng::Vec2(), STAR_Z);
 }
 
 eng::Vec2 SS_Tutorial::Card_Home(int32_t hammer) const

@@ -76,8 +76,9 @@ void Scene_Stage::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void Scene_Stage::onKeyReleased(int keyCode, eng::Event*)
 {
-    // Nothing while loading, nor while the store has a purchase to answer.
-    if (keyCode != static_cast<int>(eng::KeyCode::BACK) || Phase != PHASE_RUNNING || G.IAB_Result != -1)
+    // Nothing while loading, nor while a purchase waits for the store's answer
+    // (after its wait the menus, and the key, are back).
+    if (keyCode != static_cast<int>(eng::KeyCode::BACK) || Phase != PHASE_RUNNING || G.Purchase.Is_Waiting())
         return;
     if (m_SS_Tutorial.Get_Tutorial_Page() != 0) {
         G.Sound_Play("SOUND_BUTTON.wav", false);

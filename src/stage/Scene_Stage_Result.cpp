@@ -6,6 +6,7 @@
 
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
+#include "core/ui/Star_Burst.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
@@ -152,13 +153,7 @@ void Scene_Stage::Callback_Sound_Item(eng::Node*)
     G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
     if (!m_Refill || !Layer_Dim)
         return;
-    eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas", 1.f);
-    if (!star)
-        return;
-    star->setPosition(m_Refill->getPosition());
-    Layer_Dim->addChild(star, STAR_Z);
-    star->setVisible(true);
-    star->setAnimation(0, "star_eff", false);
+    Star_Burst(Layer_Dim, "star_eff", m_Refill->getPosition(), STAR_Z);
 }
 
 void Scene_Stage::Callback_Get_Item(eng::Node*)

@@ -188,9 +188,9 @@ void Popup_Booster_Random::Callback_Buy(eng::Ref*)
 void Popup_Booster_Random::Callback_Package(eng::Ref*)
 {
     G.Sound_Play("SOUND_BUTTON.wav", false);
-    // One purchase at a time: a second tap, or one while another seller's is
-    // out, sends nothing.
-    if (G.Purchase.Is_Pending())
+    // One purchase at a time: nothing while one waits for the store; past its
+    // wait the cycle refuses a new one and says so.
+    if (G.Purchase.Is_Waiting())
         return;
     Set_Run(false);
     if (!G.Purchase.Start(this, PACKAGE_PRODUCT, [this](int, Purchase_Answer answer) { Package_Answer(answer); }))

@@ -115,7 +115,7 @@ void Popup_Item_Use::Set_Visible(bool show, int32_t hammer)
             if (s)
                 s->setVisible(false);
         if (m_Scene) {
-            m_Scene->Set_Run_Menu(true);
+            m_Scene->Set_Run(true);
             m_Scene->Set_Bottom_Visible(true);
         }
         if (m_Band)
@@ -142,7 +142,8 @@ void Popup_Item_Use::Set_Visible(bool show, int32_t hammer)
         s->runAction(eng::RepeatForever::create(eng::Sequence::create(
             eng::MoveBy::create(0.8f, eng::Vec2(0.f, BOB)), eng::MoveBy::create(0.6f, eng::Vec2(0.f, -BOB)), nullptr)));
     }
-    m_Scene->Set_Run_Menu(false);
+    // under the band only the hammer reaches the board: no drag swaps
+    m_Scene->Set_Run(false);
     m_Scene->Set_Bottom_Visible(false);
     m_Band->setVisible(true);
     m_Menu->setEnabled(true);

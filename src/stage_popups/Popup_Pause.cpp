@@ -178,7 +178,9 @@ void Popup_Pause::Callback_Share(eng::Ref*)
 void Popup_Pause::Callback_Package(eng::Ref*)
 {
     G.Sound_Play(SOUND_BUTTON, false);
-    if (G.Purchase.Is_Pending())
+    // One purchase at a time: nothing while one waits for the store; past its
+    // wait the cycle refuses a new one and says so.
+    if (G.Purchase.Is_Waiting())
         return;
     Set_Run(false);
     if (!G.Purchase.Start(this, PRODUCT_SUPER_PACKAGE,

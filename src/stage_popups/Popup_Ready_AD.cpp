@@ -10,6 +10,7 @@
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Star_Burst.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
@@ -158,11 +159,7 @@ void Popup_Ready::Spin_Step(float dt)
 void Popup_Ready::Callback_Sound_Item()
 {
     G.Sound_Play("SOUND_ITEM_MAKE.wav", false);
-    if (eng::SkeletonAnimation* star = eng::SkeletonAnimation::createWithJsonFile("star_eff.json", "star_eff.atlas")) {
-        star->setPosition(m_Spin->getPosition());
-        star->setAnimation(0, "star_eff", false);
-        m_Layer->addChild(star, Z_SPIN);
-    }
+    Star_Burst(m_Layer, "star_eff", m_Spin->getPosition(), Z_SPIN);
 }
 
 void Popup_Ready::Callback_Get_Item()

@@ -269,3 +269,41 @@ TEST_F(PurchaseCycleTest, TheLobbyFrameDropsAnOrphansFailureWaitsOnItsSilenceAnd
         TearDown();
     }
 }
+
+// The store never answers: the wait ends with one log line; a later purchase
+// is refused, with a line and the "try again later" message, until the store
+// answers the first one; then it is sold again. Inside the wait a refusal
+// tells the log only (the menus are off).
+TEST_F(PurchaseCycleTest, APurchaseAfterAnUnansweredOneIsRefusedAloudUntilTheStoreSettlesIt)
+{
+    const std::string texts = "T\t1\r\nH\r\n127\tPlease try again later.\r\n";
+    for (int settle : {1, 2, 3}) {
+        SCOPED_TRACE(settle);
+        SetUp();
+        Host.clearRecords();
+        Host.answer("MessageShow", "(Ljava/lang/String;)V", eng::HostValue());
+        G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 0);
+        ASSERT_TRUE(Start());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Start(&Seller_B));
+        EXPECT_TRUE(G.Purchase.Is_Waiting());
+        G.Purchase.Poll(&Seller_A, 61.f);
+        EXPECT_FALSE(G.Purchase.Is_Waiting());
+        EXPECT_TRUE(G.Purchase.Is_Pending());
+        EXPECT_FALSE(Start(&Seller_B));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "kzq: purchase: product 9 refused; product 9 still waits for the store\n"
+                  "kzq: purchase: no answer from the store for product 9 in 60 s; menus back\n"
+                  "kzq: purchase: product 9 refused; product 9 still waits for the store\n");
+        const auto told = Host.callsTo("MessageShow");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].args[0].s, "Please try again later.");
+        EXPECT_EQ(Purchases_Asked(), std::vector<int>{9});
+
+        Store_Says(settle);
+        G.Purchase.Poll(&Seller_A, 1.f / 60);
+        EXPECT_FALSE(G.Purchase.Is_Pending());
+        EXPECT_TRUE(Start(&Seller_B));
+        EXPECT_EQ(Purchases_Asked(), (std::vector<int>{9, 9}));
+    }
+}

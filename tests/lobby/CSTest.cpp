@@ -14,6 +14,7 @@
 #include "core/Game_Info.h"
 #include "core/host/Service_Settings.h"
 #include "core/ui/Ex_Menu.h"
+#include "core/ui/Sub_Menu.h"
 #include "platform/HttpTestServer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Sprite.h"
@@ -127,6 +128,19 @@ protected:
         Frames(60);
         Host->clearRecords();
         return &Lobby->m_Popup_Option;
+    }
+
+    // The options open, the lookup asked (its answer gold 500) and the back
+    // key pressed while it runs.
+    Popup_Option* Back_During_The_Lookup()
+    {
+        Serve(QUERY_NO_ID, 200, GOLD_500);
+        Popup_Option* o = Options();
+        if (!o)
+            return nullptr;
+        o->Callback_CS(nullptr);
+        Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
+        return o;
     }
 
     // Frames until every request is answered (the server runs on its own thread).
@@ -407,12 +421,9 @@ TEST_F(Lobby_CS, OkTurnsThePageAndOkCloseOrBackCloses)
 
 TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
 {
-    Serve(QUERY_NO_ID, 200, GOLD_500);
-    Popup_Option* o = Options();
+    Popup_Option* o = Back_During_The_Lookup();
     ASSERT_NE(o, nullptr);
-    o->Callback_CS(nullptr);
-    // the back key closes the waiting options and gives the lobby back
-    Lobby->onKeyReleased(static_cast<int>(eng::KeyCode::BACK), nullptr);
+    // the back key closed the waiting options and gave the lobby back
     EXPECT_FALSE(o->Get_Visible());
     EXPECT_TRUE(Lobby->Run);
 
@@ -427,6 +438,33 @@ TEST_F(Lobby_CS, AReplyAfterTheOptionsClosedStillOpensTheAnswer)
     EXPECT_FALSE(cs.Get_Visible());
     EXPECT_TRUE(o->Get_Visible());
     EXPECT_NEAR(Peek(o, Option_Peek::Panel)->getPositionY(), G.Win_Center.y, 0.01f);
+}
+
+// The back key during the lookup gave the lobby its input back; the answer
+// then came with its dim over a lobby whose buttons stayed live, and the
+// options it reopened on closing left them live too.
+TEST_F(Lobby_CS, AfterABackKeyDuringTheLookupTheAnswerAndTheReopenedOptionsHoldTheLobby)
+{
+    Popup_Option* o = Back_During_The_Lookup();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(Lobby->Run);
+    Drain();
+    Popup_CS& cs = Peek(o, Option_Peek::Popup_CS);
+    ASSERT_TRUE(cs.Get_Visible());
+    EXPECT_FALSE(Lobby->Run) << "under the answer's dim";
+    EXPECT_FALSE(Lobby->Btn_Menu->isEnabled());
+
+    cs.Callback_Close(nullptr);
+    Frames(60);
+    ASSERT_TRUE(o->Get_Visible());
+    EXPECT_FALSE(Lobby->Run) << "under the reopened options";
+    EXPECT_FALSE(Lobby->Btn_Menu->isEnabled());
+    EXPECT_FALSE(Lobby->UI_Layer->isVisible());
+    // closing them gives the lobby back
+    o->Callback_Close(nullptr);
+    EXPECT_TRUE(Lobby->Run);
+    EXPECT_TRUE(Lobby->Btn_Menu->isEnabled());
+    EXPECT_TRUE(Lobby->UI_Layer->isVisible());
 }
 
 } // namespace

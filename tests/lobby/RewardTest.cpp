@@ -326,6 +326,8 @@ TEST_F(Lobby_Rewards, TheStageResultDecidesWhatTheLobbyShows)
         {"a fail exit, offline", Game_Info::LAST_RESULT_FAIL_HOME, 4, 0, false, HIDDEN, false},
         {"a fail exit, the bag not due", Game_Info::LAST_RESULT_FAIL_HOME, 3, 0, true, HIDDEN, false},
         {"a retry", Game_Info::LAST_RESULT_RETRY, 3, 1, true, HIDDEN, true},
+        // it used to show without ever being touchable
+        {"a retry, the bag dropped before", Game_Info::LAST_RESULT_RETRY, 4, 1, true, IN_PLACE, true},
         {"a plain return", Game_Info::LAST_RESULT_NONE, 4, 1, true, IN_PLACE, false},
         {"an unknown result", 7, 4, 0, true, DROPS, false},
     };

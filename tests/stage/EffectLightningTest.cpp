@@ -505,6 +505,63 @@ TEST_F(Lightning, The83rdBoltTakesTheOldestSlotAndFreesItsTarget)
     EXPECT_TRUE(Bolt_At(0).Beam->isVisible()); // its own delay, not the old one's
 }
 
+// Nine colour bombs going off in one frame start nine balls while the eight
+// built at start all run: the ninth used to take over a running ball, whose
+// bomb then never burst and the board waited for ever. On the real scene,
+// frame by frame, every bomb goes and the board is back waiting for a move.
+TEST_F(Lightning, NineColourBombsInOneStartAllBurstAndTheBoardComesToRest)
+{
+    Write_Ball(Ball_Files::FIXTURE);
+    Fixture_Stage f;
+    // a goal out of reach: the stage plays on after the blasts
+    f.Goal(0, 1, 300).Header(4, 20, 3000);
+    // the bottom line all colour bombs, of the chequers' two colours in turn
+    std::vector<Cell_Put> bombs_line;
+    for (int row = 0; row < 9; ++row)
+        bombs_line.push_back({0, row, row % 2 ? "o@" : "y@"});
+    f.Area(0, Chequers(bombs_line));
+    for (int row = 0; row < 9; ++row)
+        f.Spawn(0, 8, row);
+    Scene = Playing(f);
+    ASSERT_NE(Scene, nullptr);
+    Board = Scene->Get_Stage();
+    std::vector<CBlock*> bombs;
+    for (int row = 0; row < 9; ++row)
+        bombs.push_back(Block(0, row));
+    for (CBlock* b : bombs) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(b->Get_Bomb(), SPECIAL_COLOR_BOMB);
+        b->Set_State(BLOCK_EXPLODE);
+    }
+    Board->Set_State(STAGE_RESOLVE);
+    Board->Set_Delay_Match_Run(0.05f);
+
+    int started = 0;
+    for (int i = 0; i < 20 && started < 9; ++i) {
+        Frame();
+        started = static_cast<int>(std::count_if(bombs.begin(), bombs.end(), [](CBlock* b) {
+            return b->Get_State() == BLOCK_COLOR_FIRE || b->Get_Effect_Lightning() == 1;
+        }));
+    }
+    ASSERT_EQ(started, 9) << "the nine fire together";
+    EXPECT_TRUE(Pool().CHK_Lightning());
+
+    int rest = -1;
+    for (int i = 0; i < 1200 && rest < 0; ++i) {
+        Frame();
+        if (Board->IsPlay())
+            rest = i;
+    }
+    EXPECT_GE(rest, 0) << "the board never came back to rest: state " << int(Board->Get_State());
+    EXPECT_FALSE(Pool().CHK_Lightning());
+    for (int col = 0; col < AREA_COLS; ++col)
+        for (int row = 0; row < AREA_ROWS; ++row)
+            if (CBlock* b = Block(col, row)) {
+                EXPECT_NE(b->Get_State(), BLOCK_COLOR_FIRE) << col << "," << row;
+                EXPECT_EQ(b->Get_Effect_Lightning(), 0) << col << "," << row;
+            }
+}
+
 // A ball without its start (a skeleton lacking "5sjewel_start", or no
 // skeleton files at all) has a start of 0: its bolts strike as they show,
 // and the ball still bursts and its bomb goes.

@@ -15,6 +15,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Touch.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "support/ScriptedHost.h"
 #include "support/stage/Scene_Stage_Peek.h"
 #include "support/stage/Stage_Test.h"
 
@@ -330,7 +331,8 @@ TEST_F(Scene_Frame, TapSkipsTheBonusRocketsAndTheFlight)
     EXPECT_EQ(scene->Get_Stage()->Get_Skip_Bonus_Bomb(), 0);
 }
 
-// The back key: nothing while loading or while a purchase waits; the first
+// The back key: nothing while loading or while a purchase waits inside its
+// minute (after it, the key is back though the purchase stays out); the first
 // popup in the order that takes it wins; with none, the pause popup is asked.
 TEST_F(Scene_Frame, BackKeyGoesToTheFirstPopupThatTakesItElseThePause)
 {
@@ -357,23 +359,37 @@ TEST_F(Scene_Frame, BackKeyGoesToTheFirstPopupThatTakesItElseThePause)
     {
         const char* Name;
         int Key;
+        float Purchase; // < 0: none; else the frame time it has waited
         int32_t IAB_Result;
         Neighbour_Double Stage_Neighbours::*Takes;
         std::vector<std::string> Asked;
     } cases[] = {
-        {"a purchase waits", 6, 0, nullptr, {}},
-        {"another key", 5, -1, nullptr, {}},
-        {"the continue popup takes it", 6, -1, &Stage_Neighbours::Continue, first(1)},
-        {"the success popup takes it", 6, -1, &Stage_Neighbours::Success, first(2)},
-        {"the wheel takes it", 6, -1, &Stage_Neighbours::Roulette, first(3)},
-        {"the fail popup takes it", 6, -1, &Stage_Neighbours::Fail, first(4)},
-        {"the hidden-area result takes it", 6, -1, &Stage_Neighbours::HA_Result, first(5)},
-        {"the hammer popup takes it", 6, -1, &Stage_Neighbours::Item_Use, first(6)},
-        {"none takes it", 6, -1, nullptr, none_took},
+        {"a purchase waits", 6, 1.f, 0, nullptr, {}},
+        // the store never answered: the menus came back, and so does the key
+        {"a purchase past its wait", 6, 61.f, 0, nullptr, none_took},
+        {"a store word with nothing pending", 6, -1.f, 0, nullptr, none_took},
+        {"another key", 5, -1.f, -1, nullptr, {}},
+        {"the continue popup takes it", 6, -1.f, -1, &Stage_Neighbours::Continue, first(1)},
+        {"the success popup takes it", 6, -1.f, -1, &Stage_Neighbours::Success, first(2)},
+        {"the wheel takes it", 6, -1.f, -1, &Stage_Neighbours::Roulette, first(3)},
+        {"the fail popup takes it", 6, -1.f, -1, &Stage_Neighbours::Fail, first(4)},
+        {"the hidden-area result takes it", 6, -1.f, -1, &Stage_Neighbours::HA_Result, first(5)},
+        {"the hammer popup takes it", 6, -1.f, -1, &Stage_Neighbours::Item_Use, first(6)},
+        {"none takes it", 6, -1.f, -1, nullptr, none_took},
     };
+    ScriptedHost host;
+    host.answer("purchaseIAB", "(I)V", eng::HostValue());
+    const int seller = 0;
     scene = Loaded();
     ASSERT_NE(scene, nullptr);
     for (const auto& c : cases) {
+        G.Purchase = Purchase_Cycle();
+        if (c.Purchase >= 0.f) {
+            testing::internal::CaptureStderr();
+            ASSERT_TRUE(G.Purchase.Start(&seller, PRODUCT_SUPER_PACKAGE, nullptr));
+            G.Purchase.Poll(&seller, c.Purchase);
+            testing::internal::GetCapturedStderr();
+        }
         g_Neighbours.Continue.Back_Key = g_Neighbours.Success.Back_Key = g_Neighbours.Roulette.Back_Key = false;
         g_Neighbours.Fail.Back_Key = g_Neighbours.HA_Result.Back_Key = g_Neighbours.Item_Use.Back_Key = false;
         if (c.Takes)

@@ -400,7 +400,7 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
             EXPECT_EQ(G.Info.Get_Item_Count(c.Hammer), 3);
             EXPECT_TRUE(Look(block) == before);
             EXPECT_TRUE(popup->Get_Visible());
-            EXPECT_TRUE(scene->Input_On);
+            EXPECT_FALSE(scene->Input_On) << "the band keeps the board's input";
             EXPECT_TRUE(Events().empty());
             EXPECT_TRUE(Host.cloudPairs().empty());
             EXPECT_EQ(popup->Get_Item_Use(), 0);
@@ -456,7 +456,7 @@ TEST_F(Item_Use, EachHammerTakesTheBlocksItMayHitAndLeavesThemAsItShould)
 
 // A tap outside the board, on a cell not in play or on a block the hammer
 // may not hit uses nothing: the band stays, and the next good tap hits.
-TEST_F(Item_Use, RejectedTapsUseNothingAndTheBandStays)
+TEST_F(Item_Use, RejectedTapsUseNothingTheBandStaysAndTheBoardTakesNoDragUnderIt)
 {
     Scene_Stage_Peek* scene = Play(Board_With(".", 4, 2));
     ASSERT_NE(scene, nullptr);
@@ -471,7 +471,12 @@ TEST_F(Item_Use, RejectedTapsUseNothingAndTheBandStays)
         Tap(scene, p);
         EXPECT_EQ(Until_Spent(0, 70), -1) << p.x << ", " << p.y;
         EXPECT_TRUE(popup->Get_Visible());
-        EXPECT_TRUE(scene->Input_On);
+        // the stage's input stays off under the band: a refused press is not
+        // the scene's, so a drag after it never reaches the board to swap
+        EXPECT_FALSE(scene->Input_On);
+        eng::Touch t;
+        t.setTouchInfo(0, p);
+        EXPECT_FALSE(scene->onTouchBegan(&t, nullptr)) << p.x << ", " << p.y;
         // still bobbing: no swing started
         EXPECT_EQ(Hammer_Sprite(popup, 0)->getNumberOfRunningActions(), 1);
     }
@@ -483,6 +488,9 @@ TEST_F(Item_Use, RejectedTapsUseNothingAndTheBandStays)
     Tap(scene, Cell(scene, MID_COL, MID_ROW));
     EXPECT_NEAR(Until_Spent(0), 48, 1);
     EXPECT_NE(Saved("Game.txt"), saved);
+    Frames(120);
+    EXPECT_FALSE(popup->Get_Visible());
+    EXPECT_TRUE(scene->Input_On) << "the band gone, the board takes moves again";
 }
 
 // With the last hammer of a kind the hit hides its badge; the next press of

@@ -58,11 +58,11 @@ void Effect_Lightning::Init_Effect_Lightning(eng::Node* layer, Stage* stage, Eff
     m_Frames = &eng::SpriteFrameCache::getInstance();
     m_Stage = stage;
     m_Arrow = arrow;
-    m_Ball_Index.Turn_Reset();
+    m_Ball_Next = 0;
     m_Bolt_Index.Turn_Reset();
     m_Start_Duration = 0;
-    for (Ball& b : m_Ball)
-        b = Ball();
+    m_Layer = layer;
+    m_Ball.assign(BALLS, Ball());
     for (Bolt& b : m_Bolt)
         b = Bolt();
     // without a parent the nodes would belong to nobody: the pool stays idle
@@ -92,7 +92,7 @@ uint8_t Effect_Lightning::Set_Effect_Core(CBlock* block)
     if (!m_Stage || !block)
         return 0;
     block->Set_Effect_Lightning(1);
-    const int slot = m_Ball_Index.Get();
+    const int slot = Free_Ball();
     Ball& ball = m_Ball[slot];
     const float x = block->Get_Pos_X(), y = block->Get_Pos_Y();
     for (eng::SkeletonAnimation* s : {ball.Start, ball.End})
@@ -109,7 +109,7 @@ uint8_t Effect_Lightning::Set_Effect_Core(CBlock* block)
     const uint8_t gold = m_Stage->Bomb_Collision_Spark(slot, SPREAD, x, y, block);
     ball.Bomb = block;
     ball.Gold = gold;
-    m_Ball_Index.Next();
+    m_Ball_Next = (slot + 1) % static_cast<int>(m_Ball.size());
     return gold;
 }
 
@@ -149,7 +149,7 @@ void Effect_Lightning::Process(float dt)
 {
     if (!m_Stage)
         return;
-    for (int i = 0; i < BALLS; ++i) {
+    for (int i = 0; i < static_cast<int>(m_Ball.size()); ++i) {
         Ball& ball = m_Ball[i];
         if (!ball.Running)
             continue;
@@ -214,6 +214,22 @@ bool Effect_Lightning::CHK_Lightning()
         if (bolt.Spark && bolt.Spark->isVisible())
             return true;
     return false;
+}
+
+int Effect_Lightning::Free_Ball()
+{
+    const int n = static_cast<int>(m_Ball.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = (m_Ball_Next + k) % n;
+        if (!m_Ball[i].Running)
+            return i;
+    }
+    // every ball is starting: a ball taken over would never burst its bomb
+    Ball grown;
+    grown.Start = Ball_Skeleton(m_Layer);
+    grown.End = Ball_Skeleton(m_Layer);
+    m_Ball.push_back(grown);
+    return n;
 }
 
 void Effect_Lightning::Burst(Ball& ball)

@@ -2,8 +2,10 @@
 // The colour bomb going off: a colour ball on the bomb and one bolt to every
 // block of its colour, striking together when the ball's start ends. The
 // board picks the targets; this pool times, draws and changes them. On the
-// board's temporary layer (board positions).
+// board's temporary layer (board positions). The balls grow past the eight
+// built at start when more are starting at once, so every bomb bursts.
 #include <cstdint>
+#include <vector>
 
 #include "core/ui/Effect_Ring.h"
 #include "platform/scene/Layer.h"
@@ -22,7 +24,7 @@ class Stage;
 class Effect_Lightning : public eng::Layer
 {
 public:
-    static constexpr int BALLS = 8;
+    static constexpr int BALLS = 8; // built at start
     static constexpr int BOLTS = 82;
 
     // One colour ball: two "55block" skeletons, its bomb and its gold mark.
@@ -68,6 +70,9 @@ public:
     bool CHK_Lightning();
 
 protected:
+    // The slot for a new ball: the ring's when it is free, else the next
+    // free one, else a new ball.
+    int Free_Ball();
     void Burst(Ball& ball);
     void Strike(Bolt& bolt, int& fired);
     bool Beam_Shows(const Bolt& bolt) const;
@@ -76,8 +81,9 @@ protected:
     eng::SpriteFrameCache* m_Frames = nullptr;
     Stage* m_Stage = nullptr;
     Effect_Arrow* m_Arrow = nullptr;
-    Ball m_Ball[BALLS];
-    Ring_Index<BALLS> m_Ball_Index;
+    eng::Node* m_Layer = nullptr;
+    std::vector<Ball> m_Ball;
+    int m_Ball_Next = 0;
     // The length of "5sjewel_start", taken at every colour-ball start.
     float m_Start_Duration = 0;
     Bolt m_Bolt[BOLTS];
