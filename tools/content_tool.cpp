@@ -163,6 +163,7 @@ const Player_Key PLAYER_KEYS[] = {
     {"select", Player_Key::Kind::Number, 0, 999, "the selected stage, 0-999"},
     {"gold", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "gold"},
     {"hearts", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "hearts"},
+    {"keys", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "hidden-area keys"},
     {"heart_time", Player_Key::Kind::Time, 0, 0, "when the next heart's refill started, never after now"},
     {"first_run", Player_Key::Kind::Number, 0, 1, "1: the next start is the first ever (the opening story)"},
     {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
@@ -229,8 +230,8 @@ void Print_Player()
     const bool attendance_file = std::filesystem::exists(g_Get_File_Path("Attandance.txt"));
     if (attendance_file)
         info.Load_Attendance();
-    std::printf("stage=%d\nselect=%d\ngold=%d\nhearts=%d\nheart_time=%s\nfirst_run=%d\nattendance=%d\n",
-                info.Get_Stage(), info.Get_Stage_Select(), info.Get_Jewel(), info.Get_Heart(),
+    std::printf("stage=%d\nselect=%d\ngold=%d\nhearts=%d\nkeys=%d\nheart_time=%s\nfirst_run=%d\nattendance=%d\n",
+                info.Get_Stage(), info.Get_Stage_Select(), info.Get_Jewel(), info.Get_Heart(), info.Get_Key(),
                 Time_Text(info.Heart_Time).c_str(), First_Run_Marker() ? 0 : 1,
                 attendance_file && info.Get_Attendance_Able() == 0 ? 1 : 0);
     // read only: the star box's stars, all stars won, and each won stage's (1-based) stars
@@ -332,6 +333,9 @@ int Player(int argc, char** argv)
             game = true;
         } else if (name == "hearts") {
             info.Set_Heart(v);
+            game = true;
+        } else if (name == "keys") {
+            info.Set_Key(v);
             game = true;
         } else if (name == "heart_time") {
             info.Heart_Time = value;

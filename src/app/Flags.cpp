@@ -112,6 +112,9 @@ const Flag kFlags[] = {
            "seed the random numbers once the boot has handed over, and again before --stage starts"),
     Folder("overlay", "DIR", &Flags::overlayDir,
            "a folder laid out like the content root, searched before it for every content file"),
+    Number(
+        "kill-at-save", "N", &Flags::killAtSave, 1, 100000,
+        "the process kills itself once its Nth file is saved, as a power cut would (saves are counted with --verbose)"),
     Date("date", "YYYY-MM-DD[THH:MM]", &Flags::date,
          "with --headless: the virtual clock starts at this local time (00:00 without one), so runs repeat any day"),
 };

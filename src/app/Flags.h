@@ -17,6 +17,7 @@ struct Flags
     bool cancelAds = false; // desktop host: rewarded ads end cancelled
     int frames = -1;        // headless: frames to run, -1 = until the game ends
     int stage = 0;          // the stage to start once the boot has handed over, 0 = none
+    int killAtSave = 0;     // kill the process once this many files are saved, 0 = never
     int seed = -1;          // seeds the random numbers after the boot, -1 = the boot's own seed
     long long date = -1;    // headless: the virtual clock's start, seconds since the epoch; -1 = its own
     std::string dataDir;    // writable directory, "" = the XDG default

@@ -21,6 +21,7 @@
 #include "platform/render/RenderSetup.h"
 #include "platform/text/FontSet.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -156,6 +157,15 @@ int main(int argc, char** argv)
     hostOptions.cancelAds = flags.cancelAds;
     eng::DesktopHost host(hostOptions);
     host.start();
+
+    // A kill between two saves, for the tests that look at what a kill leaves.
+    if (flags.killAtSave > 0)
+        files->setSavedHook([left = flags.killAtSave](const std::string& path) mutable {
+            if (--left == 0) {
+                eng::log(LogLevel::Error, "killed once %s was saved", path.c_str());
+                std::raise(SIGKILL);
+            }
+        });
 
     StageLaunch launch(flags.stage, flags.seed);
     launch.attach();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct DR_TUTORIAL_INFO
 // Game_Info_Parts.cpp   costume parts: catalogue, pick groups, owned and worn parts, tickets
 // Game_Info_Cloud.cpp   cloud backup and restore
 // Game_Info_Map.cpp     the loaded stage map
+// Game_Info_Reward.cpp  what a won stage earns, granted and saved at once
 class PN_Packet;
 
 class Game_Info
@@ -272,6 +274,35 @@ public:
     void Set_Grand_Father_MSG(int v) { Grand_Father_MSG = v; }
     int Get_Grand_Father_MSG();
 
+    // ==== what a won stage earns ====
+    // Granted at the stage's end all at once and written in one save, so a
+    // kill leaves all of it or none; the success popup and the lobby's star
+    // box only show it. Each reward is one entry of the table in
+    // Game_Info_Reward.cpp.
+    struct Won_Reward
+    {
+        int32_t Stage = -1;      // the stage won (its selection then), -1 none
+        int32_t Gold_Base = 0;   // the success popup's first figure
+        int32_t Gold_Streak = 0; // after the winning streak
+        int32_t Gold = 0;        // the whole gold, the booster box's bonus in
+        int32_t Gold_Before = 0; // the gold before it
+        int32_t Stars = 0;       // stars credited to the star box
+        int32_t Star_Before = 0; // the box before them
+    };
+    // False when the save failed (the reward stays granted in memory).
+    bool Grant_Won_Stage();
+    const Won_Reward& Get_Won_Reward() const { return Won; }
+    void Set_Won_Reward(const Won_Reward& won) { Won = won; }
+
+    // A player file is written only once it was read in this run (a loader
+    // that found none starts it new): a save before that would put defaults
+    // over the player's, and is refused with one log line naming the file.
+    static const char* const Player_Files[];
+    static const size_t Player_File_Count;
+    void Mark_File_Read(const char* name);
+    bool File_Was_Read(const char* name) const;
+    bool Write_Player_File(const char* name, const std::string& bytes);
+
     // The bytes of Game.txt as they would be written now, and the reader of them.
     std::string Game_File_Bytes();
     void Read_Game_File(const std::string& data);
@@ -504,6 +535,8 @@ public:
     };
 
 private:
+    std::set<std::string> m_Files_Read;
+    Won_Reward Won;
     void Alloc_Social();
     void Host_Report_Stage();
     void Cloud_Send(Cloud_Op op);

@@ -278,7 +278,7 @@ void Game_Info::Read_Parts_File(const std::string& data)
 
 bool Game_Info::Save_Parts()
 {
-    bool ok = Write_Save_File(g_Get_File_Path("Parts.txt"), Parts_File_Bytes());
+    bool ok = Write_Player_File("Parts.txt", Parts_File_Bytes());
     if (ok)
         Save_Save_Count();
     if (isOnlineJNI())

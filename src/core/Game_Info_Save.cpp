@@ -5,6 +5,7 @@
 #include "core/host/JNI_Bridge.h"
 #include "core/Save_Bytes.h"
 #include "core/_G.h"
+#include "platform/base/Log.h"
 
 #include "platform/base/Log.h"
 
@@ -35,6 +36,61 @@ bool Save_File(const char* name, const Byte_Writer& w)
 }
 
 } // namespace
+
+// ---- the door every player file is written through
+
+const char* const Game_Info::Player_Files[] = {"Game.txt",
+                                               "Save_Count.txt",
+                                               "Age.txt",
+                                               "DBT.txt",
+                                               "KEY.txt",
+                                               "HEART.txt",
+                                               "Attandance.txt",
+                                               "Bonus.txt",
+                                               "Shop_Once_Info.txt",
+                                               "Event.txt",
+                                               "CHK_Continue.txt",
+                                               "Gift.txt",
+                                               "PO.txt",
+                                               "Special_Bonus.txt",
+                                               "DR_TUTORIAL.txt",
+                                               "Level.txt",
+                                               "Free_Gold.txt",
+                                               "GP_Appear.txt",
+                                               "RB.txt",
+                                               "Nick.txt",
+                                               "Story_Info.txt",
+                                               "New_Info.txt",
+                                               "New_Sub_Info.txt",
+                                               "HA.txt",
+                                               "HA_Item_Appear.txt",
+                                               "Msg.txt",
+                                               "Rank_World.txt",
+                                               "Rank_Country.txt",
+                                               "Once_Info.txt",
+                                               "Only_Info.txt",
+                                               "Parts.txt"};
+const size_t Game_Info::Player_File_Count = sizeof(Player_Files) / sizeof(Player_Files[0]);
+
+void Game_Info::Mark_File_Read(const char* name)
+{
+    m_Files_Read.insert(name);
+}
+
+bool Game_Info::File_Was_Read(const char* name) const
+{
+    return m_Files_Read.count(name) != 0;
+}
+
+bool Game_Info::Write_Player_File(const char* name, const std::string& bytes)
+{
+    if (!File_Was_Read(name)) {
+        eng::log(eng::LogLevel::Error, "%s was not read in this run: its save is refused, the file stays as it was",
+                 name);
+        return false;
+    }
+    return Write_Save_File(g_Get_File_Path(name), bytes);
+}
 
 // ---- Game.txt: 561 bytes, the masked fields as held
 
@@ -75,7 +131,7 @@ void Game_Info::Read_Game_File(const std::string& data)
 
 bool Game_Info::Save(bool cloud, bool count)
 {
-    if (!Write_Save_File(g_Get_File_Path("Game.txt"), Game_File_Bytes()))
+    if (!Write_Player_File("Game.txt", Game_File_Bytes()))
         return false;
     if (cloud && count)
         Save_Save_Count();
@@ -153,6 +209,7 @@ void Game_Info::Load_Age()
 {
     // the start-up age gate always sees 99, whatever the file holds
     Age = 99;
+    Mark_File_Read("Age.txt");
 }
 
 // ---- Gift.txt: the code text, zero-terminated in 16 bytes

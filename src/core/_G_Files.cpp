@@ -136,11 +136,13 @@ void _G::Save_AD()
 
 bool Load_Player_File(const char* name, std::string& out)
 {
+    G.Info.Mark_File_Read(name);
     return Read_Save_File(g_Get_File_Path(name), out);
 }
 
 bool Load_Player_File(const char* name, std::string& out, size_t need)
 {
+    G.Info.Mark_File_Read(name);
     return Read_Save_File(g_Get_File_Path(name), out, need);
 }
 
@@ -151,7 +153,7 @@ bool Player_File_Cut_Short(const char* name, const std::string& data, size_t nee
 
 bool Save_Player_File(const char* name, const Byte_Writer& w)
 {
-    return Write_Save_File(g_Get_File_Path(name), w.Bytes());
+    return G.Info.Write_Player_File(name, w.Bytes());
 }
 
 std::string Edit_File_Tool_Path()

@@ -108,6 +108,15 @@ int32_t Rank_Point(int64_t stage, int64_t stars)
     return p > INT32_MAX ? INT32_MAX : p < INT32_MIN ? INT32_MIN : static_cast<int32_t>(p);
 }
 
+// What the star box shows: after a win, what it held before the stage's end
+// credited the stars that are still to fly in.
+int32_t Stars_Shown()
+{
+    const Game_Info& info = G.Info;
+    return info.Get_Last_Stage_Result() == Game_Info::LAST_RESULT_WON ? info.Get_Won_Reward().Star_Before
+                                                                      : info.Get_Star();
+}
+
 } // namespace
 
 // ---- loading ----
@@ -132,7 +141,7 @@ void Scene_Main::Load_Star_Box()
     Star_Gauge.Init_Gage_Star(UI_Layer);
     Star_Gauge.Set_Position(36.f, start.y + height * 1.55f);
     Star_Gauge.Set_Max(float(G.Edit.Box_Open_Star));
-    Star_Gauge.Set_Current(float(G.Info.Get_Star()));
+    Star_Gauge.Set_Current(float(Stars_Shown()));
 
     const eng::Vec2 bag(G.Win_Size.width - 150.f, start.y + height * 1.2f);
     Gold_Bag = eng::SkeletonAnimation::createWithJsonFile("moneybag01.json", "moneybag01.atlas");
@@ -170,13 +179,11 @@ void Scene_Main::Stage_Result()
         VCB_Pop_Skip = 1;
         Menu_Hold = 1;
         Set_Run(false);
-        // A won stage earns one to three stars; the box holds no more than
-        // its price, but every earned star still flies.
-        int32_t n = G.Info.Get_Star_Count();
-        n = n > 3 ? 3 : n;
-        Star_Shown = G.Info.Get_Star();
-        G.Info.Set_Star(Star_Shown + n);
-        G.Info.Save(false, true);
+        // The stage's end credited its stars to the box (no more than its
+        // price, but every earned star still flies): they fly in from there.
+        const Game_Info::Won_Reward& won = G.Info.Get_Won_Reward();
+        const int32_t n = won.Stars;
+        Star_Shown = won.Star_Before;
         if (n > 0)
             Star_Fly_In(n);
         else
@@ -419,7 +426,7 @@ void Scene_Main::Callback_Gold_Add_Fin(eng::Node*)
 
 const char* Scene_Main::Star_Box_Idle() const
 {
-    return G.Info.Get_Star() < G.Edit.Box_Open_Star ? "starbox_s01" : "starbox_s02";
+    return Stars_Shown() < G.Edit.Box_Open_Star ? "starbox_s01" : "starbox_s02";
 }
 
 eng::Vec2 Scene_Main::Star_Box_Point() const

@@ -19,13 +19,6 @@ const int32_t OVERLAY_Z = 1000;
 const int32_t STAR_Z = 100;
 const uint8_t OVERLAY_OPACITY = 150;
 
-// The star table holds the stages below this index.
-const int32_t STAR_TABLE_SIZE = 500;
-// Past these the progress no longer moves: the last stage, and the first
-// time-machine stage once it was won.
-const int32_t LAST_STAGE_INDEX = 999;
-const int32_t LAST_COUNTED_PROGRESS = 500;
-
 // How a continue's extra moves fly in.
 const float REFILL_JUMP_HEIGHT = 200.f;
 
@@ -230,21 +223,8 @@ void Scene_Stage::Success_Jump_End()
 
 void Scene_Stage::Progress_Update()
 {
-    Game_Info& info = G.Info;
-    const int32_t s = info.Get_Stage_Select();
-    const int32_t p = info.Get_Stage();
-    if (s > LAST_STAGE_INDEX || p > LAST_COUNTED_PROGRESS)
-        return;
-    // Better stars only. A hidden-area stage is not the main stage selected
-    // in the lobby: its stars are not that stage's.
-    const bool hidden_area = In_Hidden_Area();
-    const uint8_t c = info.Get_Star_Count();
-    if (!hidden_area && s >= 0 && s < STAR_TABLE_SIZE && info.Get_Stage_Star(static_cast<uint16_t>(s)) < c)
-        info.Set_Stage_Star(static_cast<uint16_t>(s), c);
-    if (hidden_area)
-        return;
-    info.Set_Stage_Select(s + 1);
-    info.Set_Stage(info.Get_Stage_Select());
-    if (!info.Save(false, true))
-        eng::log(eng::LogLevel::Error, "stage %d was won, but the progress could not be saved", s + 1);
+    // The whole reward at once, in one save; the popups after only show it.
+    if (!G.Info.Grant_Won_Stage())
+        eng::log(eng::LogLevel::Error, "stage %d was won, but the progress could not be saved",
+                 G.Info.Get_Won_Reward().Stage + 1);
 }

@@ -273,7 +273,9 @@ void Popup_Success::Grant_Rewards()
     Game_Info& info = G.Info;
     info.Set_GP_Appear(info.Get_GP_Appear() + 1);
     info.Save_GP_Appear();
-    info.Set_Gold_Count(BASE_REWARD);
+    // The stage's end granted the gold already; the popup counts it up.
+    const Game_Info::Won_Reward& won = info.Get_Won_Reward();
+    info.Set_Gold_Count(won.Gold_Base);
     const int32_t progress = info.Get_Stage();
     if (progress == 200 || progress == 300 || progress == 400) {
         if (const CR_Reward_Info* record = info.Get_CR_REWARD_INFO(progress / 100 - 2)) {
@@ -282,12 +284,10 @@ void Popup_Success::Grant_Rewards()
             info.Save_Parts();
         }
     }
-    // The batch before the reward: the full save below carries the new gold.
-    Gold_Batch();
+    // The batch with the gold before the reward: the full save below carries the new gold.
+    Gold_Batch(won.Gold_Before);
     Build_Panel();
-    if (info.Get_VCB_Frame())
-        info.Set_Gold_Count(info.Get_Gold_Count() * info.Get_Victory_Combo_Bonus());
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count());
+    info.Set_Gold_Count(won.Gold_Streak);
     info.Set_Victory_Combo_Bonus(info.Get_Victory_Combo_Bonus() + 1);
     info.Save(true, true);
 }
@@ -559,14 +559,9 @@ void Popup_Success::Callback_Box_Bonus()
         return;
     Once_Box = 1;
     m_Booster_Bonus = 0;
-    // Result 4 pays twenty times and result 5 ten, whatever their pictures read.
+    // The stage's end granted the box's bonus with the rest: it shows now.
     const bool small = result == BOX_GOLD_SMALL;
-    const int32_t factor = small ? 20 : 10;
-    Game_Info& info = G.Info;
-    const int32_t before = info.Get_Gold_Count();
-    info.Set_Gold_Count(before * factor);
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count() - before);
-    info.Save(false, true);
+    G.Info.Set_Gold_Count(G.Info.Get_Won_Reward().Gold);
 
     eng::Sprite* picture =
         eng::Sprite::createWithSpriteFrameName(small ? "block_gold_5_time.png" : "block_gold_10_time.png");
@@ -669,13 +664,12 @@ void Popup_Success::AD_Answered(bool granted)
     info.Save(true, true);
     m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_AD_Button->setVisible(false);
-    Gold_Batch();
+    Gold_Batch(info.Get_Jewel());
 }
 
-void Popup_Success::Gold_Batch()
+void Popup_Success::Gold_Batch(int32_t gold)
 {
-    Game_Info& info = G.Info;
     Cloud_Batch batch;
-    batch.Add("Save_Count", info.Get_Save_Count());
-    batch.Add("Gold", info.Get_Jewel());
+    batch.Add("Save_Count", G.Info.Get_Save_Count());
+    batch.Add("Gold", gold);
 }

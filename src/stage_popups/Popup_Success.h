@@ -79,7 +79,7 @@ protected:
     // What the gold number ends on: the reward, twice it once the ad paid.
     int32_t Gold_Shown() const;
     void AD_Answered(bool granted);
-    void Gold_Batch();
+    void Gold_Batch(int32_t gold);
 
     // Members in the order the popup is built. Engine nodes are non-owning
     // pointers, null until they are made.

@@ -82,15 +82,17 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     const std::string now = " --date 2026-03-02T10:00 ";
     std::string err;
     ASSERT_EQ(
-        Run_Tool(dir,
-                 "player" + now + "'" + data +
-                     "' stage=41 select=40 gold=1234 hearts=2 heart_time=2026-03-02T09:45 first_run=0 attendance=1",
-                 err),
+        Run_Tool(
+            dir,
+            "player" + now + "'" + data +
+                "' stage=41 select=40 gold=1234 hearts=2 keys=3 heart_time=2026-03-02T09:45 first_run=0 attendance=1",
+            err),
         0)
         << err;
     EXPECT_EQ(err, "");
-    const std::string written = "stage=41\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-                                "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n";
+    const std::string written =
+        "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
+        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
     // the game's own readers see the same, on the same day
@@ -106,6 +108,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(G.Info.Get_Stage_Select(), 40);
     EXPECT_EQ(G.Info.Get_Jewel(), 1234);
     EXPECT_EQ(G.Info.Get_Heart(), 2);
+    EXPECT_EQ(G.Info.Get_Key(), 3);
     EXPECT_EQ(G.Info.Heart_Time, at - 15 * 60);
     EXPECT_EQ(G.Info.Get_Attendance_Able(), 0);
     EXPECT_FALSE(G.Info.CHK_Once());
@@ -115,8 +118,9 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"), written);
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
-    EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-                                   "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
+    EXPECT_EQ(dir.read("out.txt"),
+              "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
+              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
 
     // refused: nothing written, the key named
     const struct
@@ -145,7 +149,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         EXPECT_FALSE(std::filesystem::exists(fresh));
         EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' " + r.Args, err), r.Rc);
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
-        EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nheart_time=2026-03-02T09:45\n"
+        EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
                                        "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);

@@ -75,7 +75,7 @@ TEST(Reset_G, EveryFieldIsBackAtItsStartValueWhateverATestLeftInIt)
 {
     static_assert(sizeof(_G) % sizeof(uint64_t) == 0, "G is compared word by word");
     Dirty_G();
-    Reset_G();
+    Reset_G(false);
 
     // Two fresh copies differ only in the words that hold their own heap
     // addresses; G must match them in every other word and hold an address

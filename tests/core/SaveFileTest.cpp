@@ -1,5 +1,6 @@
 #include "Core_Test.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -366,6 +367,36 @@ TEST_F(SaveFiles, ABoosterBoxCountOutOfRangeIsHeldAndSaid)
                       log.find("random boosters; held to 0-999999999\n") != std::string::npos,
                   c.Said)
             << log;
+    }
+}
+
+// A save that comes before its file was read in the run (a lobby's timer
+// ahead of the boot's loading) would put the defaults over the player's file:
+// refused, one line naming the file, the file as it was. Once its loader has
+// run, even finding no file, the same save goes through.
+TEST_F(SaveFiles, AFileNotReadInThisRunIsNotWrittenOver)
+{
+    for (const Save_Case& c : Cases()) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, "the player's");
+        Reset_G(false);
+        c.fill(G.Info);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.save(G.Info));
+        const std::string err = testing::internal::GetCapturedStderr();
+        // one line a file (New_Info.txt's save writes New_Sub_Info.txt too)
+        EXPECT_EQ(err.find(std::string("kzq: ") + c.file +
+                           " was not read in this run: its save is refused, the file stays as it was\n"),
+                  0u)
+            << err;
+        EXPECT_EQ(Read(c.file), "the player's");
+
+        std::filesystem::remove(Path(c.file));
+        Reset_G(false);
+        c.load(G.Info);
+        c.fill(G.Info);
+        EXPECT_TRUE(c.save(G.Info));
+        EXPECT_EQ(Read(c.file).size(), c.size);
     }
 }
 

@@ -104,6 +104,19 @@ protected:
         return out;
     }
 
+    // A lobby after a won stage: the stage's end has put its stars in the
+    // box, the hand-over record says from what.
+    static void Won_Stage(int before, int earned)
+    {
+        Game_Info::Won_Reward won;
+        won.Stars = std::min(earned, 3);
+        won.Star_Before = before;
+        G.Info.Set_Star(before + won.Stars);
+        G.Info.Set_Star_Count(uint8_t(earned));
+        G.Info.Set_Won_Reward(won);
+        G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
+    }
+
     // The star count as Game.txt keeps it: the fifth int, masked.
     std::string Saved_Stars() { return Saved("Game.txt").substr(16, 4); }
 
@@ -185,14 +198,13 @@ TEST_F(Lobby_Rewards, TheStarsOfAWonStageFlyIntoTheBoxOneByOne)
     for (const auto& row : rows) {
         const std::string what = std::to_string(row.Earned) + " stars from " + std::to_string(row.Before);
         Next_Case();
-        G.Info.Set_Star(row.Before);
-        G.Info.Set_Star_Count(uint8_t(row.Earned));
-        G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
+        Won_Stage(row.Before, row.Earned);
         Scene_Main* lobby = Loaded();
         ASSERT_NE(lobby, nullptr);
         EXPECT_EQ(G.Info.Get_Last_Stage_Result(), Game_Info::LAST_RESULT_NONE) << what;
+        // the stage's end saved them: the lobby only shows them
         EXPECT_EQ(G.Info.Get_Star(), row.After) << what;
-        EXPECT_EQ(Saved_Stars(), Little_Endian({row.After ^ 0x3C})) << what;
+        EXPECT_FALSE(std::filesystem::exists(Data() + "/Game.txt")) << what;
         EXPECT_EQ(Text_Of(lobby->Font_Stage), "Stage 5") << what;
 
         Host->clearRecords();
@@ -259,9 +271,7 @@ TEST_F(Lobby_Rewards, TheStartButtonMovesOnAndTheBatchFollowsTheStars)
         Next_Case();
         G.Info.Set_Level(537);
         G.Info.Set_TM_Select(row.Era);
-        G.Info.Set_Star(4);
-        G.Info.Set_Star_Count(2);
-        G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
+        Won_Stage(4, 2);
         Scene_Main* lobby = Loaded();
         ASSERT_NE(lobby, nullptr);
         Host->clearRecords();
@@ -282,8 +292,7 @@ TEST_F(Lobby_Rewards, AfterTheStarsTheCalendarOrTheStreakButton)
 {
     // The calendar waits for a lobby that came from the success popup.
     G.Info.Set_Attendance_Once(1);
-    G.Info.Set_Star_Count(1);
-    G.Info.Set_Last_Stage_Result(Game_Info::LAST_RESULT_WON);
+    Won_Stage(0, 1);
     Scene_Main* lobby = Loaded();
     ASSERT_NE(lobby, nullptr);
     Frames(300);

@@ -255,7 +255,8 @@ TEST_F(Scene_Result, EveryResultHidesOpensItsStepAndLocksTheInput)
 
 // A won stage's stars only rise and only in the star table, selection and
 // progress move on outside the hidden area while the progress is at most 500
-// and the index at most 999, and Game.txt holds them (once) before the next
+// and the index at most 999 (a replay's selection follows it, the progress
+// never goes back), and Game.txt holds them (once) before the next
 // popup opens 0.3 s later: the wheel in the hidden area, the milestone reward
 // when it has something to show, else the success popup.
 TEST_F(Scene_Result, AWinStoresItsProgressAndOpensTheNextPopupLater)
@@ -309,6 +310,18 @@ TEST_F(Scene_Result, AWinStoresItsProgressAndOpensTheNextPopupLater)
          true,
          {"Popup_Bag_CR::Set_Visible(1)", "Popup_Success::Set_Visible(1)"}},
         {"a hidden-area stage", 41, 41, 3, 1, 3, false, 41, 41, 1, false, {"Popup_Roulette::Set_Visible(1)"}},
+        {"a replay of 5 at progress 41 keeps the progress",
+         4,
+         41,
+         -1,
+         1,
+         3,
+         false,
+         5,
+         41,
+         3,
+         true,
+         {"Popup_Bag_CR::Set_Visible(1)", "Popup_Success::Set_Visible(1)"}},
         {"the first time-machine win",
          650,
          500,
@@ -333,7 +346,7 @@ TEST_F(Scene_Result, AWinStoresItsProgressAndOpensTheNextPopupLater)
          0,
          true,
          {"Popup_Bag_CR::Set_Visible(1)", "Popup_Success::Set_Visible(1)"}},
-        {"a time-machine win at progress 600",
+        {"a time-machine win at progress 600 (its gold still saved)",
          650,
          600,
          -1,
@@ -343,9 +356,9 @@ TEST_F(Scene_Result, AWinStoresItsProgressAndOpensTheNextPopupLater)
          650,
          600,
          0,
-         false,
+         true,
          {"Popup_Bag_CR::Set_Visible(1)", "Popup_Success::Set_Visible(1)"}},
-        {"index 1000",
+        {"index 1000 (its gold still saved)",
          1000,
          41,
          -1,
@@ -355,7 +368,7 @@ TEST_F(Scene_Result, AWinStoresItsProgressAndOpensTheNextPopupLater)
          1000,
          41,
          0,
-         false,
+         true,
          {"Popup_Bag_CR::Set_Visible(1)", "Popup_Success::Set_Visible(1)"}},
     };
     for (const Case& c : cases) {

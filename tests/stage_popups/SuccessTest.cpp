@@ -291,7 +291,9 @@ protected:
 } // namespace
 
 // The reward by streak, box result and the doubling ad: how the gold rises
-// and what the gold number ends on; the streak goes one up, at most to 5.
+// (the stage's end grants it whole, the box's bonus in, so a kill cannot
+// leave a part; the ad's double is a save of its own) and what the gold
+// number ends on; the streak goes one up, at most to 5.
 TEST_F(Success, TheRewardFollowsTheStreakTheBoxAndTheAd)
 {
     struct Case
@@ -303,9 +305,9 @@ TEST_F(Success, TheRewardFollowsTheStreakTheBoxAndTheAd)
         int32_t Shown, Streak_After;
     } cases[] = {
         {"a first win", 1, -1, false, {20}, 20, 2},
-        {"streak 3 and the small gold", 3, 4, false, {60, 1140}, 1200, 4},
-        {"streak 3, the small gold and the ad", 3, 4, true, {60, 1140, 1200}, 2400, 4},
-        {"the big gold", 1, 5, false, {20, 180}, 200, 2},
+        {"streak 3 and the small gold", 3, 4, false, {1200}, 1200, 4},
+        {"streak 3, the small gold and the ad", 3, 4, true, {1200, 1200}, 2400, 4},
+        {"the big gold", 1, 5, false, {200}, 200, 2},
         {"streak 5 stays 5", 5, -1, false, {100}, 100, 5},
         {"a rocket from the box", 1, 0, false, {20}, 20, 2},
         {"a bomb", 1, 1, false, {20}, 20, 2},
@@ -393,7 +395,8 @@ TEST_F(Success, TheSkipTapSetsEverythingAndTheBoxBonusRunsOnce)
         // a second tap and the rest of the entry change nothing
         Tap(scene, eng::Vec2(360.f, 640.f));
         Watch(600);
-        EXPECT_EQ(Gold_Steps, (std::vector<int32_t>{60, 1140}));
+        // the gold came whole with the stage's end; the box's bonus only shows
+        EXPECT_EQ(Gold_Steps, (std::vector<int32_t>{1200}));
         EXPECT_EQ(Gold_Number(scene), 1200);
         EXPECT_EQ(Effect_Plays("SOUND_LEVELUP.wav"), 1);
         EXPECT_EQ(Avatar_Shown(scene), 1);

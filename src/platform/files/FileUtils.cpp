@@ -167,6 +167,7 @@ void FileUtils::reset()
     searchPaths_ = {"Images"};
     writableOverride_.clear();
     writablePath_.clear();
+    savedHook_ = nullptr;
 }
 
 void FileUtils::setContentRoot(const std::string& root)
@@ -470,6 +471,8 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
     if (!file.commit())
         return failed(file.error());
     log(LogLevel::Info, "saved %s (%zu bytes)", path.c_str(), size);
+    if (savedHook_)
+        savedHook_(path);
     return true;
 }
 

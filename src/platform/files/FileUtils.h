@@ -65,6 +65,8 @@ public:
     bool writeFileAtomically(const std::string& path, const void* data, size_t size, const WriteFn& write = WriteFn());
     bool writeFileAtomically(const std::string& path, const std::string& bytes);
     bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Called with the path of each file saved, once it stands whole; none by default.
+    void setSavedHook(std::function<void(const std::string& path)> hook) { savedHook_ = std::move(hook); }
 
     // A file of the program's own (a save, the host's files) that cannot be
     // used: renamed beside itself to "<path>.bad-<local date and time>", so no
@@ -96,6 +98,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writableOverride_;
     std::string writablePath_; // resolved and created, "" until first use
+    std::function<void(const std::string& path)> savedHook_;
 };
 
 // Where the content pack sits when no --content is given: "content" next to
