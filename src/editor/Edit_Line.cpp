@@ -7,6 +7,7 @@
 #include "core/Util.h"
 #include "core/ui/Screen_Kit.h"
 #include "editor/Scene_Edit.h"
+#include "platform/base/Utf8_Fit.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/text/Label.h"
@@ -19,18 +20,8 @@ const float kBand_Height = 40.f;
 // Copies text into out, cut to fit; a cut never splits a character.
 void Copy_Cut(char* out, size_t size, const char* text)
 {
-    if (size == 0)
-        return;
-    out[0] = '\0';
-    if (!text)
-        return;
-    size_t n = std::strlen(text);
-    if (n >= size) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-            --n;
-    }
-    std::memcpy(out, text, n);
+    const size_t n = text ? eng::utf8Fit(text, std::strlen(text), size - 1) : 0;
+    std::memcpy(out, text ? text : "", n);
     out[n] = '\0';
 }
 
