@@ -37,9 +37,22 @@ float Tile_Scale(const Tile_Info& t)
     return 1.f;
 }
 
-bool Covers(const MAP_ENTRY& e, int width, int height, int col, int row)
+// The first entry of this position whose footprint holds the cell, -1 for
+// none; a free entry and one whose number has no record cover nothing.
+template <class Record_Of>
+int32_t First_Cover(const MAP_ENTRY* list, int count, int area, int col, int row, Record_Of record_of)
 {
-    return row >= e.x && row < e.x + width && col >= e.y && col < e.y + height;
+    if (!list)
+        return -1;
+    for (int k = 0; k < count; ++k) {
+        const MAP_ENTRY& e = list[k];
+        if (e.ID < 0 || e.Area != area)
+            continue;
+        const auto* r = record_of(e.ID);
+        if (r && row >= e.x && row < e.x + r->Width && col >= e.y && col < e.y + r->Height)
+            return k;
+    }
+    return -1;
 }
 
 } // namespace
@@ -238,17 +251,8 @@ void Make_Area::Tile_Del(int slot)
 int32_t Make_Area::CHK_Tile(int col, int row)
 {
     DATA_AREA_INFO* a = Current_Record();
-    if (!a || !a->Tile_List)
-        return -1;
-    for (int k = 0; k < MAP_TILE_MAX; ++k) {
-        const MAP_ENTRY& e = a->Tile_List[k];
-        if (e.ID == MAP_ENTRY_FREE || e.Area != Area_Index)
-            continue;
-        const Tile_Info* t = G.Info.Get_TILE_INFO(e.ID);
-        if (t && Covers(e, t->Width, t->Height, col, row))
-            return k;
-    }
-    return -1;
+    return First_Cover(a ? a->Tile_List.get() : nullptr, MAP_TILE_MAX, Area_Index, col, row,
+                       [](int id) { return G.Info.Get_TILE_INFO(id); });
 }
 
 void Make_Area::Tile_Refresh()
@@ -322,17 +326,8 @@ void Make_Area::Object_Del(int slot)
 int32_t Make_Area::CHK_Object(int col, int row)
 {
     DATA_AREA_INFO* a = Current_Record();
-    if (!a || !a->Object_List)
-        return -1;
-    for (int k = 0; k < MAP_OBJECT_MAX; ++k) {
-        const MAP_ENTRY& e = a->Object_List[k];
-        if (e.ID < 0 || e.Area != Area_Index)
-            continue;
-        const Object_Info* o = G.Info.Get_OBJECT_INFO(e.ID);
-        if (o && Covers(e, o->Width, o->Height, col, row))
-            return k;
-    }
-    return -1;
+    return First_Cover(a ? a->Object_List.get() : nullptr, MAP_OBJECT_MAX, Area_Index, col, row,
+                       [](int id) { return G.Info.Get_OBJECT_INFO(id); });
 }
 
 void Make_Area::Object_Refresh()
