@@ -47,6 +47,10 @@ public:
     void Object_Refresh();
 
 protected:
+    // The record of this view's position, and the editor's current one.
+    DATA_AREA_INFO* Own_Record();
+    DATA_AREA_INFO* Current_Record();
+
     Scene_Make* Owner = nullptr;
     eng::Layer* Layer = nullptr;
     int32_t Area_Index = 0;
