@@ -174,7 +174,7 @@ void Scene_Main::Stage_Result()
         int32_t n = G.Info.Get_Star_Count();
         n = n > 3 ? 3 : n;
         Star_Shown = G.Info.Get_Star();
-        G.Info.Set_Star(Star_Shown + n);
+        G.Info.Set_Star(Game_Info::Counter_Add(Star_Shown, n));
         G.Info.Save(false, true);
         if (n > 0)
             Star_Fly_In(n);
@@ -604,7 +604,7 @@ void Scene_Main::FB_Auth(bool logged_in)
     // The first login pays once.
     info.Set_Free_Gold_FB(1);
     info.Save_Free_Gold();
-    const int32_t gold = info.Get_Jewel() + FB_BONUS_GOLD;
+    const int32_t gold = Game_Info::Counter_Add(info.Get_Jewel(), FB_BONUS_GOLD);
     info.Set_Jewel(gold);
     info.Save(false, true);
     m_Effect_Mgr.Get_Gold(gold - FB_BONUS_GOLD, FB_BONUS_GOLD);

@@ -287,7 +287,7 @@ void Popup_Success::Grant_Rewards()
     Build_Panel();
     if (info.Get_VCB_Frame())
         info.Set_Gold_Count(info.Get_Gold_Count() * info.Get_Victory_Combo_Bonus());
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count());
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), info.Get_Gold_Count()));
     info.Set_Victory_Combo_Bonus(info.Get_Victory_Combo_Bonus() + 1);
     info.Save(true, true);
 }
@@ -565,7 +565,7 @@ void Popup_Success::Callback_Box_Bonus()
     Game_Info& info = G.Info;
     const int32_t before = info.Get_Gold_Count();
     info.Set_Gold_Count(before * factor);
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count() - before);
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), int64_t{info.Get_Gold_Count()} - before));
     info.Save(false, true);
 
     eng::Sprite* picture =
@@ -665,7 +665,7 @@ void Popup_Success::AD_Answered(bool granted)
         return;
     Game_Info& info = G.Info;
     AD_Doubled = 1;
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count());
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), info.Get_Gold_Count()));
     info.Save(true, true);
     m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_AD_Button->setVisible(false);
