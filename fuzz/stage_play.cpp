@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Fuzz_Data_Dir.h"
+#include "Fuzz_Map_Input.h"
 #include "autoplay/Autoplay.h"
 #include "board/Area.h"
 #include "board/Board_Codes.h"
@@ -51,13 +52,9 @@ std::filesystem::path Content_Dir()
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
         std::filesystem::create_directories(root / "Images", ec);
-        Write(
-            root / "Images" / "Monster.txt",
-            "M\t2\r\nt\r\n3\ta\t1\t1\t5\t0\t0\t0\t2\t0\t0\t0\t0\t0\t1\r\n12\tb\t2\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n");
-        Write(root / "Images" / "Tile.txt", "T\t2\r\nt\r\n0\ta\t1\t1\r\n1\tb\t2\t2\r\n");
-        Write(root / "Images" / "Object.txt",
-              "O\t2\r\nt\r\nO\t101\t1\t1\ts\ta\tg\t1\t0\ti\t0\th\tb\t0\t0\t0\r\nt\r\n"
-              "O\t102\t2\t2\ts\ta\tg\t2\t1\ti\t0\th\tb\t0\t0\t0\r\nt\r\nS\ts\t1\t0\t0\t0\r\n");
+        Write(root / "Images" / "Monster.txt", FUZZ_MONSTER_TXT);
+        Write(root / "Images" / "Tile.txt", FUZZ_TILE_TXT);
+        Write(root / "Images" / "Object.txt", FUZZ_OBJECT_TXT);
         eng::FileUtils::getInstance()->setContentRoot(root.string());
         G.Info.Init_Game_Info();
         eng::Clock::instance().setVirtual(true);
@@ -70,14 +67,7 @@ std::filesystem::path Content_Dir()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::vector<std::string> part(Map_File::KIND_COUNT);
-    size_t k = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && k + 1 < part.size())
-            ++k;
-        else
-            part[k] += static_cast<char>(data[i]);
-    }
+    const std::vector<std::string> part = Fuzz_Map_Parts(data, size);
     const std::filesystem::path images = Content_Dir();
     for (int i = 0; i < Map_File::KIND_COUNT; ++i) {
         std::filesystem::path p = images / Map_File::File_Name(1, static_cast<Map_File::Kind>(i));

@@ -124,14 +124,7 @@ TEST_F(Lobby_Start, AnUnplayableMapIsRefusedWithItsToastAndOneLine)
            "Area_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n";
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
-    std::string table = "TEXT_DATA\t1\r\nID";
-    for (int l = 0; l < 14; ++l)
-        table += "\tL" + std::to_string(l);
-    table += "\r\n562";
-    for (int l = 0; l < 13; ++l)
-        table += "\t-";
-    table += "\tNot playable\r\n";
-    ASSERT_TRUE(G.Text.Load_Data(table.data(), static_cast<long>(table.size()), 13));
+    Text(562, "Not playable");
     const int hearts = G.Info.Get_Heart();
 
     testing::internal::CaptureStderr();
