@@ -29,6 +29,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
+#include "support/Reset_G.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 
 namespace {
@@ -43,24 +44,35 @@ void Write(const std::filesystem::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
-// The content folder with the three tables the board asks, once per run.
+// The content folder with the three tables the board asks, written once per run.
 std::filesystem::path Content_Dir()
 {
-    static std::filesystem::path images = [] {
+    static std::filesystem::path root = [] {
         Fuzz_Data_Dir("fuzz_stage_play_data");
-        std::filesystem::path root = std::filesystem::absolute("fuzz_stage_play_content");
+        std::filesystem::path r = std::filesystem::absolute("fuzz_stage_play_content");
         std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-        std::filesystem::create_directories(root / "Images", ec);
-        Write(root / "Images" / "Monster.txt", FUZZ_MONSTER_TXT);
-        Write(root / "Images" / "Tile.txt", FUZZ_TILE_TXT);
-        Write(root / "Images" / "Object.txt", FUZZ_OBJECT_TXT);
-        eng::FileUtils::getInstance()->setContentRoot(root.string());
-        G.Info.Init_Game_Info();
-        eng::Clock::instance().setVirtual(true);
-        return root / "Images";
+        std::filesystem::remove_all(r, ec);
+        std::filesystem::create_directories(r / "Images", ec);
+        Write(r / "Images" / "Monster.txt", FUZZ_MONSTER_TXT);
+        Write(r / "Images" / "Tile.txt", FUZZ_TILE_TXT);
+        Write(r / "Images" / "Object.txt", FUZZ_OBJECT_TXT);
+        return r;
     }();
-    return images;
+    return root;
+}
+
+// Every input from the same start, as the board tests begin: a fresh G with
+// the tables read, the virtual clock at its start, the stage double empty.
+void Fresh_Start(const std::filesystem::path& root)
+{
+    Reset_G();
+    eng::FileUtils::getInstance()->setContentRoot(root.string());
+    G.Info.Init_Game_Info();
+    eng::Clock::instance().setVirtual(false);
+    eng::Clock::instance().setVirtual(true);
+    std::srand(1);
+    g_Scene_Stage.Reset();
+    g_SS_Tutorial.Reset();
 }
 
 } // namespace
@@ -68,7 +80,7 @@ std::filesystem::path Content_Dir()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> part = Fuzz_Map_Parts(data, size);
-    const std::filesystem::path images = Content_Dir();
+    const std::filesystem::path images = Content_Dir() / "Images";
     for (int i = 0; i < Map_File::KIND_COUNT; ++i) {
         std::filesystem::path p = images / Map_File::File_Name(1, static_cast<Map_File::Kind>(i));
         std::error_code ec;
@@ -77,14 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Write(p, part[static_cast<size_t>(i)]);
     }
 
-    G.Info.Set_HA_Stage_Select(-1);
+    Fresh_Start(Content_Dir());
     G.Info.Set_Stage_Select(0);
     Map_Fault refused;
     if (!Map_State::Map_Check(0, G.Info.Tables, Content_Map_Read, refused))
         return 0;
 
-    std::srand(1);
-    g_Scene_Stage.Reset();
     std::unique_ptr<Scene_Stage> scene(new Scene_Stage());
     G.Cur_Scene_Stage = scene.get();
     Stage& stage = *scene->Get_Stage();
