@@ -26,6 +26,7 @@
 #include "core/data/Map_File.h"
 #include "core/data/Map_State.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
@@ -62,7 +63,8 @@ std::filesystem::path Content_Dir()
 }
 
 // Every input from the same start, as the board tests begin: a fresh G with
-// the tables read, the virtual clock at its start, the stage double empty.
+// the tables read, the virtual clock at its start, both generators seeded,
+// the director and the stage double empty.
 void Fresh_Start(const std::filesystem::path& root)
 {
     Reset_G();
@@ -71,6 +73,8 @@ void Fresh_Start(const std::filesystem::path& root)
     eng::Clock::instance().setVirtual(false);
     eng::Clock::instance().setVirtual(true);
     std::srand(1);
+    eng::RandomEngine::instance().seed(1);
+    eng::Director::getInstance()->reset();
     g_Scene_Stage.Reset();
     g_SS_Tutorial.Reset();
 }
