@@ -5,30 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "Fuzz_Map_Input.h"
 #include "core/data/Content_Tables.h"
 #include "core/data/Map_File.h"
 #include "core/data/Map_State.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::vector<std::string> part(Map_File::KIND_COUNT);
-    size_t k = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && k + 1 < part.size())
-            ++k;
-        else
-            part[k] += static_cast<char>(data[i]);
-    }
+    std::vector<std::string> part = Fuzz_Map_Parts(data, size);
     static Content_Tables tables = [] {
         Content_Tables t;
-        std::string m =
-            "M\t2\r\nt\r\n3\ta\t1\t1\t5\t0\t0\t0\t2\t0\t0\t0\t0\t0\t1\r\n12\tb\t2\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
-        t.Read_Monster(m.data(), m.size());
-        std::string tl = "T\t2\r\nt\r\n0\ta\t1\t1\r\n1\tb\t2\t2\r\n";
-        t.Read_Tile(tl.data(), tl.size());
-        std::string o = "O\t2\r\nt\r\nO\t101\t1\t1\ts\ta\tg\t1\t0\ti\t0\th\tb\t0\t0\t0\r\nt\r\n"
-                        "O\t102\t2\t2\ts\ta\tg\t2\t1\ti\t0\th\tb\t0\t0\t0\r\nt\r\nS\ts\t1\t0\t0\t0\r\n";
-        t.Read_Object(o.data(), o.size());
+        t.Read_Monster(FUZZ_MONSTER_TXT, sizeof(FUZZ_MONSTER_TXT) - 1);
+        t.Read_Tile(FUZZ_TILE_TXT, sizeof(FUZZ_TILE_TXT) - 1);
+        t.Read_Object(FUZZ_OBJECT_TXT, sizeof(FUZZ_OBJECT_TXT) - 1);
         return t;
     }();
     Map_State state;

@@ -2,7 +2,8 @@
 //   kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt...
 //       six map files per stage. Every goal is checked first against the
 //       stage's own map, with the monster and object tables of DIR (OUT_DIR
-//       unless given); one stage that cannot be won and nothing is written.
+//       unless given), and the map against the stage start's play rules; one
+//       stage that cannot be won or played and nothing is written.
 //       --no-check writes stages as they stand (fixtures that break on purpose).
 //   kzq_content_tool settings PATH
 //       KZQ_Edit.txt with the defaults
@@ -32,6 +33,7 @@
 #include "core/data/Content_Tables.h"
 #include "core/data/Edit_File.h"
 #include "core/data/Map_File.h"
+#include "core/data/Map_Rules.h"
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
 
@@ -119,7 +121,10 @@ int Maps(int argc, char** argv)
             continue;
         }
         stages.emplace_back(n, Map_Stage());
-        Stage_Text_Read(argv[k], text, check ? &tables : nullptr, stages.back().second, messages);
+        if (Stage_Text_Read(argv[k], text, check ? &tables : nullptr, stages.back().second, messages) && check)
+            // the rules the stage start holds a map to
+            if (const Map_Fault unplayable = Map_Rules_Check(stages.back().second))
+                messages += std::string(argv[k]) + ": " + unplayable.What + "\n";
     }
     if (!messages.empty()) {
         std::fputs(messages.c_str(), stderr);

@@ -1,6 +1,7 @@
 #include "core/Game_Info.h"
 
 #include "core/_G.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -152,25 +153,52 @@ void Game_Info::Set_HA_Item_Appear(int a, int i, int v)
 
 namespace {
 
-// A masked counter brought into lo..hi; one inside is not touched.
-void Clamp_Masked(int32_t& held, int32_t mask, int32_t lo, int32_t hi)
+// A value brought into lo..hi, said in one line when it was outside; one
+// inside is not touched.
+int32_t Held(int32_t v, int32_t lo, int32_t hi, const char* what)
+{
+    if (v >= lo && v <= hi)
+        return v;
+    int32_t held = v < lo ? lo : hi;
+    eng::log(eng::LogLevel::Error, "%s %d is outside %d-%d; held at %d", what, v, lo, hi, held);
+    return held;
+}
+
+// The same for a masked counter, which keeps its bytes when inside.
+void Clamp_Masked(int32_t& held, int32_t mask, int32_t lo, int32_t hi, const char* what)
 {
     int32_t v = held ^ mask;
-    if (v < lo)
-        held = lo ^ mask;
-    else if (v > hi)
-        held = hi ^ mask;
+    int32_t in = Held(v, lo, hi, what);
+    if (in != v)
+        held = in ^ mask;
 }
 
 } // namespace
 
+int Game_Info::Counter_Add(int count, int64_t amount)
+{
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, 0, Counter_Max));
+}
+
 void Game_Info::Clamp_Counters()
 {
     // a negative heart count once ran the refill two billion times
-    Clamp_Masked(Jewel, Mask_Jewel, 0, Counter_Max);
-    Clamp_Masked(Heart, Mask_Heart, 0, Counter_Max);
-    Clamp_Masked(Key, Mask_Key, 0, Counter_Max);
-    Clamp_Masked(Star, Mask_Star, 0, std::max(G.Edit.Box_Open_Star, 0));
+    Clamp_Masked(Jewel, Mask_Jewel, 0, Counter_Max, "gold");
+    Clamp_Masked(Heart, Mask_Heart, 0, Counter_Max, "hearts");
+    Clamp_Masked(Key, Mask_Key, 0, Counter_Max, "keys");
+    Clamp_Masked(Star, Mask_Star, 0, std::max(G.Edit.Box_Open_Star, 0), "stars");
     for (int32_t& c : Item_Count)
-        Clamp_Masked(c, Mask_Item, 0, Counter_Max);
+        Clamp_Masked(c, Mask_Item, 0, Counter_Max, "item count");
+    // a select of 2^31 - 1 overflowed every stage number the lobby makes from it
+    Stage = Held(Stage, 0, Stage_Progress_Max, "stage");
+    Stage_Select = Held(Stage_Select, 0, Stage_Progress_Max, "stage select");
+    int over = 0;
+    for (uint8_t& s : Stage_Star)
+        if (s > Stage_Star_Max) {
+            s = Stage_Star_Max;
+            ++over;
+        }
+    if (over > 0)
+        eng::log(eng::LogLevel::Error, "stage stars: %d stages above %d; held at %d", over, Stage_Star_Max,
+                 Stage_Star_Max);
 }

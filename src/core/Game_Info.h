@@ -114,9 +114,18 @@ public:
     // What the game can count of gold, hearts, keys and each item: two such
     // counts added never pass the largest int32.
     static constexpr int Counter_Max = 999999999;
+    // A counter with an amount added (or taken), kept in 0..Counter_Max: every
+    // add of gold, hearts, keys, items and boxes goes through it.
+    static int Counter_Add(int count, int64_t amount);
+    // The furthest stage and stage select the game reaches (a time-machine win
+    // sets both to its index + 1, up to this), and a stage's most stars.
+    static constexpr int Stage_Progress_Max = 1000;
+    static constexpr uint8_t Stage_Star_Max = 3;
     // Counters that came from outside (Game.txt, the cloud) into their ranges:
     // gold, hearts, keys and items 0..Counter_Max (hearts and keys bought above
-    // their maximum stay), stars 0..Box_Open_Star. A value inside keeps its bytes.
+    // their maximum stay), stars 0..Box_Open_Star, stage and stage select
+    // 0..Stage_Progress_Max, each stage's stars 0..Stage_Star_Max. A value inside
+    // keeps its bytes; one outside is said in one log line.
     void Clamp_Counters();
 
     // ==== player save files ====
@@ -387,7 +396,8 @@ public:
 
     // ==== loaded stage map ====
     // False, with the holder and the loaded map untouched, when the main file of
-    // stage n is missing or refused; no board may be built from a failed load.
+    // stage n is missing or refused or a side file there does not read; no board
+    // may be built from a failed load. The stage start asks Content_Map_Check.
     bool Map_Load(int n, DATA_AREA& holder);
     int Map_Load_Simple(int n);
     const MAP_INFO& Get_MAP_INFO() const { return Map.Get_MAP_INFO(); }

@@ -100,7 +100,7 @@ void Game_Info::Add_Hearts(int64_t n)
     int64_t room = static_cast<int64_t>(G.Edit.Heart_Max) - Get_Heart();
     if (n < 1 || room < 1)
         return;
-    Set_Heart(static_cast<int>(Get_Heart() + std::min(n, room)));
+    Set_Heart(Counter_Add(Get_Heart(), std::min(n, room)));
     Save(false, true);
     Cloud_Send(Cloud_Op::Heart);
 }

@@ -9,7 +9,7 @@
 
 bool Game_Info::Map_Load(int n, DATA_AREA& holder)
 {
-    return Map.Map_Load(n, holder, Tables, Content_File_Read);
+    return Map.Map_Load(n, holder, Tables, Content_Map_Read);
 }
 
 int Game_Info::Map_Load_Simple(int n)

@@ -68,7 +68,7 @@ bool Grant_Gold(Game_Info& info, Game_Info::Won_Reward& won)
     won.Gold_Streak = info.Get_VCB_Frame() ? BASE_GOLD * info.Get_Victory_Combo_Bonus() : BASE_GOLD;
     const int32_t box = info.Get_Random_Booster_Select();
     won.Gold = won.Gold_Streak * (box == BOX_GOLD_SMALL ? 20 : box == BOX_GOLD_BIG ? 10 : 1);
-    info.Set_Jewel(info.Get_Jewel() + won.Gold);
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), won.Gold));
     return true;
 }
 
@@ -80,7 +80,7 @@ bool Grant_Star_Box(Game_Info& info, Game_Info::Won_Reward& won)
         return false;
     const int32_t n = info.Get_Star_Count();
     won.Stars = n > 3 ? 3 : n;
-    info.Set_Star(won.Star_Before + won.Stars);
+    info.Set_Star(Game_Info::Counter_Add(won.Star_Before, won.Stars));
     return true;
 }
 

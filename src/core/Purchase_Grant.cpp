@@ -11,19 +11,14 @@
 
 namespace {
 
-// a count with an amount added, kept inside what the game can count
-int Added(int count, int64_t amount)
-{
-    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, 0, Game_Info::Counter_Max));
-}
-
 // Gold with its bonus, and ten of each hammer and jewel booster (not the moves).
 void Grant_Super_Package()
 {
     Game_Info& info = G.Info;
-    info.Set_Jewel(Added(info.Get_Jewel(), Super_Package_Gold + Super_Package_Bonus(G.Gold_Bonus_Percent)));
+    info.Set_Jewel(
+        Game_Info::Counter_Add(info.Get_Jewel(), Super_Package_Gold + Super_Package_Bonus(G.Gold_Bonus_Percent)));
     for (int item : {3, 5, 4, 0, 1, 2})
-        info.Set_Item_Count(item, Added(info.Get_Item_Count(item), 10));
+        info.Set_Item_Count(item, Game_Info::Counter_Add(info.Get_Item_Count(item), 10));
     info.Save(false, true);
     Cloud_Batch batch;
     batch.Add("Gold", info.Get_Jewel());
@@ -38,7 +33,7 @@ constexpr int32_t Booster_Box_Package_Boxes = 50;
 void Grant_Booster_Box_Package()
 {
     Game_Info& info = G.Info;
-    info.Set_Random_Booster(Added(info.Get_Random_Booster(), Booster_Box_Package_Boxes));
+    info.Set_Random_Booster(Game_Info::Counter_Add(info.Get_Random_Booster(), Booster_Box_Package_Boxes));
     info.Save_Random_Booster();
 }
 

@@ -141,9 +141,7 @@ void Popup_Alarm::Grant_Gold()
         return;
     m_Gold_Armed = false;
     Game_Info& info = G.Info;
-    int32_t total = info.Get_Jewel() + m_Gold;
-    if (total < 0)
-        total = 0;
+    const int32_t total = Game_Info::Counter_Add(info.Get_Jewel(), m_Gold);
     info.Set_Jewel(total);
     info.Save(false, true);
     Cloud_Batch batch;

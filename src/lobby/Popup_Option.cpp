@@ -504,8 +504,7 @@ void Popup_Option::CS_Grant(int32_t amount)
     m_Popup_CS.Set_Visible(true, 2);
     m_Popup_CS.Set_Gold(amount);
     // Never past what the game can count, never below nothing.
-    const int64_t sum = static_cast<int64_t>(G.Info.Get_Jewel()) + amount;
-    const int32_t total = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game_Info::Counter_Max));
+    const int32_t total = Game_Info::Counter_Add(G.Info.Get_Jewel(), amount);
     G.Info.Set_Jewel(total);
     G.Info.Save(false, true);
     if (m_Lobby)

@@ -613,7 +613,7 @@ void Scene_Main::FB_Auth(bool logged_in)
     // The first login pays once.
     info.Set_Free_Gold_FB(1);
     info.Save_Free_Gold();
-    const int32_t gold = info.Get_Jewel() + FB_BONUS_GOLD;
+    const int32_t gold = Game_Info::Counter_Add(info.Get_Jewel(), FB_BONUS_GOLD);
     info.Set_Jewel(gold);
     info.Save(false, true);
     m_Effect_Mgr.Get_Gold(gold - FB_BONUS_GOLD, FB_BONUS_GOLD);

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/_G.h"
+#include "core/data/Content_File.h"
 #include "core/data/Content_Info.h"
 #include "core/ui/Loading_Cover.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -16,9 +18,10 @@ const int32_t ICE_CHAPTER = 3;
 const int32_t ICE_ERA = 3;
 // The furthest stages whose chapter reward comes before the start: index 0 to 3.
 const int32_t CHAPTER_REWARD_STAGES[] = {101, 201, 301, 401};
-// The toast naming a map that is not there.
+// The toast naming a map that is not there, or saying it cannot be played.
 const float MISSING_MAP_SECONDS = 3.2f;
 const int Z_MISSING_MAP = 10000;
+const int TEXT_STAGE_UNPLAYABLE = 562;
 
 // 0-3 for a furthest stage that has its chapter reward first, else -1.
 int32_t Chapter_Reward_Index(int32_t furthest)
@@ -60,10 +63,19 @@ void Scene_Main::Callback_Stage_Start(eng::Ref*)
     const int32_t era = info.Get_TM_Select();
     if (era != -1 && TM_Pick == -1)
         info.Set_Stage_Select(std::rand() % 100 + 500 + 100 * era);
+    std::string unplayable;
+    const bool playable = Content_Map_Check(info.Get_Stage_Select() + 1, unplayable);
+    if (!playable)
+        eng::log(eng::LogLevel::Error, "%s", unplayable.c_str());
     if (!info.Map_Load_Simple(info.Get_Stage_Select())) {
         // The loader left the file name in the scratch buffer.
         const std::string where = g_Get_File_Path(G.Temp_Buf);
         Alarm.Set_Alarm_Size(this, where.c_str(), MISSING_MAP_SECONDS, Z_MISSING_MAP);
+        return;
+    }
+    if (!playable) {
+        // the heart stays: no stage starts
+        Alarm.Set_Alarm_Size(this, G.Text.Get_Text(TEXT_STAGE_UNPLAYABLE), MISSING_MAP_SECONDS, Z_MISSING_MAP);
         return;
     }
     if (Chapter_Reward_Index(info.Get_Stage()) != -1) {

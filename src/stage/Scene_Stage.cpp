@@ -6,6 +6,7 @@
 
 #include "core/Util.h"
 #include "core/_G.h"
+#include "core/data/Content_File.h"
 #include "core/data/Map_File.h"
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
@@ -290,11 +291,11 @@ void Scene_Stage::Load_Failed()
     m_Load_Failed = true;
     Game_Info& info = G.Info;
     int32_t n = info.Get_HA_Stage_Select() != -1 ? info.Get_HA_Stage_Select() : info.Get_Stage_Select();
-    std::string map = Map_File::File_Name(n + 1, Map_File::MAIN);
-    char text[256];
-    std::snprintf(text, sizeof(text), "stage %d: cannot read %s", n + 1, map.c_str());
-    eng::log(eng::LogLevel::Error, "%s", text);
-    m_Loading_Label.Set_String(text);
+    std::string text;
+    if (Content_Map_Check(n + 1, text))
+        text = "stage " + std::to_string(n + 1) + ": cannot read " + Map_File::File_Name(n + 1, Map_File::MAIN);
+    eng::log(eng::LogLevel::Error, "%s", text.c_str());
+    m_Loading_Label.Set_String(text.c_str());
 }
 
 void Scene_Stage::Load_Companion()

@@ -169,7 +169,7 @@ void Popup_Booster_Random::Callback_Buy(eng::Ref*)
         return;
     }
     info.Set_Jewel(gold - BOX_PRICE);
-    info.Set_Random_Booster(info.Get_Random_Booster() + 1);
+    info.Set_Random_Booster(Game_Info::Counter_Add(info.Get_Random_Booster(), 1));
     info.Save_Random_Booster();
     if (m_Lobby)
         m_Lobby->Set_Gold(info.Get_Jewel());

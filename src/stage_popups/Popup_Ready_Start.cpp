@@ -73,7 +73,7 @@ void Popup_Ready::Callback_Start(eng::Ref*)
             m_Target.Save_New();
             if (g_Specil_Bonus == 1 && info.Get_Special_Bonus() >= 10) {
                 g_Specil_Bonus = 0;
-                info.Set_Jewel(info.Get_Jewel() + 300);
+                info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), 300));
                 info.Save(false, true);
                 G.Sound_Play("SOUND_GOLD_10.wav", false);
                 info.Set_Special_Bonus(0);

@@ -660,7 +660,7 @@ void Popup_Success::AD_Answered(bool granted)
         return;
     Game_Info& info = G.Info;
     AD_Doubled = 1;
-    info.Set_Jewel(info.Get_Jewel() + info.Get_Gold_Count());
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), info.Get_Gold_Count()));
     info.Save(true, true);
     m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_AD_Button->setVisible(false);

@@ -826,16 +826,26 @@ TEST(MapFile, SaveWritesTheSixFilesTheLoaderReads)
     fs::remove_all(dir);
 }
 
-// The check the story and kzq --stage make before a stage: the main file is
-// found through the search paths and reads as a map.
+// The check the lobby, the story and kzq --stage make before a stage: the
+// files are found through the search paths, read, and keep the play rules.
 TEST(MapFile, MapCheckFindsAndReadsTheMainFile)
 {
     TempDir content;
     std::filesystem::create_directories(content.file("Images"));
-    content.write("Images/Map_001.txt", Main_Text(kBoth, 2));
+    auto write_all = [&content](const Files& files) {
+        for (const auto& f : files)
+            content.write("Images/" + f.first, f.second);
+    };
+    write_all(Write_All(Fixture(), 1));
     content.write("Images/Map_002.txt", Replace(Main_Text(""), "Area_Total\t1", "Area_Total\t7"));
     content.write("Images/Map_003.txt", "");
-    content.write("Images/Map_1000.txt", Main_Text(""));
+    write_all(Write_All(Fixture(), 1000));
+    Files no_moves = Write_All(Fixture(), 5);
+    no_moves["Map_005.txt"] = Replace(no_moves["Map_005.txt"], "\r\n5\t25\t", "\r\n5\t0\t");
+    write_all(no_moves);
+    Files empty_side = Write_All(Fixture(), 6);
+    empty_side["Map_006_A.txt"] = "";
+    write_all(empty_side);
     eng::FileUtils::getInstance()->reset();
     eng::FileUtils::getInstance()->setContentRoot(content.path());
     struct Case
@@ -848,6 +858,8 @@ TEST(MapFile, MapCheckFindsAndReadsTheMainFile)
         {2, "stage 2: cannot read Map_002.txt"}, // seven areas
         {3, "stage 3: cannot read Map_003.txt"}, // empty
         {4, "stage 4: cannot read Map_004.txt"}, // missing
+        {5, "stage 5: Map_005.txt: moves 0, below 1"},
+        {6, "stage 6: cannot read Map_006_A.txt"}, // there, and empty
     };
     for (const Case& c : cases) {
         const bool reads = c.error[0] == '\0';
@@ -856,4 +868,60 @@ TEST(MapFile, MapCheckFindsAndReadsTheMainFile)
         EXPECT_EQ(error, reads ? "untouched" : c.error) << c.stage;
     }
     eng::FileUtils::getInstance()->reset();
+}
+
+// The play rules at the stage start: each kind of damage refused with the file
+// and what is wrong, the map as written taken, a missing side file optional.
+TEST(MapState, MapCheckRefusesEachDamageWithItsFileAndWhat)
+{
+    const Content_Tables tables = Tables();
+    const Files good = Write_All(Fixture(), 1);
+    const std::string main = good.at("Map_001.txt");
+    struct Case
+    {
+        const char* file;
+        std::string text;
+        const char* line; // "" when taken
+    };
+    const Case cases[] = {
+        {"Map_001.txt", Replace(main, "\r\n5\t25\t", "\r\n2\t25\t"),
+         "stage 1: Map_001.txt: block kinds 2, outside 3-6"},
+        {"Map_001.txt", Replace(main, "\r\n5\t25\t", "\r\n7\t25\t"),
+         "stage 1: Map_001.txt: block kinds 7, outside 3-6"},
+        {"Map_001.txt", Replace(main, "\r\n5\t25\t", "\r\n5\t0\t"), "stage 1: Map_001.txt: moves 0, below 1"},
+        {"Map_001.txt", Replace(main, "\r\n5\t25\t", "\r\n5\t-3\t"), "stage 1: Map_001.txt: moves -3, below 1"},
+        {"Map_001_D.txt", "Area\t0\r\n1\t2\r\n", "stage 1: cannot read Map_001_D.txt"},
+        {"Map_001_A.txt", "", "stage 1: cannot read Map_001_A.txt"},
+        {"Map_001_M.txt", "garbage\r\n", "stage 1: cannot read Map_001_M.txt"},
+        {"Map_001_A.txt",
+         "Area\t0\r\nArea_Mask_Total\t0\r\nArea_Block_Create_Total\t0\r\nArea_Block_Connect_Total\t0\r\n"
+         "Area_Block_Box_Total\t0\r\nArea\t1\r\nArea_Mask_Total\t0\r\nArea_Block_Create_Total\t0\r\n"
+         "Area_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n",
+         "stage 1: Map_001_A.txt: area 0 has no cell in play"},
+        {"Map_001_A.txt",
+         "Area\t0\r\nArea_Mask_Total\t1\r\n0\t0\t0\t8\t8\r\nArea_Block_Create_Total\t0\r\nArea_Block_Connect_Total\t0\r\n"
+         "Area_Block_Box_Total\t0\r\nArea\t1\r\nArea_Mask_Total\t1\r\n0\t0\t0\t8\t8\r\nArea_Block_Create_Total\t1\r\n"
+         "0\t8\t0\r\nArea_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n",
+         "stage 1: Map_001_A.txt: area 0 has no spawn point"},
+        {"Map_001.txt", main, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Files files = good;
+        files[c.file] = c.text;
+        Map_Fault fault;
+        EXPECT_EQ(Map_State::Map_Check(0, tables, Reader(files), fault), *c.line == 0);
+        EXPECT_EQ(fault ? fault.Line(1) : std::string(), c.line);
+    }
+    // the direction, monster, tile and object files may be missing; the map still plays
+    Files fewer = good;
+    for (const char* name : {"Map_001_D.txt", "Map_001_M.txt", "Map_001_T.txt", "Map_001_O.txt"})
+        fewer.erase(name);
+    Map_Fault fault;
+    EXPECT_TRUE(Map_State::Map_Check(0, tables, Reader(fewer), fault)) << fault.Line(1);
+    // without any side file the map still loads
+    Files only_main{{"Map_001.txt", main}};
+    Map_State s;
+    DATA_AREA holder;
+    EXPECT_TRUE(s.Map_Load(0, holder, tables, Reader(only_main)));
 }

@@ -422,3 +422,58 @@ TEST_F(SaveFiles, ASaveThatCannotBeWrittenLeavesTheOldFile)
 }
 
 } // namespace
+
+// Game.txt written by hand from its table (offsets 0 stage, 20 stage select,
+// 52 the 500 stage stars; the masked counters left in range): each value out
+// of the range the game reaches is held to it at load, with one line.
+TEST_F(SaveFiles, ProgressOutOfRangeInGameFileIsHeldAndSaid)
+{
+    struct Case
+    {
+        int32_t stage, select;
+        int star_at;
+        uint8_t star;
+        int32_t stage_after, select_after;
+        uint8_t star_after;
+        const char* said;
+    };
+    const Case cases[] = {
+        {2147483647, 40, 0, 0, 1000, 40, 0, "kzq: stage 2147483647 is outside 0-1000; held at 1000\n"},
+        {41, 1912602711, 0, 0, 41, 1000, 0, "kzq: stage select 1912602711 is outside 0-1000; held at 1000\n"},
+        {-5, -2147483647 - 1, 0, 0, 0, 0, 0,
+         "kzq: stage -5 is outside 0-1000; held at 0\n"
+         "kzq: stage select -2147483648 is outside 0-1000; held at 0\n"},
+        {12, 11, 499, 255, 12, 11, 3, "kzq: stage stars: 1 stages above 3; held at 3\n"},
+        // the edges of the ranges are kept, and nothing is said
+        {1000, 1000, 7, 3, 1000, 1000, 3, ""},
+        {0, 0, 0, 0, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        Fresh_Case();
+        std::string b(561, '\0');
+        auto put = [&b](size_t at, int32_t v) {
+            for (int k = 0; k < 4; ++k)
+                b[at + static_cast<size_t>(k)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+        };
+        put(0, c.stage);
+        put(4, 100 ^ Game_Info::Mask_Jewel);
+        put(8, 3 ^ Game_Info::Mask_Heart);
+        put(12, 1 ^ Game_Info::Mask_Key);
+        put(16, 0 ^ Game_Info::Mask_Star);
+        put(20, c.select);
+        for (int k = 0; k < 7; ++k)
+            put(24 + 4 * static_cast<size_t>(k), 0 ^ Game_Info::Mask_Item);
+        b[52 + static_cast<size_t>(c.star_at)] = static_cast<char>(c.star);
+        Write("Game.txt", b);
+        testing::internal::CaptureStderr();
+        G.Info.Load();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(G.Info.Get_Stage(), c.stage_after);
+        EXPECT_EQ(G.Info.Get_Stage_Select(), c.select_after);
+        EXPECT_EQ(G.Info.Get_Stage_Star(static_cast<uint16_t>(c.star_at)), c.star_after);
+        EXPECT_EQ(G.Info.Get_Jewel(), 100);
+        EXPECT_EQ(G.Info.Get_Heart(), 3);
+    }
+}

@@ -113,15 +113,17 @@ protected:
     }
 
     // Text 248, the loading line's word, in English (language 13).
-    void Texts(const std::string& loading)
+    void Texts(const std::string& loading) { Text(248, loading); }
+    // A text table of the one text id, in English (language 13).
+    void Text(int id, const std::string& english)
     {
         std::string t = "TEXT_DATA\t1\r\nID";
         for (int l = 0; l < 14; ++l)
             t += "\tL" + std::to_string(l);
-        t += "\r\n248";
+        t += "\r\n" + std::to_string(id);
         for (int l = 0; l < 13; ++l)
             t += "\t-";
-        t += "\t" + loading + "\r\n";
+        t += "\t" + english + "\r\n";
         ASSERT_TRUE(G.Text.Load_Data(t.data(), static_cast<long>(t.size()), 13));
     }
 

@@ -67,6 +67,10 @@ protected:
                "Block_Kind_Count\tMove_Count\tRank_Score_1\tRank_Score_2\tRank_Score_3\r\n"
                "5\t20\t1000\t2000\t3000\r\n"
                "Area_Total\t1\r\n";
+        // the whole area in play, refilled from its top line
+        std::ofstream(Images() + "/" + Map_File::File_Name(n + 1, Map_File::AREA_LIST), std::ios::binary)
+            << "Area\t0\r\nArea_Mask_Total\t1\r\n0\t0\t0\t8\t8\r\nArea_Block_Create_Total\t1\r\n0\t8\t0\r\n"
+               "Area_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n";
     }
 
     // What the avatar was told since the last look.
@@ -105,6 +109,34 @@ protected:
 };
 
 // ---- the start press ----
+
+// A map that reads but cannot be played: no ready popup and no stage, the
+// toast says so in the player's language, one line names the file and what is
+// wrong, and the heart stays.
+TEST_F(Lobby_Start, AnUnplayableMapIsRefusedWithItsToastAndOneLine)
+{
+    G.Info.Set_Stage_Select(5);
+    G.Info.Set_Stage(5);
+    Write_Map(5);
+    // the whole area in play, and nothing to refill it from
+    std::ofstream(Images() + "/Map_006_A.txt", std::ios::binary)
+        << "Area\t0\r\nArea_Mask_Total\t1\r\n0\t0\t0\t8\t8\r\nArea_Block_Create_Total\t0\r\n"
+           "Area_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n";
+    Scene_Main* lobby = Settled();
+    ASSERT_NE(lobby, nullptr);
+    Text(562, "Not playable");
+    const int hearts = G.Info.Get_Heart();
+
+    testing::internal::CaptureStderr();
+    lobby->Callback_Stage_Start(nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(said, "kzq: stage 6: Map_006_A.txt: area 0 has no spawn point\n");
+    EXPECT_EQ(Toast_Of(lobby), "Not playable");
+    EXPECT_FALSE(lobby->m_Popup_Ready.Get_Visible());
+    EXPECT_EQ(G.Info.Get_Heart(), hearts);
+    EXPECT_EQ(G.Info.Get_Stage_Select(), 5);
+}
 
 TEST_F(Lobby_Start, APressOpensTheStreakPopupTheToastTheChapterRewardOrTheReadyPopup)
 {

@@ -162,14 +162,14 @@ protected:
 
     // A stage won at index (the selection becomes index + 1) with the
     // streak and box result given, its score worth three stars; frames run
-    // until the popup has opened. Gold starts at GOLD.
-    Scene_Stage_Peek* Won(int streak, int box, int index = 40)
+    // until the popup has opened. Gold starts at gold.
+    Scene_Stage_Peek* Won(int streak, int box, int index = 40, int32_t gold = GOLD)
     {
         Scene_Stage_Peek* scene = Playing(Match_Stage(), index);
         if (!scene)
             return nullptr;
-        G.Info.Set_Jewel(GOLD);
-        Last_Gold = GOLD;
+        G.Info.Set_Jewel(gold);
+        Last_Gold = gold;
         G.Info.Set_Victory_Combo_Bonus(streak);
         G.Info.Set_Random_Booster_Select(box);
         if (box >= 0)
@@ -343,6 +343,29 @@ TEST_F(Success, TheRewardFollowsTheStreakTheBoxAndTheAd)
         EXPECT_EQ(Effect_Plays("SOUND_BLOCK_CHANGE_BOMB.wav"), c.Streak >= 2 ? 1 : 0);
         Next_Case();
     }
+}
+
+// Gold a little under what the game counts: the reward, the box bonus and the
+// ad's double stop at the cap, in memory and in Game.txt.
+TEST_F(Success, TheRewardStopsAtTheGoldCap)
+{
+    Scene_Stage_Peek* scene = Won(3, 4, 40, Game_Info::Counter_Max - 100);
+    ASSERT_NE(scene, nullptr);
+    Watch_Until([&] { return Peek(scene, Success_Peek::Next)->isEnabled(); }, 900);
+    ASSERT_TRUE(Peek(scene, Success_Peek::AD_Button)->isVisible());
+    Tap_AD(scene);
+    Watch(10);
+    Host.fire("lumoOKtoGiveV4VCReward");
+    Watch(120);
+    EXPECT_EQ(G.Info.Get_Jewel(), Game_Info::Counter_Max);
+    std::string saved;
+    ASSERT_TRUE(eng::FileUtils::readWholeFile(Data() + "/Game.txt", saved));
+    ASSERT_GE(saved.size(), 8u);
+    int32_t held = 0;
+    for (int k = 3; k >= 0; --k)
+        held = static_cast<int32_t>((static_cast<uint32_t>(held) << 8) |
+                                    static_cast<uint8_t>(saved[4 + static_cast<size_t>(k)]));
+    EXPECT_EQ(held ^ Game_Info::Mask_Jewel, Game_Info::Counter_Max);
 }
 
 // One tap skips the entry: every element at its final value and each

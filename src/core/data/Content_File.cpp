@@ -1,6 +1,8 @@
 #include "core/data/Content_File.h"
 
+#include "core/data/Content_Tables.h"
 #include "core/data/Map_File.h"
+#include "core/data/Map_State.h"
 
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
@@ -19,13 +21,22 @@ bool Content_Table_Read(const std::string& name, std::string& text)
     return false;
 }
 
+bool Content_Map_Read(const std::string& name, std::string& text)
+{
+    if (Content_File_Read(name, text))
+        return true;
+    // there but unreadable: an empty text, which no map reader takes
+    text.clear();
+    return eng::FileUtils::getInstance()->isFileExist(name);
+}
+
 bool Content_Map_Check(int stage, std::string& error)
 {
-    const std::string name = Map_File::File_Name(stage, Map_File::MAIN);
-    std::string text;
-    Map_Stage map;
-    if (Content_File_Read(name, text) && Map_File::Read_Main(text.data(), text.size(), map))
+    // the tables only decide which entries are placed, never whether a map plays
+    static const Content_Tables no_tables;
+    Map_Fault fault;
+    if (Map_State::Map_Check(stage - 1, no_tables, Content_Map_Read, fault))
         return true;
-    error = "stage " + std::to_string(stage) + ": cannot read " + name;
+    error = fault.Line(stage);
     return false;
 }

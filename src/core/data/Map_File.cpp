@@ -149,6 +149,33 @@ void Write_Entries(std::string& s, const Map_Stage& st, bool objects)
 
 // ---- reading --------------------------------------------------------------
 
+// The line reader of one map file, which remembers whether the text ran out
+// before a line the file's form needs, or a label line was not its label.
+class Map_Reader : public Table_Reader
+{
+public:
+    using Table_Reader::Table_Reader;
+
+    void Need_Line()
+    {
+        if (!Next_Line())
+            m_Whole = false;
+    }
+    // The next line, whose first field ends with label.
+    void Need_Label(const char* label)
+    {
+        Need_Line();
+        const char* f = Field(0);
+        size_t n = std::strlen(f), k = std::strlen(label);
+        if (n < k || std::strcmp(f + n - k, label) != 0)
+            m_Whole = false;
+    }
+    bool Whole() const { return m_Whole; }
+
+private:
+    bool m_Whole = true;
+};
+
 bool Is_Cell(int32_t v)
 {
     return v >= 0 && v <= 8;
@@ -159,10 +186,10 @@ bool Is_Area_Position(int32_t v, const Map_Stage& st)
     return v >= 0 && v < st.Area_Total;
 }
 
-void Read_Grid(Table_Reader& in, uint8_t* grid, bool main)
+void Read_Grid(Map_Reader& in, uint8_t* grid, bool main)
 {
     for (int k = 0; k < 9; ++k) {
-        in.Next_Line();
+        in.Need_Line();
         int col = 8 - k;
         for (int row = 0; row < 9; ++row) {
             uint8_t v = static_cast<uint8_t>(in.Int(row));
@@ -184,9 +211,9 @@ std::unique_ptr<uint8_t[]> New_Grid()
 // the text ends). At most cap valid entries are kept; the count becomes the
 // number kept and the list exists only when it is above 0.
 template <class T, class Parse>
-int32_t Read_List(Table_Reader& in, int cap, std::unique_ptr<T[]>& list, Parse parse)
+int32_t Read_List(Map_Reader& in, const char* label, int cap, std::unique_ptr<T[]>& list, Parse parse)
 {
-    in.Next_Line();
+    in.Need_Label(label);
     int32_t n = in.Int(1);
     list.reset();
     if (n <= 0)
@@ -195,7 +222,8 @@ int32_t Read_List(Table_Reader& in, int cap, std::unique_ptr<T[]>& list, Parse p
     std::unique_ptr<T[]> out(new T[static_cast<size_t>(keep_max)]());
     int32_t kept = 0;
     for (int32_t r = 0; r < n; ++r) {
-        if (!in.Next_Line())
+        in.Need_Line();
+        if (!in.Whole())
             break;
         T e{};
         if (kept < keep_max && parse(in, e))
@@ -238,10 +266,10 @@ bool Object_Known(const Content_Tables* t, int32_t n)
     return n >= 0 && (!t || n < t->Get_Object_Total());
 }
 
-void Read_Entries(Table_Reader& in, const Map_Stage& st, std::unique_ptr<MAP_ENTRY[]>& list, int32_t& total, int cap,
-                  bool (*known)(const Content_Tables*, int32_t), const Content_Tables* tables)
+void Read_Entries(Map_Reader& in, const char* label, const Map_Stage& st, std::unique_ptr<MAP_ENTRY[]>& list,
+                  int32_t& total, int cap, bool (*known)(const Content_Tables*, int32_t), const Content_Tables* tables)
 {
-    total = Read_List(in, cap, list, [&](Table_Reader& r, MAP_ENTRY& e) {
+    total = Read_List(in, label, cap, list, [&](Table_Reader& r, MAP_ENTRY& e) {
         int32_t id = r.Int(1), area = r.Int(2), x = r.Int(3), y = r.Int(4);
         if (!known(tables, id) || !Is_Area_Position(area, st) || !Is_Cell(x) || !Is_Cell(y))
             return false;
@@ -315,7 +343,7 @@ bool Map_File::Is_Bad_Main_Code(uint8_t code)
 
 bool Map_File::Read_Main(const char* data, size_t size, Map_Stage& stage)
 {
-    Table_Reader in(data, size);
+    Map_Reader in(data, size);
     Map_Stage st;
     in.Next_Line();
     in.Next_Line();
@@ -362,27 +390,28 @@ bool Map_File::Read_Main(const char* data, size_t size, Map_Stage& stage)
     return true;
 }
 
-void Map_File::Read_Direction(const char* data, size_t size, Map_Stage& stage)
+bool Map_File::Read_Direction(const char* data, size_t size, Map_Stage& stage)
 {
     if (!Has_Areas(stage))
-        return;
-    Table_Reader in(data, size);
+        return false;
+    Map_Reader in(data, size);
     for (int i = 0; i < stage.Area_Total; ++i) {
-        in.Next_Line();
+        in.Need_Label("Area");
         DATA_AREA_INFO& a = stage.Area[i];
         a.Direction_Grid = New_Grid();
         Read_Grid(in, a.Direction_Grid.get(), false);
     }
+    return in.Whole();
 }
 
-void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
+bool Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
 {
     if (!Has_Areas(stage))
-        return;
-    Table_Reader in(data, size);
+        return false;
+    Map_Reader in(data, size);
     for (int i = 0; i < stage.Area_Total; ++i) {
         DATA_AREA_INFO& a = stage.Area[i];
-        in.Next_Line();
+        in.Need_Label("Area");
 
         // both corner lists come from one line each, so read them as pairs
         struct Mask
@@ -390,7 +419,7 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
             MAP_POINT From, To;
         };
         std::unique_ptr<Mask[]> masks;
-        a.Mask_Total = Read_List(in, MAP_MASK_MAX, masks, [](Table_Reader& r, Mask& m) {
+        a.Mask_Total = Read_List(in, "Area_Mask_Total", MAP_MASK_MAX, masks, [](Table_Reader& r, Mask& m) {
             int32_t c1 = r.Int(1), r1 = r.Int(2), c2 = r.Int(3), r2 = r.Int(4);
             if (!Is_Cell(c1) || !Is_Cell(r1) || !Is_Cell(c2) || !Is_Cell(r2))
                 return false;
@@ -407,67 +436,73 @@ void Map_File::Read_Area_List(const char* data, size_t size, Map_Stage& stage)
             p = {static_cast<uint8_t>(c), static_cast<uint8_t>(w)};
             return true;
         };
-        a.Create_Total = Read_List(in, MAP_CREATE_MAX, a.Create_Point, point);
+        a.Create_Total = Read_List(in, "Area_Block_Create_Total", MAP_CREATE_MAX, a.Create_Point, point);
 
         struct Link
         {
             MAP_LINK_POINT From, To;
         };
         std::unique_ptr<Link[]> links;
-        a.Connect_Total = Read_List(in, MAP_CONNECT_MAX, links, [&stage](Table_Reader& r, Link& l) {
-            int32_t a1 = r.Int(1), c1 = r.Int(2), r1 = r.Int(3), a2 = r.Int(4), c2 = r.Int(5), r2 = r.Int(6);
-            if (!Is_Area_Position(a1, stage) || !Is_Area_Position(a2, stage) || !Is_Cell(c1) || !Is_Cell(r1) ||
-                !Is_Cell(c2) || !Is_Cell(r2))
-                return false;
-            l.From = {static_cast<uint8_t>(a1), static_cast<uint8_t>(c1), static_cast<uint8_t>(r1)};
-            l.To = {static_cast<uint8_t>(a2), static_cast<uint8_t>(c2), static_cast<uint8_t>(r2)};
-            return true;
-        });
+        a.Connect_Total =
+            Read_List(in, "Area_Block_Connect_Total", MAP_CONNECT_MAX, links, [&stage](Table_Reader& r, Link& l) {
+                int32_t a1 = r.Int(1), c1 = r.Int(2), r1 = r.Int(3), a2 = r.Int(4), c2 = r.Int(5), r2 = r.Int(6);
+                if (!Is_Area_Position(a1, stage) || !Is_Area_Position(a2, stage) || !Is_Cell(c1) || !Is_Cell(r1) ||
+                    !Is_Cell(c2) || !Is_Cell(r2))
+                    return false;
+                l.From = {static_cast<uint8_t>(a1), static_cast<uint8_t>(c1), static_cast<uint8_t>(r1)};
+                l.To = {static_cast<uint8_t>(a2), static_cast<uint8_t>(c2), static_cast<uint8_t>(r2)};
+                return true;
+            });
         Split_Pairs(a.Connect_Total, links, a.Connect_From, a.Connect_To);
 
-        a.Box_Total = Read_List(in, MAP_BOX_MAX, a.Box_Point, point);
+        a.Box_Total = Read_List(in, "Area_Block_Box_Total", MAP_BOX_MAX, a.Box_Point, point);
     }
+    return in.Whole();
 }
 
-void Map_File::Read_Monster(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
+bool Map_File::Read_Monster(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
 {
     if (!Has_Areas(stage))
-        return;
-    Table_Reader in(data, size);
+        return false;
+    Map_Reader in(data, size);
     for (int i = 0; i < stage.Area_Total; ++i) {
         DATA_AREA_INFO& a = stage.Area[i];
-        a.Monster_Total = Read_List(in, MAP_MONSTER_MAX, a.Monster_List, [tables](Table_Reader& r, MAP_MONSTER& m) {
-            int32_t id = r.Int(1), x = r.Int(2), y = r.Int(3);
-            if (!Monster_Known(tables, id) || !Is_Cell(x) || !Is_Cell(y))
-                return false;
-            m.ID = id;
-            m.x = static_cast<uint8_t>(x);
-            m.y = static_cast<uint8_t>(y);
-            return true;
-        });
+        a.Monster_Total =
+            Read_List(in, "Area] Total", MAP_MONSTER_MAX, a.Monster_List, [tables](Table_Reader& r, MAP_MONSTER& m) {
+                int32_t id = r.Int(1), x = r.Int(2), y = r.Int(3);
+                if (!Monster_Known(tables, id) || !Is_Cell(x) || !Is_Cell(y))
+                    return false;
+                m.ID = id;
+                m.x = static_cast<uint8_t>(x);
+                m.y = static_cast<uint8_t>(y);
+                return true;
+            });
     }
+    return in.Whole();
 }
 
-void Map_File::Read_Tile(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
+bool Map_File::Read_Tile(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
 {
     if (!Has_Areas(stage))
-        return;
-    Table_Reader in(data, size);
+        return false;
+    Map_Reader in(data, size);
     for (int i = 0; i < stage.Area_Total; ++i) {
         DATA_AREA_INFO& a = stage.Area[i];
-        Read_Entries(in, stage, a.Tile_List, a.Tile_Total, MAP_TILE_MAX, Tile_Known, tables);
+        Read_Entries(in, "Tile] Total", stage, a.Tile_List, a.Tile_Total, MAP_TILE_MAX, Tile_Known, tables);
     }
+    return in.Whole();
 }
 
-void Map_File::Read_Object(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
+bool Map_File::Read_Object(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables)
 {
     if (!Has_Areas(stage))
-        return;
-    Table_Reader in(data, size);
+        return false;
+    Map_Reader in(data, size);
     for (int i = 0; i < stage.Area_Total; ++i) {
         DATA_AREA_INFO& a = stage.Area[i];
-        Read_Entries(in, stage, a.Object_List, a.Object_Total, MAP_OBJECT_MAX, Object_Known, tables);
+        Read_Entries(in, "Object] Total", stage, a.Object_List, a.Object_Total, MAP_OBJECT_MAX, Object_Known, tables);
     }
+    return in.Whole();
 }
 
 bool Map_File::Read_Goals(const char* data, size_t size, MAP_INFO& info, int32_t& area_total)

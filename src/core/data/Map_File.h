@@ -48,12 +48,15 @@ public:
     static bool Read_Main(const char* data, size_t size, Map_Stage& stage);
     // The secondary files fill the areas that Read_Main created. Entries
     // outside the area or naming what the tables lack are skipped; tables
-    // may be null (then every id and number is taken).
-    static void Read_Direction(const char* data, size_t size, Map_Stage& stage);
-    static void Read_Area_List(const char* data, size_t size, Map_Stage& stage);
-    static void Read_Monster(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
-    static void Read_Tile(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
-    static void Read_Object(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
+    // may be null (then every id and number is taken). False when the text
+    // is not the file's form: it ends before every area's lines, or a label
+    // line ("Area", "Area_Mask_Total", "[0 Area] Total" ...) is not its label.
+    // What was read before stays in stage.
+    static bool Read_Direction(const char* data, size_t size, Map_Stage& stage);
+    static bool Read_Area_List(const char* data, size_t size, Map_Stage& stage);
+    static bool Read_Monster(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
+    static bool Read_Tile(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
+    static bool Read_Object(const char* data, size_t size, Map_Stage& stage, const Content_Tables* tables);
 
     // Goals only: line 2 (the three goals) and line 5 (area count) of the
     // main file. False when the area count is outside 1..6.

@@ -13,23 +13,58 @@ Map_State::Map_State()
         o = -1;
 }
 
-bool Map_State::Map_Load(int n, DATA_AREA& holder, const Content_Tables& tables, const File_Reader& read)
+bool Map_State::Map_Read(int n, Map_Stage& stage, const Content_Tables& tables, const File_Reader& read,
+                         Map_Fault* fault)
 {
     const int number = n + 1;
     std::string text;
     Map_Stage st;
-    if (!read(Map_File::File_Name(number, Map_File::MAIN), text) || !Map_File::Read_Main(text.data(), text.size(), st))
+    auto refuse = [fault](Map_File::Kind kind) {
+        if (fault) {
+            *fault = Map_Fault();
+            fault->File = kind;
+            fault->Unread = true;
+        }
         return false;
-    if (read(Map_File::File_Name(number, Map_File::DIRECTION), text))
-        Map_File::Read_Direction(text.data(), text.size(), st);
-    if (read(Map_File::File_Name(number, Map_File::AREA_LIST), text))
-        Map_File::Read_Area_List(text.data(), text.size(), st);
-    if (read(Map_File::File_Name(number, Map_File::MONSTER), text))
-        Map_File::Read_Monster(text.data(), text.size(), st, &tables);
-    if (read(Map_File::File_Name(number, Map_File::TILE), text))
-        Map_File::Read_Tile(text.data(), text.size(), st, &tables);
-    if (read(Map_File::File_Name(number, Map_File::OBJECT), text))
-        Map_File::Read_Object(text.data(), text.size(), st, &tables);
+    };
+    if (!read(Map_File::File_Name(number, Map_File::MAIN), text) || !Map_File::Read_Main(text.data(), text.size(), st))
+        return refuse(Map_File::MAIN);
+    // a side file that is missing is optional; one that is there must read
+    for (int k = Map_File::DIRECTION; k < Map_File::KIND_COUNT; ++k) {
+        const Map_File::Kind kind = static_cast<Map_File::Kind>(k);
+        if (!read(Map_File::File_Name(number, kind), text))
+            continue;
+        bool whole = false;
+        switch (kind) {
+        case Map_File::DIRECTION: whole = Map_File::Read_Direction(text.data(), text.size(), st); break;
+        case Map_File::AREA_LIST: whole = Map_File::Read_Area_List(text.data(), text.size(), st); break;
+        case Map_File::MONSTER: whole = Map_File::Read_Monster(text.data(), text.size(), st, &tables); break;
+        case Map_File::TILE: whole = Map_File::Read_Tile(text.data(), text.size(), st, &tables); break;
+        case Map_File::OBJECT: whole = Map_File::Read_Object(text.data(), text.size(), st, &tables); break;
+        default: break;
+        }
+        if (!whole)
+            return refuse(kind);
+    }
+    stage = std::move(st);
+    return true;
+}
+
+bool Map_State::Map_Check(int n, const Content_Tables& tables, const File_Reader& read, Map_Fault& fault)
+{
+    Map_Stage st;
+    if (!Map_Read(n, st, tables, read, &fault))
+        return false;
+    fault = Map_Rules_Check(st);
+    return !fault;
+}
+
+bool Map_State::Map_Load(int n, DATA_AREA& holder, const Content_Tables& tables, const File_Reader& read,
+                         Map_Fault* fault)
+{
+    Map_Stage st;
+    if (!Map_Read(n, st, tables, read, fault))
+        return false;
 
     // Only the three-star score counts; the lower two follow from it.
     Map_Info = st.Info;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/Map_Info.h"
+#include "core/data/Map_Rules.h"
 
 class Content_Tables;
 
@@ -17,10 +18,19 @@ public:
 
     Map_State();
 
+    // Reads the six files of stage n into stage. A missing side file leaves
+    // its part empty. False, with what is wrong in fault when given, when the
+    // main file is missing or refused or a side file there does not read.
+    static bool Map_Read(int n, Map_Stage& stage, const Content_Tables& tables, const File_Reader& read,
+                         Map_Fault* fault = nullptr);
+    // Stage n read and held to the play rules (Map_Rules.h), nothing changed:
+    // false with the first fault.
+    static bool Map_Check(int n, const Content_Tables& tables, const File_Reader& read, Map_Fault& fault);
     // Reads the six files of stage n into the header, the area list and a new
     // record array in holder. False, with nothing changed (holder included),
-    // when the main file is missing or refused; a board must not be built then.
-    bool Map_Load(int n, DATA_AREA& holder, const Content_Tables& tables, const File_Reader& read);
+    // when Map_Read refuses them; a board must not be built then.
+    bool Map_Load(int n, DATA_AREA& holder, const Content_Tables& tables, const File_Reader& read,
+                  Map_Fault* fault = nullptr);
     // Goals, area count and goal objects of stage n: 1 when the main file was
     // read, 0 (nothing changed) otherwise.
     int Map_Load_Simple(int n, const Content_Tables& tables, const File_Reader& read);
