@@ -439,6 +439,49 @@ TEST_F(DesktopHostTest, TextsAreMeasuredNativelyAndOtherRequestsAreLogged)
     eng::setHostToastHandler(nullptr);
 }
 
+// The log grew by every start without end; it keeps its last lines, counted
+// as the file's lines, whether it was long before the start or grows past
+// the cap in the run.
+TEST_F(DesktopHostTest, TheLogKeepsItsLastThousandLines)
+{
+    struct
+    {
+        const char* Name;
+        int Old;             // "old N" lines the log held before the start
+        const char* Message; // then logged by MessageShow, twice
+        int First;           // the first old line left; -1: none
+    } cases[] = {
+        {"short log, all kept", 10, "hello", 0},
+        {"long log cut at start", 1200, "hello", 202},
+        {"filled to the cap exactly", 998, "hello", 0},
+        {"past the cap", 999, "hello", 1},
+        {"a message of two lines counts two", 998, "one\ntwo", 2},
+        {"the run's own lines alone", 0, "hello", 0},
+    };
+    for (const auto& c : cases) {
+        std::string before;
+        for (int n = 0; n < c.Old; ++n)
+            before += "old " + std::to_string(n) + "\n";
+        ::mkdir(data.file("storage").c_str(), 0755);
+        data.write("storage/Host_Log.txt", before);
+        start();
+        call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String(c.Message)});
+        call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String(c.Message)});
+        host.reset();
+
+        const std::string shown = "MessageShow(\"" + std::string(c.Message) + "\")\n";
+        std::string want;
+        for (int n = c.First; n >= 0 && n < c.Old; ++n)
+            want += "old " + std::to_string(n) + "\n";
+        want += shown + shown;
+        std::string log = data.read("storage/Host_Log.txt");
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'),
+                  std::min(1000, c.Old + 2 * static_cast<int>(std::count(shown.begin(), shown.end(), '\n'))))
+            << c.Name;
+        EXPECT_TRUE(log == want) << c.Name << ": starts " << log.substr(0, 40);
+    }
+}
+
 TEST_F(DesktopHostTest, ARemovedMessageIsGoneFromTheNextList)
 {
     start();

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace eng {
 
@@ -116,6 +117,7 @@ void DesktopHost::start()
     if (fresh)
         fu->writeFileAtomically(storage_ + kSocialFile, LocalSocial::defaultFileText());
     cloud_.reset(new LocalCloud(storage_ + kCloudFile));
+    loadLog();
 
     registerMethods();
     HostEntries::instance().setHostFrame([this] { frame(); });
@@ -138,10 +140,46 @@ void DesktopHost::frame()
         HostEntries::instance().post(l.entry, l.args);
 }
 
+// The log's last lines; a longer log is cut to them at once.
+void DesktopHost::loadLog()
+{
+    logLines_.clear();
+    std::ifstream in(logPath(), std::ios::binary);
+    bool cut = false;
+    for (std::string line; std::getline(in, line);) {
+        logLines_.push_back(std::move(line));
+        if (logLines_.size() > kLogLines) {
+            logLines_.pop_front();
+            cut = true;
+        }
+    }
+    if (cut)
+        writeLog();
+}
+
+void DesktopHost::writeLog() const
+{
+    if (std::FILE* f = std::fopen(logPath().c_str(), "wb")) {
+        for (const std::string& line : logLines_)
+            std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+}
+
 void DesktopHost::log(const std::string& what, const HostArgs& args)
 {
     std::string line = what + describeArgs(args);
-    if (std::FILE* f = std::fopen(logPath().c_str(), "ab")) {
+    // counted as the file's lines: a text with line ends in it is several
+    for (size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
+        end = line.find('\n', from);
+        logLines_.push_back(line.substr(from, end == std::string::npos ? end : end - from));
+    }
+    if (logLines_.size() > kLogLines) {
+        // full: the oldest lines go, and the file is written anew
+        while (logLines_.size() > kLogLines)
+            logLines_.pop_front();
+        writeLog();
+    } else if (std::FILE* f = std::fopen(logPath().c_str(), "ab")) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }

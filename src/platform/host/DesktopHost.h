@@ -2,6 +2,7 @@
 
 #include "platform/host/HostValue.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
 
     static const char* const kActivityClass;
     static const char* const kEntryPrefix;
+    // Host_Log.txt keeps this many of its last lines.
+    static const size_t kLogLines = 1000;
 
     explicit DesktopHost(const Options& options);
     ~DesktopHost();
@@ -55,6 +58,8 @@ private:
 
     void registerMethods();
     void postLaunchEntries();
+    void loadLog();
+    void writeLog() const;
     void log(const std::string& what, const HostArgs& args);
     void answerNow(const std::string& entry, const HostArgs& args = HostArgs());
     void answerLater(const std::string& entry, const HostArgs& args = HostArgs());
@@ -67,6 +72,7 @@ private:
     std::string locale_;
     std::unique_ptr<LocalCloud> cloud_;
     std::vector<Later> later_;
+    std::deque<std::string> logLines_; // what Host_Log.txt holds, without line ends
 };
 
 } // namespace eng
