@@ -418,6 +418,18 @@ TEST_F(ProgramTest, OneKzqAFolderAndAKilledOneLeavesItFree)
 {
     pid_t first = Start_Kzq(dir, {"--data", Data(), "--frames", "100000000"}, "first-");
     ASSERT_GT(first, 0);
+    // a check that stops the test early never leaves it running
+    struct Reaper
+    {
+        pid_t& pid;
+        ~Reaper()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{first};
     // held once the lock file is locked by someone else; ten seconds at most
     auto held = [this] {
         int fd = ::open((Data() + "kzq.lock").c_str(), O_RDWR | O_CLOEXEC);
@@ -439,6 +451,7 @@ TEST_F(ProgramTest, OneKzqAFolderAndAKilledOneLeavesItFree)
 
     ::kill(first, SIGKILL);
     EXPECT_EQ(Wait_Kzq(dir, first, "first-").rc, 128 + SIGKILL);
+    first = 0;
     EXPECT_FALSE(held());
     Outcome after = Run_Kzq(dir, {"--data", Data(), "--frames", "1"});
     EXPECT_EQ(after.rc, 0);
