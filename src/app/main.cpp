@@ -113,10 +113,11 @@ int main(int argc, char** argv)
     std::string unusable;
     if (!files->checkWritablePath(unusable) || !files->checkContentRoot(unusable) ||
         !eng::FontSet::getInstance().check(unusable) ||
-        (flags.stage > 0 && !Content_Map_Check(flags.stage, unusable))) {
+        (flags.stage > 0 && !Content_Map_Check(flags.stage, unusable)) || !files->lockWritablePath(unusable)) {
         eng::log(LogLevel::Error, "%s", unusable.c_str());
         return 1;
     }
+    // the lock comes first: another kzq's temporaries are its saves under way
     // a save cut off by a kill leaves its temporary beside the file; nothing else would remove it
     for (const std::string& dir :
          {files->getWritablePath(), files->getStorageDirectory(), files->getStorageDirectory() + "/KZQ_Tool"})

@@ -7,16 +7,20 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -30,9 +34,10 @@ struct Outcome
     std::string err;
 };
 
-// Runs kzq headless with args; stdout and stderr land in files of dir. The
-// service settings and content root of whoever runs the tests stay out of it.
-Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
+// Starts kzq headless with args; stdout and stderr land in files of dir
+// (named from tag). The service settings and content root of whoever runs the
+// tests stay out of it. Returns its pid, 0 when it could not start.
+pid_t Start_Kzq(const TempDir& dir, const std::vector<std::string>& args, const std::string& tag = "")
 {
     std::vector<std::string> words = {KZQ_PROGRAM, "--headless"};
     words.insert(words.end(), args.begin(), args.end());
@@ -53,22 +58,35 @@ Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
+    std::string outFile = dir.file(tag + "stdout.txt"), errFile = dir.file(tag + "stderr.txt");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Outcome o;
     pid_t pid = 0;
-    if (posix_spawn(&pid, KZQ_PROGRAM, &files, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, KZQ_PROGRAM, &files, nullptr, argv.data(), envp.data()) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// Waits for a kzq Start_Kzq started and gathers what it said.
+Outcome Wait_Kzq(const TempDir& dir, pid_t pid, const std::string& tag = "")
+{
+    Outcome o;
+    if (pid > 0) {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         o.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    posix_spawn_file_actions_destroy(&files);
-    o.out = dir.read("stdout.txt");
-    o.err = dir.read("stderr.txt");
+    o.out = dir.read(tag + "stdout.txt");
+    o.err = dir.read(tag + "stderr.txt");
     return o;
+}
+
+Outcome Run_Kzq(const TempDir& dir, const std::vector<std::string>& args)
+{
+    return Wait_Kzq(dir, Start_Kzq(dir, args));
 }
 
 const char* const kGame = "plantedgid1";
@@ -392,4 +410,50 @@ TEST_F(ProgramTest, SeededStageRepeatsAndDealsItsBoardFromTheSeed)
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == again) << "seed 5 played twice drew two pictures";
     EXPECT_FALSE(first == other) << "seeds 5 and 6 dealt the same board";
+}
+
+// Two kzq on one data folder wrote over each other's saves. The second says
+// the folder is in use and stops; a killed first one leaves the folder free.
+TEST_F(ProgramTest, OneKzqAFolderAndAKilledOneLeavesItFree)
+{
+    pid_t first = Start_Kzq(dir, {"--data", Data(), "--frames", "100000000"}, "first-");
+    ASSERT_GT(first, 0);
+    // a check that stops the test early never leaves it running
+    struct Reaper
+    {
+        pid_t& pid;
+        ~Reaper()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{first};
+    // held once the lock file is locked by someone else; ten seconds at most
+    auto held = [this] {
+        int fd = ::open((Data() + "kzq.lock").c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return taken;
+    };
+    for (int n = 0; n < 1000 && !held(); ++n)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(held()) << "the first kzq never took its folder";
+
+    Outcome second = Run_Kzq(dir, {"--data", Data(), "--frames", "1"});
+    EXPECT_EQ(second.rc, 1);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err, "kzq: the data folder " + Data() +
+                              " is in use by another kzq; close it or give another folder with --data DIR\n");
+
+    ::kill(first, SIGKILL);
+    EXPECT_EQ(Wait_Kzq(dir, first, "first-").rc, 128 + SIGKILL);
+    first = 0;
+    EXPECT_FALSE(held());
+    Outcome after = Run_Kzq(dir, {"--data", Data(), "--frames", "1"});
+    EXPECT_EQ(after.rc, 0);
+    EXPECT_EQ(after.err, "");
 }

@@ -173,6 +173,53 @@ TEST_F(DesktopHostTest, LanguageAndCountryComeFromTheLocale)
     }
 }
 
+// LANGUAGE was never read. The device language follows it, then LC_ALL,
+// LC_MESSAGES and LANG, as gettext does; a value that names no locale falls
+// to the next one. The country stays with the locale.
+TEST_F(DesktopHostTest, LanguageFollowsTheVariablesInGettextsOrder)
+{
+    struct Case
+    {
+        const char* name;
+        const char* language_list; // LANGUAGE; null: not set
+        const char* lc_all;
+        const char* lc_messages;
+        const char* lang;
+        const char* language; // what LanguageMy says
+        const char* country;  // what ContryMy says
+    } cases[] = {
+        {"nothing set", nullptr, nullptr, nullptr, nullptr, "en", ""},
+        {"LANG alone", nullptr, nullptr, nullptr, "ko_KR.UTF-8", "ko", "kr"},
+        {"LC_MESSAGES over LANG", nullptr, nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", "ja", "jp"},
+        {"LC_ALL over both", nullptr, "de_DE.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "de", "de"},
+        {"LANGUAGE over all, country kept", "fr", "de_DE.UTF-8", nullptr, nullptr, "fr", "de"},
+        {"first entry of the list", "zh_TW:zh_CN:en", nullptr, nullptr, "en_US.UTF-8", "zh-rTW", "us"},
+        {"empty LANGUAGE", "", nullptr, nullptr, "ko_KR.UTF-8", "ko", "kr"},
+        {"list that starts empty", ":fr", nullptr, nullptr, "ko_KR.UTF-8", "ko", "kr"},
+        {"malformed LANGUAGE", "12", nullptr, nullptr, "ko_KR.UTF-8", "ko", "kr"},
+        {"word that is no locale", "english", nullptr, nullptr, "ja_JP", "ja", "jp"},
+        {"malformed LC_ALL", nullptr, "ko_KR.", "ja_JP.UTF-8", nullptr, "ja", "jp"},
+        {"malformed LC_MESSAGES", nullptr, nullptr, "@euro", "fr_FR@euro", "fr", "fr"},
+        {"region of three digits, no country", nullptr, nullptr, nullptr, "es_419.UTF-8", "es", ""},
+        {"LC_ALL=C keeps LANGUAGE out", "fr", "C", nullptr, "ko_KR.UTF-8", "en", ""},
+        {"C.UTF-8 too", "fr", nullptr, nullptr, "C.UTF-8", "en", ""},
+        {"C in LANGUAGE names no language", "C", nullptr, nullptr, "ko_KR.UTF-8", "ko", "kr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto get = [&c](const char* name) -> const char* {
+            std::string n = name;
+            return n == "LANGUAGE"      ? c.language_list
+                   : n == "LC_ALL"      ? c.lc_all
+                   : n == "LC_MESSAGES" ? c.lc_messages
+                   : n == "LANG"        ? c.lang
+                                        : nullptr;
+        };
+        EXPECT_EQ(DesktopHost::languageFromLocale(DesktopHost::environmentLanguage(get)), c.language);
+        EXPECT_EQ(DesktopHost::countryFromLocale(DesktopHost::environmentLocale(get)), c.country);
+    }
+}
+
 TEST_F(DesktopHostTest, AdsAndPurchasesAnswerAfterAShortWait)
 {
     start();
@@ -437,6 +484,49 @@ TEST_F(DesktopHostTest, TextsAreMeasuredNativelyAndOtherRequestsAreLogged)
     EXPECT_EQ(shown, "toasted");
     EXPECT_EQ(data.read("storage/Host_Log.txt").find("toasted"), std::string::npos);
     eng::setHostToastHandler(nullptr);
+}
+
+// The log grew by every start without end; it keeps its last lines, counted
+// as the file's lines, whether it was long before the start or grows past
+// the cap in the run.
+TEST_F(DesktopHostTest, TheLogKeepsItsLastThousandLines)
+{
+    struct
+    {
+        const char* Name;
+        int Old;             // "old N" lines the log held before the start
+        const char* Message; // then logged by MessageShow, twice
+        int First;           // the first old line left; -1: none
+    } cases[] = {
+        {"short log, all kept", 10, "hello", 0},
+        {"long log cut at start", 1200, "hello", 202},
+        {"filled to the cap exactly", 998, "hello", 0},
+        {"past the cap", 999, "hello", 1},
+        {"a message of two lines counts two", 998, "one\ntwo", 2},
+        {"the run's own lines alone", 0, "hello", 0},
+    };
+    for (const auto& c : cases) {
+        std::string before;
+        for (int n = 0; n < c.Old; ++n)
+            before += "old " + std::to_string(n) + "\n";
+        ::mkdir(data.file("storage").c_str(), 0755);
+        data.write("storage/Host_Log.txt", before);
+        start();
+        call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String(c.Message)});
+        call("MessageShow", "(Ljava/lang/String;)V", {HostValue::String(c.Message)});
+        host.reset();
+
+        const std::string shown = "MessageShow(\"" + std::string(c.Message) + "\")\n";
+        std::string want;
+        for (int n = c.First; n >= 0 && n < c.Old; ++n)
+            want += "old " + std::to_string(n) + "\n";
+        want += shown + shown;
+        std::string log = data.read("storage/Host_Log.txt");
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'),
+                  std::min(1000, c.Old + 2 * static_cast<int>(std::count(shown.begin(), shown.end(), '\n'))))
+            << c.Name;
+        EXPECT_TRUE(log == want) << c.Name << ": starts " << log.substr(0, 40);
+    }
 }
 
 TEST_F(DesktopHostTest, ARemovedMessageIsGoneFromTheNextList)

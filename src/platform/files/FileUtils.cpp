@@ -5,6 +5,8 @@
 #include "platform/files/AtomicFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -408,6 +410,31 @@ bool FileUtils::checkWritablePath(std::string& error)
         return false;
     }
     writablePath_ = dir;
+    return true;
+}
+
+bool FileUtils::lockWritablePath(std::string& error)
+{
+    std::string dir = getWritablePath();
+    std::string path = dir + "kzq.lock";
+    // left open on purpose: the lock lasts as long as the process
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "the data folder " + dir + " cannot be written (" + std::strerror(errno) +
+                "); give a writable one with --data DIR";
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    int why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK) {
+        error = "the data folder " + dir + " is in use by another kzq; close it or give another folder with --data DIR";
+        return false;
+    }
+    // a file system without locks: the folder is still usable, only unguarded
+    log(LogLevel::Error, "cannot lock %s (%s); another kzq on this folder would go unnoticed", path.c_str(),
+        std::strerror(why));
     return true;
 }
 

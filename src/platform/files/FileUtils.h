@@ -55,6 +55,11 @@ public:
     // line for the user in error otherwise.
     bool checkWritablePath(std::string& error);
     bool checkContentRoot(std::string& error) const;
+    // One program a data folder: an advisory lock on "kzq.lock" in the checked
+    // writable directory, held until the process ends (the system drops it
+    // however the process ends). False with one line in error when another
+    // process holds it.
+    bool lockWritablePath(std::string& error);
     // The host's storage directory inside the writable one, without a trailing "/".
     // Only named here; the host creates it.
     std::string getStorageDirectory();

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace eng {
 
@@ -50,11 +51,64 @@ HostArgs join(HostArgs head, const HostArgs& tail)
     return head;
 }
 
+bool letters(const std::string& s, size_t from, size_t to, size_t least, size_t most)
+{
+    if (to - from < least || to - from > most)
+        return false;
+    for (size_t n = from; n < to; ++n)
+        if (!std::isalpha(static_cast<unsigned char>(s[n])))
+            return false;
+    return true;
+}
+
+bool word(const std::string& s, size_t from, size_t to)
+{
+    if (from >= to)
+        return false;
+    for (size_t n = from; n < to; ++n)
+        if (!std::isalnum(static_cast<unsigned char>(s[n])) && s[n] != '-' && s[n] != '_')
+            return false;
+    return true;
+}
+
+// language[_REGION][.codeset][@modifier], or C or POSIX with a codeset
+bool isLocaleName(const std::string& v)
+{
+    size_t at = v.find('@');
+    if (at != std::string::npos && !word(v, at + 1, v.size()))
+        return false;
+    size_t end = at == std::string::npos ? v.size() : at;
+    size_t dot = v.find('.');
+    if (dot != std::string::npos && (dot > end || !word(v, dot + 1, end)))
+        return false;
+    end = dot == std::string::npos ? end : dot;
+    std::string base = v.substr(0, end);
+    if (base == "C" || base == "POSIX")
+        return true;
+    size_t sep = base.find_first_of("_-");
+    if (!letters(base, 0, sep == std::string::npos ? base.size() : sep, 2, 3))
+        return false;
+    if (sep == std::string::npos)
+        return true;
+    // a country of two letters, or a region of three digits ("es_419")
+    bool digits = base.size() - sep - 1 == 3;
+    for (size_t n = sep + 1; digits && n < base.size(); ++n)
+        digits = std::isdigit(static_cast<unsigned char>(base[n])) != 0;
+    return digits || letters(base, sep + 1, base.size(), 2, 2);
+}
+
+bool isPlainLocale(const std::string& v)
+{
+    std::string base = v.substr(0, v.find_first_of(".@"));
+    return base == "C" || base == "POSIX";
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const Options& options) : options_(options)
 {
     locale_ = options.locale.empty() ? environmentLocale() : options.locale;
+    language_ = options.locale.empty() ? environmentLanguage() : options.locale;
 }
 
 DesktopHost::~DesktopHost()
@@ -63,14 +117,24 @@ DesktopHost::~DesktopHost()
     HostBridge::instance().removeAllMethods();
 }
 
-std::string DesktopHost::environmentLocale()
+std::string DesktopHost::environmentLocale(const Variables& get)
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && v[0])
+        const char* v = get(name);
+        if (v && isLocaleName(v))
             return v;
     }
     return "";
+}
+
+std::string DesktopHost::environmentLanguage(const Variables& get)
+{
+    std::string locale = environmentLocale(get);
+    if (isPlainLocale(locale))
+        return locale;
+    const char* list = get("LANGUAGE");
+    std::string first = list ? std::string(list).substr(0, std::string(list).find(':')) : std::string();
+    return isLocaleName(first) && !isPlainLocale(first) ? first : locale;
 }
 
 std::string DesktopHost::languageFromLocale(const std::string& locale)
@@ -116,6 +180,7 @@ void DesktopHost::start()
     if (fresh)
         fu->writeFileAtomically(storage_ + kSocialFile, LocalSocial::defaultFileText());
     cloud_.reset(new LocalCloud(storage_ + kCloudFile));
+    loadLog();
 
     registerMethods();
     HostEntries::instance().setHostFrame([this] { frame(); });
@@ -138,10 +203,46 @@ void DesktopHost::frame()
         HostEntries::instance().post(l.entry, l.args);
 }
 
+// The log's last lines; a longer log is cut to them at once.
+void DesktopHost::loadLog()
+{
+    logLines_.clear();
+    std::ifstream in(logPath(), std::ios::binary);
+    bool cut = false;
+    for (std::string line; std::getline(in, line);) {
+        logLines_.push_back(std::move(line));
+        if (logLines_.size() > kLogLines) {
+            logLines_.pop_front();
+            cut = true;
+        }
+    }
+    if (cut)
+        writeLog();
+}
+
+void DesktopHost::writeLog() const
+{
+    if (std::FILE* f = std::fopen(logPath().c_str(), "wb")) {
+        for (const std::string& line : logLines_)
+            std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+}
+
 void DesktopHost::log(const std::string& what, const HostArgs& args)
 {
     std::string line = what + describeArgs(args);
-    if (std::FILE* f = std::fopen(logPath().c_str(), "ab")) {
+    // counted as the file's lines: a text with line ends in it is several
+    for (size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
+        end = line.find('\n', from);
+        logLines_.push_back(line.substr(from, end == std::string::npos ? end : end - from));
+    }
+    if (logLines_.size() > kLogLines) {
+        // full: the oldest lines go, and the file is written anew
+        while (logLines_.size() > kLogLines)
+            logLines_.pop_front();
+        writeLog();
+    } else if (std::FILE* f = std::fopen(logPath().c_str(), "ab")) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
@@ -160,7 +261,7 @@ void DesktopHost::answerLater(const std::string& entry, const HostArgs& args)
 
 void DesktopHost::postLaunchEntries()
 {
-    answerNow("LanguageMy", {HostValue::String(languageFromLocale(locale_))});
+    answerNow("LanguageMy", {HostValue::String(languageFromLocale(language_))});
     answerNow("ContryMy", {HostValue::String(countryFromLocale(locale_))});
     answerNow("StorageDirectory", {HostValue::String(storage_)});
     for (int n = 0; n < 11; ++n)

@@ -2,6 +2,8 @@
 
 #include "platform/host/HostValue.h"
 
+#include <cstdlib>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +25,13 @@ public:
         bool consented = false; // consent recorded: "CHKAgreed" says "YES", ReadyGDPR 2 at launch
         bool cancelAds = false; // rewarded ads end cancelled instead of granted
         int waitFrames = 30;    // the "short wait" of ads, purchases and logins
-        std::string locale;     // "" = LC_ALL, LC_MESSAGES or LANG
+        std::string locale;     // "" = LANGUAGE, LC_ALL, LC_MESSAGES or LANG
     };
 
     static const char* const kActivityClass;
     static const char* const kEntryPrefix;
+    // Host_Log.txt keeps this many of its last lines.
+    static const size_t kLogLines = 1000;
 
     explicit DesktopHost(const Options& options);
     ~DesktopHost();
@@ -43,7 +47,15 @@ public:
     // Device language and country as a phone's host reports them ("ko", "zh-rCN"; "kr").
     static std::string languageFromLocale(const std::string& locale);
     static std::string countryFromLocale(const std::string& locale);
-    static std::string environmentLocale();
+    // Reads an environment variable; null when it is not set.
+    using Variables = std::function<const char*(const char* name)>;
+    // The locale as gettext picks it: LC_ALL, LC_MESSAGES, then LANG; a value
+    // that names no locale ("12", "en_US.", "english") is passed over.
+    static std::string environmentLocale(const Variables& get = std::getenv);
+    // The locale whose language the device reports: the first entry of
+    // LANGUAGE's list when it names one, then environmentLocale(). An explicit
+    // C or POSIX locale keeps LANGUAGE out, as gettext does.
+    static std::string environmentLanguage(const Variables& get = std::getenv);
 
 private:
     struct Later
@@ -55,6 +67,8 @@ private:
 
     void registerMethods();
     void postLaunchEntries();
+    void loadLog();
+    void writeLog() const;
     void log(const std::string& what, const HostArgs& args);
     void answerNow(const std::string& entry, const HostArgs& args = HostArgs());
     void answerLater(const std::string& entry, const HostArgs& args = HostArgs());
@@ -64,9 +78,11 @@ private:
 
     Options options_;
     std::string storage_;
-    std::string locale_;
+    std::string locale_;   // the country's
+    std::string language_; // the language's
     std::unique_ptr<LocalCloud> cloud_;
     std::vector<Later> later_;
+    std::deque<std::string> logLines_; // what Host_Log.txt holds, without line ends
 };
 
 } // namespace eng
