@@ -290,6 +290,12 @@ public:
     // Game_Info_Reward.cpp.
     struct Won_Reward
     {
+        // The success popup's base gold, and the booster box's two gold
+        // results, which pay twenty and ten times whatever their pictures read.
+        static constexpr int32_t BASE_GOLD = 20;
+        static constexpr int32_t BOX_GOLD_SMALL = 4;
+        static constexpr int32_t BOX_GOLD_BIG = 5;
+
         int32_t Stage = -1;      // the stage won (its selection then), -1 none
         int32_t Gold_Base = 0;   // the success popup's first figure
         int32_t Gold_Streak = 0; // after the winning streak

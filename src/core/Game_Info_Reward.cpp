@@ -16,11 +16,9 @@ const int32_t STAR_TABLE_SIZE = 500;
 const int32_t LAST_STAGE_INDEX = 999;
 const int32_t LAST_COUNTED_PROGRESS = 500;
 
-const int32_t BASE_GOLD = 20;
-// The booster box's two gold results pay twenty and ten times, whatever
-// their pictures read.
-const int32_t BOX_GOLD_SMALL = 4;
-const int32_t BOX_GOLD_BIG = 5;
+const int32_t BASE_GOLD = Game_Info::Won_Reward::BASE_GOLD;
+const int32_t BOX_GOLD_SMALL = Game_Info::Won_Reward::BOX_GOLD_SMALL;
+const int32_t BOX_GOLD_BIG = Game_Info::Won_Reward::BOX_GOLD_BIG;
 
 bool Counts_Progress(const Game_Info& info)
 {

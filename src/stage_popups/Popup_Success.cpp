@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Game_Info.h"
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
@@ -47,10 +48,9 @@ const int32_t BOX_PICTURE_Z = 10000;
 // The title's slide, stopped alone by the skip: its neon keeps running.
 const int32_t TITLE_MOVE_TAG = 7;
 
-const int32_t BASE_REWARD = 20;
-// The box's two gold results and their factors.
-const int32_t BOX_GOLD_SMALL = 4;
-const int32_t BOX_GOLD_BIG = 5;
+const int32_t BASE_REWARD = Game_Info::Won_Reward::BASE_GOLD;
+const int32_t BOX_GOLD_SMALL = Game_Info::Won_Reward::BOX_GOLD_SMALL;
+const int32_t BOX_GOLD_BIG = Game_Info::Won_Reward::BOX_GOLD_BIG;
 // The last main stage: after it the story of the time machine.
 const int32_t LAST_STAGE = 500;
 const int32_t SPECIAL_TIMETRIP = 10000;
