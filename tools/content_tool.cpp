@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "Contact_Sheet.h"
 #include "Stage_Check.h"
 #include "core/Game_Info.h"
 #include "core/_G.h"
@@ -41,7 +42,8 @@ namespace {
 
 const char* const USAGE =
     "usage: kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt... | settings PATH\n"
-    "       | player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]\n";
+    "       | player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]\n"
+    "       | sheet OUT.png SHOT.png...\n";
 
 int Map_Number(const std::string& path)
 {
@@ -374,6 +376,15 @@ int main(int argc, char** argv)
         return Settings(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "player") == 0)
         return Player(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "sheet") == 0) {
+        // a quarter of each side, four to a row: a phone's screenshots as thumbnails
+        std::string error;
+        if (!Write_Contact_Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc), 4, 4, error)) {
+            std::fprintf(stderr, "kzq_content_tool: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fputs(USAGE, stderr);
     return 2;
 }

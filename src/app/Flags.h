@@ -9,6 +9,7 @@ struct Flags
 {
     bool help = false;
     bool version = false;
+    bool man = false;
     bool headless = false;
     bool verbose = false;
     bool showMissing = false;
@@ -44,3 +45,6 @@ int flagsExitCode(const Flags& flags);
 
 // usage: kzq [flags], one line a flag.
 std::string flagsHelp();
+
+// The same table as a manual page (troff, section 6), for `man kzq`.
+std::string flagsManPage(const std::string& version);
