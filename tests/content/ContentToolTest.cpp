@@ -1,6 +1,6 @@
 // The content tool's maps command on the fixture stages that break on purpose:
 // checked, it refuses them all and writes nothing; with --no-check it writes
-// them as they stand. Its player command.
+// them as they stand. Its player command, and its contact sheet.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 #include "core/data/Map_File.h"
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -154,4 +155,50 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
+}
+
+// The sheet command: each shot shrunk by four into its cell, four to a row,
+// in the order given, on the dark ground; one it cannot read fails it.
+TEST(Content_Tool, SheetShrinksEachShotIntoItsCellInOrder)
+{
+    TempDir dir;
+    auto solid = [&](const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+            px[i + 3] = 255;
+        }
+        eng::Image img;
+        ASSERT_TRUE(img.initWithRawData(px.data(), w, h));
+        ASSERT_TRUE(img.saveToFile(dir.file(name)));
+    };
+    solid("a.png", 8, 8, 200, 0, 0);
+    solid("b.png", 8, 4, 0, 0, 200);
+    std::string err;
+    ASSERT_EQ(Run_Tool(dir,
+                       "sheet '" + dir.file("sheet.png") + "' '" + dir.file("a.png") + "' '" + dir.file("b.png") + "'",
+                       err),
+              0)
+        << err;
+    eng::Image sheet;
+    ASSERT_TRUE(sheet.initWithImageFile(dir.file("sheet.png")));
+    // a gap of 8, a cell of 2 x 2 (the tallest shot's), a gap, a cell, a gap
+    EXPECT_EQ(sheet.getWidth(), 8 + 2 * (2 + 8));
+    EXPECT_EQ(sheet.getHeight(), 8 + 2 + 8);
+    const uint32_t ground = 0x181A20FF, red = 0xC80000FF, blue = 0x0000C8FF;
+    EXPECT_EQ(sheet.pixelAt(0, 0), ground);
+    EXPECT_EQ(sheet.pixelAt(8, 8), red);
+    EXPECT_EQ(sheet.pixelAt(9, 9), red);
+    EXPECT_EQ(sheet.pixelAt(10, 8), ground);
+    EXPECT_EQ(sheet.pixelAt(18, 8), blue);
+    EXPECT_EQ(sheet.pixelAt(18, 9), ground) << "the shorter shot is top-aligned in its cell";
+
+    EXPECT_EQ(Run_Tool(dir,
+                       "sheet '" + dir.file("x.png") + "' '" + dir.file("a.png") + "' '" + dir.file("none.png") + "'",
+                       err),
+              1);
+    EXPECT_EQ(err.rfind("kzq_content_tool: cannot read " + dir.file("none.png"), 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
 }
