@@ -93,7 +93,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(err, "");
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n";
+        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
     // the game's own readers see the same, on the same day
@@ -121,7 +121,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"),
               "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
+              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n");
 
     // refused: nothing written, the key named
     const struct
@@ -151,7 +151,8 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' " + r.Args, err), r.Rc);
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
         EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
-                                       "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n");
+                                       "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+                                       "parts=\noutfit=0+0+0+0+0+0\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
@@ -201,4 +202,67 @@ TEST(Content_Tool, SheetShrinksEachShotIntoItsCellInOrder)
               1);
     EXPECT_EQ(err.rfind("kzq_content_tool: cannot read " + dir.file("none.png"), 0), 0u) << err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
+// The owned parts and the outfit: Parts.txt as its table lays it out (int32
+// version 0, uint16 count, the owned ids, the six worn ids, uint16 each, little
+// end first), read back by the game's loader; a list the game would not keep
+// as written is refused and nothing is written.
+TEST(Content_Tool, PlayerSetsTheOwnedPartsAndTheOutfit)
+{
+    TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string now = " --date 2026-03-02T10:00 ";
+    std::string err;
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' parts=2+1001+2001+5002 outfit=2+1001+2001+0+0+0", err), 0)
+        << err;
+    const std::string out = dir.read("out.txt");
+    EXPECT_NE(out.find("\nparts=2+1001+2001+5002\noutfit=2+1001+2001+0+0+0\n"), std::string::npos) << out;
+    const std::string parts("\x00\x00\x00\x00"
+                            "\x04\x00"
+                            "\x02\x00\xe9\x03\xd1\x07\x8a\x13"
+                            "\x02\x00\xe9\x03\xd1\x07\x00\x00\x00\x00\x00\x00",
+                            26);
+    EXPECT_EQ(dir.read("data/Parts.txt"), parts);
+
+    // the suit on, the list kept; the game's own reader sees the same
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' outfit=2+0+0+0+0+5002", err), 0) << err;
+    EXPECT_NE(dir.read("out.txt").find("\nparts=2+1001+2001+5002\noutfit=2+0+0+0+0+5002\n"), std::string::npos);
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    G.Info.Load_DR_Tutorial();
+    G.Info.Load_Parts();
+    EXPECT_EQ(G.Info.Get_Parts_Total(), 4);
+    EXPECT_EQ(G.Info.Get_Parts_Index(3), 5002);
+    EXPECT_EQ(G.Info.Get_My_Part(0), 2);
+    EXPECT_EQ(G.Info.Get_My_Part(1), 0);
+    EXPECT_EQ(G.Info.Get_My_Part(5), 5002);
+    eng::FileUtils::getInstance()->reset();
+
+    // none owned
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' parts=", err), 0) << err;
+    EXPECT_NE(dir.read("out.txt").find("\nparts=\noutfit=2+0+0+0+0+5002\n"), std::string::npos);
+
+    const struct
+    {
+        const char* Args;
+        const char* Err; // how stderr starts
+    } refused[] = {
+        {"parts=2+x", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+x\"; nothing written"},
+        {"parts=2++3", "player: parts needs distinct part ids 1-5999 joined by +, got \"2++3\""},
+        {"parts=2+2", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+2\""},
+        {"parts=0", "player: parts needs distinct part ids 1-5999 joined by +, got \"0\""},
+        {"parts=6000", "player: parts needs distinct part ids 1-5999 joined by +, got \"6000\""},
+        {"parts=2+", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+\""},
+        {"parts=1", "player: parts: part 1 comes with the dress room's first visit, got \"1\"; nothing written"},
+        {"outfit=0+0+0+0+0+5001", "player: outfit: part 5001 comes with the dress room's first visit"},
+        {"outfit=2+1001", "player: outfit needs six part ids 0-5999 joined by +, got \"2+1001\""},
+        {"outfit=0+0+0+0+0+0+0", "player: outfit needs six part ids 0-5999 joined by +"},
+        {"outfit=0+0+0+0+0+-1", "player: outfit needs six part ids 0-5999 joined by +"},
+        {"gold=5 outfit=", "player: outfit needs six part ids 0-5999 joined by +, got \"\"; nothing written"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Args);
+        const std::string fresh = dir.file("fresh");
+        EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + fresh + "' " + r.Args, err), 2);
+        EXPECT_EQ(err.rfind(r.Err, 0), 0u) << err;
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
 }

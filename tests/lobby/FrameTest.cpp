@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "core/Game_Info.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Sub_Menu.h"
@@ -103,6 +104,7 @@ const Double_Popup LIST_DOUBLES[] = {
 
 TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     // Until the entry has finished nothing moves.
@@ -136,16 +138,27 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     EXPECT_TRUE(lobby->Back_Key_On);
 
     // A running frame: the popups in their order (the ready popup runs its item
-    // shop and the booster box's gold shop).
+    // shop and the booster box's gold shop), and the avatar, whose offered
+    // high-five target goes to its hand.
+    Avatar_Character& avatar = lobby->Avatar;
+    ASSERT_NE(avatar.Get_CHAR(), nullptr);
+    Peek(avatar, Avatar_Peek::Target)->setVisible(true);
+    Peek(avatar, Avatar_Peek::Target)->setPosition(eng::Vec2(-500.f, -500.f));
     Seen = g_Neighbours.Calls.size();
     Frame();
-    EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
-              (std::vector<std::string>{"Popup_Shop_Gold::Process", "Avatar_Character::Process",
-                                        "Popup_Profile::Process", "Popup_Photo::Process", "Popup_First_Buy::Process",
-                                        "Popup_HA::Process", "Popup_Friend_List::Process", "Popup_Friend_Rank::Process",
-                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Message::Process",
-                                        "Popup_Coin::Porceess", "Popup_AD::Process", "Popup_Shop_Item::Process",
-                                        "Popup_Shop_Gold::Process", "Popup_FaceBook::Process"}));
+    const eng::skel::Bone* hand = avatar.Get_CHAR()->findBone("Larm6");
+    ASSERT_NE(hand, nullptr);
+    // (the skeleton's own step of the frame comes after, and moves the hand a little)
+    const eng::Vec2 at = avatar.Get_CHAR()->getPosition() + eng::Vec2(hand->getWorldX(), hand->getWorldY());
+    EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionX(), at.x, 2.f);
+    EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionY(), at.y, 2.f);
+    EXPECT_EQ(
+        Calls_Of({"::Process", "::Porceess"}),
+        (std::vector<std::string>{"Popup_Shop_Gold::Process", "Popup_Profile::Process", "Popup_Photo::Process",
+                                  "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
+                                  "Popup_Friend_Rank::Process", "Popup_My_Pic::Process", "Make_Box_Stage::Process",
+                                  "Popup_Message::Process", "Popup_Coin::Porceess", "Popup_AD::Process",
+                                  "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process", "Popup_FaceBook::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -291,22 +304,31 @@ TEST_F(Lobby_Frame, TheBackKey)
 
 TEST_F(Lobby_Frame, TouchDownGoesToEveryPopupInOrderUnlessTheEventTakesIt)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     const eng::Vec2 p(10.f, 20.f);
+    // the avatar's high-five target stands under the finger, offered
+    Avatar_Character& character = lobby->Avatar;
+    ASSERT_NE(character.Get_CHAR(), nullptr);
+    Peek(character, Avatar_Peek::Target)->setPosition(p);
+    Peek(character, Avatar_Peek::Target)->setVisible(true);
     const std::vector<std::string> order = {
-        "Popup_Profile::Touch_Down(10, 20)", "Avatar_Character::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)",
-        "Popup_Friend_List::Touch_Down(10, 20)", "Popup_Friend_Rank::Touch_Down(10, 20)",
-        "Popup_My_Pic::Touch_Down(10, 20)", "Popup_Message::Touch_Down(10, 20)", "Popup_Shop_Gold::Touch_Down(10, 20)",
+        "Popup_Profile::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)", "Popup_Friend_List::Touch_Down(10, 20)",
+        "Popup_Friend_Rank::Touch_Down(10, 20)", "Popup_My_Pic::Touch_Down(10, 20)",
+        "Popup_Message::Touch_Down(10, 20)", "Popup_Shop_Gold::Touch_Down(10, 20)",
         // the ready popup, while the gold shop is hidden: its item shop and its box's gold shop
         "Popup_Shop_Item::Touch_Down(10, 20)", "Popup_Shop_Gold::Touch_Down(10, 20)",
         "Popup_Event::Touch_Down(10, 20)"};
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), order);
+    // the avatar had the touch too
+    EXPECT_EQ(Avatar_Playing(character), "highgood");
+    EXPECT_EQ(Effect_Plays("j_laugh.wav"), 1);
     // With the gold shop up the ready popup is left out.
     Show(&lobby->m_Popup_Shop_Gold);
     std::vector<std::string> without(order.begin(), order.end());
-    without.erase(without.begin() + 8, without.begin() + 10);
+    without.erase(without.begin() + 7, without.begin() + 9);
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), without);
     Show(&lobby->m_Popup_Shop_Gold, false);
@@ -461,16 +483,17 @@ TEST_F(Lobby_Frame, TheInboxCountWord)
 
 TEST_F(Lobby_Frame, TheSwitchesOfThePopups)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     lobby->Btn_VCB->setVisible(true);
     lobby->Set_Visible(false, true);
     EXPECT_FALSE(lobby->UI_Layer->isVisible());
-    EXPECT_EQ(g_Neighbours.Of("Avatar_Character::Set_Visible").back(), "Avatar_Character::Set_Visible(0)");
+    EXPECT_FALSE(lobby->Avatar.Get_CHAR()->isVisible());
     EXPECT_FALSE(lobby->Btn_VCB->isVisible());
     lobby->Set_Visible(true, true);
     EXPECT_TRUE(lobby->UI_Layer->isVisible());
-    EXPECT_EQ(g_Neighbours.Of("Avatar_Character::Set_Visible").back(), "Avatar_Character::Set_Visible(1)");
+    EXPECT_TRUE(lobby->Avatar.Get_CHAR()->isVisible());
     EXPECT_FALSE(lobby->Back_Key_On) << "the bar slides in again";
     Frames(30);
     EXPECT_TRUE(lobby->Back_Key_On);

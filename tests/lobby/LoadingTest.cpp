@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/skeleton/TrackEntry.h"
@@ -67,7 +68,8 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
     };
     const std::vector<Frame_Row> rows = {
         {2, false, false, {}},
-        {17, false, false, {"Avatar_Character::Init_Avatar_Character(0)", "Avatar_Character::Set_Parts"}},
+        // the avatar: a real one, looked at below
+        {17, false, false, {}},
         {33, false, false, {}},
         {39, false, false, {"Popup_AD::Init_Popup_AD", "Popup_Gift::Init_Popup_Gift"}},
         {43,
@@ -90,6 +92,7 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         {100, true, false, {}},
         {100, true, true, {}},
     };
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     size_t seen = 0;
@@ -101,6 +104,8 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         const bool main_done = lobby->Main_Loading();
         const bool sub_done = lobby->Main_Loading_Sub();
         lobby->Set_Loading_Line();
+        // the avatar comes with the second frame's step
+        EXPECT_EQ(lobby->Avatar.Get_CHAR() != nullptr, f >= 1);
         EXPECT_EQ(main_done, rows[f].Main_Done);
         EXPECT_EQ(sub_done, rows[f].Sub_Done);
         EXPECT_EQ(lobby->Load_Percent, rows[f].Percent);
@@ -117,6 +122,10 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
 
 TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
 {
+    Write_Avatar_Figure(Images());
+    Write_Avatar_Parts(Images());
+    G.Info.Read_Parts_Info();
+    G.Info.Set_My_Part(1, 1001);
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     Load_All(lobby);
@@ -173,11 +182,15 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     EXPECT_EQ(shop.Owners.Owner_Booster_Random, nullptr);
     EXPECT_EQ(shop.Layer, nullptr);
 
-    // The avatar stands on the scene at its foot point, with the lobby's photo popup.
-    const Neighbour_State& avatar = g_Neighbours.State(&lobby->Avatar);
-    EXPECT_EQ(avatar.Layer, lobby);
-    EXPECT_EQ(avatar.Point, Foot(lobby));
-    EXPECT_EQ(avatar.Photo, &lobby->m_Popup_Photo);
+    // The avatar stands on the scene at its foot point, the lobby's, with the
+    // lobby's photo popup, dressed in the saved outfit.
+    Avatar_Character& avatar = lobby->Avatar;
+    ASSERT_NE(avatar.Get_CHAR(), nullptr);
+    EXPECT_EQ(avatar.Get_CHAR()->getParent(), lobby);
+    EXPECT_EQ(avatar.Get_CHAR()->getPosition(), Foot(lobby));
+    EXPECT_EQ(Peek(avatar, Avatar_Peek::Avatar_Type), 0);
+    EXPECT_EQ(Peek(avatar, Avatar_Peek::Photo_Popup), &lobby->m_Popup_Photo);
+    EXPECT_EQ(avatar.Get_CHAR()->findSlot("torso")->attachment->name, "torso_shirt01");
     // Its touch box: 200 x 600, unseen, from just below the feet.
     ASSERT_NE(lobby->Char_Hit, nullptr);
     EXPECT_EQ(lobby->Char_Hit->getParent(), lobby);

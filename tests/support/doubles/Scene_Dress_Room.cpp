@@ -14,3 +14,8 @@ void Scene_Dress_Room::Callback_Back(eng::Ref*)
 {
     g_Neighbours.Record(this, "Scene_Dress_Room::Callback_Back");
 }
+
+void Scene_Dress_Room::Tuto_Page(int32_t step)
+{
+    g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Tuto_Page", step));
+}
