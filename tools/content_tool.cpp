@@ -182,6 +182,8 @@ const Player_Key PLAYER_KEYS[] = {
     {"gold", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "gold"},
     {"hearts", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "hearts"},
     {"keys", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "hidden-area keys"},
+    {"stars", Player_Key::Kind::Number, 0, Game_Info::Counter_Max,
+     "the star box's stars (the game holds them to the box's price)"},
     {"heart_time", Player_Key::Kind::Time, 0, 0, "when the next heart's refill started, never after now"},
     {"first_run", Player_Key::Kind::Number, 0, 1, "1: the next start is the first ever (the opening story)"},
     {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
@@ -307,7 +309,7 @@ void Print_Player()
                 info.Get_Stage(), info.Get_Stage_Select(), info.Get_Jewel(), info.Get_Heart(), info.Get_Key(),
                 Time_Text(info.Heart_Time).c_str(), First_Run_Marker() ? 0 : 1,
                 attendance_file && info.Get_Attendance_Able() == 0 ? 1 : 0);
-    // read only: the star box's stars, all stars won, and each won stage's (1-based) stars
+    // the star box's stars; read only: all stars won, and each won stage's (1-based) stars
     std::string won;
     for (int n = 0; n < 500; ++n)
         if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
@@ -420,6 +422,9 @@ int Player(int argc, char** argv)
             game = true;
         } else if (name == "keys") {
             info.Set_Key(v);
+            game = true;
+        } else if (name == "stars") {
+            info.Set_Star(v);
             game = true;
         } else if (name == "heart_time") {
             info.Heart_Time = value;

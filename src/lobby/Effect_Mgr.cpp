@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/_G.h"
+#include "core/ui/Coin_Flight.h"
 #include "core/ui/Pool_Sprite.h"
 #include "core/ui/Star_Burst.h"
 #include "lobby/Scene_Main.h"
@@ -19,15 +20,6 @@
 #include "platform/skeleton/TrackEntry.h"
 
 namespace {
-
-// The coins' jumps apart, by slot.
-const eng::Vec2 COIN_OFFSETS[Effect_Mgr::COIN_SLOTS] = {
-    {-47.f, 30.f},   {55.f, 30.f},  {-60.f, -55.f}, {75.f, 70.f}, {-85.f, 65.f}, {3.f, 75.f},   {90.f, -35.f},
-    {-103.f, -40.f}, {113.f, 45.f}, {-75.f, 45.f},  {75.f, 40.f}, {40.f, 47.f},  {-52.f, 67.f}, {55.f, 60.f},
-};
-
-// The bounce of a destination; a new landing replaces the one still running.
-constexpr int TAG_BUMP = 5160;
 
 bool Is_Item(int32_t kind)
 {
@@ -70,7 +62,7 @@ void Effect_Mgr::Init_Effect_Mgr(eng::Node* layer, Scene_Main* lobby)
     m_Gold_Total = m_Gold_Shown = m_Gold_Step = m_Coin_Count = 0;
     m_Kind = m_Count = 0;
     m_Running = false;
-    std::copy(std::begin(COIN_OFFSETS), std::end(COIN_OFFSETS), m_Coin_Offset);
+    std::copy(std::begin(COIN_HOP), std::end(COIN_HOP), m_Coin_Offset);
 }
 
 void Effect_Mgr::Set_Target(eng::Node* gold_frame, eng::Node* gold_icon, eng::Node* item, eng::Node* ticket)
@@ -182,16 +174,11 @@ void Effect_Mgr::Add_Effect(int32_t kind, bool last)
         return eng::CallFuncN::create([this, f](eng::Node* n) { (this->*f)(n); });
     };
     if (kind == KIND_GOLD) {
-        steps.push_back(eng::DelayTime::create(0.04f * static_cast<float>(slot)));
-        steps.push_back(eng::Show::create());
-        // the first of several coins sounds; a single coin does not
-        if (slot == 0 && !last)
-            steps.push_back(call(&Effect_Mgr::Callback_Sound_Gold));
-        // past the offset table (the lobby flies at most 14 coins) the offsets repeat
-        steps.push_back(eng::JumpBy::create(0.5f, m_Coin_Offset[slot % COIN_SLOTS], 200.f, 1));
-        steps.push_back(eng::DelayTime::create(0.8f));
-        steps.push_back(eng::EaseIn::create(eng::MoveTo::create(0.3f, m_Target_Pos), 3.f));
-        steps.push_back(call(&Effect_Mgr::Callback_Get_Gold));
+        // the first of several coins sounds; a single coin does not. Past the
+        // offset table (the lobby flies at most 14 coins) the offsets repeat.
+        Coin_Flight(steps, slot, m_Coin_Offset[slot % COIN_SLOTS], m_Target_Pos,
+                    slot == 0 && !last ? call(&Effect_Mgr::Callback_Sound_Gold) : nullptr,
+                    call(&Effect_Mgr::Callback_Get_Gold));
     } else {
         if (m_Count >= 2)
             s->setPosition(G.Win_Center + eng::Vec2(slot % 2 == 0 ? -80.f : 80.f, 0.f));
@@ -214,24 +201,12 @@ void Effect_Mgr::Add_Effect(int32_t kind, bool last)
 
 void Effect_Mgr::Callback_Sound_Gold(eng::Node*)
 {
-    G.Sound_Play("SOUND_GOLD_make.wav", false);
-}
-
-void Effect_Mgr::Bump(eng::Node* node, float a, float b, float c, float t1, float t2, float t3)
-{
-    if (!node)
-        return;
-    node->stopActionByTag(TAG_BUMP);
-    eng::Action* bump = eng::Sequence::create(eng::ScaleTo::create(t1, a), eng::ScaleTo::create(t2, b),
-                                              eng::ScaleTo::create(t3, c), nullptr);
-    bump->setTag(TAG_BUMP);
-    node->runAction(bump);
+    Coin_Sound();
 }
 
 void Effect_Mgr::Callback_Get_Gold(eng::Node*)
 {
-    G.Sound_Play("SOUND_GOLD_enter.wav", false);
-    Bump(m_Target_Gold_Icon, 0.4f, 0.32f, 0.35f, 0.03f, 0.01f, 0.01f);
+    Coin_Landed(m_Target_Gold_Icon);
     m_Gold_Shown = std::min(m_Gold_Total, m_Gold_Shown + m_Gold_Step);
     if (m_Lobby)
         m_Lobby->Set_Effect_Gold(m_Gold_Shown);
@@ -248,7 +223,7 @@ void Effect_Mgr::Callback_Get_Item(eng::Node*)
 {
     G.Sound_Play("SOUND_BLOCK_EXPLOSION.wav", false);
     // tickets bounce the start button's copy too; the dress room's stays still
-    Bump(m_Target_Item, 1.05f, 0.97f, 1.0f, 0.07f, 0.05f, 0.03f);
+    Bump_Node(m_Target_Item, 1.05f, 0.97f, 1.0f, 0.07f, 0.05f, 0.03f);
 }
 
 void Effect_Mgr::Callback_Effect_Finsih(eng::Node*)

@@ -71,8 +71,6 @@ protected:
     // flight stopped, at the screen centre with picture and scale 0.8; null
     // before init.
     eng::Sprite* Launch_Sprite(const char* picture, int32_t& slot);
-    // A short bounce of a destination node.
-    static void Bump(eng::Node* node, float a, float b, float c, float t1, float t2, float t3);
 
     eng::SpriteFrameCache* m_Sprite_Cache = nullptr;
     Scene_Main* m_Lobby = nullptr;

@@ -365,8 +365,6 @@ protected:
     // k + 1) on its button, with the pointing hand beside it.
     void Add_New_Badge(int32_t k, eng::Node* button);
     void Clear_New_Badge(int32_t k);
-    // The gold pendant: its picture with the gold icon on it and the figure beside it.
-    eng::Sprite* Make_Pendant(QN_Font& figure, eng::Sprite*& icon);
     // The share and Facebook bonus marks, made when missing.
     void Make_Share_Mark(float caption_x);
     void Make_FB_Mark();

@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "core/_G.h"
 #include "core/host/JNI_Bridge.h"
+#include "core/ui/Coin_Flight.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Pending_Screen.h"
 #include "core/ui/Screen_Kit.h"
@@ -262,7 +263,7 @@ void Scene_Main::Load_Bar_Layout()
 
     // The pendant with the gold count; a gold bonus puts its sale hand on it.
     eng::Sprite* gold_icon = nullptr;
-    Pendant = Make_Pendant(Font_Gold, gold_icon);
+    Pendant = Gold_Pendant(Font_Gold, gold_icon, "");
     UI_Layer->addChild(Pendant);
     const eng::Size pendant = Pendant->getContentSize();
     const float icon_width = gold_icon->getContentSize().width;
@@ -350,20 +351,6 @@ void Scene_Main::Load_Bar_Marks()
     Settle_TM_Package();
     Btn_VCB->setVisible(false);
     Set_Heart(info.Get_Heart());
-}
-
-eng::Sprite* Scene_Main::Make_Pendant(QN_Font& figure, eng::Sprite*& icon)
-{
-    eng::Sprite* p = eng::Sprite::createWithSpriteFrameName("pendant_gold.png");
-    const eng::Size size = p->getContentSize();
-    icon = eng::Sprite::createWithSpriteFrameName("item_gold.png");
-    icon->setScale(0.35f);
-    icon->setPosition(eng::Vec2(0.3f * icon->getContentSize().width, 0.53f * size.height));
-    p->addChild(icon);
-    figure.Init_QN_Font(p, "", 30.f);
-    figure.Set_AnchorPoint(eng::Vec2(1.f, 0.5f));
-    figure.Set_Position(eng::Vec2(0.7f * size.width + 25.f, 0.52f * size.height));
-    return p;
 }
 
 void Scene_Main::Add_New_Badge(int32_t k, eng::Node* button)

@@ -13,6 +13,7 @@
 #include "core/_G.h"
 #include "core/host/Cloud_Batch.h"
 #include "core/host/JNI_Bridge.h"
+#include "core/ui/Coin_Flight.h"
 #include "core/ui/SPR_Number.h"
 #include "core/ui/Star_Burst.h"
 #include "core/ui/Screen_Kit.h"
@@ -210,7 +211,7 @@ void Scene_Main::Load_Button_Copies()
     Dim_Layer->addChild(m_Copy_Gold_Btn, COPY_Z);
 
     // The pendant as the bar's own: the icon and the figure at the same places.
-    m_Copy_Pendant = Make_Pendant(Font_Copy_Gold, m_Copy_Gold_Icon);
+    m_Copy_Pendant = Gold_Pendant(Font_Copy_Gold, m_Copy_Gold_Icon, "");
     m_Copy_Pendant->setPosition(m_Copy_Gold_Btn->getPositionX() - m_Copy_Pendant->getContentSize().width * 0.4f - 30.f,
                                 T);
     m_Copy_Pendant->setVisible(false);

@@ -43,3 +43,13 @@ bool Popup_Shop_Gold::CHK_Back_Key()
     // not built yet: the gold shop (store and rewards)
     return false;
 }
+
+void Popup_Shop_Gold::Set_Gold(int32_t)
+{
+    // not built yet: the gold shop (store and rewards)
+}
+
+void Popup_Shop_Gold::Btn_Enable(bool)
+{
+    // not built yet: the gold shop (store and rewards)
+}

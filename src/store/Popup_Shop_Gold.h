@@ -3,6 +3,8 @@
 // day a hundred gold for a reward ad. Every screen that can run short of gold
 // holds one by value: the lobby, the hidden-area map, the dress room, the
 // out-of-moves popup, the item shop and the booster box.
+#include <cstdint>
+
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
@@ -36,4 +38,9 @@ public:
     void Touch_Up(const eng::Vec2& p);
     // Takes the key while the shop shows; closes it unless a purchase is under way.
     bool CHK_Back_Key();
+
+    // The shop's gold counter shows gold.
+    void Set_Gold(int32_t gold);
+    // Switches the six rows' buy menus on or off together.
+    void Btn_Enable(bool on);
 };

@@ -156,6 +156,15 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
+
+    // the star box's stars, as the game reads them
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' stars=20", err), 0) << err;
+    EXPECT_NE(dir.read("out.txt").find("\nstars=20\nstar_total=0\n"), std::string::npos) << dir.read("out.txt");
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    G.Info.Load();
+    EXPECT_EQ(G.Info.Get_Star(), 20);
+    EXPECT_EQ(G.Info.Get_Jewel(), 1234);
+    eng::FileUtils::getInstance()->reset();
 }
 
 // The sheet command: each shot shrunk by four into its cell, four to a row,

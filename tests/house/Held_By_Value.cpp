@@ -35,6 +35,7 @@
 #include "social/Popup_Profile.h"
 #include "social/Popup_Share.h"
 #include "store/Banner_Peckage.h"
+#include "store/Effect_Gold.h"
 #include "store/Popup_AD.h"
 #include "store/Popup_Attendance_Bonus.h"
 #include "store/Popup_Chapter_Reward.h"
@@ -77,6 +78,7 @@ struct Held
     Popup_Profile Profile;
     Popup_Share Share;
     Banner_Peckage Banner;
+    Effect_Gold Gold_Effect;
     Popup_AD AD;
     Popup_Attendance_Bonus Attendance;
     Popup_Chapter_Reward Chapter_Reward;
@@ -133,7 +135,8 @@ int main()
                                   &held.Key,         &held.MSG_Result,
                                   &held.Roulette,    &held.Shop_Gold,
                                   &held.Shop_Item,   &held.Special_Bonus,
-                                  &held.HA,          &held.HA_Result};
+                                  &held.HA,          &held.HA_Result,
+                                  &held.Gold_Effect};
     int faults = 0;
     for (const eng::Node* m : members)
         if (m->getParent() != nullptr)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
 #include "avatar/Scene_Dress_Room.h"
 #include "core/ui/Sub_Menu.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "core/ui/Sub_Menu.h"
 #include "lobby/Effect_Mgr.h"
 #include "platform/render/Sprite.h"

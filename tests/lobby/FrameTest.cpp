@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
 #include "core/Game_Info.h"
 #include "core/ui/Ex_Menu.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "lobby/Server_Notice.h"
 #include "platform/action/ActionManager.h"
 #include "platform/render/Image.h"

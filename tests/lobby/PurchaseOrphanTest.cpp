@@ -1,5 +1,5 @@
 // A store answer that comes after its seller is gone is the lobby frame's.
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "core/Game_Info.h"
 #include "core/Purchase_Cycle.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "core/Game_Info.h"
 #include "core/ui/SPR_Number.h"
 #include "core/ui/Sub_Menu.h"

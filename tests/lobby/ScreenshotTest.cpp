@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "lobby/Popup_Help.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"

@@ -55,3 +55,13 @@ bool Popup_Shop_Gold::CHK_Back_Key()
     g_Neighbours.Record(this, "Popup_Shop_Gold::CHK_Back_Key");
     return g_Neighbours.State(this).Back_Key;
 }
+
+void Popup_Shop_Gold::Set_Gold(int32_t gold)
+{
+    g_Neighbours.Record(this, Call_Number("Popup_Shop_Gold::Set_Gold", gold));
+}
+
+void Popup_Shop_Gold::Btn_Enable(bool on)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Gold::Btn_Enable", on));
+}

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Peek.h"
+#include "support/lobby/Lobby_Peek.h"
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
