@@ -1,5 +1,5 @@
-# What a second of play costs on the boot, a still screen, a busy scene and a
-# stage played by the scripted player,
+# What a second of play costs on the boot, a still screen, a busy scene, the
+# opening story and a stage played by the scripted player,
 # in a paced window as kzq runs them (with the placeholders kzq links for the
 # scenes the boot hands over to).
 file(GLOB _frame_cost_pending CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/pending/*.cpp)

@@ -1,5 +1,6 @@
 // The scripts the game ships: each reads as a script, every line is a command
-// of the table, and what it names (pictures, skeletons, sounds) is in the pack.
+// of the table, what it names (pictures, skeletons, sounds) is in the pack, and
+// every dialogue line fits its box.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "Story_Test.h"
+#include "platform/render/Image.h"
+#include "platform/text/Label.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ TEST(Shipped_Scripts, EveryLineIsACommandAndNamesWhatThePackHolds)
         commands.insert(c.Name);
     const std::set<std::string> files = {"BG_", "EFF", "EFL"};
     const std::set<std::string> skeletons = {"LOD", "LOB"};
+    // the text starts 50 in from the box's left edge: it ends as far from the right
+    eng::Image box;
+    ASSERT_TRUE(box.initWithImageFile((images / "base_slot.png").string()));
+    const float room = static_cast<float>(box.getWidth()) - 100.f;
     int scripts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(images)) {
         const std::string name = entry.path().filename().string();
@@ -38,6 +45,10 @@ TEST(Shipped_Scripts, EveryLineIsACommandAndNamesWhatThePackHolds)
             EXPECT_EQ(commands.count(command), 1u) << name << ": " << line;
             if (files.count(command) && argument != "off")
                 EXPECT_TRUE(std::filesystem::exists(images / argument)) << name << ": " << line;
+            if (command == "DLG") {
+                eng::Label* text = eng::Label::createWithSystemFont(SceneStory::removeDblSlash(argument), "", 40.f);
+                EXPECT_LE(text->getContentSize().width, room) << name << ": " << line;
+            }
             if (skeletons.count(command)) {
                 EXPECT_TRUE(std::filesystem::exists(images / (argument + ".json"))) << name << ": " << line;
                 EXPECT_TRUE(std::filesystem::exists(images / (argument + ".atlas"))) << name << ": " << line;
