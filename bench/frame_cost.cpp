@@ -1,7 +1,8 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle,
-// a busy test scene of sprites that move every frame, and a stage of the
+// a busy test scene of sprites that move every frame, the opening story
+// fading in and typing its first line, and a stage of the
 // content pack played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
@@ -22,6 +23,7 @@
 #include "core/_G.h"
 #include "core/boot/AppDelegate.h"
 #include "lobby/Scene_Main.h"
+#include "story/SceneStory.h"
 
 #include "platform/action/ActionInterval.h"
 #include "platform/base/Random.h"
@@ -196,11 +198,12 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    Screen screens[4];
+    Screen screens[5];
     screens[0].name = "boot";
     screens[1].name = "lobby";
     screens[2].name = "busy";
     screens[3].name = "stage";
+    screens[4].name = "story";
     StageAutoplay player;
     bool playing = false;
     std::string stageError;
@@ -279,6 +282,14 @@ int main(int argc, char** argv)
             return true;
         s.stop();
         if (at == 2) {
+            // the opening, as the boot starts it at the first start
+            at = 4;
+            settled = 0;
+            G.Story_Index = 0;
+            Scene_Replace(new SceneStory());
+            return true;
+        }
+        if (at == 4) {
             // as kzq --stage N --seed 1 starts it
             at = 3;
             waited = 0;

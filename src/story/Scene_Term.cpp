@@ -1,5 +1,6 @@
-// Placeholder until the terms scene is built: on a tap or the back key it goes
-// on to the opening story at the first start, else to the lobby.
+// not built yet: the terms boxes. Until then the scene shows the not-built
+// notice and, on a tap or the back key, goes on to the opening story at the
+// first start, else to the lobby.
 #include "story/Scene_Term.h"
 
 #include "core/Scene_Replace.h"

@@ -1,5 +1,6 @@
-// Placeholder until the hidden-area transit is built: a tap or the back key
-// goes on to a new hidden-area map when g_ReStart is 20, else to a new lobby.
+// not built yet: the hidden-area transit. Until then the scene shows the
+// not-built notice, and a tap or the back key goes on to a new hidden-area map
+// when g_ReStart is 20, else to a new lobby.
 #include "story/Scene_Restart.h"
 
 #include "core/Scene_Replace.h"

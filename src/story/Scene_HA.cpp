@@ -1,5 +1,6 @@
-// Placeholder until the hidden-area map is built: a tap or the back key goes
-// back to a new lobby, as its back button does.
+// not built yet: the hidden-area map. Until then the scene shows the
+// not-built notice, and a tap or the back key goes back to a new lobby, as its
+// back button does.
 #include "story/Scene_HA.h"
 
 #include "core/Scene_Replace.h"

@@ -1,6 +1,6 @@
-// Placeholder until the consent scene is built: it says so and, on a tap or
-// the back key, ends the gate. It records nothing, so consent is never given
-// on the player's behalf and the next start asks again (run kzq with
+// not built yet: the age quiz and the consent popup. Until then the scene
+// shows the not-built notice and, on a tap or the back key, ends the gate. It records nothing, so consent is never
+// given on the player's behalf and the next start asks again (run kzq with
 // --consented to go past it): the gate counts as passed for this run only,
 // and a new boot reads the player files before anything can save over them.
 // Opened from the options, it goes back to the lobby.
