@@ -61,17 +61,11 @@ void Keep_In_Frame(eng::Node* item, float width)
 
 } // namespace
 
+// An empty scene when the layer cannot be built.
 eng::Scene* Scene_Make::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    Scene_Make* editor = New_Zeroed<Scene_Make>();
-    if (!editor->init()) {
-        delete editor;
-        return scene;
-    }
-    editor->autorelease();
-    scene->addChild(editor);
-    return scene;
+    eng::Scene* scene = Scene_Holding(New_Zeroed<Scene_Make>());
+    return scene ? scene : eng::Scene::create();
 }
 
 bool Scene_Make::init()

@@ -20,6 +20,22 @@ namespace {
 class Area_Screenshot : public Editor_Test
 {
 protected:
+    // The headless surface, the content's tables and its two sheets on a
+    // 720 x 1280 frame.
+    void Real_Content()
+    {
+        std::string why;
+        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        G.Info.Init_Game_Info();
+        for (const char* sheet : {"sub.plist", "00_IMG_Game.plist"})
+            ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
+        eng::Director* d = eng::Director::getInstance();
+        d->reset();
+        d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    }
+
     void TearDown() override
     {
         eng::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -39,18 +55,9 @@ int Spread(uint32_t a, uint32_t b)
 // a tile of each size, an object and a monster preview, on the real tables.
 TEST_F(Area_Screenshot, AnAreaViewWithEveryLayer)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    G.Info.Init_Game_Info();
+    ASSERT_NO_FATAL_FAILURE(Real_Content());
     ASSERT_GE(G.Info.Get_Tile_Total(), 3);
     ASSERT_GE(G.Info.Get_Object_Total(), 1);
-    for (const char* sheet : {"sub.plist", "00_IMG_Game.plist"})
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
-    eng::Director* d = eng::Director::getInstance();
-    d->reset();
-    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 60, 255)));
     eng::Layer* layer = eng::Layer::create();
@@ -109,16 +116,7 @@ TEST_F(Area_Screenshot, AnAreaViewWithEveryLayer)
 // the board, where the step's buttons stand.
 TEST_F(Area_Screenshot, TheEditorScreenAtEachStep)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    G.Info.Init_Game_Info();
-    for (const char* sheet : {"sub.plist", "00_IMG_Game.plist"})
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
-    eng::Director* d = eng::Director::getInstance();
-    d->reset();
-    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    ASSERT_NO_FATAL_FAILURE(Real_Content());
     g_Game_Tool_Mode = 0;
     ASSERT_TRUE(Editor->init());
     eng::Scene* scene = eng::Scene::create();
