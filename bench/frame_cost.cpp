@@ -1,7 +1,8 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle, the map editor
-// standing idle on a stage of six full areas, a busy test scene of sprites that move every frame, and a stage of the
+// standing idle as it opens (and how long it takes to show each of six full
+// areas), a busy test scene of sprites that move every frame, and a stage of the
 // content pack played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
@@ -185,18 +186,16 @@ public:
     }
 };
 
+// The editor as kzq --tool map opens it, idle on its fresh stage; beside
+// it, off screen, the six full areas are shown once each, timed.
 eng::Scene* editorScene(double& worst_show)
 {
-    eng::Scene* scene = eng::Scene::create();
-    auto* editor = New_Zeroed<Bench_Editor>();
-    if (!editor->init()) {
-        delete editor;
-        return scene;
-    }
-    worst_show = editor->Fill_And_Show();
-    editor->autorelease();
-    scene->addChild(editor);
-    return scene;
+    auto* full = New_Zeroed<Bench_Editor>();
+    if (full->init())
+        worst_show = full->Fill_And_Show();
+    full->release();
+    eng::Scene* scene = Scene_Holding(New_Zeroed<Scene_Make>());
+    return scene ? scene : eng::Scene::create();
 }
 
 // A full-screen picture under sprites of one sheet, each one drifting and
