@@ -85,6 +85,11 @@ Flag Date(const char* name, const char* value, long long Flags::*date, const cha
     return f;
 }
 
+bool Tool_Ok(const std::string& value)
+{
+    return value == "map" || value == "ha-map";
+}
+
 const Flag kFlags[] = {
     Switch("help", &Flags::help, "this text"),
     Switch("version", &Flags::version, "print the version and exit"),
@@ -109,6 +114,8 @@ const Flag kFlags[] = {
     Switch("consented", &Flags::consented, "the desktop host reports consent already given"),
     Switch("cancel-ads", &Flags::cancelAds, "rewarded ads of the desktop host end cancelled"),
     Number("stage", "N", &Flags::stage, 1, 1000, "after the boot, start stage N without boosters"),
+    Checked("tool", "NAME", &Flags::tool, Tool_Ok, "map or ha-map",
+            "after the boot, open the map editor on chapter maps (map) or hidden-area maps (ha-map)"),
     Number("seed", "N", &Flags::seed, 0, 2147483647,
            "seed the random numbers once the boot has handed over, and again before --stage starts"),
     Folder("overlay", "DIR", &Flags::overlayDir,
@@ -208,6 +215,8 @@ Flags parseFlags(const std::vector<std::string>& args)
         if (f.error.empty())
             f.error = take(*flag, f, value);
     }
+    if (f.error.empty() && !f.tool.empty() && f.stage > 0)
+        f.error = "--tool cannot go with --stage";
     // a window keeps the real clock
     if (f.error.empty() && f.date != -1 && !f.headless)
         f.error = "--date needs --headless";
@@ -220,6 +229,15 @@ int flagsExitCode(const Flags& flags)
         return 2;
     if (flags.help || flags.version || flags.man)
         return 0;
+    return -1;
+}
+
+int flagsToolMode(const Flags& flags)
+{
+    if (flags.tool == "map")
+        return 0;
+    if (flags.tool == "ha-map")
+        return 1;
     return -1;
 }
 

@@ -31,6 +31,7 @@ struct Flags
     std::string configKey;  // "" = $KZQ_CONFIG_KEY
     std::string pictureUrl; // profile-picture host, "" = $KZQ_PICTURE_HOST
     std::string caFile;     // certificates for the service, "" = the system's
+    std::string tool;       // the editor to open once the boot has handed over: "map", "ha-map", "" = none
     std::string error;      // what could not be read, naming the flag; "" when all was read
 };
 
@@ -42,6 +43,10 @@ Flags parseFlags(const std::vector<std::string>& args);
 // What the command line settles by itself: 2 when it could not be read, 0 for
 // --help and --version, -1 when the game is to run.
 int flagsExitCode(const Flags& flags);
+
+// The map editor's tool mode --tool asks for: 0 chapter maps, 1 hidden-area
+// maps, -1 none.
+int flagsToolMode(const Flags& flags);
 
 // usage: kzq [flags], one line a flag.
 std::string flagsHelp();

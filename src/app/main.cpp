@@ -170,7 +170,7 @@ int main(int argc, char** argv)
             }
         });
 
-    StageLaunch launch(flags.stage, flags.seed);
+    StageLaunch launch(flags.stage, flags.seed, flagsToolMode(flags));
     launch.attach();
 
     eng::MainLoop loop;

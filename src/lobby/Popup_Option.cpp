@@ -44,7 +44,6 @@ const char* const BUTTON_SOUND = "SOUND_BUTTON.wav";
 const float PICTURE_SIDE = 92.f;
 // g_Reset_GDPR while the host resets the consent.
 const int32_t RESET_WAITING = 10;
-const float MAP_TOOL_FADE = 0.3f;
 const float EDIT_FADE = 0.7f;
 
 eng::Sprite* Add_Icon(eng::Node* parent, const char* frame)
@@ -634,15 +633,13 @@ void Popup_Option::Callback_Appear_Box(eng::Node*)
 void Popup_Option::Callback_Map_Tool(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    g_Game_Tool_Mode = 0;
-    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
+    Scene_Make::Open_Tool(0);
 }
 
 void Popup_Option::Callback_HA_Map_Tool(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    g_Game_Tool_Mode = 1;
-    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
+    Scene_Make::Open_Tool(1);
 }
 
 void Popup_Option::Callback_Intro(eng::Ref*)
