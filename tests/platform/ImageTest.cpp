@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -61,6 +62,29 @@ TEST(Image, SavesWithOrWithoutAlphaAndBecomesATexture)
     EXPECT_EQ(t->getPixelsWide(), 4);
     EXPECT_EQ(TextureCache::getInstance().getTextureForKey("from-image"), t);
     TextureCache::getInstance().removeTexture(t);
+}
+
+// The bytes in memory are the file the same picture saves as, with or without alpha.
+TEST(Image, EncodesInMemoryWhatItSaves)
+{
+    TempDir dir;
+    Image src;
+    fillImage(src, 37, 21, 0x336699'80);
+    setPixel(src, 36, 20, 0xff0000ffu);
+    for (bool alpha : {true, false}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(src.encodePng(png, alpha));
+        ASSERT_TRUE(src.saveToFile(dir.file("x.png"), alpha));
+        const std::string saved = dir.read("x.png");
+        EXPECT_EQ(std::string(png.begin(), png.end()), saved);
+        ASSERT_GE(png.size(), 26u);
+        EXPECT_EQ(png[25], alpha ? 6 : 2) << "colour type";
+    }
+    Image empty;
+    std::vector<uint8_t> none{1, 2, 3};
+    EXPECT_FALSE(empty.encodePng(none));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(Image, DecodesJpeg)
