@@ -352,17 +352,6 @@ TEST_F(Social_Picture, AClosedResponseGateDropsTheReplyAndTheNextLookupAsksAgain
     EXPECT_TRUE(std::filesystem::exists(File_Of("100004")));
 }
 
-TEST_F(Social_Picture, AClosedRequestGateSendsNothing)
-{
-    Picture_Owner owner({"100004"});
-    owner.Request_Open = false;
-    owner.Fill();
-    EXPECT_EQ(owner.Sent, 0);
-    EXPECT_EQ(eng::HttpClient::getInstance()->pendingCount(), 0);
-    Drain();
-    EXPECT_EQ(Server.requestsSeen(), 0);
-}
-
 // The reply is on its way or already in when the owner goes: it never calls
 // back into the freed owner (which the sanitizer build would catch), and
 // nothing is saved.
@@ -421,12 +410,26 @@ TEST_F(Social_Picture, OnlyAnIdOfOneTo32DigitsIsLookedUpOrAskedFor)
     }
 }
 
-TEST_F(Social_Picture, WithoutAPictureHostNothingIsSent)
+// The owner's request gate closed, or no usable picture host: nothing goes out.
+TEST_F(Social_Picture, NothingIsSentPastAClosedRequestGateOrWithoutAPictureHost)
 {
-    for (const char* host : {"", "http://127.0.0.1:1", "https://127.0.0.1:1/path"}) {
-        SCOPED_TRACE(host);
-        g_Service_Settings().Picture_Host = host;
+    const std::string server = Server.url("");
+    const struct
+    {
+        const char* Name;
+        std::string Host;
+        bool Gate_Open;
+    } rows[] = {
+        {"the gate closed", server, false},
+        {"no host", "", true},
+        {"a plain http host", "http://127.0.0.1:1", true},
+        {"a host with a path", server + "/path", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Name);
+        g_Service_Settings().Picture_Host = r.Host;
         Picture_Owner owner({"100004"});
+        owner.Request_Open = r.Gate_Open;
         owner.Fill();
         EXPECT_EQ(owner.Sent, 0);
         EXPECT_EQ(eng::HttpClient::getInstance()->pendingCount(), 0);

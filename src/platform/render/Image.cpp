@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -315,15 +316,14 @@ int SDLCALL memoryClose(SDL_RWops* rw)
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const
 {
-    if (pixels_.empty())
+    std::vector<uint8_t> png;
+    if (!encodePng(png, withAlpha))
         return false;
-    initImageLib();
-    SDL_Surface* s = surfaceOf(pixels_, width_, height_, withAlpha);
-    if (!s)
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
         return false;
-    int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return rc == 0;
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && written;
 }
 
 bool Image::encodePng(std::vector<uint8_t>& out, bool withAlpha) const
