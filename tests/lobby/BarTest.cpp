@@ -509,7 +509,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
     } rows[] = {
         // the options cover the lobby: its interface (the avatar too) hides and its input goes off
         {"option", &Scene_Main::Callback_Option, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"share", &Scene_Main::Callback_Share, 0, 0, {"Popup_Share::Set_Visible(1)"}, 1, true},
+        // the share and login popups are real: they cover the lobby and take its input
+        {"share", &Scene_Main::Callback_Share, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"attendance",
          &Scene_Main::Callback_Attendance_Bonus,
          0,
@@ -527,14 +528,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         {"ranking", &Scene_Main::Callback_Rank, 0, 0, {"Popup_Friend_Rank::Set_Visible(1)"}, 1, true},
         // The era selector is the lobby's own too, over the whole lobby.
         {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {"Popup_FaceBook::Set_Visible(1, 0)"}, 1, true},
-        {"facebook logged in",
-         &Scene_Main::Callback_FaceBook,
-         1,
-         0,
-         {"Popup_FaceBook::Log_Out", "Popup_FaceBook::Set_Visible(1, 5)"},
-         1,
-         true},
+        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
+        {"facebook logged in", &Scene_Main::Callback_FaceBook, 1, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         // The streak popup is the lobby's own: it covers the lobby and takes its input.
         {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"gift", &Scene_Main::Callback_Gift, 0, 0, {"Popup_AD::Set_Visible(1, 2)"}, 1, true},
@@ -549,11 +544,16 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         lobby->Run = true;
         size_t seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
+        Host->answer("FacebookLogOut", "()V", eng::HostValue());
         (lobby->*row.Press)(nullptr);
         EXPECT_EQ(New_Calls(seen), row.Calls) << row.Name;
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.Sounds) << row.Name;
         EXPECT_EQ(lobby->Run, row.Keeps_Input) << row.Name;
         EXPECT_EQ(lobby->Btn_Menu->isEnabled(), row.Keeps_Input) << row.Name;
+        const std::string name = row.Name;
+        EXPECT_EQ(lobby->m_Popup_Share.Get_Visible(), name == "share") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_FaceBook.Get_Visible(), name.compare(0, 8, "facebook") == 0) << row.Name;
+        EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), name == "facebook logged in" ? 1u : 0u) << row.Name;
     }
 }
 
