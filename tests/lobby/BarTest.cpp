@@ -511,7 +511,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
     } rows[] = {
         // the options cover the lobby: its interface (the avatar too) hides and its input goes off
         {"option", &Scene_Main::Callback_Option, 0, 0, {}, 1, false, true},
-        {"share", &Scene_Main::Callback_Share, 0, 0, {"Popup_Share::Set_Visible(1)"}, 1, true, false},
+        // the share and login popups are real: they cover the lobby (the avatar too) and take its input
+        {"share", &Scene_Main::Callback_Share, 0, 0, {}, 1, false, true},
         {"attendance",
          &Scene_Main::Callback_Attendance_Bonus,
          0,
@@ -530,15 +531,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         {"ranking", &Scene_Main::Callback_Rank, 0, 0, {"Popup_Friend_Rank::Set_Visible(1)"}, 1, true, false},
         // The era selector is the lobby's own too, over the whole lobby.
         {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {}, 1, false, true},
-        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {"Popup_FaceBook::Set_Visible(1, 0)"}, 1, true, false},
-        {"facebook logged in",
-         &Scene_Main::Callback_FaceBook,
-         1,
-         0,
-         {"Popup_FaceBook::Log_Out", "Popup_FaceBook::Set_Visible(1, 5)"},
-         1,
-         true,
-         false},
+        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {}, 1, false, true},
+        {"facebook logged in", &Scene_Main::Callback_FaceBook, 1, 0, {}, 1, false, true},
         // The streak popup is the lobby's own: it covers the lobby and takes its input.
         {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {}, 1, false, true},
         {"gift", &Scene_Main::Callback_Gift, 0, 0, {"Popup_AD::Set_Visible(1, 2)"}, 1, true, false},
@@ -554,6 +548,7 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         lobby->Run = true;
         size_t seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
+        Host->answer("FacebookLogOut", "()V", eng::HostValue());
         (lobby->*row.Press)(nullptr);
         EXPECT_EQ(New_Calls(seen), row.Calls) << row.Name;
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.Sounds) << row.Name;
@@ -561,6 +556,10 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         EXPECT_EQ(lobby->Btn_Menu->isEnabled(), row.Keeps_Input) << row.Name;
         ASSERT_NE(lobby->Avatar.Get_CHAR(), nullptr);
         EXPECT_EQ(lobby->Avatar.Get_CHAR()->isVisible(), !row.Hides_Avatar) << row.Name;
+        const std::string name = row.Name;
+        EXPECT_EQ(lobby->m_Popup_Share.Get_Visible(), name == "share") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_FaceBook.Get_Visible(), name.compare(0, 8, "facebook") == 0) << row.Name;
+        EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), name == "facebook logged in" ? 1u : 0u) << row.Name;
     }
 }
 

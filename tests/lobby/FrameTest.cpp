@@ -87,7 +87,6 @@ const Double_Popup LIST_DOUBLES[] = {
     POPUP(m_Popup_My_Pic, "Popup_My_Pic"),
     POPUP(m_Popup_First_Buy, "Popup_First_Buy"),
     POPUP(m_Popup_Coin, "Popup_Coin"),
-    POPUP(m_Popup_FaceBook, "Popup_FaceBook"),
     POPUP(m_Popup_Photo, "Popup_Photo"),
     POPUP(m_Popup_Profile, "Popup_Profile"),
     POPUP(m_Popup_Friend_List, "Popup_Friend_List"),
@@ -97,10 +96,20 @@ const Double_Popup LIST_DOUBLES[] = {
     POPUP(m_Popup_MSG_Result, "Popup_MSG_Result"),
     POPUP(m_Popup_AD, "Popup_AD"),
     POPUP(m_Popup_Gift, "Popup_Gift"),
-    POPUP(m_Popup_Share, "Popup_Share"),
     POPUP(m_Popup_Event, "Popup_Event"),
 };
 #undef POPUP
+
+// The real popups of the list: opened and closed as the lobby does.
+struct Real_Popup
+{
+    const char* Name;
+    void (*Open)(Scene_Main*, bool);
+};
+const Real_Popup LIST_REAL[] = {
+    {"Popup_FaceBook", [](Scene_Main* l, bool on) { l->m_Popup_FaceBook.Set_Visible(on, on ? 0 : -1); }},
+    {"Popup_Share", [](Scene_Main* l, bool on) { l->m_Popup_Share.Set_Visible(on); }},
+};
 
 TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
 {
@@ -158,7 +167,7 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
                                   "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
                                   "Popup_Friend_Rank::Process", "Popup_My_Pic::Process", "Make_Box_Stage::Process",
                                   "Popup_Message::Process", "Popup_Coin::Porceess", "Popup_AD::Process",
-                                  "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process", "Popup_FaceBook::Process"}));
+                                  "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -228,6 +237,17 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
         EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
         Show(popup.Of(lobby), false);
+    }
+    for (const Real_Popup& popup : LIST_REAL) {
+        popup.Open(lobby, true);
+        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
+        Seen = g_Neighbours.Calls.size();
+        Audio_Recorder()->clear();
+        for (auto handler : handlers)
+            (lobby->*handler)(nullptr);
+        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
+        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        popup.Open(lobby, false);
     }
     EXPECT_FALSE(lobby->isPopup());
 

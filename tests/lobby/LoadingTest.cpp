@@ -6,6 +6,7 @@
 
 #include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
+#include "social/Social_Peek.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/skeleton/TrackEntry.h"
@@ -75,9 +76,8 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         {43,
          false,
          false,
-         {"Popup_Attendance_Bonus::Init_Popup_Attendance_Bonus", "Popup_Share::Init_Popup_Share",
-          "Popup_Event::Init_Popup_Event", "Popup_HA::Init_Popup_HA", "Popup_Coin::Init_Popup_Coin",
-          "Popup_FaceBook::Init_Popup_FaceBook"}},
+         {"Popup_Attendance_Bonus::Init_Popup_Attendance_Bonus", "Popup_Event::Init_Popup_Event",
+          "Popup_HA::Init_Popup_HA", "Popup_Coin::Init_Popup_Coin"}},
         {53, false, false, {"Popup_Photo::Init_Popup_Photo", "Popup_Profile::Init_Popup_Profile"}},
         {57, false, false, {"Popup_Friend_List::Init_Popup_Friend_List", "Popup_Friend_Rank::Init_Popup_Friend_Rank"}},
         {60,
@@ -144,11 +144,9 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
         {"AD", &lobby->m_Popup_AD, ui},
         {"Gift", &lobby->m_Popup_Gift, ui},
         {"Attendance", &lobby->m_Popup_Attendance_Bonus, nullptr},
-        {"Share", &lobby->m_Popup_Share, ui},
         {"Event", &lobby->m_Popup_Event, ui},
         {"HA", &lobby->m_Popup_HA, nullptr},
         {"Coin", &lobby->m_Popup_Coin, lobby},
-        {"FaceBook", &lobby->m_Popup_FaceBook, lobby},
         {"Photo", &lobby->m_Popup_Photo, lobby},
         {"Profile", &lobby->m_Popup_Profile, lobby},
         {"Friend_List", &lobby->m_Popup_Friend_List, nullptr},
@@ -207,6 +205,16 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     EXPECT_EQ(lobby->VCB_Layer->getLocalZOrder(), 100009);
     EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Popup_Layer), lobby->VCB_Layer);
     EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Owner), lobby);
+    // The login popup's layer goes onto the lobby at 10, the share popup's
+    // onto the lobby too (not the bar's layer it is handed), at 99999.
+    eng::Layer* login = Peek(lobby->m_Popup_FaceBook, FaceBook_Peek::Popup_Layer);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getParent(), lobby);
+    EXPECT_EQ(login->getLocalZOrder(), 10);
+    eng::Layer* share = Peek(lobby->m_Popup_Share, Share_Peek::Popup_Layer);
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->getParent(), lobby);
+    EXPECT_EQ(share->getLocalZOrder(), 99999);
     EXPECT_FALSE(lobby->Run);
 }
 

@@ -1,0 +1,108 @@
+// The login and share popups over a loaded lobby, drawn headless in the
+// game's own art and texts (the copies in docs/ come from here).
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Social_Test.h"
+#include "core/Game_Info.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "support/HeadlessGL.h"
+
+namespace {
+
+class Social_Screenshot : public Social_Lobby
+{
+protected:
+    void SetUp() override
+    {
+        Social_Lobby::SetUp();
+        // the game's own pictures in place of the test frames
+        Pictures.Remove_All();
+        std::string why;
+        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
+        std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
+        const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
+        G.Text.Set_Country(13);
+    }
+
+    void TearDown() override
+    {
+        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
+        eng::TextureCache::getInstance().removeAllTextures();
+        Social_Lobby::TearDown();
+    }
+
+    // A loaded lobby with its bar slid in.
+    Scene_Main* Slid_In()
+    {
+        Scene_Main* lobby = Start();
+        if (!lobby)
+            return nullptr;
+        Load_All(lobby);
+        lobby->Loading_Cover->setVisible(false);
+        lobby->Font_Loading.Set_Visible(false);
+        lobby->Appear(true);
+        Frames(60);
+        return lobby;
+    }
+
+    // The frame as drawn, saved under name in the build folder; the panel's
+    // face stands out of the background at its centre.
+    void Shoot(const char* name, float panel_y)
+    {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        eng::Image shot;
+        ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+        ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/" + name));
+        const int x = 360, y = 1279 - static_cast<int>(panel_y), bx = 20, by = 1279 - 200;
+        EXPECT_GT(colourDistance(shot.pixelAt(x, y), shot.pixelAt(bx, by)), 40)
+            << colourText(shot.pixelAt(x, y)) << " over " << colourText(shot.pixelAt(bx, by));
+    }
+};
+
+} // namespace
+
+TEST_F(Social_Screenshot, TheLoginPopupInItsStates)
+{
+    const struct
+    {
+        int32_t State;
+        const char* File;
+    } rows[] = {
+        {Popup_FaceBook::PROMPT, "social_login_prompt.png"},
+        {Popup_FaceBook::CONNECTING, "social_login_connecting.png"},
+        {Popup_FaceBook::SUCCESS, "social_login_success.png"},
+        {Popup_FaceBook::LOGGED_OUT, "social_login_logged_out.png"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.File);
+        Next_Case();
+        G.Info.Set_Stage_Select(12);
+        Scene_Main* lobby = Slid_In();
+        ASSERT_NE(lobby, nullptr);
+        lobby->m_Popup_FaceBook.Set_Visible(true, r.State);
+        Frames(60);
+        ASSERT_TRUE(lobby->m_Popup_FaceBook.Get_Visible());
+        Shoot(r.File, 0.55f * 1280.f + 60.f);
+    }
+}
+
+TEST_F(Social_Screenshot, TheSharePopupWithItsMark)
+{
+    G.Info.Set_Stage_Select(12);
+    G.Info.Set_Free_Gold_Share(0);
+    Scene_Main* lobby = Slid_In();
+    ASSERT_NE(lobby, nullptr);
+    lobby->Callback_Share(nullptr);
+    Frames(60);
+    ASSERT_TRUE(lobby->m_Popup_Share.Get_Visible());
+    EXPECT_TRUE(Peek(lobby->m_Popup_Share, Share_Peek::Gold_Icon)->isVisible());
+    Shoot("social_share.png", 0.55f * 1280.f + 100.f);
+}
