@@ -214,26 +214,24 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
         &Scene_Main::Callback_First_Buy,   &Scene_Main::Callback_Rank,      &Scene_Main::Callback_TimeMachine,
         &Scene_Main::Callback_FaceBook,    &Scene_Main::Callback_Gift,      &Scene_Main::Callback_Victory_Combo,
         &Scene_Main::Callback_Quit};
-    for (const Double_Popup& popup : LIST_DOUBLES) {
-        Show(popup.Of(lobby));
-        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
+    // With one shown, every button does nothing and says nothing.
+    auto all_quiet = [&](const char* name) {
+        EXPECT_TRUE(lobby->isPopup()) << name;
         Seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
         for (auto handler : handlers)
             (lobby->*handler)(nullptr);
-        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
-        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << name;
+        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << name;
+    };
+    for (const Double_Popup& popup : LIST_DOUBLES) {
+        Show(popup.Of(lobby));
+        all_quiet(popup.Name);
         Show(popup.Of(lobby), false);
     }
     for (const Real_Popup& popup : LIST_REAL) {
         popup.Open(lobby, true);
-        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
-        Seen = g_Neighbours.Calls.size();
-        Audio_Recorder()->clear();
-        for (auto handler : handlers)
-            (lobby->*handler)(nullptr);
-        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
-        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        all_quiet(popup.Name);
         popup.Open(lobby, false);
     }
     EXPECT_FALSE(lobby->isPopup());
