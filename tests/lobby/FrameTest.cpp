@@ -161,13 +161,12 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     const eng::Vec2 at = avatar.Get_CHAR()->getPosition() + eng::Vec2(hand->getWorldX(), hand->getWorldY());
     EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionX(), at.x, 2.f);
     EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionY(), at.y, 2.f);
-    EXPECT_EQ(
-        Calls_Of({"::Process", "::Porceess"}),
-        (std::vector<std::string>{"Popup_Shop_Gold::Process", "Popup_Profile::Process", "Popup_Photo::Process",
-                                  "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
-                                  "Popup_Friend_Rank::Process", "Popup_My_Pic::Process", "Make_Box_Stage::Process",
-                                  "Popup_Message::Process", "Popup_Coin::Porceess", "Popup_AD::Process",
-                                  "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process"}));
+    EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
+              (std::vector<std::string>{"Popup_Shop_Gold::Process", "Popup_Profile::Process", "Popup_Photo::Process",
+                                        "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
+                                        "Popup_Friend_Rank::Process", "Popup_My_Pic::Process",
+                                        "Make_Box_Stage::Process", "Popup_Message::Process", "Popup_Coin::Porceess",
+                                        "Popup_AD::Process", "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -227,26 +226,24 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
         &Scene_Main::Callback_First_Buy,   &Scene_Main::Callback_Rank,      &Scene_Main::Callback_TimeMachine,
         &Scene_Main::Callback_FaceBook,    &Scene_Main::Callback_Gift,      &Scene_Main::Callback_Victory_Combo,
         &Scene_Main::Callback_Quit};
-    for (const Double_Popup& popup : LIST_DOUBLES) {
-        Show(popup.Of(lobby));
-        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
+    // With one shown, every button does nothing and says nothing.
+    auto all_quiet = [&](const char* name) {
+        EXPECT_TRUE(lobby->isPopup()) << name;
         Seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
         for (auto handler : handlers)
             (lobby->*handler)(nullptr);
-        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
-        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << name;
+        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << name;
+    };
+    for (const Double_Popup& popup : LIST_DOUBLES) {
+        Show(popup.Of(lobby));
+        all_quiet(popup.Name);
         Show(popup.Of(lobby), false);
     }
     for (const Real_Popup& popup : LIST_REAL) {
         popup.Open(lobby, true);
-        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
-        Seen = g_Neighbours.Calls.size();
-        Audio_Recorder()->clear();
-        for (auto handler : handlers)
-            (lobby->*handler)(nullptr);
-        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
-        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        all_quiet(popup.Name);
         popup.Open(lobby, false);
     }
     EXPECT_FALSE(lobby->isPopup());

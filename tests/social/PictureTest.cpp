@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "core/host/Service_Settings.h"
 #include "platform/HttpTestServer.h"
 #include "platform/net/HttpClient.h"

@@ -1,56 +1,23 @@
 // The login and share popups over a loaded lobby, drawn headless in the
 // game's own art and texts (the copies in docs/ come from here).
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "Social_Test.h"
 #include "core/Game_Info.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "support/HeadlessGL.h"
+#include "social/Social_Peek.h"
+#include "support/lobby/Lobby_Screenshot.h"
 
 namespace {
 
-class Social_Screenshot : public Social_Lobby
+class Social_Screenshot : public Lobby_Screenshot
 {
 protected:
     void SetUp() override
     {
-        Social_Lobby::SetUp();
-        // the game's own pictures in place of the test frames
-        Pictures.Remove_All();
-        std::string why;
-        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
-        std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
-        const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
-        G.Text.Set_Country(13);
-    }
-
-    void TearDown() override
-    {
-        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
-        eng::TextureCache::getInstance().removeAllTextures();
-        Social_Lobby::TearDown();
-    }
-
-    // A loaded lobby with its bar slid in.
-    Scene_Main* Slid_In()
-    {
-        Scene_Main* lobby = Start();
-        if (!lobby)
-            return nullptr;
-        Load_All(lobby);
-        lobby->Loading_Cover->setVisible(false);
-        lobby->Font_Loading.Set_Visible(false);
-        lobby->Appear(true);
-        Frames(60);
-        return lobby;
+        Lobby_Screenshot::SetUp();
+        Real_Content();
+        G.Option.Set_Language(13);
     }
 
     // The frame as drawn, saved under name in the build folder; the panel's

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Lobby_Test.h"
+#include "support/lobby/Lobby_Test.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Event.h"
 #include "social/Social_Peek.h"
