@@ -41,6 +41,9 @@ public:
     using Scene_Make::m_Area_View;
     using Scene_Make::m_Code;
     using Scene_Make::m_Direction;
+    using Scene_Make::m_Make_Box_Area;
+    using Scene_Make::m_Make_Box_Block;
+    using Scene_Make::m_Make_Box_HA_Stage;
     using Scene_Make::m_Mon_Slot;
     using Scene_Make::m_Run;
     using Scene_Make::m_Shape_Tool;

@@ -3,6 +3,7 @@
 // the tool buttons, the match mode and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +59,20 @@ std::string Text(const eng::MenuItem* item)
     auto* label = button ? dynamic_cast<const eng::Label*>(button->getLabel()) : nullptr;
     return label ? label->getString() : "<no label>";
 }
+
+// What the dialogs would hand over, set as each dialog keeps it.
+struct Area_Box_Peek : Make_Box_Area
+{
+    using Make_Box_Area::m_Order;
+};
+struct Block_Peek : Make_Box_Block
+{
+    using Make_Box_Block::m_Select;
+};
+struct HA_Stage_Peek : Make_Box_HA_Stage
+{
+    using Make_Box_HA_Stage::m_Select_Stage;
+};
 
 bool Shown(const eng::Node* n)
 {
@@ -554,6 +569,99 @@ TEST_F(Editor_Fixture_Stage, TheMaskListAndTheHeaderFormRedrawTheirParts)
     EXPECT_EQ(Editor->Get_Area_Total(), 0);
     EXPECT_EQ(Editor->Get_Area_Current(), 0);
     EXPECT_EQ(Text(Editor->Btn_Area), "Area(1/0)");
+}
+
+TEST_F(Editor_Screen, TheAreaOrderBecomesTheAreaNumbersAndAPositionPastThemGoesToZero)
+{
+    Open();
+    Editor->m_Stage.Area_Total = 6;
+    for (int p = 0; p < 6; ++p)
+        Editor->m_Stage.Area_ID[p] = p;
+    Editor->Set_Area(4);
+    const int32_t order[6] = {0, 2, 1, -1, -1, -1};
+    std::copy(order, order + 6, static_cast<Area_Box_Peek&>(Editor->m_Make_Box_Area).m_Order);
+    Editor->Box_Result(2);
+    EXPECT_EQ(Editor->Get_Area_Total(), 3);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(Editor->Get_Area(p), order[p]) << p;
+    EXPECT_EQ(Editor->Get_Area_Current(), 0);
+    EXPECT_EQ(Text(Editor->Btn_Area), "Area(1/3)");
+    // a position still inside stays
+    Editor->Set_Area(2);
+    Editor->Box_Result(2);
+    EXPECT_EQ(Editor->Get_Area_Current(), 2);
+    EXPECT_EQ(Text(Editor->Btn_Area), "Area(3/3)");
+}
+
+TEST_F(Editor_Screen, APaletteChoiceShowsOnItsGroupsTab)
+{
+    Add_Frames({"block_rocket_red.png", "block_jelly_orange_timer.png", "block_box_ice_03.png", "block_box_a_03.png"});
+    Open();
+    Block_Peek& palette = static_cast<Block_Peek&>(Editor->m_Make_Box_Block);
+    const struct
+    {
+        int Code;
+        uint8_t Goal;
+        int Tab;
+        const char* Picture;
+        float Rotation;
+        int Countdown; // -1: hidden
+    } rows[] = {
+        {60, 0, 2, "block_rocket_red.png", 90.f, -1},
+        {112, 0, 8, "block_box_a_03.png", 0.f, -1},
+        {112, 230, 8, "block_box_ice_03.png", 0.f, -1},
+        {163, 0, 13, "block_jelly_orange_timer.png", 0.f, 1 * 10 + 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Code);
+        G.Bomb_Time_Table[1][3] = 9;
+        Editor->TTF_Tab_Bomb_Time->setVisible(false);
+        Editor->Get_MAP_INFO()->Target_Type_2 = r.Goal;
+        palette.m_Select = r.Code;
+        Editor->Box_Result(5);
+        EXPECT_EQ(Editor->m_Code, r.Code);
+        EXPECT_EQ(Editor->Spr_Tab[r.Tab]->getSpriteFrame(), Frame(r.Picture));
+        EXPECT_FLOAT_EQ(Editor->Spr_Tab[r.Tab]->getRotation(), r.Rotation);
+        EXPECT_EQ(Shown(Editor->TTF_Tab_Bomb_Time), r.Countdown >= 0);
+        if (r.Countdown >= 0)
+            EXPECT_EQ(Editor->TTF_Tab_Bomb_Time->getString(), "9");
+    }
+    // a code of no group changes no tab
+    const eng::SpriteFrame* before = Editor->Spr_Tab[1]->getSpriteFrame();
+    palette.m_Select = 30;
+    Editor->Box_Result(5);
+    EXPECT_EQ(Editor->m_Code, 30);
+    EXPECT_EQ(Editor->Spr_Tab[1]->getSpriteFrame(), before);
+}
+
+TEST_F(Editor_Screen, AHiddenAreaLoadNamesTheAreaAndTheStageWithinIt)
+{
+    Open(1);
+    HA_Info& forest = G.Info.Tables.HA[2];
+    forest.Stage_Start = 20;
+    forest.Stage_Count = 10;
+    forest.Name_Text = 3;
+    const std::string name = G.Text.Get_Text(3);
+    HA_Stage_Peek& picker = static_cast<HA_Stage_Peek&>(Editor->m_Make_Box_HA_Stage);
+    const struct
+    {
+        int Stage;
+        std::string Label;
+    } rows[] = {
+        {23, "[" + name + " : 4]"},
+        {29, "[" + name + " : 10]"},
+        // in no area's range, or none picked: the label keeps its text
+        {30, "[" + name + " : 10]"},
+        {-1, "[" + name + " : 10]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Stage);
+        picker.m_Select_Stage = r.Stage;
+        Editor->Set_Stage(r.Stage + 1);
+        Editor->Box_Result(1);
+        EXPECT_EQ(Editor->TTF_HA->getString(), r.Label);
+        EXPECT_EQ(Editor->Get_Stage(), r.Stage + 1);
+    }
 }
 
 TEST_F(Editor_Screen, TheCodeGroupsFindTheirTabs)
