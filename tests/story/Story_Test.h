@@ -161,15 +161,7 @@ protected:
     Story_Peek* Start(int32_t story)
     {
         G.Story_Index = story;
-        auto* s = new Story_Peek();
-        if (!s->init()) {
-            delete s;
-            return nullptr;
-        }
-        s->autorelease();
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(s);
-        eng::Director::getInstance()->runWithScene(scene);
+        Story_Peek* s = Stage_Test::Start<Story_Peek>();
         // the frame that enters it: its schedules run from the next
         Frame();
         return s;
