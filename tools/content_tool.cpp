@@ -174,6 +174,12 @@ const Player_Key PLAYER_KEYS[] = {
     {"heart_time", Player_Key::Kind::Time, 0, 0, "when the next heart's refill started, never after now"},
     {"first_run", Player_Key::Kind::Number, 0, 1, "1: the next start is the first ever (the opening story)"},
     {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
+    {"ticket0", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for hats"},
+    {"ticket1", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for shirts"},
+    {"ticket2", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for pants"},
+    {"ticket3", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for glasses"},
+    {"ticket4", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for beards"},
+    {"ticket5", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for suits"},
 };
 
 const Player_Key* Find_Player_Key(const std::string& name)
@@ -247,13 +253,16 @@ void Print_Player()
         if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
             won += (won.empty() ? "" : ",") + std::to_string(n + 1) + ":" + std::to_string(s);
     std::printf("stars=%d\nstar_total=%d\nstage_stars=%s\n", info.Get_Star(), info.Get_Star_Total(), won.c_str());
+    for (int kind = 0; kind < 6; ++kind)
+        std::printf("ticket%d=%d\n", kind, attendance_file ? info.Get_Avata_Tiket(kind) : 0);
 }
 
 // Today's attendance taken, or (as the day before took it) still to take.
-bool Save_Attendance_Taken(bool taken)
+// The attendance file as loaded (tickets included), stamped today when taken,
+// else the day before.
+bool Stamp_Attendance(bool taken)
 {
     Game_Info& info = G.Info;
-    info.Load_Attendance();
     eng::Clock& clock = eng::Clock::instance();
     const double now = clock.nowSeconds();
     if (!taken)
@@ -261,6 +270,24 @@ bool Save_Attendance_Taken(bool taken)
     bool ok = info.Save_Attendance(false);
     clock.setNow(now);
     return ok;
+}
+
+bool Save_Attendance_Taken(bool taken)
+{
+    G.Info.Load_Attendance();
+    return Stamp_Attendance(taken);
+}
+
+// The tickets given (-1 for a kind not given) into the attendance file, whose
+// attendance stays taken or not as it was.
+bool Save_Tickets(const int (&tickets)[6])
+{
+    Game_Info& info = G.Info;
+    info.Load_Attendance();
+    for (int kind = 0; kind < 6; ++kind)
+        if (tickets[kind] >= 0)
+            info.Set_Avata_Tiket(kind, tickets[kind]);
+    return Stamp_Attendance(info.Get_Attendance_Able() == 0);
 }
 
 int Player(int argc, char** argv)
@@ -326,6 +353,8 @@ int Player(int argc, char** argv)
     info.Load();
     info.Load_Heart_Time();
     bool game = false, ok = true;
+    int tickets[6] = {-1, -1, -1, -1, -1, -1};
+    bool any_ticket = false;
     for (const auto& [key, value] : given) {
         const std::string name = key->Name;
         const int v = static_cast<int>(value);
@@ -350,6 +379,9 @@ int Player(int argc, char** argv)
         } else if (name == "heart_time") {
             info.Heart_Time = value;
             ok = info.Save_Heart_Time() && ok;
+        } else if (name.compare(0, 6, "ticket") == 0) {
+            tickets[name[6] - '0'] = v;
+            any_ticket = true;
         } else if (name == "first_run") {
             if (v == 0)
                 info.CHK_Once();
@@ -359,6 +391,9 @@ int Player(int argc, char** argv)
             ok = Save_Attendance_Taken(v == 1) && ok;
         }
     }
+    // after the attendance key, which writes the same file
+    if (any_ticket)
+        ok = Save_Tickets(tickets) && ok;
     if (game)
         ok = info.Save(false, false) && ok;
     if (!ok) {
