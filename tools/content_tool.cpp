@@ -189,6 +189,12 @@ const Player_Key PLAYER_KEYS[] = {
     {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
     {"parts", Player_Key::Kind::Parts, 0, -1, "the costume parts owned, ids joined by +, oldest first; not 1 or 5001"},
     {"outfit", Player_Key::Kind::Parts, 6, 6, "the parts worn: hat+shirt+pants+glasses+beard+suit ids, 0 none"},
+    {"ticket0", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for hats"},
+    {"ticket1", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for shirts"},
+    {"ticket2", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for pants"},
+    {"ticket3", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for glasses"},
+    {"ticket4", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for beards"},
+    {"ticket5", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for suits"},
 };
 
 // The dress room's first visit hands these out, and every start before it
@@ -321,13 +327,16 @@ void Print_Player()
     std::printf("parts=%s\noutfit=%s\n",
                 Part_Ids_Text(info.Get_SAVE_PARTS_INFO()->List.get(), info.Get_Parts_Total()).c_str(),
                 Part_Ids_Text(worn, Game_Info::Part_Kinds).c_str());
+    for (int kind = 0; kind < 6; ++kind)
+        std::printf("ticket%d=%d\n", kind, attendance_file ? info.Get_Avata_Tiket(kind) : 0);
 }
 
 // Today's attendance taken, or (as the day before took it) still to take.
-bool Save_Attendance_Taken(bool taken)
+// The attendance file as loaded (tickets included), stamped today when taken,
+// else the day before.
+bool Stamp_Attendance(bool taken)
 {
     Game_Info& info = G.Info;
-    info.Load_Attendance();
     eng::Clock& clock = eng::Clock::instance();
     const double now = clock.nowSeconds();
     if (!taken)
@@ -335,6 +344,24 @@ bool Save_Attendance_Taken(bool taken)
     bool ok = info.Save_Attendance(false);
     clock.setNow(now);
     return ok;
+}
+
+bool Save_Attendance_Taken(bool taken)
+{
+    G.Info.Load_Attendance();
+    return Stamp_Attendance(taken);
+}
+
+// The tickets given (-1 for a kind not given) into the attendance file, whose
+// attendance stays taken or not as it was.
+bool Save_Tickets(const int (&tickets)[6])
+{
+    Game_Info& info = G.Info;
+    info.Load_Attendance();
+    for (int kind = 0; kind < 6; ++kind)
+        if (tickets[kind] >= 0)
+            info.Set_Avata_Tiket(kind, tickets[kind]);
+    return Stamp_Attendance(info.Get_Attendance_Able() == 0);
 }
 
 int Player(int argc, char** argv)
@@ -407,6 +434,11 @@ int Player(int argc, char** argv)
     for (const Player_Value& given_value : given) {
         const std::string name = given_value.Key->Name;
         const long long value = given_value.Number;
+    bool game = false, ok = true;
+    int tickets[6] = {-1, -1, -1, -1, -1, -1};
+    bool any_ticket = false;
+    for (const auto& [key, value] : given) {
+        const std::string name = key->Name;
         const int v = static_cast<int>(value);
         if (name == "stage") {
             info.Set_Stage(v);
@@ -439,6 +471,9 @@ int Player(int argc, char** argv)
             for (int kind = 0; kind < Game_Info::Part_Kinds; ++kind)
                 info.Set_My_Part(kind, given_value.Ids[static_cast<size_t>(kind)]);
             parts = true;
+        } else if (name.compare(0, 6, "ticket") == 0) {
+            tickets[name[6] - '0'] = v;
+            any_ticket = true;
         } else if (name == "first_run") {
             if (v == 0)
                 info.CHK_Once();
@@ -448,6 +483,9 @@ int Player(int argc, char** argv)
             ok = Save_Attendance_Taken(v == 1) && ok;
         }
     }
+    // after the attendance key, which writes the same file
+    if (any_ticket)
+        ok = Save_Tickets(tickets) && ok;
     if (game)
         ok = info.Save(false, false) && ok;
     if (parts)

@@ -12,6 +12,15 @@
 
 // Store products, by the number the host knows them by.
 enum Store_Product : int32_t {
+    // the gold shop's six packs, in product order
+    PRODUCT_GOLD_PACK_1 = 0,
+    PRODUCT_GOLD_PACK_2 = 1,
+    PRODUCT_GOLD_PACK_3 = 2,
+    PRODUCT_GOLD_PACK_4 = 3,
+    PRODUCT_GOLD_PACK_5 = 4,
+    PRODUCT_GOLD_PACK_6 = 5,
+    PRODUCT_COSTUME_PACKAGE = 7,
+    PRODUCT_SPECIAL_PACKAGE = 8,
     PRODUCT_SUPER_PACKAGE = 9,
     PRODUCT_BOOSTER_BOX_PACKAGE = 10,
 };
@@ -73,7 +82,15 @@ bool Purchase_Has_Grant(int product);
 // batch. False, and nothing changes, for a product with no grant.
 bool Purchase_Grant(int product);
 
-// Gold of the super package, and its bonus: int(percent x 44000 x 0.01) in single
+// The sale bonus of gold at percent: int(percent x gold x 0.01) in single
 // precision for the bonus percents the store runs (20, 30, 100), else 0.
+int32_t Sale_Bonus(int32_t percent, int32_t gold);
+
+// The gold of each gold pack, in product order (the bonus printed on its row
+// is already part of it), and of the special and super packages.
+constexpr int32_t Gold_Pack_Count = 6;
+constexpr int32_t Gold_Pack_Gold[Gold_Pack_Count] = {1000, 5500, 12000, 39000, 70000, 150000};
+constexpr int32_t Special_Package_Gold = 22000;
 constexpr int32_t Super_Package_Gold = 44000;
+// The super package's bonus at percent.
 int32_t Super_Package_Bonus(int32_t percent);

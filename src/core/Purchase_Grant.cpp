@@ -11,14 +11,35 @@
 
 namespace {
 
-// Gold with its bonus, and ten of each hammer and jewel booster (not the moves).
-void Grant_Super_Package()
+// A gold pack: its gold with the sale bonus, saved and backed up with the save count.
+void Grant_Gold_Pack(int product)
 {
     Game_Info& info = G.Info;
-    info.Set_Jewel(
-        Game_Info::Counter_Add(info.Get_Jewel(), Super_Package_Gold + Super_Package_Bonus(G.Gold_Bonus_Percent)));
+    const int32_t gold = Gold_Pack_Gold[product];
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), gold + Sale_Bonus(G.Gold_Bonus_Percent, gold)));
+    info.Save(false, true);
+    Cloud_Batch batch;
+    batch.Add("Save_Count", info.Get_Save_Count());
+    batch.Add("Gold", info.Get_Jewel());
+}
+
+// One costume ticket of each part kind, kept in the attendance file.
+void Grant_Costume_Package(int)
+{
+    Game_Info& info = G.Info;
+    for (int kind = 0; kind < 6; ++kind)
+        info.Set_Avata_Tiket(kind, Game_Info::Counter_Add(info.Get_Avata_Tiket(kind), 1));
+    info.Save_Attendance(false);
+    info.Send_Avatar_Tiket();
+}
+
+// Gold with its bonus, and count of each hammer and jewel booster (not the moves).
+void Grant_Package(int32_t gold, int32_t count)
+{
+    Game_Info& info = G.Info;
+    info.Set_Jewel(Game_Info::Counter_Add(info.Get_Jewel(), gold + Sale_Bonus(G.Gold_Bonus_Percent, gold)));
     for (int item : {3, 5, 4, 0, 1, 2})
-        info.Set_Item_Count(item, Game_Info::Counter_Add(info.Get_Item_Count(item), 10));
+        info.Set_Item_Count(item, Game_Info::Counter_Add(info.Get_Item_Count(item), count));
     info.Save(false, true);
     Cloud_Batch batch;
     batch.Add("Gold", info.Get_Jewel());
@@ -27,10 +48,20 @@ void Grant_Super_Package()
         batch.Add_Item(item, info.Get_Item_Count(item));
 }
 
+void Grant_Special_Package(int)
+{
+    Grant_Package(Special_Package_Gold, 3);
+}
+
+void Grant_Super_Package(int)
+{
+    Grant_Package(Super_Package_Gold, 10);
+}
+
 // Fifty random booster boxes; the box file is saved and backed up.
 constexpr int32_t Booster_Box_Package_Boxes = 50;
 
-void Grant_Booster_Box_Package()
+void Grant_Booster_Box_Package(int)
 {
     Game_Info& info = G.Info;
     info.Set_Random_Booster(Game_Info::Counter_Add(info.Get_Random_Booster(), Booster_Box_Package_Boxes));
@@ -40,12 +71,15 @@ void Grant_Booster_Box_Package()
 struct Grant_Row
 {
     int Product;
-    void (*Grant)();
+    void (*Grant)(int product);
 };
 
 const Grant_Row Grants[] = {
-    {PRODUCT_SUPER_PACKAGE, Grant_Super_Package},
-    {PRODUCT_BOOSTER_BOX_PACKAGE, Grant_Booster_Box_Package},
+    {PRODUCT_GOLD_PACK_1, Grant_Gold_Pack},           {PRODUCT_GOLD_PACK_2, Grant_Gold_Pack},
+    {PRODUCT_GOLD_PACK_3, Grant_Gold_Pack},           {PRODUCT_GOLD_PACK_4, Grant_Gold_Pack},
+    {PRODUCT_GOLD_PACK_5, Grant_Gold_Pack},           {PRODUCT_GOLD_PACK_6, Grant_Gold_Pack},
+    {PRODUCT_COSTUME_PACKAGE, Grant_Costume_Package}, {PRODUCT_SPECIAL_PACKAGE, Grant_Special_Package},
+    {PRODUCT_SUPER_PACKAGE, Grant_Super_Package},     {PRODUCT_BOOSTER_BOX_PACKAGE, Grant_Booster_Box_Package},
 };
 
 const Grant_Row* Find_Grant(int product)
@@ -68,14 +102,19 @@ bool Purchase_Grant(int product)
     const Grant_Row* row = Find_Grant(product);
     if (!row)
         return false;
-    row->Grant();
+    row->Grant(product);
     return true;
+}
+
+int32_t Sale_Bonus(int32_t percent, int32_t gold)
+{
+    if (percent != 20 && percent != 30 && percent != 100)
+        return 0;
+    const float bonus = static_cast<float>(percent) * static_cast<float>(gold) * 0.01f;
+    return static_cast<int32_t>(bonus);
 }
 
 int32_t Super_Package_Bonus(int32_t percent)
 {
-    if (percent != 20 && percent != 30 && percent != 100)
-        return 0;
-    const float bonus = static_cast<float>(percent) * static_cast<float>(Super_Package_Gold) * 0.01f;
-    return static_cast<int32_t>(bonus);
+    return Sale_Bonus(percent, Super_Package_Gold);
 }

@@ -94,6 +94,8 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
         "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n";
+        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n"
+        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
     // the game's own readers see the same, on the same day
@@ -122,6 +124,8 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(dir.read("out.txt"),
               "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
               "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n");
+              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+              "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
 
     // refused: nothing written, the key named
     const struct
@@ -153,17 +157,26 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
                                        "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
                                        "parts=\noutfit=0+0+0+0+0+0\n");
+                                       "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
 
-    // the star box's stars, as the game reads them
-    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' stars=20", err), 0) << err;
-    EXPECT_NE(dir.read("out.txt").find("\nstars=20\nstar_total=0\n"), std::string::npos) << dir.read("out.txt");
+    // the star box's stars and costume tickets, as the game reads them; the
+    // attendance stays untaken
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' stars=20 ticket2=4 ticket5=1", err), 0) << err;
+    const std::string out = dir.read("out.txt");
+    EXPECT_NE(out.find("\nattendance=0\nstars=20\nstar_total=0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nticket0=0\nticket1=0\nticket2=4\nticket3=0\nticket4=0\nticket5=1\n"), std::string::npos)
+        << out;
     eng::FileUtils::getInstance()->setWritablePath(data);
     G.Info.Load();
+    G.Info.Load_Attendance();
     EXPECT_EQ(G.Info.Get_Star(), 20);
     EXPECT_EQ(G.Info.Get_Jewel(), 1234);
+    EXPECT_EQ(G.Info.Get_Avata_Tiket(2), 4);
+    EXPECT_EQ(G.Info.Get_Avata_Tiket(5), 1);
+    EXPECT_EQ(G.Info.Get_Attendance_Able(), 1);
     eng::FileUtils::getInstance()->reset();
 }
 

@@ -33,6 +33,15 @@ protected:
             G.Info.Set_Item_Count(k, k + 1);
     }
 
+    // The next case of a table, from a fresh start and a host that heard nothing.
+    void Next_Case()
+    {
+        TearDown();
+        SetUp();
+        Host.clearRecords();
+        Answers.clear();
+    }
+
     bool Start(const void* seller = &Seller_A)
     {
         return G.Purchase.Start(seller, PRODUCT_SUPER_PACKAGE, [this](int product, Purchase_Answer a) {
@@ -178,11 +187,77 @@ TEST_F(PurchaseCycleTest, ASecondStartWhilePendingStartsNothing)
 
 TEST_F(PurchaseCycleTest, AProductWithoutAGrantIsNeverBought)
 {
-    EXPECT_FALSE(G.Purchase.Start(&Seller_A, 4, nullptr));
-    EXPECT_FALSE(G.Purchase.Is_Pending());
-    EXPECT_EQ(G.IAB_Result, -1);
-    EXPECT_TRUE(Purchases_Asked().empty());
-    EXPECT_FALSE(Purchase_Grant(4));
+    // 6 is the first-purchase package's, which has no row yet; 11 and -1 no product
+    for (int product : {6, 11, -1}) {
+        SCOPED_TRACE(product);
+        EXPECT_FALSE(G.Purchase.Start(&Seller_A, product, nullptr));
+        EXPECT_FALSE(G.Purchase.Is_Pending());
+        EXPECT_EQ(G.IAB_Result, -1);
+        EXPECT_TRUE(Purchases_Asked().empty());
+        EXPECT_FALSE(Purchase_Grant(product));
+        EXPECT_EQ(G.Info.Get_Jewel(), 0);
+        EXPECT_TRUE(Host.cloudPairs().empty());
+    }
+}
+
+// What each product of the shops gives at a sale percent, its save and its
+// cloud batch, in the order the batch is sent.
+TEST_F(PurchaseCycleTest, EachProductGrantsItsRowOfTheTable)
+{
+    struct Row
+    {
+        int Product, Percent;
+        int Gold;   // from 0
+        int Items;  // added to each of items 0-5
+        int Ticket; // added to each costume ticket
+    };
+    const Row rows[] = {
+        {0, 30, 1300, 0, 0}, {0, 25, 1000, 0, 0},  {0, 0, 1000, 0, 0},  {1, 0, 5500, 0, 0},
+        {2, 0, 12000, 0, 0}, {3, 20, 46800, 0, 0}, {4, 0, 70000, 0, 0}, {5, 100, 300000, 0, 0},
+        {7, 30, 0, 0, 1},    {8, 20, 26400, 3, 0}, {8, 0, 22000, 3, 0}, {9, 30, 57200, 10, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("product " + std::to_string(row.Product) + " at " + std::to_string(row.Percent) + " %");
+        Next_Case();
+        G.Gold_Bonus_Percent = row.Percent;
+        for (int kind = 0; kind < 6; ++kind)
+            G.Info.Set_Avata_Tiket(kind, kind);
+        ASSERT_TRUE(Purchase_Grant(row.Product));
+        EXPECT_EQ(G.Info.Get_Jewel(), row.Gold);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(G.Info.Get_Item_Count(k), k + 1 + row.Items) << "item " << k;
+        EXPECT_EQ(G.Info.Get_Item_Count(6), 7) << "the moves item is in no package";
+        for (int kind = 0; kind < 6; ++kind)
+            EXPECT_EQ(G.Info.Get_Avata_Tiket(kind), kind + row.Ticket) << "ticket " << kind;
+        std::vector<std::string> pairs;
+        if (row.Product <= 5) {
+            pairs = {"Clear=NONE", "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
+                     "Gold=" + std::to_string(row.Gold), "Send=NONE"};
+        } else if (row.Product == 7) {
+            pairs = {"Clear=NONE", "K0=1", "K1=2", "K2=3", "K3=4", "K4=5", "K5=6", "Send=NONE"};
+        } else {
+            pairs = {"Clear=NONE",
+                     "Gold=" + std::to_string(row.Gold),
+                     "ITEM_HAMMER_NORMA=" + std::to_string(1 + row.Items),
+                     "ITEM_HAMMER_CROSS=" + std::to_string(2 + row.Items),
+                     "ITEM_HAMMER_COLOR=" + std::to_string(3 + row.Items),
+                     "ITEM_JEWEL_ROKET=" + std::to_string(4 + row.Items),
+                     "ITEM_JEWEL_BOMB=" + std::to_string(6 + row.Items),
+                     "ITEM_JEWEL_COLOR=" + std::to_string(5 + row.Items),
+                     "Send=NONE"};
+        }
+        EXPECT_EQ(Host.cloudPairs(), pairs);
+        // the gold and items in the main save, the tickets in the attendance file only
+        Game_Info saved;
+        if (row.Ticket) {
+            saved.Load_Attendance();
+            EXPECT_EQ(saved.Get_Avata_Tiket(5), 5 + row.Ticket);
+        } else {
+            saved.Load();
+            EXPECT_EQ(saved.Get_Jewel(), row.Gold);
+            EXPECT_EQ(saved.Get_Item_Count(0), 1 + row.Items);
+        }
+    }
 }
 
 TEST_F(PurchaseCycleTest, AnUnansweredPurchaseGivesTheMenusBackAfterAMinuteAndALateSuccessStillGrants)
