@@ -431,14 +431,11 @@ int Player(int argc, char** argv)
     info.Load_Heart_Time();
     Load_Parts();
     bool game = false, parts = false, ok = true;
+    int tickets[6] = {-1, -1, -1, -1, -1, -1};
+    bool any_ticket = false;
     for (const Player_Value& given_value : given) {
         const std::string name = given_value.Key->Name;
         const long long value = given_value.Number;
-    bool game = false, ok = true;
-    int tickets[6] = {-1, -1, -1, -1, -1, -1};
-    bool any_ticket = false;
-    for (const auto& [key, value] : given) {
-        const std::string name = key->Name;
         const int v = static_cast<int>(value);
         if (name == "stage") {
             info.Set_Stage(v);
