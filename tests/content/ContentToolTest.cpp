@@ -93,8 +93,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(err, "");
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n";
-        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n"
+        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n"
         "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
@@ -123,8 +122,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"),
               "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n");
-              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n"
               "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
 
     // refused: nothing written, the key named
@@ -156,7 +154,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
         EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
                                        "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
-                                       "parts=\noutfit=0+0+0+0+0+0\n");
+                                       "parts=\noutfit=0+0+0+0+0+0\n"
                                        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
@@ -224,6 +222,8 @@ TEST(Content_Tool, SheetShrinksEachShotIntoItsCellInOrder)
               1);
     EXPECT_EQ(err.rfind("kzq_content_tool: cannot read " + dir.file("none.png"), 0), 0u) << err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
+}
+
 // The owned parts and the outfit: Parts.txt as its table lays it out (int32
 // version 0, uint16 count, the owned ids, the six worn ids, uint16 each, little
 // end first), read back by the game's loader; a list the game would not keep
