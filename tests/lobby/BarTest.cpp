@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Lobby_Test.h"
-#include "support/Avatar_Figure.h"
 #include "avatar/Scene_Dress_Room.h"
 #include "core/ui/Sub_Menu.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 

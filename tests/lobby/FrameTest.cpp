@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Lobby_Test.h"
-#include "support/Avatar_Figure.h"
 #include "core/Game_Info.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Sub_Menu.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Touch.h"
 #include "story/Scene_Exit.h"
+#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/doubles/Boot_Next_Calls.h"
 #include "support/stage/Goal_Fixture.h"

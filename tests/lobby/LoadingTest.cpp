@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Lobby_Test.h"
-#include "support/Avatar_Figure.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/text/ParticleSnow.h"
+#include "support/Avatar_Figure.h"
 
 namespace {
 

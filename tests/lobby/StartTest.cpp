@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Lobby_Test.h"
-#include "support/Avatar_Figure.h"
 #include "core/Game_Info.h"
 #include "core/data/Content_Info.h"
 #include "core/data/Map_File.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/text/Label.h"
+#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 
