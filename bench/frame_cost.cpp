@@ -1,9 +1,10 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
-// an empty data directory), the loaded lobby standing idle, the map editor
-// standing idle as it opens (and how long it takes to show each of six full
-// areas), a busy test scene of sprites that move every frame, the opening
-// story fading in and typing its first line, and a stage of the
+// an empty data directory), the loaded lobby standing idle with its dressed
+// character, the map editor standing idle as it opens (and how long it takes
+// to show each of six full areas), a busy test scene of sprites that move
+// every frame, the opening story fading in and typing its first line, and a
+// stage of the
 // content pack played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
@@ -312,6 +313,10 @@ int main(int argc, char** argv)
             s.stop();
             at = LOBBY;
             settled = 0;
+            // the lobby's character dressed: a hat, a shirt and pants
+            G.Info.Set_My_Part(0, 2);
+            G.Info.Set_My_Part(1, 1001);
+            G.Info.Set_My_Part(2, 2001);
             director->replaceScene(lobbyScene(lobby));
             return true;
         }
