@@ -14,7 +14,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 

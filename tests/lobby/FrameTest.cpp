@@ -15,7 +15,6 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Touch.h"
 #include "story/Scene_Exit.h"
-#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/doubles/Boot_Next_Calls.h"
 #include "support/stage/Goal_Fixture.h"

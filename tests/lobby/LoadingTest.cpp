@@ -11,7 +11,6 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/text/ParticleSnow.h"
-#include "support/Avatar_Figure.h"
 
 namespace {
 

@@ -23,7 +23,6 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/text/Label.h"
-#include "support/Avatar_Figure.h"
 #include "support/Text_Table.h"
 #include "support/stage/Goal_Fixture.h"
 
