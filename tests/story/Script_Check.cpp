@@ -19,7 +19,8 @@ std::vector<std::string> Read_Lines(const std::string& text)
     return reader.m_Lines;
 }
 
-// Ends a line awaiting its tap when it ends, as every waiting command but WAT does.
+// A waiting command other than WAT: the end of its wait takes away the tap
+// a dialogue line before it awaits, so no WAT may lean on that line after it.
 bool Ends_A_Wait(const std::string& command, const std::string& argument)
 {
     return command == "DLY" || command == "FI_" || command == "FO_" || command == "SHK" ||
