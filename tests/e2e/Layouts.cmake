@@ -23,6 +23,16 @@ foreach(layout "usual|bin|share" "games|games|share/games")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name}: configuring failed (${rc}):\n${out}${err}")
   endif()
+  # scripts/run configures without warnings as errors, as this does: the art
+  # must build so too (its strict switch once went to the generator as an
+  # empty argument, which stopped it)
+  if(name STREQUAL "usual")
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target kzq_art
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${name}: the art does not build without warnings as errors (${rc}):\n${out}${err}")
+    endif()
+  endif()
   # the icon is drawn by the build; this layout's build never ran, so it gets the test build's
   file(COPY ${CONTENT}/Images/kzq_icon.png DESTINATION ${build}/content/Images)
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --component desktop --prefix ${prefix}
