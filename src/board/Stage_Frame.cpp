@@ -355,18 +355,28 @@ bool Stage::CHK_Match_Ready()
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row)
             Calc_Empty_Slot(col, row, a->Get_Slot(col, row, true), a);
-    Mark_Unreachable_Holes();
+    bool open_hole = false;
     for (int k = 0; k < AREA_CELLS; ++k) {
         Slot* s = a->Get_Slot_Index(k, false);
         if (!s)
             continue;
         CBlock* b = s->Get_Block();
         if (!b) {
-            if (s->Get_CHK_Empty() == 0 || s->Get_Create() == 1)
+            if (s->Get_Create() == 1)
                 return false;
+            open_hole = open_hole || s->Get_CHK_Empty() == 0;
             continue;
         }
         if (busy(b))
+            return false;
+    }
+    if (!open_hole)
+        return true;
+    // the walk only when a hole the marks leave open holds the board
+    Mark_Unreachable_Holes();
+    for (int k = 0; k < AREA_CELLS; ++k) {
+        Slot* s = a->Get_Slot_Index(k, false);
+        if (s && !s->Get_Block() && s->Get_CHK_Empty() == 0)
             return false;
     }
     return true;
