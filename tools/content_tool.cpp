@@ -121,7 +121,7 @@ int Maps(int argc, char** argv)
             continue;
         }
         stages.emplace_back(n, Map_Stage());
-        if (Stage_Text_Read(argv[k], text, check ? &tables : nullptr, stages.back().second, messages) && check)
+        if (Stage_Text_Read(argv[k], n, text, check ? &tables : nullptr, stages.back().second, messages) && check)
             // the rules the stage start holds a map to
             if (const Map_Fault unplayable = Map_Rules_Check(stages.back().second))
                 messages += std::string(argv[k]) + ": " + unplayable.What + "\n";
