@@ -183,8 +183,7 @@ TEST(Stage_Check, EveryStageOfThePackCanBeWon)
         Map_Stage stage;
         std::string messages;
         const int number = std::atoi(f.filename().string().c_str() + 6);
-        EXPECT_TRUE(Stage_Text_Read(f.filename().string(), number, File_Text(f), &tables, stage, messages))
-            << messages;
+        EXPECT_TRUE(Stage_Text_Read(f.filename().string(), number, File_Text(f), &tables, stage, messages)) << messages;
     }
 }
 
@@ -227,8 +226,8 @@ TEST(Stage_Check, AGoalTheBoardNeverCountsOnThatStageOrInThatPlaceIsRefused)
         {"colours behind a colour", Stage("goal 1 10\ngoal 2 10\ngoal 3 10\n"), 9, ""},
         {"crowns behind a colour", Stage("goal 1 10\ngoal 100 2\n", crowns), 9, ""},
         {"crowns behind an object", Stage("goal 101 1\ngoal 100 2\n", crowns + "object 0 3 3\n"), 9, ""},
-        {"holy grails behind specials", Stage("goal 52 2\ngoal 30 1\n", Grid("main", {{8, 4, 30}}) + "dish 0 4\n"),
-         9, ""},
+        {"holy grails behind specials", Stage("goal 52 2\ngoal 30 1\n", Grid("main", {{8, 4, 30}}) + "dish 0 4\n"), 9,
+         ""},
         {"stones behind stones, area by area",
          Stage("goal 140 2\ngoal 140 1\n", stones) + "area 1\n" + Grid("main", {{0, 0, 141}}) +
              "mask 0 0 8 8\nspawn 8 0-8\n",
