@@ -145,6 +145,10 @@ std::string Goal_Fault(const Map_Stage& stage, const Content_Tables& tables, int
         // every cell in play without a slate of either kind is a gold-road cell
         held = Cells(stage, 0, last, [](uint8_t, uint8_t b) { return !Is_Slate(b); });
         things = "gold-road cells";
+        // gold spreads only from gold: a match or blast on a gold cell paints its neighbours
+        if (held >= count && held > 0 &&
+            Cells(stage, 0, last, [](uint8_t, uint8_t b) { return b == BOTTOM_GOLD; }) == 0)
+            return things + ": the map has no gold cell (bottom 130) for the road to grow from";
     } else if (type == GOAL_STONE) {
         // goal i counts the stones of area position i
         things = "stones of area position " + std::to_string(i);
@@ -236,6 +240,8 @@ std::string Goal_Name(int type)
 // when nothing does.
 std::string Count_Fault(int number, int i, int first, int type)
 {
+    if (type == GOAL_ROCKET_2)
+        return "rockets of either way count toward goal 50, and goal 51 never counts";
     if (type == GOAL_STONE && number < SQUARES_FROM)
         return "a stone goal counts squares of four, which match from stage " + std::to_string(SQUARES_FROM);
     if (i > 0 && !Counts_Behind(first, type))

@@ -1,6 +1,6 @@
 // Content tool.
-//   kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt...
-//       six map files per stage. Every goal is checked first against the
+//   kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt|DIR...
+//       six map files per stage (a folder gives every Stage_NNN.txt in it). Every goal is checked first against the
 //       stage's own map, with the monster and object tables of DIR (OUT_DIR
 //       unless given), and the map against the stage start's play rules; one
 //       stage that cannot be won or played and nothing is written.
@@ -14,7 +14,8 @@
 //       every key back as read, one KEY=VALUE a line. --date is "now" (as
 //       kzq --date). An unknown key or a value the game would not keep as
 //       written is refused, naming it, and nothing is written.
-// A stage's file number is the NNN of its description's name.
+// A stage's file number is the NNN of its description's name, 1-1000.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -49,9 +50,9 @@ int Map_Number(const std::string& path)
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     int n = 0;
     char tail[8] = {};
-    if (std::sscanf(name.c_str(), "Stage_%3d.%4s", &n, tail) != 2 || std::strcmp(tail, "txt") != 0)
+    if (std::sscanf(name.c_str(), "Stage_%4d.%4s", &n, tail) != 2 || std::strcmp(tail, "txt") != 0)
         return -1;
-    return n >= 1 && n <= 999 ? n : -1;
+    return n >= 1 && n <= 1000 ? n : -1;
 }
 
 bool Read_File(const std::string& path, std::string& text)
@@ -110,21 +111,35 @@ int Maps(int argc, char** argv)
     Content_Tables tables;
     if (check && !Read_Tables(tables_dir.empty() ? dir : tables_dir, tables))
         return 1;
+    // a folder stands for the descriptions in it (the generated stages)
+    std::vector<std::string> files;
+    for (; k < argc; ++k) {
+        if (!std::filesystem::is_directory(argv[k])) {
+            files.push_back(argv[k]);
+            continue;
+        }
+        std::vector<std::string> in;
+        for (const auto& e : std::filesystem::directory_iterator(argv[k]))
+            if (Map_Number(e.path().string()) > 0)
+                in.push_back(e.path().string());
+        std::sort(in.begin(), in.end());
+        files.insert(files.end(), in.begin(), in.end());
+    }
     // every stage read and checked before any is written
     std::vector<std::pair<int, Map_Stage>> stages;
     std::string messages;
-    for (; k < argc; ++k) {
-        int n = Map_Number(argv[k]);
+    for (const std::string& file : files) {
+        int n = Map_Number(file);
         std::string text;
-        if (n < 0 || !Read_File(argv[k], text)) {
-            messages += std::string(argv[k]) + ": not a readable Stage_NNN.txt\n";
+        if (n < 0 || !Read_File(file, text)) {
+            messages += file + ": not a readable Stage_NNN.txt\n";
             continue;
         }
         stages.emplace_back(n, Map_Stage());
-        if (Stage_Text_Read(argv[k], n, text, check ? &tables : nullptr, stages.back().second, messages) && check)
+        if (Stage_Text_Read(file, n, text, check ? &tables : nullptr, stages.back().second, messages) && check)
             // the rules the stage start holds a map to
             if (const Map_Fault unplayable = Map_Rules_Check(stages.back().second))
-                messages += std::string(argv[k]) + ": " + unplayable.What + "\n";
+                messages += file + ": " + unplayable.What + "\n";
     }
     if (!messages.empty()) {
         std::fputs(messages.c_str(), stderr);

@@ -64,6 +64,13 @@ std::string Stage(const std::string& goals, const std::string& area = "", const 
     return goals + "kinds 4\nmoves 20\nscores 100 200 300\narea 0\n" + area + mask + "spawn 8 0-8\n";
 }
 
+// A hand-written description's name, Stage_NNN.txt (the plan and its tools stand beside them).
+bool Is_Stage_Name(const std::string& name)
+{
+    int n = 0, used = 0;
+    return std::sscanf(name.c_str(), "Stage_%d.txt%n", &n, &used) == 1 && used == static_cast<int>(name.size());
+}
+
 std::string File_Of(int number)
 {
     char name[32];
@@ -144,7 +151,8 @@ TEST(Stage_Check, EachUnreachableGoalIsRefusedAndEachReachableOnePasses)
         {"gold road beyond the field and under a slate",
          Stage("goal 130 10\n", Grid("bottom", {{0, 0, 21}}), "mask 0 0 0 8\n"),
          "line 1: goal 130 10: gold-road cells: the map holds 8"},
-        {"gold road over the field but its slates", Stage("goal 130 80\n", Grid("bottom", {{0, 0, 40}})), ""},
+        {"gold road over the field but its slates", Stage("goal 130 80\n", Grid("bottom", {{0, 0, 40}, {4, 4, 130}})),
+         ""},
         {"holy grails without a dish", Stage("goal 30 1\n", Grid("main", {{8, 4, 30}})),
          "line 1: goal 30 1: holy grails: the map has no dish to bring them to"},
         {"more holy grails than stand there", Stage("goal 30 2\n", Grid("main", {{8, 4, 30}}) + "dish 0 4\n"),
@@ -176,7 +184,8 @@ TEST(Stage_Check, EveryStageOfThePackCanBeWon)
     std::vector<std::filesystem::path> files;
     for (const auto& e :
          std::filesystem::directory_iterator(std::filesystem::path(KZQ_SOURCE_DIR) / "tools" / "stages"))
-        files.push_back(e.path());
+        if (Is_Stage_Name(e.path().filename().string()))
+            files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 20u);
     for (const auto& f : files) {
@@ -205,6 +214,10 @@ TEST(Stage_Check, AGoalTheBoardNeverCountsOnThatStageOrInThatPlaceIsRefused)
          "line 1: goal 140 2: a stone goal counts squares of four, which match from stage 501"},
         {"a stone goal on stage 501", Stage("goal 140 2\n", stones), 501, ""},
         {"stones as obstacles before 501", Stage("goal 4 10\n", stones), 7, ""},
+        // a rocket of either way counts toward goal 50
+        {"rockets as goal 51", Stage("goal 51 4\n"), 9,
+         "line 1: goal 51 4: rockets of either way count toward goal 50, and goal 51 never counts"},
+        {"rockets as goal 50", Stage("goal 50 4\n"), 9, ""},
         // the first goal decides which later goals count
         {"a score goal second", Stage("goal 4 10\ngoal 10 4000\n"), 5,
          "line 2: goal 10 4000: a score goal never counts behind a green goal as the first goal"},
@@ -222,6 +235,10 @@ TEST(Stage_Check, AGoalTheBoardNeverCountsOnThatStageOrInThatPlaceIsRefused)
          "line 2: goal 1 10: a red goal never counts behind a goal of specials as the first goal"},
         {"crowns behind a monster", Stage("goal 220 1\ngoal 100 2\n", crowns + "monster 3 4 4\n"), 9,
          "line 2: goal 100 2: a crown goal never counts behind a monster goal as the first goal"},
+        // gold roads grow only from gold
+        {"a gold goal without a gold cell", Stage("goal 130 20\n"), 9,
+         "line 1: goal 130 20: gold-road cells: the map has no gold cell (bottom 130) for the road to grow from"},
+        {"a gold goal with one", Stage("goal 130 20\n", Grid("bottom", {{0, 4, 130}})), 9, ""},
         // what does count behind the first goal
         {"colours behind a colour", Stage("goal 1 10\ngoal 2 10\ngoal 3 10\n"), 9, ""},
         {"crowns behind a colour", Stage("goal 1 10\ngoal 100 2\n", crowns), 9, ""},

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -213,5 +214,24 @@ std::string Pack_Summary_Text(const std::vector<Pack_Row>& rows)
                       slowest->Seconds, slowest->Seeds);
         out += line;
     }
+    return out;
+}
+
+std::vector<int> Pack_Gate_Stages(const std::vector<int>& hand_written, const std::vector<int>& tutorial)
+{
+    std::set<int> all(hand_written.begin(), hand_written.end());
+    all.insert(tutorial.begin(), tutorial.end());
+    for (int n = 10; n <= 1000; n += 10)
+        all.insert(n);
+    return std::vector<int>(all.begin(), all.end());
+}
+
+std::string Pack_Gate_Faults(const std::vector<Pack_Row>& rows, int least)
+{
+    std::string out;
+    for (const Pack_Row& r : rows)
+        if (r.Wins < least)
+            out += "gate: stage " + std::to_string(r.Stage) + " won " + std::to_string(r.Wins) + " of " +
+                   std::to_string(r.Seeds) + ", fewer than " + std::to_string(least) + "\n";
     return out;
 }

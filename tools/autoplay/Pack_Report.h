@@ -61,3 +61,10 @@ int Pack_Chapter(int stage);
 // By chapter: the stages, the quartiles of their win rates, and the slowest
 // stage (the most wall seconds over its runs).
 std::string Pack_Summary_Text(const std::vector<Pack_Row>& rows);
+
+// The stages the pack gate plays: every tenth of 1-1000, every hand-written
+// one and every tutorial stage, each once, in order.
+std::vector<int> Pack_Gate_Stages(const std::vector<int>& hand_written, const std::vector<int>& tutorial);
+// A line for each row won on fewer than the least runs ("gate: stage 7 won 1
+// of 10, fewer than 2"), "" when none is.
+std::string Pack_Gate_Faults(const std::vector<Pack_Row>& rows, int least);

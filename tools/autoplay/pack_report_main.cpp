@@ -1,4 +1,4 @@
-// kzq_pack_report [SEEDS] [--stages LIST] [--jobs N] [--no-kzq] [--plot FILE.png]
+// kzq_pack_report [SEEDS] [--stages LIST | --gate] [--jobs N] [--no-kzq] [--plot FILE.png]
 // Every stage of the built pack (or those of LIST, as "1-24,501") played by
 // the scripted player over SEEDS seeds (20 unless given), one row a stage,
 // with the board's turns a second beside those of kzq playing the real scene
@@ -6,9 +6,9 @@
 // shared among N worker processes (every core unless given); the summary
 // gives the win-rate quartiles by chapter, the slowest stage and the wall
 // time, and --plot draws win rate and median moves left by stage number.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// --gate plays the stages of the pack gate (every tenth, every hand-written
+// and every tutorial stage) over 10 seeds unless given, and fails naming
+// each stage won on fewer than a fifth of them.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,17 +18,21 @@
 
 #include "autoplay/Pack_Plot.h"
 #include "autoplay/Pack_Report.h"
+#include "autoplay/Pack_Workers.h"
+#include "stage/SS_Tutorial.h"
 
 namespace {
 
-const char* const USAGE = "usage: kzq_pack_report [SEEDS] [--stages LIST] [--jobs N] [--no-kzq] [--plot FILE.png]\n"
-                          "  SEEDS a whole number from 1 up, 20 unless given; LIST as 1-24,501\n";
+const char* const USAGE =
+    "usage: kzq_pack_report [SEEDS] [--stages LIST | --gate] [--jobs N] [--no-kzq] [--plot FILE.png]\n"
+    "  SEEDS a whole number from 1 up, 20 unless given; LIST as 1-24,501\n";
 
 struct Options
 {
-    int Seeds = 20;
+    int Seeds = 0;
     int Jobs = 0;
     bool Kzq = true;
+    bool Gate = false;
     std::string Stages, Plot;
 };
 
@@ -46,10 +50,28 @@ bool Read_Options(int argc, char** argv, Options& o)
             o.Plot = argv[++k];
         else if (a == "--no-kzq")
             o.Kzq = false;
+        else if (a == "--gate")
+            o.Gate = true;
         else if (a.rfind("--", 0) == 0 || !Pack_Report_Seeds(argv[k], o.Seeds))
             return false;
     }
-    return true;
+    if (o.Seeds == 0)
+        o.Seeds = o.Gate ? 10 : 20;
+    return !(o.Gate && !o.Stages.empty());
+}
+
+// The gate's stages: every tenth, the hand-written ones, the tutorial's.
+std::string Gate_List()
+{
+    const std::vector<int> hand = Pack_Hand_Written(KZQ_STAGES_DIR);
+    std::vector<int> tutorial;
+    const Tutorial_Script& script = Tutorial_Scripts();
+    for (size_t i = 0; i < script.Page_Count; ++i)
+        tutorial.push_back(script.Pages[i].Stage);
+    std::string list;
+    for (int n : Pack_Gate_Stages(hand, tutorial))
+        list += (list.empty() ? "" : ",") + std::to_string(n);
+    return list;
 }
 
 // The row of one stage: its runs on the board, and kzq on the real scene.
@@ -76,47 +98,17 @@ Pack_Row Play_Row(int index, const Options& o)
     return row;
 }
 
-// Each worker plays every jobs-th stage from its own place and writes its
-// rows down its pipe; the rows come back in stage order.
+// The rows of the stages, played by the workers, in stage order.
 bool Play_All(const std::vector<int>& stages, const Options& o, int jobs, std::vector<Pack_Row>& rows)
 {
-    std::vector<int> pipes;
-    std::vector<pid_t> workers;
-    for (int w = 0; w < jobs; ++w) {
-        int fd[2];
-        if (pipe(fd) != 0)
-            return false;
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        if (pid < 0)
-            return false;
-        if (pid == 0) {
-            close(fd[0]);
-            for (size_t i = static_cast<size_t>(w); i < stages.size(); i += static_cast<size_t>(jobs)) {
-                const std::string line = Pack_Row_Line(Play_Row(stages[i], o)) + "\n";
-                if (write(fd[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-                    _exit(1);
-            }
-            close(fd[1]);
-            _exit(0);
-        }
-        close(fd[1]);
-        pipes.push_back(fd[0]);
-        workers.push_back(pid);
-    }
     std::string text;
-    char buf[4096];
-    for (int fd : pipes) {
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof(buf))) > 0)
-            text.append(buf, static_cast<size_t>(n));
-        close(fd);
-    }
-    bool ok = true;
-    for (pid_t pid : workers) {
-        int status = 0;
-        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
-    }
+    const bool ok = Pack_Workers(
+        jobs, stages.size(),
+        [&](size_t i, std::string& line) {
+            line = Pack_Row_Line(Play_Row(stages[i], o));
+            return true;
+        },
+        nullptr, text);
     std::vector<Pack_Row> got;
     if (!Pack_Row_Lines(text, got) || got.size() != stages.size())
         return false;
@@ -134,6 +126,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<int> stages = Pack_Stages(KZQ_CONTENT_DIR);
+    if (o.Gate)
+        o.Stages = Gate_List();
     if (!o.Stages.empty()) {
         std::vector<int> wanted;
         std::string bad;
@@ -185,6 +179,12 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("plot: %s\n", o.Plot.c_str());
+    }
+    if (o.Gate) {
+        // a fifth of the seeds, rounded up: 2 of 10
+        const std::string faults = Pack_Gate_Faults(rows, (o.Seeds + 4) / 5);
+        std::fputs(faults.c_str(), stdout);
+        return faults.empty() ? 0 : 1;
     }
     return 0;
 }
