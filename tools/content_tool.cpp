@@ -145,10 +145,17 @@ int Maps(int argc, char** argv)
         std::fputs(messages.c_str(), stderr);
         return 1;
     }
+    // the map writer's own text, written plainly: the build writes every map
+    // afresh, so it needs none of the saves' syncing of each of 6000 files
     for (const auto& s : stages)
-        if (Map_File::Save(dir, s.first, s.second) != Map_File::KIND_COUNT) {
-            std::fprintf(stderr, "Stage_%03d: cannot write the map files into %s\n", s.first, dir.c_str());
-            return 1;
+        for (int kind = 0; kind < Map_File::KIND_COUNT; ++kind) {
+            const std::string path = dir + Map_File::File_Name(s.first, static_cast<Map_File::Kind>(kind));
+            std::ofstream out(path, std::ios::binary);
+            out << Map_File::Write(s.second, static_cast<Map_File::Kind>(kind));
+            if (!out.flush()) {
+                std::fprintf(stderr, "Stage_%03d: cannot write %s\n", s.first, path.c_str());
+                return 1;
+            }
         }
     return 0;
 }
