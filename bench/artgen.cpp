@@ -11,26 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-double childrenCpu()
-{
-    rusage u{};
-    getrusage(RUSAGE_CHILDREN, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,18 +29,18 @@ int main(int argc, char** argv)
         std::string("'") + KZQ_ARTGEN + "' '" + KZQ_ART_MANIFEST + "' '" + dir + "' '" + KZQ_ART_FONT + "' >/dev/null";
     std::vector<double> cpu, wall;
     for (int r = 0; r < runs; ++r) {
-        double c0 = childrenCpu(), w0 = bench::now();
+        double c0 = bench::childrenCpu(), w0 = bench::now();
         int rc = std::system(cmd.c_str());
         if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) {
             std::fprintf(stderr, "bench_artgen: the generator failed\n");
             return 1;
         }
-        cpu.push_back(childrenCpu() - c0);
+        cpu.push_back(bench::childrenCpu() - c0);
         wall.push_back(bench::now() - w0);
     }
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
-    const double c = median(cpu);
+    const double c = bench::median(cpu);
     std::printf("artgen, whole manifest: CPU %.3f s (median of %d), wall %.3f s; budget 2 s on one core: %s\n", c, runs,
-                median(wall), c < 2.0 ? "within" : "OVER");
+                bench::median(wall), c < 2.0 ? "within" : "OVER");
     return c < 2.0 ? 0 : 1;
 }

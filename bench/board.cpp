@@ -18,12 +18,13 @@ namespace {
 
 constexpr float DT = 1.0f / 60.0f;
 
-// The stages of the pack with one area and nothing but blocks on it.
+// The hand-written stages of the pack with one area and nothing but blocks on it.
 std::vector<int> Plain_Stages()
 {
     std::vector<int> out;
     Pack_Fresh(KZQ_CONTENT_DIR);
-    for (int n : Pack_Stages(KZQ_CONTENT_DIR)) {
+    for (int number : Pack_Hand_Written(KZQ_STAGES_DIR)) {
+        const int n = number - 1;
         DATA_AREA holder;
         if (!G.Info.Map_Load(n, holder))
             continue;

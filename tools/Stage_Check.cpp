@@ -145,6 +145,10 @@ std::string Goal_Fault(const Map_Stage& stage, const Content_Tables& tables, int
         // every cell in play without a slate of either kind is a gold-road cell
         held = Cells(stage, 0, last, [](uint8_t, uint8_t b) { return !Is_Slate(b); });
         things = "gold-road cells";
+        // gold spreads only from gold: a match or blast on a gold cell paints its neighbours
+        if (held >= count && held > 0 &&
+            Cells(stage, 0, last, [](uint8_t, uint8_t b) { return b == BOTTOM_GOLD; }) == 0)
+            return things + ": the map has no gold cell (bottom 130) for the road to grow from";
     } else if (type == GOAL_STONE) {
         // goal i counts the stones of area position i
         things = "stones of area position " + std::to_string(i);
@@ -172,9 +176,82 @@ std::string Goal_Fault(const Map_Stage& stage, const Content_Tables& tables, int
     return things + ": the map holds " + Held(held);
 }
 
+// The first stage number whose squares of four match.
+constexpr int SQUARES_FROM = 501;
+
+bool Is_Colour(int type)
+{
+    return type >= GOAL_COLOR_FIRST && type <= GOAL_COLOR_LAST;
+}
+
+bool Is_Special(int type)
+{
+    return type >= GOAL_ROCKET && type <= GOAL_COLOR_BOMB;
+}
+
+// Things that fly to the goal of their own kind whatever the first goal asks.
+bool Is_Flyer(int type)
+{
+    return type == GOAL_HOLYGRAIL || (type >= GOAL_CROWN && type <= GOAL_OBJECT_LAST) || type == GOAL_SEED;
+}
+
+// The first goal says how the board counts: goals counted by kind (colours,
+// specials, crowns, objects, seeds) send each piece to the goal of its kind;
+// a stone goal counts area by area; every other first goal counts alone.
+// Whether a goal in a later place can count behind it.
+bool Counts_Behind(int first, int type)
+{
+    if (Is_Colour(first))
+        return Is_Colour(type) || Is_Flyer(type);
+    if (Is_Special(first))
+        return Is_Special(type) || Is_Flyer(type);
+    if ((first >= GOAL_CROWN && first <= GOAL_OBJECT_LAST) || first == GOAL_SEED)
+        return Is_Flyer(type);
+    if (first == GOAL_STONE)
+        return type == GOAL_STONE;
+    return false;
+}
+
+std::string Goal_Name(int type)
+{
+    if (Is_Colour(type))
+        return std::string(type == 2 ? "an " : "a ") + COLOUR_NAMES[type] + " goal";
+    if (Is_Special(type))
+        return "a goal of specials";
+    if (type >= GOAL_OBJECT_FIRST && type <= GOAL_OBJECT_LAST)
+        return "a goal of objects";
+    switch (type) {
+    case GOAL_SCORE: return "a score goal";
+    case GOAL_SLATE: return "a slate goal";
+    case GOAL_HOLYGRAIL: return "a holy grail goal";
+    case GOAL_LIVE_SLATE: return "a live slate goal";
+    case GOAL_ROCK:
+    case GOAL_ROCK_2: return "a petrified-block goal";
+    case GOAL_CROWN: return "a crown goal";
+    case GOAL_GOLD: return "a gold goal";
+    case GOAL_STONE: return "a stone goal";
+    case GOAL_MONSTER: return "a monster goal";
+    case GOAL_SEED: return "an ice-box treasure goal";
+    default: return "a goal of type " + std::to_string(type);
+    }
+}
+
+// What keeps goal i from counting on stage number, whatever the map holds; ""
+// when nothing does.
+std::string Count_Fault(int number, int i, int first, int type)
+{
+    if (type == GOAL_ROCKET_2)
+        return "rockets of either way count toward goal 50, and goal 51 never counts";
+    if (type == GOAL_STONE && number < SQUARES_FROM)
+        return "a stone goal counts squares of four, which match from stage " + std::to_string(SQUARES_FROM);
+    if (i > 0 && !Counts_Behind(first, type))
+        return Goal_Name(type) + " never counts behind " + Goal_Name(first) + " as the first goal";
+    return "";
+}
+
 } // namespace
 
-std::vector<Stage_Fault> Stage_Check(const Map_Stage& stage, const Content_Tables& tables)
+std::vector<Stage_Fault> Stage_Check(const Map_Stage& stage, int number, const Content_Tables& tables)
 {
     const MAP_INFO& info = stage.Info;
     const int types[3] = {info.Target_Type_0, info.Target_Type_1, info.Target_Type_2};
@@ -185,14 +262,16 @@ std::vector<Stage_Fault> Stage_Check(const Map_Stage& stage, const Content_Table
         if (types[i] == GOAL_NONE && counts[i] == 0)
             continue;
         std::string what = Goal_Fault(stage, tables, i, types[i], counts[i]);
+        if (what.empty())
+            what = Count_Fault(number, i, types[0], types[i]);
         if (!what.empty())
             out.push_back(Stage_Fault{i, types[i], counts[i], what});
     }
     return out;
 }
 
-bool Stage_Text_Read(const std::string& file, const std::string& text, const Content_Tables* tables, Map_Stage& stage,
-                     std::string& messages)
+bool Stage_Text_Read(const std::string& file, int number, const std::string& text, const Content_Tables* tables,
+                     Map_Stage& stage, std::string& messages)
 {
     std::string error;
     Stage_Text_Lines lines;
@@ -202,7 +281,7 @@ bool Stage_Text_Read(const std::string& file, const std::string& text, const Con
     }
     if (!tables)
         return true;
-    std::vector<Stage_Fault> faults = Stage_Check(stage, *tables);
+    std::vector<Stage_Fault> faults = Stage_Check(stage, number, *tables);
     for (const Stage_Fault& f : faults)
         messages += file + ": line " + std::to_string(lines.Goal[f.Goal]) + ": goal " + std::to_string(f.Type) + " " +
                     std::to_string(f.Count) + ": " + f.What + "\n";

@@ -35,12 +35,7 @@ std::vector<std::string> Words(const std::string& line)
 
 bool Number(const std::string& s, int lo, int hi, int& out)
 {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < lo || v > hi)
-        return false;
-    out = static_cast<int>(v);
-    return true;
+    return Stage_Text_Number(s, lo, hi, out);
 }
 
 bool Cell(const std::string& c, const std::string& r, MAP_POINT& p)
@@ -72,6 +67,16 @@ std::unique_ptr<uint8_t[]> Grid(const uint8_t* g)
 }
 
 } // namespace
+
+bool Stage_Text_Number(const std::string& s, int lo, int hi, int& out)
+{
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || v < lo || v > hi)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
 
 bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error, Stage_Text_Lines* lines_out)
 {

@@ -30,3 +30,6 @@ struct Stage_Text_Lines
 // what is wrong) on the first error; stage is then unusable. lines, when
 // given, receives the lines of the goals.
 bool Stage_Text_Parse(const std::string& text, Map_Stage& stage, std::string& error, Stage_Text_Lines* lines = nullptr);
+
+// A whole number of lo-hi written alone, as every statement takes its numbers.
+bool Stage_Text_Number(const std::string& s, int lo, int hi, int& out);

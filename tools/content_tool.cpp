@@ -1,6 +1,6 @@
 // Content tool.
-//   kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt...
-//       six map files per stage. Every goal is checked first against the
+//   kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt|DIR...
+//       six map files per stage (a folder gives every Stage_NNN.txt in it). Every goal is checked first against the
 //       stage's own map, with the monster and object tables of DIR (OUT_DIR
 //       unless given), and the map against the stage start's play rules; one
 //       stage that cannot be won or played and nothing is written.
@@ -16,7 +16,7 @@
 //       written is refused, naming it, and nothing is written. parts= is the
 //       owned costume parts and outfit= the six worn ones, ids joined by "+"
 //       (a comma would split the e2e helpers' lists of keys).
-// A stage's file number is the NNN of its description's name.
+// A stage's file number is the NNN of its description's name, 1-1000.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -54,9 +54,9 @@ int Map_Number(const std::string& path)
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     int n = 0;
     char tail[8] = {};
-    if (std::sscanf(name.c_str(), "Stage_%3d.%4s", &n, tail) != 2 || std::strcmp(tail, "txt") != 0)
+    if (std::sscanf(name.c_str(), "Stage_%4d.%4s", &n, tail) != 2 || std::strcmp(tail, "txt") != 0)
         return -1;
-    return n >= 1 && n <= 999 ? n : -1;
+    return n >= 1 && n <= 1000 ? n : -1;
 }
 
 bool Read_File(const std::string& path, std::string& text)
@@ -115,30 +115,51 @@ int Maps(int argc, char** argv)
     Content_Tables tables;
     if (check && !Read_Tables(tables_dir.empty() ? dir : tables_dir, tables))
         return 1;
+    // a folder stands for the descriptions in it (the generated stages)
+    std::vector<std::string> files;
+    for (; k < argc; ++k) {
+        if (!std::filesystem::is_directory(argv[k])) {
+            files.push_back(argv[k]);
+            continue;
+        }
+        std::vector<std::string> in;
+        for (const auto& e : std::filesystem::directory_iterator(argv[k]))
+            if (Map_Number(e.path().string()) > 0)
+                in.push_back(e.path().string());
+        std::sort(in.begin(), in.end());
+        files.insert(files.end(), in.begin(), in.end());
+    }
     // every stage read and checked before any is written
     std::vector<std::pair<int, Map_Stage>> stages;
     std::string messages;
-    for (; k < argc; ++k) {
-        int n = Map_Number(argv[k]);
+    for (const std::string& file : files) {
+        int n = Map_Number(file);
         std::string text;
-        if (n < 0 || !Read_File(argv[k], text)) {
-            messages += std::string(argv[k]) + ": not a readable Stage_NNN.txt\n";
+        if (n < 0 || !Read_File(file, text)) {
+            messages += file + ": not a readable Stage_NNN.txt\n";
             continue;
         }
         stages.emplace_back(n, Map_Stage());
-        if (Stage_Text_Read(argv[k], text, check ? &tables : nullptr, stages.back().second, messages) && check)
+        if (Stage_Text_Read(file, n, text, check ? &tables : nullptr, stages.back().second, messages) && check)
             // the rules the stage start holds a map to
             if (const Map_Fault unplayable = Map_Rules_Check(stages.back().second))
-                messages += std::string(argv[k]) + ": " + unplayable.What + "\n";
+                messages += file + ": " + unplayable.What + "\n";
     }
     if (!messages.empty()) {
         std::fputs(messages.c_str(), stderr);
         return 1;
     }
+    // the map writer's own text, written plainly: the build writes every map
+    // afresh, so it needs none of the saves' syncing of each of 6000 files
     for (const auto& s : stages)
-        if (Map_File::Save(dir, s.first, s.second) != Map_File::KIND_COUNT) {
-            std::fprintf(stderr, "Stage_%03d: cannot write the map files into %s\n", s.first, dir.c_str());
-            return 1;
+        for (int kind = 0; kind < Map_File::KIND_COUNT; ++kind) {
+            const std::string path = dir + Map_File::File_Name(s.first, static_cast<Map_File::Kind>(kind));
+            std::ofstream out(path, std::ios::binary);
+            out << Map_File::Write(s.second, static_cast<Map_File::Kind>(kind));
+            if (!out.flush()) {
+                std::fprintf(stderr, "Stage_%03d: cannot write %s\n", s.first, path.c_str());
+                return 1;
+            }
         }
     return 0;
 }

@@ -377,6 +377,8 @@ TEST_F(ProgramTest, StageWhoseMapDoesNotReadStopsAtStartAndSavesNothing)
     ::mkdir(dir.file("overlay").c_str(), 0755);
     ::mkdir(dir.file("overlay/Images").c_str(), 0755);
     dir.write("overlay/Images/Map_041.txt", "not a map\r\n");
+    // every stage of 1-1000 has a map in the pack: an empty one stands in for none
+    dir.write("overlay/Images/Map_998.txt", "");
     struct
     {
         const char* Stage;

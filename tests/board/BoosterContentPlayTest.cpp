@@ -8,6 +8,7 @@
 #include "Board_Fixture.h"
 #include "Frame_Stepper.h"
 #include "autoplay/Autoplay.h"
+#include "Hand_Written.h"
 #include "autoplay/Pack_Play.h"
 #include "board/Area.h"
 #include "board/Board_Codes.h"
@@ -59,8 +60,8 @@ std::string Holding(Stage& s)
 TEST_F(Booster_Content_Play, EveryStagePlaysFromItsBoostersToItsEndWithinAFrameCap)
 {
     const int kFrameCap = PACK_FRAME_CAP;
-    // the pack's stages by index, also those past a gap in the numbers
-    const std::vector<int> stages = Pack_Stages(KZQ_TEST_CONTENT_DIR);
+    // the hand-written stages by index, also those past a gap in the numbers
+    const std::vector<int> stages = Hand_Written_Stages();
     ASSERT_GE(stages.size(), 20u);
     for (int index : stages) {
         SCOPED_TRACE(index);

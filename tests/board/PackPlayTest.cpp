@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Board_Fixture.h"
+#include "Hand_Written.h"
 #include "autoplay/Pack_Play.h"
 
 namespace {
@@ -17,7 +18,8 @@ class Pack_Play_Run : public Board_Fixture
 
 TEST_F(Pack_Play_Run, EveryStageEndsWithinTheFrameCapAndTheMendedStagesAreWon)
 {
-    std::vector<int> stages = Pack_Stages(KZQ_TEST_CONTENT_DIR);
+    // the hand-written stages: the gate (kzq_pack_report --gate) plays the plan's
+    std::vector<int> stages = Hand_Written_Stages();
     ASSERT_GE(stages.size(), 20u);
     std::map<int, int> wins;
     for (int index : stages)

@@ -34,7 +34,7 @@ std::vector<std::string> Text_Files()
         if (e.path().filename().string()[0] != '.')
             names.push_back(e.path().filename().string());
     for (const auto& e : std::filesystem::directory_iterator(Images))
-        if (std::regex_match(e.path().filename().string(), std::regex("Map_[0-9]{3}(_[DAMTO])?\\.txt")))
+        if (std::regex_match(e.path().filename().string(), std::regex("Map_[0-9]{3,4}(_[DAMTO])?\\.txt")))
             names.push_back(e.path().filename().string());
     return names;
 }
@@ -75,7 +75,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(Images)) {
             std::string n = e.path().filename().string();
-            if (std::regex_match(n, std::regex("Map_[0-9]{3}\\.txt")))
+            if (std::regex_match(n, std::regex("Map_[0-9]{3,4}\\.txt")))
                 names.push_back(n);
         }
         std::sort(names.begin(), names.end());
@@ -346,7 +346,7 @@ TEST_F(ContentPack, EveryFileHasAReader)
     const std::regex known(
         "Text_Data\\.txt|Text_Avatar\\.txt|Monster\\.txt|Tile\\.txt|Object\\.txt|HA_Item\\.txt|KZQ_Edit\\.txt|"
         "Parts_Info\\.txt|Parts_Pick_Mgr\\.txt|Parts_[0-5]_(Hat|Shirt|Pants|Glasses|Bread|Suit)_[0-9]{3}\\.txt|"
-        "Map_[0-9]{3}(_[DAMTO])?\\.txt|"
+        "Map_[0-9]{3,4}(_[DAMTO])?\\.txt|"
         "story_(opening|2school|3kingdom|4highland|5nabi|6timemachine|hiddenarea)_(ko|ja|zh-rCN|zh-rTW|en)\\.json");
     for (const std::string& name : Text_Files())
         EXPECT_TRUE(std::regex_match(name, known)) << name;

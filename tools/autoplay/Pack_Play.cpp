@@ -1,8 +1,10 @@
 #include "autoplay/Pack_Play.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "autoplay/Autoplay.h"
 #include "board/Board_Codes.h"
@@ -25,7 +27,7 @@ constexpr float DT = 1.0f / 60.0f;
 std::vector<int> Pack_Stages(const std::string& content_root)
 {
     std::vector<int> out;
-    for (int n = 1; n <= 999; ++n) {
+    for (int n = 1; n <= 1000; ++n) {
         std::string path = content_root + "/Images/" + Map_File::File_Name(n, Map_File::MAIN);
         if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
             std::fclose(f);
@@ -35,11 +37,27 @@ std::vector<int> Pack_Stages(const std::string& content_root)
     return out;
 }
 
-void Pack_Fresh(const std::string& content_root)
+std::vector<int> Pack_Hand_Written(const std::string& stages_dir)
+{
+    std::vector<int> out;
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(stages_dir, e)) {
+        int n = 0, used = 0;
+        const std::string name = f.path().filename().string();
+        if (std::sscanf(name.c_str(), "Stage_%d.txt%n", &n, &used) == 1 && used == static_cast<int>(name.size()))
+            out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Pack_Fresh(const std::string& content_root, const std::string& overlay)
 {
     Reset_G();
     eng::FileUtils::getInstance()->reset();
     eng::FileUtils::getInstance()->setContentRoot(content_root);
+    if (!overlay.empty())
+        eng::FileUtils::getInstance()->setOverlayRoot(overlay);
     eng::Clock::instance().setVirtual(true);
     G.Info.Init_Game_Info();
     g_Scene_Stage.Reset();
@@ -78,10 +96,10 @@ void Pack_Finish(std::unique_ptr<Scene_Stage>& scene)
     eng::Director::getInstance()->reset();
 }
 
-Pack_Run Pack_Play(const std::string& content_root, int index, unsigned seed, int frame_cap)
+Pack_Run Pack_Play(const std::string& content_root, int index, unsigned seed, int frame_cap, const std::string& overlay)
 {
     Pack_Run run;
-    Pack_Fresh(content_root);
+    Pack_Fresh(content_root, overlay);
     // the fill draws from the C generator, so the seed fixes the boards
     std::srand(seed);
     const auto t0 = std::chrono::steady_clock::now();

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -117,4 +119,119 @@ bool Pack_Report_Seeds(const char* text, int& seeds)
         return false;
     seeds = static_cast<int>(v);
     return true;
+}
+
+bool Pack_Stage_List(const std::string& text, std::vector<int>& stages, std::string& bad)
+{
+    std::stringstream in(text);
+    std::string part;
+    stages.clear();
+    while (std::getline(in, part, ',')) {
+        int from = 0, to = 0, used = 0;
+        const bool range = std::sscanf(part.c_str(), "%d-%d%n", &from, &to, &used) == 2;
+        if (!range && std::sscanf(part.c_str(), "%d%n", &from, &used) == 1)
+            to = from;
+        if (used != static_cast<int>(part.size()) || from < 1 || to > 1000 || from > to) {
+            bad = part;
+            return false;
+        }
+        for (int n = from; n <= to; ++n)
+            stages.push_back(n);
+    }
+    if (stages.empty())
+        bad = text;
+    return !stages.empty();
+}
+
+std::string Pack_Row_Line(const Pack_Row& r)
+{
+    char line[200];
+    std::snprintf(line, sizeof(line), "%d %d %d %d %.17g %.17g %d %.17g %.17g %.17g", r.Stage, r.Seeds, r.Wins, r.Stuck,
+                  r.Moves_Left, r.Turns, r.Longest, r.Board_Turns_Per_Second, r.Kzq_Turns_Per_Second, r.Seconds);
+    return line;
+}
+
+bool Pack_Row_Lines(const std::string& text, std::vector<Pack_Row>& rows)
+{
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        Pack_Row r;
+        if (std::sscanf(line.c_str(), "%d %d %d %d %lf %lf %d %lf %lf %lf", &r.Stage, &r.Seeds, &r.Wins, &r.Stuck,
+                        &r.Moves_Left, &r.Turns, &r.Longest, &r.Board_Turns_Per_Second, &r.Kzq_Turns_Per_Second,
+                        &r.Seconds) != 10)
+            return false;
+        rows.push_back(r);
+    }
+    return true;
+}
+
+std::vector<Pack_Row> Pack_Rows_In_Order(std::vector<Pack_Row> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const Pack_Row& a, const Pack_Row& b) { return a.Stage < b.Stage; });
+    return rows;
+}
+
+int Pack_Chapter(int stage)
+{
+    return stage < 1 ? 0 : std::min(9, (stage - 1) / 100);
+}
+
+namespace {
+
+// The q-th quartile (0-4) of sorted values, by the nearest rank.
+double Quartile(const std::vector<double>& v, int q)
+{
+    size_t i = (v.size() - 1) * static_cast<size_t>(q) / 4;
+    return v[i];
+}
+
+} // namespace
+
+std::string Pack_Summary_Text(const std::vector<Pack_Row>& rows)
+{
+    std::string out = "chapter  stages   win rate: least  25 %  median  75 %  most\n";
+    char line[160];
+    for (int c = 0; c <= 9; ++c) {
+        std::vector<double> rates;
+        for (const Pack_Row& r : rows)
+            if (Pack_Chapter(r.Stage) == c && r.Seeds > 0)
+                rates.push_back(100.0 * r.Wins / r.Seeds);
+        if (rates.empty())
+            continue;
+        std::sort(rates.begin(), rates.end());
+        std::snprintf(line, sizeof(line), "  %d      %4zu  %15.0f %5.0f %7.0f %5.0f %5.0f\n", c, rates.size(),
+                      Quartile(rates, 0), Quartile(rates, 1), Quartile(rates, 2), Quartile(rates, 3),
+                      Quartile(rates, 4));
+        out += line;
+    }
+    const Pack_Row* slowest = nullptr;
+    for (const Pack_Row& r : rows)
+        if (!slowest || r.Seconds > slowest->Seconds)
+            slowest = &r;
+    if (slowest) {
+        std::snprintf(line, sizeof(line), "slowest stage: %d, %.1f s over its %d runs\n", slowest->Stage,
+                      slowest->Seconds, slowest->Seeds);
+        out += line;
+    }
+    return out;
+}
+
+std::vector<int> Pack_Gate_Stages(const std::vector<int>& hand_written, const std::vector<int>& tutorial)
+{
+    std::set<int> all(hand_written.begin(), hand_written.end());
+    all.insert(tutorial.begin(), tutorial.end());
+    for (int n = 10; n <= 1000; n += 10)
+        all.insert(n);
+    return std::vector<int>(all.begin(), all.end());
+}
+
+std::string Pack_Gate_Faults(const std::vector<Pack_Row>& rows, int least)
+{
+    std::string out;
+    for (const Pack_Row& r : rows)
+        if (r.Wins < least)
+            out += "gate: stage " + std::to_string(r.Stage) + " won " + std::to_string(r.Wins) + " of " +
+                   std::to_string(r.Seeds) + ", fewer than " + std::to_string(least) + "\n";
+    return out;
 }

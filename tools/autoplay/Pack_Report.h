@@ -20,6 +20,7 @@ struct Pack_Row
     // and kzq playing the real scene (-1 when not measured).
     double Board_Turns_Per_Second = 0;
     double Kzq_Turns_Per_Second = -1;
+    double Seconds = 0; // wall time of the board's runs
 };
 
 // One stage played by kzq itself on an autoplay script, seed 1, from an
@@ -44,3 +45,26 @@ Pack_Row Pack_Row_Of(int stage, const std::vector<Pack_Run>& runs);
 std::string Pack_Report_Text(const std::vector<Pack_Row>& rows);
 // The number of seeds from the command line: a whole number from 1 up.
 bool Pack_Report_Seeds(const char* text, int& seeds);
+
+// Stage numbers as "1-24,501": ranges and single numbers of 1-1000, in the
+// order given. False with the part that does not read.
+bool Pack_Stage_List(const std::string& text, std::vector<int>& stages, std::string& bad);
+
+// A row as one line of text and back, for the report's worker processes.
+std::string Pack_Row_Line(const Pack_Row& row);
+bool Pack_Row_Lines(const std::string& text, std::vector<Pack_Row>& rows);
+std::vector<Pack_Row> Pack_Rows_In_Order(std::vector<Pack_Row> rows);
+
+// The chapter of a stage number as the game counts them: 0 for 1-100 ... 4
+// for 401-500, then the time-machine eras, 5 for 501-600 ... 9 for 901-1000.
+int Pack_Chapter(int stage);
+// By chapter: the stages, the quartiles of their win rates, and the slowest
+// stage (the most wall seconds over its runs).
+std::string Pack_Summary_Text(const std::vector<Pack_Row>& rows);
+
+// The stages the pack gate plays: every tenth of 1-1000, every hand-written
+// one and every tutorial stage, each once, in order.
+std::vector<int> Pack_Gate_Stages(const std::vector<int>& hand_written, const std::vector<int>& tutorial);
+// A line for each row won on fewer than the least runs ("gate: stage 7 won 1
+// of 10, fewer than 2"), "" when none is.
+std::string Pack_Gate_Faults(const std::vector<Pack_Row>& rows, int least);
