@@ -61,17 +61,18 @@ std::string Text(const eng::MenuItem* item)
 }
 
 // What the dialogs would hand over, set as each dialog keeps it.
+// (pointers to members taken in a subclass: a dialog is never cast to one)
 struct Area_Box_Peek : Make_Box_Area
 {
-    using Make_Box_Area::m_Order;
+    static constexpr auto Order = &Area_Box_Peek::m_Order;
 };
 struct Block_Peek : Make_Box_Block
 {
-    using Make_Box_Block::m_Select;
+    static constexpr auto Select = &Block_Peek::m_Select;
 };
 struct HA_Stage_Peek : Make_Box_HA_Stage
 {
-    using Make_Box_HA_Stage::m_Select_Stage;
+    static constexpr auto Select_Stage = &HA_Stage_Peek::m_Select_Stage;
 };
 
 bool Shown(const eng::Node* n)
@@ -579,7 +580,7 @@ TEST_F(Editor_Screen, TheAreaOrderBecomesTheAreaNumbersAndAPositionPastThemGoesT
         Editor->m_Stage.Area_ID[p] = p;
     Editor->Set_Area(4);
     const int32_t order[6] = {0, 2, 1, -1, -1, -1};
-    std::copy(order, order + 6, static_cast<Area_Box_Peek&>(Editor->m_Make_Box_Area).m_Order);
+    std::copy(order, order + 6, (Editor->m_Make_Box_Area.*Area_Box_Peek::Order));
     Editor->Box_Result(2);
     EXPECT_EQ(Editor->Get_Area_Total(), 3);
     for (int p = 0; p < 6; ++p)
@@ -597,7 +598,7 @@ TEST_F(Editor_Screen, APaletteChoiceShowsOnItsGroupsTab)
 {
     Add_Frames({"block_rocket_red.png", "block_jelly_orange_timer.png", "block_box_ice_03.png", "block_box_a_03.png"});
     Open();
-    Block_Peek& palette = static_cast<Block_Peek&>(Editor->m_Make_Box_Block);
+    Make_Box_Block& palette = Editor->m_Make_Box_Block;
     const struct
     {
         int Code;
@@ -617,7 +618,7 @@ TEST_F(Editor_Screen, APaletteChoiceShowsOnItsGroupsTab)
         G.Bomb_Time_Table[1][3] = 9;
         Editor->TTF_Tab_Bomb_Time->setVisible(false);
         Editor->Get_MAP_INFO()->Target_Type_2 = r.Goal;
-        palette.m_Select = r.Code;
+        palette.*Block_Peek::Select = r.Code;
         Editor->Box_Result(5);
         EXPECT_EQ(Editor->m_Code, r.Code);
         EXPECT_EQ(Editor->Spr_Tab[r.Tab]->getSpriteFrame(), Frame(r.Picture));
@@ -628,7 +629,7 @@ TEST_F(Editor_Screen, APaletteChoiceShowsOnItsGroupsTab)
     }
     // a code of no group changes no tab
     const eng::SpriteFrame* before = Editor->Spr_Tab[1]->getSpriteFrame();
-    palette.m_Select = 30;
+    palette.*Block_Peek::Select = 30;
     Editor->Box_Result(5);
     EXPECT_EQ(Editor->m_Code, 30);
     EXPECT_EQ(Editor->Spr_Tab[1]->getSpriteFrame(), before);
@@ -642,7 +643,7 @@ TEST_F(Editor_Screen, AHiddenAreaLoadNamesTheAreaAndTheStageWithinIt)
     forest.Stage_Count = 10;
     forest.Name_Text = 3;
     const std::string name = G.Text.Get_Text(3);
-    HA_Stage_Peek& picker = static_cast<HA_Stage_Peek&>(Editor->m_Make_Box_HA_Stage);
+    Make_Box_HA_Stage& picker = Editor->m_Make_Box_HA_Stage;
     const struct
     {
         int Stage;
@@ -656,7 +657,7 @@ TEST_F(Editor_Screen, AHiddenAreaLoadNamesTheAreaAndTheStageWithinIt)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Stage);
-        picker.m_Select_Stage = r.Stage;
+        picker.*HA_Stage_Peek::Select_Stage = r.Stage;
         Editor->Set_Stage(r.Stage + 1);
         Editor->Box_Result(1);
         EXPECT_EQ(Editor->TTF_HA->getString(), r.Label);
