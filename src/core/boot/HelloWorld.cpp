@@ -271,7 +271,7 @@ void HelloWorld::Step_Route()
         eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("basic.plist");
     }
     bool eea = checkingEEAUserJNI();
-    if (g_Consent_Passed == 0 && (G.Info.Get_Age() <= 0 || (g_Ready_GDPR != 2 && eea))) {
+    if (G.Info.Get_Age() <= 0 || (g_Ready_GDPR != 2 && eea)) {
         Scene_Switched = 1;
         if (!Scene_Replace(new Scene_GDPR()))
             eng::log(eng::LogLevel::Error, "the consent scene could not be built; the boot stays");
