@@ -2,6 +2,7 @@
 // answer, the consent popup, the hand-over, and the exit scene the quiz's
 // close leads to.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,26 @@ TEST_F(Consent_Test, OkWaitsForTheTickThenRecordsTheConsent)
     EXPECT_FALSE(popup.Get_Visible());
     // Gdpr.txt: one int32, the value 2
     EXPECT_EQ(Saved("Gdpr.txt"), std::string("\x02\x00\x00\x00", 4));
+    Frames(2);
+    EXPECT_NE(Running<Scene_Main>(), nullptr);
+}
+
+TEST_F(Consent_Test, AConsentFileThatCannotBeWrittenStillHandsOver)
+{
+    g_Ready_GDPR = 1;
+    g_CHK_GDPR_Option = 1;
+    Answer_EEA(true);
+    G.Info.Set_Age(99);
+    Scene_GDPR* gate = Gate();
+    ASSERT_NE(gate, nullptr);
+    Popup_GDPR& popup = Consent(gate);
+    ASSERT_TRUE(popup.Get_Visible());
+    // a folder where the file would go: nothing can replace it
+    std::filesystem::create_directories(Data() + "/Gdpr.txt");
+    popup.Callback_Accept(nullptr);
+    popup.Callback_Ok(nullptr);
+    EXPECT_EQ(g_Ready_GDPR, 2);
+    EXPECT_TRUE(std::filesystem::is_directory(Data() + "/Gdpr.txt"));
     Frames(2);
     EXPECT_NE(Running<Scene_Main>(), nullptr);
 }
