@@ -88,8 +88,9 @@ protected:
             eng::SpriteFrame::create(texture, eng::Rect(0.f, 0.f, 100.f, 64.f)), name);
     }
 
-    // A new consent scene running, its first frame run.
-    Scene_GDPR* Gate()
+    // A new consent scene running, its first frames run (a gate that hands
+    // over in its first frame is gone after two: then ask for none).
+    Scene_GDPR* Gate(int frames = 2)
     {
         Scene_GDPR* gate = Scene_GDPR::create();
         EXPECT_NE(gate, nullptr);
@@ -98,7 +99,7 @@ protected:
         eng::Scene* scene = eng::Scene::create();
         scene->addChild(gate);
         eng::Director::getInstance()->runWithScene(scene);
-        Frames(2);
+        Frames(frames);
         return gate;
     }
 
@@ -260,7 +261,7 @@ TEST_F(Consent_Test, AKnownAgeWaitsForTheHostThenShowsThePopupOrStarts)
         g_CHK_GDPR_Option = 1;
         g_Ready_GDPR = c.ready;
         G.Info.Set_Age(99);
-        Scene_GDPR* gate = Gate();
+        Scene_GDPR* gate = Gate(0);
         ASSERT_NE(gate, nullptr);
         const std::string what = "ready " + std::to_string(c.ready) + (c.eea ? ", EEA" : ", not EEA");
         // the known age goes to the host at once, and no quiz shows
@@ -271,6 +272,7 @@ TEST_F(Consent_Test, AKnownAgeWaitsForTheHostThenShowsThePopupOrStarts)
         Seconds(2.f);
         EXPECT_EQ(Running<Scene_Main>() != nullptr, c.then == Then::START) << what;
         if (c.then != Then::START) {
+            ASSERT_EQ(Running<Scene_GDPR>(), gate) << what;
             EXPECT_EQ(Consent(gate).Get_Visible(), c.then == Then::POPUP) << what;
             EXPECT_EQ(Host_Calls("checkingEEAUser"), c.then == Then::WAIT ? 0 : 1) << what;
         }
@@ -428,10 +430,11 @@ TEST_F(Consent_Test, QuitPressedTwiceLeadsToOneExitScene)
     ASSERT_NE(gate, nullptr);
     Popup_Age_Quiz& quiz = Quiz(gate);
     const int sounds = Button_Sounds();
+    // both before the scene changes at the end of the frame
     quiz.Callback_Quit(nullptr);
-    Frame();
     quiz.Callback_Quit(nullptr);
     EXPECT_EQ(Button_Sounds(), sounds + 1);
+    Frame();
     Scene_Exit* first = Running<Scene_Exit>();
     ASSERT_NE(first, nullptr);
     Frames(3);
