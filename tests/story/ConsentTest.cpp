@@ -103,6 +103,20 @@ protected:
         return gate;
     }
 
+    // The consent popup of a gate opened from the options for an EEA user
+    // whose consent the host does not hold; null when it does not show.
+    Popup_GDPR* Consent_Shown()
+    {
+        g_Ready_GDPR = 1;
+        g_CHK_GDPR_Option = 1;
+        Answer_EEA(true);
+        G.Info.Set_Age(99);
+        Scene_GDPR* gate = Gate();
+        if (!gate || !Consent(gate).Get_Visible())
+            return nullptr;
+        return &Consent(gate);
+    }
+
     static Popup_Age_Quiz& Quiz(Scene_GDPR* g) { return Peek(g, Gate_Peek::Quiz); }
     static Popup_GDPR& Consent(Scene_GDPR* g) { return Peek(g, Gate_Peek::Consent); }
 
@@ -328,14 +342,9 @@ TEST_F(Consent_Test, AHostSilentForThirtySecondsCountsAsNotRecorded)
 
 TEST_F(Consent_Test, OkWaitsForTheTickThenRecordsTheConsent)
 {
-    g_Ready_GDPR = 1;
-    g_CHK_GDPR_Option = 1;
-    Answer_EEA(true);
-    G.Info.Set_Age(99);
-    Scene_GDPR* gate = Gate();
-    ASSERT_NE(gate, nullptr);
-    Popup_GDPR& popup = Consent(gate);
-    ASSERT_TRUE(popup.Get_Visible());
+    Popup_GDPR* shown = Consent_Shown();
+    ASSERT_NE(shown, nullptr);
+    Popup_GDPR& popup = *shown;
     eng::Sprite* check = Peek(popup, Consent_Peek::Check);
     eng::MenuItemSprite* ok = Peek(popup, Consent_Peek::Btn_Ok);
     const QN_Font& caption = Peek(popup, Consent_Peek::Font_Ok);
@@ -378,14 +387,9 @@ TEST_F(Consent_Test, OkWaitsForTheTickThenRecordsTheConsent)
 
 TEST_F(Consent_Test, AConsentFileThatCannotBeWrittenStillHandsOver)
 {
-    g_Ready_GDPR = 1;
-    g_CHK_GDPR_Option = 1;
-    Answer_EEA(true);
-    G.Info.Set_Age(99);
-    Scene_GDPR* gate = Gate();
-    ASSERT_NE(gate, nullptr);
-    Popup_GDPR& popup = Consent(gate);
-    ASSERT_TRUE(popup.Get_Visible());
+    Popup_GDPR* shown = Consent_Shown();
+    ASSERT_NE(shown, nullptr);
+    Popup_GDPR& popup = *shown;
     // a folder where the file would go: nothing can replace it
     std::filesystem::create_directories(Data() + "/Gdpr.txt");
     popup.Callback_Accept(nullptr);
