@@ -1,18 +1,14 @@
 #include "story/Scene_Exit.h"
 
+#include "core/Scene_Replace.h"
+
 #include "core/_G.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Event.h"
 
 Scene_Exit* Scene_Exit::create()
 {
-    Scene_Exit* layer = new Scene_Exit();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return Created(new Scene_Exit());
 }
 
 bool Scene_Exit::init()

@@ -19,13 +19,7 @@ const int32_t CONSENT_RECORDED = 2;
 
 Scene_GDPR* Scene_GDPR::create()
 {
-    Scene_GDPR* layer = new Scene_GDPR();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return Created(new Scene_GDPR());
 }
 
 bool Scene_GDPR::init()

@@ -27,18 +27,6 @@
 
 namespace {
 
-// Constructs, initialises and autoreleases; a failed initialisation destroys it.
-template <class T>
-T* Build(T* layer)
-{
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 void Only_Images_Path()
 {
     eng::FileUtils::getInstance()->setSearchPaths({"Images"});
@@ -57,7 +45,7 @@ eng::Scene* HelloWorld::createScene()
 
 HelloWorld* HelloWorld::create()
 {
-    return Build(new HelloWorld());
+    return Created(new HelloWorld());
 }
 
 void HelloWorld::onEnterTransitionDidFinish()

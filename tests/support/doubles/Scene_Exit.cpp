@@ -1,17 +1,13 @@
 // Stands in for the exit scene: records its calls and builds an empty layer.
 #include "story/Scene_Exit.h"
 
+#include "core/Scene_Replace.h"
+
 #include "support/doubles/Stage_Neighbours.h"
 
 Scene_Exit* Scene_Exit::create()
 {
-    Scene_Exit* layer = new Scene_Exit();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return Created(new Scene_Exit());
 }
 
 bool Scene_Exit::init()
