@@ -11,5 +11,4 @@ int32_t g_Reset_GDPR = -1;
 int32_t g_Specil_Bonus = 0;
 int32_t g_Game_Tool_Mode = 0;
 int32_t g_Load_Once = 0;
-int32_t g_Consent_Passed = 0;
 Touch_Effect* g_Touch_Effect = nullptr;

@@ -16,5 +16,4 @@ extern int32_t g_Reset_GDPR;         // consent-reset state, -1 idle
 extern int32_t g_Specil_Bonus;       // 1 asks the next stage start for the special bonus
 extern int32_t g_Game_Tool_Mode;     // map editor: 0 chapter maps, 1 hidden-area maps
 extern int32_t g_Load_Once;          // the boot's first-time work has run in this process
-extern int32_t g_Consent_Passed;     // 1 once the consent gate was passed in this run (nothing saved)
 extern Touch_Effect* g_Touch_Effect; // touch ring of the running scene, null draws none

@@ -28,3 +28,16 @@ T* New_Zeroed()
     std::memset(mem, 0, sizeof(T));
     return new (mem) T();
 }
+
+// layer (made with new) initialised and autoreleased, as a scene's create
+// hands it out; deleted, and null, when its init fails.
+template <class T>
+T* Created(T* layer)
+{
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}

@@ -1,51 +1,81 @@
-// not built yet: the age quiz and the consent popup. Until then the scene
-// shows the not-built notice and, on a tap or the back key, ends the gate. It records nothing, so consent is never
-// given on the player's behalf and the next start asks again (run kzq with
-// --consented to go past it): the gate counts as passed for this run only,
-// and a new boot reads the player files before anything can save over them.
-// Opened from the options, it goes back to the lobby.
 #include "story/Scene_GDPR.h"
 
+#include "core/Game_Info.h"
 #include "core/Globals.h"
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/boot/HelloWorld.h"
-#include "core/ui/Pending_Screen.h"
+#include "core/host/JNI_Bridge.h"
 #include "lobby/Scene_Main.h"
+#include "platform/base/Log.h"
 
 namespace {
 
-void Start()
-{
-    // After the boot has loaded (the options, the exit scene) a new boot
-    // would load nothing: the lobby it is.
-    if (g_CHK_GDPR_Option == 1 || G.Boot_Done == 1) {
-        Scene_Replace(New_Zeroed<Scene_Main>());
-        return;
-    }
-    g_Consent_Passed = 1;
-    Scene_Replace(new HelloWorld());
-}
+const int32_t HOST_NO_ANSWER = 0;
+const int32_t HOST_NOT_RECORDED = 1;
+const int32_t CONSENT_RECORDED = 2;
 
 } // namespace
 
 Scene_GDPR* Scene_GDPR::create()
 {
-    Scene_GDPR* layer = new Scene_GDPR();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return Created(new Scene_GDPR());
 }
 
 bool Scene_GDPR::init()
 {
     if (!eng::Layer::init())
         return false;
-    Pending_Screen(this, "Scene_GDPR",
-                   "The age quiz and the consent popup are not built yet.\nStart kzq with --consented to go past them.",
-                   Start);
+    m_Done = false;
+    m_Host_Wait = 0.f;
+    if (G.Info.Get_Age() <= 0) {
+        m_State = STATE_ASK;
+    } else {
+        m_State = STATE_KNOWN;
+        Age(G.Info.Get_Age());
+    }
+    schedule([this](float dt) { Process(dt); }, 0.f, "Scene_GDPR_Process");
     return true;
+}
+
+void Scene_GDPR::Process(float dt)
+{
+    if (m_Done)
+        return;
+    if (m_State == STATE_ASK) {
+        if (!m_Popup_Age_Quiz.Get_Visible()) {
+            m_Popup_Age_Quiz.Init_Popup_Age_Quiz(this);
+            m_Popup_Age_Quiz.Set_Visible(true);
+        }
+        return;
+    }
+
+    int32_t ready = g_Ready_GDPR;
+    if (ready == HOST_NO_ANSWER) {
+        // a host that never answers must not hold the start for ever
+        m_Host_Wait += dt;
+        if (m_Host_Wait < HOST_WAIT)
+            return;
+        eng::log(eng::LogLevel::Info, "the host gave no consent answer in %.0f s: taken as not recorded", HOST_WAIT);
+        ready = HOST_NOT_RECORDED;
+    }
+    const bool eea = checkingEEAUserJNI();
+    if (ready != CONSENT_RECORDED && eea) {
+        m_Popup_GDPR.Init_Popup_GDPR(this);
+        m_Popup_GDPR.Set_Visible(true);
+    }
+    if (!m_Popup_GDPR.Get_Visible())
+        Start();
+    // from now on only the consent popup's OK leads on
+    m_Done = true;
+}
+
+void Scene_GDPR::Start()
+{
+    if (g_CHK_GDPR_Option == 1) {
+        // the lobby clears the flag when it loads and opens the options again
+        Scene_Replace(New_Zeroed<Scene_Main>());
+    } else if (g_CHK_GDPR_Option == 0) {
+        Scene_Replace(new HelloWorld());
+    }
 }

@@ -26,13 +26,7 @@ void Term_Done()
 
 Scene_Term* Scene_Term::create()
 {
-    Scene_Term* layer = new Scene_Term();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return Created(new Scene_Term());
 }
 
 bool Scene_Term::init()

@@ -145,7 +145,9 @@ TEST_F(DesktopHostTest, LaunchCreatesTheStorageAndFiresWhatAPhoneFires)
         EXPECT_EQ(prices[size_t(n)].second[0], HostValue::Int(n));
         EXPECT_FALSE(prices[size_t(n)].second[1].s.empty());
     }
-    EXPECT_TRUE(firedNamed("ReadyGDPR").empty());
+    // consent not recorded: the consent scene need not wait for an answer
+    ASSERT_EQ(firedNamed("ReadyGDPR").size(), 1u);
+    EXPECT_EQ(firedNamed("ReadyGDPR")[0].second, HostArgs{HostValue::Int(1)});
 }
 
 TEST_F(DesktopHostTest, LanguageAndCountryComeFromTheLocale)

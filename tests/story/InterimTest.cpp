@@ -8,7 +8,6 @@
 #include "core/Globals.h"
 #include "lobby/Scene_Main.h"
 #include "platform/scene/Event.h"
-#include "story/Scene_GDPR.h"
 #include "story/Scene_HA.h"
 #include "story/Scene_Restart.h"
 #include "story/Scene_Term.h"
@@ -43,8 +42,6 @@ TEST_F(Interim_Test, EachHandsOverOnATapOrTheBackKey)
         Next next;
     };
     const std::vector<Case> cases = {
-        {"consent after the boot", [] { return Scene_GDPR::create(); }, [] { G.Boot_Done = 1; }, Next::LOBBY},
-        {"consent from the options", [] { return Scene_GDPR::create(); }, [] { g_CHK_GDPR_Option = 1; }, Next::LOBBY},
         {"terms at the first start", [] { return Scene_Term::create(); },
          [this] {
              Write_Script(0, Script({"DLY 9", "NAM held"}));

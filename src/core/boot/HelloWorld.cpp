@@ -27,18 +27,6 @@
 
 namespace {
 
-// Constructs, initialises and autoreleases; a failed initialisation destroys it.
-template <class T>
-T* Build(T* layer)
-{
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 void Only_Images_Path()
 {
     eng::FileUtils::getInstance()->setSearchPaths({"Images"});
@@ -57,7 +45,7 @@ eng::Scene* HelloWorld::createScene()
 
 HelloWorld* HelloWorld::create()
 {
-    return Build(new HelloWorld());
+    return Created(new HelloWorld());
 }
 
 void HelloWorld::onEnterTransitionDidFinish()
@@ -271,7 +259,7 @@ void HelloWorld::Step_Route()
         eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("basic.plist");
     }
     bool eea = checkingEEAUserJNI();
-    if (g_Consent_Passed == 0 && (G.Info.Get_Age() <= 0 || (g_Ready_GDPR != 2 && eea))) {
+    if (G.Info.Get_Age() <= 0 || (g_Ready_GDPR != 2 && eea)) {
         Scene_Switched = 1;
         if (!Scene_Replace(new Scene_GDPR()))
             eng::log(eng::LogLevel::Error, "the consent scene could not be built; the boot stays");

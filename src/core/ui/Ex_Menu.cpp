@@ -142,3 +142,11 @@ eng::MenuItemSprite* Picture_Button(const char* frame, const eng::MenuItem::Call
     }
     return eng::MenuItemSprite::create(state[0], state[1], state[2], callback);
 }
+
+eng::MenuItemSprite* File_Button(const char* file, const char* disabled_file, const eng::Size& size,
+                                 const eng::MenuItem::Callback& callback)
+{
+    const eng::Rect rect(0.f, 0.f, size.width, size.height);
+    return eng::MenuItemSprite::create(eng::Sprite::create(file, rect), eng::Sprite::create(file, rect),
+                                       eng::Sprite::create(disabled_file, rect), callback);
+}

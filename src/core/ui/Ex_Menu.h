@@ -50,3 +50,8 @@ private:
 // A button of three sprites of one picture (normal, pressed, disabled), each
 // at the opacity given.
 eng::MenuItemSprite* Picture_Button(const char* frame, const eng::MenuItem::Callback& callback, uint8_t opacity = 255);
+
+// A button of three sprites from picture files cropped to size: normal and
+// pressed from one file, disabled from another.
+eng::MenuItemSprite* File_Button(const char* file, const char* disabled_file, const eng::Size& size,
+                                 const eng::MenuItem::Callback& callback);

@@ -266,8 +266,8 @@ void DesktopHost::postLaunchEntries()
     answerNow("StorageDirectory", {HostValue::String(storage_)});
     for (int n = 0; n < 11; ++n)
         answerNow("ItemPrice", {HostValue::Int(n), HostValue::String(kPrices[n])});
-    if (options_.consented)
-        answerNow("ReadyGDPR", {HostValue::Int(2)});
+    // 2: consent recorded, 1: not recorded, so an EEA user is asked at once
+    answerNow("ReadyGDPR", {HostValue::Int(options_.consented ? 2 : 1)});
 }
 
 void DesktopHost::sendFriends()
