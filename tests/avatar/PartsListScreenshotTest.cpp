@@ -10,9 +10,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/LayerColor.h"
+#include "support/Built_Sheets.h"
 #include "support/HeadlessGL.h"
 
 namespace {
@@ -26,20 +25,14 @@ protected:
     void SetUp() override
     {
         Avatar_Test::SetUp();
-        std::string why;
-        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-        for (const char* s : SHEETS)
-            ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(s)) << s;
+        Load_Built_Sheets(SHEETS);
         G.Info.Read_Parts_Info();
         Scene->addChild(eng::LayerColor::create(BACKGROUND), -1);
     }
 
     void TearDown() override
     {
-        for (const char* s : SHEETS)
-            eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(s);
-        eng::TextureCache::getInstance().removeAllTextures();
+        Unload_Built_Sheets(SHEETS);
         Avatar_Test::TearDown();
     }
 
