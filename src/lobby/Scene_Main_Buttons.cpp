@@ -143,13 +143,7 @@ eng::Vec2 Past_Home(Side from, float by)
 eng::Sprite* New_Badge_On(eng::Node* button)
 {
     eng::Sprite* badge = Add_Icon(button, "icon_new_01.png", 0.5f, 0.87f);
-    std::vector<eng::SpriteFrame*> frames;
-    for (const char* name : {"icon_new_01.png", "icon_new_02.png", "icon_new_03.png", "icon_new_04.png"})
-        if (eng::SpriteFrame* f = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name))
-            frames.push_back(f);
-    if (!frames.empty())
-        badge->runAction(
-            eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.2f))));
+    Cycle_New_Badge(badge);
     return badge;
 }
 

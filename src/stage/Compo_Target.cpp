@@ -4,6 +4,7 @@
 
 #include "board/Board_Codes.h"
 #include "core/_G.h"
+#include "core/ui/Screen_Kit.h"
 #include "platform/action/Actions.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
@@ -24,7 +25,6 @@ constexpr float DESCRIPTION_Y = 0.75f;
 constexpr float DESCRIPTION_NEW_DROP = 15.0f;
 constexpr float NEW_MARK_Y = 0.61f;
 constexpr int NEW_MARK_Z = 10;
-constexpr float NEW_MARK_DELAY = 0.2f;
 
 constexpr int TEXT_SCORE = 96;
 constexpr int TEXT_COLOR = 97;
@@ -217,17 +217,10 @@ void Compo_Target::Set_Slot(int slot, uint8_t type, int32_t count, int object_go
 
 void Compo_Target::Make_New_Mark()
 {
-    eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
     m_New_Mark = eng::Sprite::createWithSpriteFrameName("icon_new_01.png");
     m_New_Mark->setPosition(m_X, m_Y - NEW_MARK_Y * m_Frame[0]->getContentSize().height);
     m_Parent->addChild(m_New_Mark, NEW_MARK_Z);
-    std::vector<eng::SpriteFrame*> frames;
-    for (const char* n : {"icon_new_01.png", "icon_new_02.png", "icon_new_03.png", "icon_new_04.png"})
-        if (eng::SpriteFrame* f = cache.getSpriteFrameByName(n))
-            frames.push_back(f);
-    if (!frames.empty())
-        m_New_Mark->runAction(eng::RepeatForever::create(
-            eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, NEW_MARK_DELAY))));
+    Cycle_New_Badge(m_New_Mark);
 }
 
 void Compo_Target::Place_Row()

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "avatar/Avatar_Character.h"
+#include "avatar/Parts_List.h"
 #include "avatar/Popup_Bag_CR.h"
 #include "editor/Make_Box.h"
 #include "editor/Make_Box_Area.h"
@@ -59,6 +60,8 @@ struct Held
 {
     Avatar_Character Avatar;
     Popup_Bag_CR Bag_CR;
+    CPart Part_Cell;
+    Parts_List Part_Grid;
     Make_Box_Stage Box_Stage;
     Effect_Mgr Effect;
     Popup_Alarm Alarm;
@@ -136,11 +139,14 @@ int main()
                                   &held.Roulette,    &held.Shop_Gold,
                                   &held.Shop_Item,   &held.Special_Bonus,
                                   &held.HA,          &held.HA_Result,
-                                  &held.Gold_Effect};
+                                  &held.Gold_Effect, &held.Part_Cell,
+                                  &held.Part_Grid};
     int faults = 0;
     for (const eng::Node* m : members)
         if (m->getParent() != nullptr)
             ++faults;
+    if (held.Part_Cell.Get_ID() != 0 || held.Part_Cell.Get_SPT_BG() || held.Part_Grid.Get_Layer())
+        ++faults;
     Editor_Held editor;
     const eng::Node* editor_members[] = {&editor.HA_Stage, &editor.Area,     &editor.Slot_List, &editor.Set,
                                          &editor.Block,    &editor.Mon_List, &editor.Tile_List, &editor.Object_List};

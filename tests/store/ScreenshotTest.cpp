@@ -11,6 +11,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/LayerColor.h"
 #include "store/Effect_Gold.h"
+#include "support/Built_Sheets.h"
 #include "support/HeadlessGL.h"
 #include "support/lobby/Lobby_Test.h"
 #include "Store_Peek.h"
@@ -26,18 +27,12 @@ protected:
     void SetUp() override
     {
         Lobby_Test::SetUp();
-        std::string why;
-        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-        for (const char* sheet : SHEETS)
-            ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
+        Load_Built_Sheets(SHEETS);
     }
 
     void TearDown() override
     {
-        for (const char* sheet : SHEETS)
-            eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(sheet);
-        eng::TextureCache::getInstance().removeAllTextures();
+        Unload_Built_Sheets(SHEETS);
         Lobby_Test::TearDown();
     }
 };
