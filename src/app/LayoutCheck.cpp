@@ -6,6 +6,7 @@
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
@@ -27,7 +28,37 @@ struct Shown
     std::string text; // a label's
     std::vector<std::string> keys;
     std::string name; // as the report says it
+    size_t order = 0; // in the order of drawing
 };
+
+// A plain opaque rectangle (a colour layer, a sprite without a picture) and
+// how many labels and buttons were drawn before it: what it hides of them
+// the player never sees.
+struct Cover
+{
+    size_t after;
+    eng::Rect box;
+    const eng::Node* node;
+};
+
+// A button's own picture hides none of it.
+bool within(const eng::Node* n, const eng::Node* ancestor)
+{
+    for (; n != nullptr; n = n->getParent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+bool isCover(const eng::Node* n)
+{
+    if (n->getDisplayedOpacity() < 255)
+        return false;
+    if (dynamic_cast<const eng::LayerColor*>(n) != nullptr)
+        return true;
+    auto* sprite = dynamic_cast<const eng::Sprite*>(n);
+    return sprite != nullptr && dynamic_cast<const eng::Label*>(n) == nullptr && sprite->getTexture() == nullptr;
+}
 
 std::string boxText(const eng::Rect& r)
 {
@@ -140,11 +171,13 @@ eng::Rect clipWindow(const eng::ClippingNode* clip, const eng::Rect& outer)
     return common(outer, t.apply(local));
 }
 
-void collect(eng::Node* n, eng::Rect window, std::vector<Shown>& out)
+void collect(eng::Node* n, eng::Rect window, std::vector<Shown>& out, std::vector<Cover>& covers)
 {
     if (!n->isVisible())
         return;
     n->sortAllChildren();
+    if (isCover(n))
+        covers.push_back({out.size(), common(worldRect(n, contentRect(n)), window), n});
     Shown s{n, false, eng::Rect(), std::string(), {}, std::string()};
     if (auto* label = dynamic_cast<eng::Label*>(n)) {
         s.text = label->getString();
@@ -158,12 +191,14 @@ void collect(eng::Node* n, eng::Rect window, std::vector<Shown>& out)
     }
     if (hasArea(s.box))
         s.box = common(s.box, window);
-    if ((s.button || !s.text.empty()) && shownOnScreen(n) && hasArea(s.box))
+    if ((s.button || !s.text.empty()) && shownOnScreen(n) && hasArea(s.box)) {
+        s.order = out.size();
         out.push_back(s);
+    }
     if (auto* clip = dynamic_cast<eng::ClippingNode*>(n))
         window = clipWindow(clip, window);
     for (eng::Node* c : n->getChildren())
-        collect(c, window, out);
+        collect(c, window, out, covers);
 }
 
 bool inside(const eng::Rect& inner, const eng::Rect& outer)
@@ -179,6 +214,16 @@ bool oneTextDrawnTwice(const Shown& a, const Shown& b)
     if (a.button || b.button || a.text != b.text || a.node->getParent() != b.node->getParent())
         return false;
     return inside(a.box, b.box) || inside(b.box, a.box);
+}
+
+// Whether a cover drawn after the one drawn first and no later than the
+// other, and not part of the first, holds the whole of box.
+bool coveredBetween(const std::vector<Cover>& covers, const Shown& below, size_t last, const eng::Rect& box)
+{
+    for (const Cover& c : covers)
+        if (c.after > below.order && c.after <= last && inside(box, c.box) && !within(c.node, below.node))
+            return true;
+    return false;
 }
 
 bool hasKey(const Shown& s, const std::string& key)
@@ -236,10 +281,14 @@ std::vector<std::string> checkLayout(eng::Scene* scene, const LayoutRules& rules
     if (scene == nullptr)
         return out;
     std::vector<Shown> drawn;
-    collect(shownScene(scene), eng::Rect(-1e6f, -1e6f, 2e6f, 2e6f), drawn);
-    // one entry a text the player reads, with the box of its thicker outline
+    std::vector<Cover> covers;
+    collect(shownScene(scene), eng::Rect(-1e6f, -1e6f, 2e6f, 2e6f), drawn, covers);
+    // one entry a text the player reads, with the box of its thicker outline;
+    // none for what a later cover hides whole
     std::vector<Shown> shown;
     for (const Shown& d : drawn) {
+        if (coveredBetween(covers, d, drawn.size(), d.box))
+            continue;
         auto same = std::find_if(shown.begin(), shown.end(), [&d](const Shown& s) { return oneTextDrawnTwice(s, d); });
         if (same == shown.end())
             shown.push_back(d);
@@ -263,6 +312,10 @@ std::vector<std::string> checkLayout(eng::Scene* scene, const LayoutRules& rules
             if (b.button || allowed(a, b, rules))
                 continue;
             eng::Rect both = common(a.box, b.box);
+            // the part of the one below that the other overlaps may lie under a cover drawn between them
+            const bool a_first = a.order < b.order;
+            if (coveredBetween(covers, a_first ? a : b, a_first ? b.order : a.order, both))
+                continue;
             if (both.size.width > SLACK && both.size.height > SLACK)
                 out.push_back(a.name + " " + boxText(a.box) + " overlaps " + b.name + " " + boxText(b.box) + " by " +
                               boxText(both));

@@ -9,6 +9,7 @@
 #include "board/Slot.h"
 #include "board/Stage.h"
 #include "core/data/Content_Info.h"
+#include "core/data/Map_Rules.h"
 #include "core/host/JNI_Bridge.h"
 #include "core/Util.h"
 #include "core/_G.h"
@@ -57,9 +58,7 @@ Monster::Size_Style Monster::Style_For(int width, int height)
 
 bool Monster::Anchor_Cells(int width, int height, int row, int col, int& row0, int& col0)
 {
-    row0 = width % 2 ? row - width / 2 : row;
-    col0 = height % 2 ? col - height / 2 : col;
-    return row0 >= 0 && col0 >= 0 && row0 + width <= AREA_ROWS && col0 + height <= AREA_COLS;
+    return Map_Monster_Anchor(width, height, row, col, row0, col0);
 }
 
 Scene_Stage* Monster::Scene() const

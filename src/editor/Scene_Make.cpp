@@ -9,6 +9,7 @@
 #include "core/_G.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Screen_Kit.h"
+#include "editor/Make_Nodes.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/LayerColor.h"
@@ -19,27 +20,11 @@
 
 namespace {
 
-const char* const FONT = "Arial";
 const char* const CLOSE_PICTURE = "btn_circle_yellow.png";
 const eng::Color3B ORANGE(255, 165, 0);
 const eng::Color3B YELLOW(255, 255, 0);
 
 using Handler = void (Scene_Make::*)(eng::Ref*);
-
-eng::Label* New_Text(const std::string& text, float size, const eng::Color3B& colour)
-{
-    eng::Label* l = eng::Label::createWithSystemFont(text, FONT, size);
-    l->setColor(colour);
-    return l;
-}
-
-eng::Sprite* New_Square(const eng::Color3B& colour, float w, float h)
-{
-    eng::Sprite* s = eng::Sprite::create();
-    s->setTextureRect(eng::Rect(0, 0, w, h));
-    s->setColor(colour);
-    return s;
-}
 
 eng::Sprite* New_Picture(const char* name)
 {
@@ -110,7 +95,7 @@ bool Scene_Make::init()
     m_Tile_Tap_Slot = -1;
     m_Object_Tap_Slot = -1;
 
-    eng::Sprite* title_bar = New_Square(eng::Color3B::BLACK, 200, 30);
+    eng::Sprite* title_bar = Make_Square(eng::Color3B::BLACK, 200, 30);
     title_bar->setAnchorPoint(eng::Vec2(0.5f, 1));
     title_bar->setPosition(G.Win_Center.x, H - 5);
     Board_Layer->addChild(title_bar);
@@ -119,13 +104,13 @@ bool Scene_Make::init()
         m_Area_View[p].Init_Make_Area(p, this, Board_Layer, 0, G.Area_X(0), G.Area_Y(0));
 
     std::snprintf(G.Temp_Buf, sizeof(G.Temp_Buf), "%d STAGE 맵 구조 ", m_Map_Number);
-    TTF_Title = New_Text(G.Temp_Buf, 30, eng::Color3B::WHITE);
+    TTF_Title = Make_Text(G.Temp_Buf, 30, eng::Color3B::WHITE);
     TTF_Title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     TTF_Title->setPosition(100, 10);
     TTF_Title->setName("editor title");
     title_bar->addChild(TTF_Title);
     if (g_Game_Tool_Mode == 1) {
-        TTF_HA = New_Text("숨겨진 지역", 30, YELLOW);
+        TTF_HA = Make_Text("숨겨진 지역", 30, YELLOW);
         TTF_HA->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         TTF_HA->setPosition(100, -15);
         TTF_HA->setName("editor hidden area");
@@ -167,7 +152,7 @@ void Scene_Make::Build_Steps()
     auto bind = [this](Handler h) { return [this, h](eng::Ref* sender) { (this->*h)(sender); }; };
     auto text_button = [&](const char* text, float size, Handler h, const eng::Color3B& colour, eng::Vec2 anchor,
                            eng::Vec2 at) {
-        eng::MenuItemLabel* item = eng::MenuItemLabel::create(New_Text(text, size, colour), bind(h));
+        eng::MenuItemLabel* item = eng::MenuItemLabel::create(Make_Text(text, size, colour), bind(h));
         item->setAnchorPoint(anchor);
         item->setPosition(at);
         return item;
@@ -238,7 +223,7 @@ void Scene_Make::Build_Steps()
     // 2: blocks
     {
         eng::Layer* layer = Step_Layer[2];
-        Spr_Tab_Select = New_Square(eng::Color3B::RED, 55, 55);
+        Spr_Tab_Select = Make_Square(eng::Color3B::RED, 55, 55);
         Spr_Tab_Select->setPosition(-100, 100);
         layer->addChild(Spr_Tab_Select);
         static const char* const looks[15] = {
@@ -260,7 +245,7 @@ void Scene_Make::Build_Steps()
         };
         for (int i = 0; i < 15; ++i) {
             if (i == 0)
-                Spr_Tab[i] = New_Square(eng::Color3B::GREEN, 76, 76);
+                Spr_Tab[i] = Make_Square(eng::Color3B::GREEN, 76, 76);
             else if (i == 8)
                 Spr_Tab[i] = New_Picture(Goal_Is(230) ? "block_box_ice_01_f.png" : "block_box_a_01_f.png");
             else
@@ -273,7 +258,7 @@ void Scene_Make::Build_Steps()
                                           : eng::Vec2(45 + 80 * (i - 8), 0.8f * H));
             layer->addChild(Spr_Tab[i]);
         }
-        TTF_Tab_Bomb_Time = New_Text(Number_Text(G.Bomb_Time_Table[0][0]), 34, eng::Color3B::WHITE);
+        TTF_Tab_Bomb_Time = Make_Text(Number_Text(G.Bomb_Time_Table[0][0]), 34, eng::Color3B::WHITE);
         TTF_Tab_Bomb_Time->setAnchorPoint(centre);
         TTF_Tab_Bomb_Time->setPosition(26, 26);
         TTF_Tab_Bomb_Time->enableOutline(eng::Color4B::WHITE, G.Outline_Size);
@@ -294,7 +279,7 @@ void Scene_Make::Build_Steps()
         Mon_Preview.Init_Monster(layer, nullptr, nullptr);
         Mon_Preview.Set_Position(cx, 0.87f * H);
         Mon_Preview.Set_Preview(true);
-        TTF_Mon = New_Text("NONE", 30, eng::Color3B::WHITE);
+        TTF_Mon = Make_Text("NONE", 30, eng::Color3B::WHITE);
         TTF_Mon->setAnchorPoint(centre);
         TTF_Mon->setPosition(cx, 0.79f * H);
         layer->addChild(TTF_Mon, 110);
@@ -315,7 +300,7 @@ void Scene_Make::Build_Steps()
         Spr_Tile_Preview->setPosition(cx, 0.87f * H);
         Spr_Tile_Preview->setVisible(false);
         layer->addChild(Spr_Tile_Preview);
-        TTF_Tile = New_Text("NONE", 30, eng::Color3B::WHITE);
+        TTF_Tile = Make_Text("NONE", 30, eng::Color3B::WHITE);
         TTF_Tile->setAnchorPoint(centre);
         TTF_Tile->setPosition(cx, 0.8f * H);
         TTF_Tile->setVisible(false);
@@ -329,7 +314,7 @@ void Scene_Make::Build_Steps()
     {
         eng::Layer* layer = Step_Layer[5];
         Ani_Object_Preview = nullptr;
-        TTF_Object = New_Text("NONE", 30, eng::Color3B::WHITE);
+        TTF_Object = Make_Text("NONE", 30, eng::Color3B::WHITE);
         TTF_Object->setAnchorPoint(centre);
         TTF_Object->setPosition(cx, 0.8f * H);
         TTF_Object->setVisible(false);
@@ -346,7 +331,7 @@ void Scene_Make::Build_Common()
     const float H = G.Win_Size.height;
     const float cx = G.Win_Center.x;
     auto button = [this](const char* text, float size, Handler h, eng::Vec2 anchor, eng::Vec2 at) {
-        eng::MenuItemLabel* item = eng::MenuItemLabel::create(New_Text(text, size, eng::Color3B::WHITE),
+        eng::MenuItemLabel* item = eng::MenuItemLabel::create(Make_Text(text, size, eng::Color3B::WHITE),
                                                               [this, h](eng::Ref* sender) { (this->*h)(sender); });
         item->setAnchorPoint(anchor);
         item->setPosition(at);

@@ -3,7 +3,8 @@
 // its six map files. g_Game_Tool_Mode says which maps it edits.
 //
 //   Scene_Make.cpp          the tool entry and the screen's set-up
-//   Scene_Make_Stage.cpp    the stage data: New, Reset, Load, Save and the accessors
+//   Scene_Make_Stage.cpp    the stage data: New, Reset, Load, the save check, Save and
+//                           the accessors
 //   Scene_Make_Steps.cpp    steps, areas, Apply, the dialogs' results, the buttons,
 //                           the back key, leaving and the frame step
 //   Scene_Make_Touch.cpp    touches
@@ -137,6 +138,10 @@ protected:
     bool Mon_Used(int slot);
     void Pick_Shape(int tool);
     void Pick_Direction(int direction, eng::Ref* sender);
+    // The rules the game holds a map to at its start, and every monster whose
+    // square fits where it stands: false, with the message box naming the
+    // first rule broken, when the stage must not be saved.
+    bool Save_Check();
     void Leave();
     void Build_Steps();
     void Build_Common();

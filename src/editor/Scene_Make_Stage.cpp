@@ -7,6 +7,7 @@
 
 #include "core/_G.h"
 #include "core/data/Map_File.h"
+#include "core/data/Map_Rules.h"
 #include "editor/Scene_Make.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const char* const SAVE_FAILED = "스테이지를 저장하지 못했습니다. 이전 파일은 그대로입니다.";
+const char* const SAVE_REFUSED = "게임이 시작할 수 없는 스테이지라 저장하지 않았습니다.";
 const char* const NOTICE = "알림";
 
 // Beside each map file while a save is under way.
@@ -167,6 +169,17 @@ void Scene_Make::Load(int32_t map_number)
     Mon_Refrash();
     Tile_Refresh();
     Object_Refresh();
+}
+
+bool Scene_Make::Save_Check()
+{
+    const Map_Fault fault = Map_Rules_Check(m_Stage, &G.Info.Tables);
+    if (!fault)
+        return true;
+    const std::string line = fault.Line(m_Map_Number);
+    eng::log(eng::LogLevel::Error, "cannot save %s", line.c_str());
+    eng::MessageBox(std::string(SAVE_REFUSED) + "\n" + line, NOTICE);
+    return false;
 }
 
 // All six or none: each text goes to a temporary beside its file, and only

@@ -419,7 +419,7 @@ void Scene_Make::Box_Result(int result)
         break;
     }
     case 100:
-        if (m_Make_Box.Get_Type() == 0)
+        if (m_Make_Box.Get_Type() == 0 && Save_Check())
             Save();
         break;
     default: break; // 0 and 101 are a cancel or a no; a code of no dialog only re-enables

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
@@ -155,6 +156,13 @@ TEST(LayoutCheckTest, EachKindOfFaultIsReportedByName)
              p.addLabel(p.list(), "Stone Age", 380.f, 100.f);
          },
          {"label \"Stone Age\"", "leaves the frame"}},
+        {"a label on a see-through backdrop over the title",
+         [](Popup_Scene& p) {
+             LayerColor* dim = LayerColor::create(Color4B(0, 0, 0, 200), 720.f, 1280.f);
+             p.scene->addChild(dim, 10);
+             p.addLabel(dim, "+300", 360.f, 830.f);
+         },
+         {"label text 7 \"Settings\"", "overlaps label \"+300\""}},
         {"a named node is called by its name",
          [](Popup_Scene& p) { p.addLabel(p.panel, "9", 300.f, 445.f)->setName("Gold"); },
          {"overlaps label Gold \"9\""}},
@@ -169,8 +177,9 @@ TEST(LayoutCheckTest, EachKindOfFaultIsReportedByName)
     }
 }
 
-// What the player does not see is not judged, and the outlined font's two
-// labels of one text are one text.
+// What the player does not see is not judged (hidden, faded out, cut off, or
+// under an opaque rectangle drawn later), and the outlined font's two labels
+// of one text are one text.
 TEST(LayoutCheckTest, HiddenNodesAndOneTextDrawnTwiceAreLeftAlone)
 {
     struct
@@ -196,6 +205,18 @@ TEST(LayoutCheckTest, HiddenNodesAndOneTextDrawnTwiceAreLeftAlone)
         {"an empty label over the title", [](Popup_Scene& p) { p.addLabel(p.panel, "", 300.f, 440.f); }},
         {"a list row scrolled out of its window and off the screen",
          [](Popup_Scene& p) { p.addLabel(p.list(), "Stone Age", 100.f, -900.f); }},
+        {"a label under the panel drawn over it",
+         [](Popup_Scene& p) {
+             Label* below = Label::createWithSystemFont("+300", "Arial", 40.f);
+             below->setPosition(360.f, 830.f);
+             p.panel->getParent()->addChild(below, -1);
+         }},
+        {"a screen under an opaque backdrop, a label on the backdrop",
+         [](Popup_Scene& p) {
+             LayerColor* dim = LayerColor::create(Color4B(0, 0, 0, 255), 720.f, 1280.f);
+             p.scene->addChild(dim, 10);
+             p.addLabel(dim, "Settings?", 360.f, 830.f);
+         }},
     };
     for (const auto& c : cases) {
         Popup_Scene p;

@@ -925,3 +925,58 @@ TEST(MapState, MapCheckRefusesEachDamageWithItsFileAndWhat)
     DATA_AREA holder;
     EXPECT_TRUE(s.Map_Load(0, holder, tables, Reader(only_main)));
 }
+
+// Given the monsters' sizes, a monster whose square leaves the grid where it
+// stands is a fault of the monster file; without them (the stage start) it
+// is none, as it is for an id the tables do not know.
+TEST(MapRules, AMonsterLeavingTheGridIsAFaultWhereTheSizesAreKnown)
+{
+    Content_Tables sizes;
+    const std::string m = "M\t3\r\ntitles\r\n9\tfrog\t2\t2\t8\t0\t0\t0\t4\t0\t0\t0\t0\t0\t1\r\n"
+                          "12\tbear\t3\t3\t8\t0\t0\t0\t4\t0\t0\t0\t0\t0\t1\r\n"
+                          "15\tboss\t5\t5\t8\t0\t0\t0\t4\t0\t0\t0\t0\t0\t1\r\n";
+    sizes.Read_Monster(m.data(), m.size());
+    const struct
+    {
+        int id, x, y;
+        bool fits;
+    } cases[] = {
+        {9, 0, 0, true},
+        {9, 7, 7, true},
+        {9, 8, 0, false},
+        {9, 0, 8, false},
+        {12, 0, 0, false},
+        {12, 1, 1, true},
+        {12, 7, 7, true},
+        {12, 8, 4, false},
+        {15, 2, 2, true},
+        {15, 7, 4, false},
+        {15, 0, 0, false},
+        {40, 0, 0, true},
+        {MAP_MONSTER_FREE, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        Map_Stage st;
+        st.Info = MAP_INFO{};
+        st.Info.Block_Kind_Count = 5;
+        st.Info.Move_Count = 20;
+        st.Area_Total = 1;
+        st.Area.reset(new DATA_AREA_INFO[1]);
+        DATA_AREA_INFO& a = st.Area[0];
+        a.Mask_Total = 1;
+        a.Mask_From.reset(new MAP_POINT[1]{{0, 0}});
+        a.Mask_To.reset(new MAP_POINT[1]{{8, 8}});
+        a.Create_Total = 1;
+        a.Create_Point.reset(new MAP_POINT[1]{{8, 0}});
+        a.Monster_Total = 2;
+        a.Monster_List.reset(
+            new MAP_MONSTER[2]{{MAP_MONSTER_FREE, 0, 0}, {c.id, static_cast<uint8_t>(c.x), static_cast<uint8_t>(c.y)}});
+        EXPECT_FALSE(Map_Rules_Check(st));
+        const Map_Fault f = Map_Rules_Check(st, &sizes);
+        EXPECT_EQ(!f, c.fits) << f.Line(4);
+        if (!c.fits)
+            EXPECT_EQ(f.Line(4).rfind("stage 4: Map_004_M.txt: area 0: monster " + std::to_string(c.id), 0), 0u)
+                << f.Line(4);
+    }
+}

@@ -6,6 +6,7 @@
 #   NO_MAPS  set: the content is copied without any stage map
 #   LOG      text that must stand on exactly LOG_COUNT (default one) lines of the runs' stderr
 #   HOST_LOG text that must stand on a line of the host's log (storage/Host_Log.txt) afterwards
+#   ABSENT   a glob of files in DATA that must not stand there afterwards
 if(NOT KEEP_DATA)
   file(REMOVE_RECURSE ${DATA})
 endif()
@@ -54,5 +55,11 @@ if(HOST_LOG)
   list(FIND host_lines "${HOST_LOG}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the host log has no line \"${HOST_LOG}\":\n${host_lines}")
+  endif()
+endif()
+if(ABSENT)
+  file(GLOB_RECURSE left RELATIVE ${DATA} ${DATA}/${ABSENT})
+  if(left)
+    message(FATAL_ERROR "the runs left ${left} in ${DATA}")
   endif()
 endif()

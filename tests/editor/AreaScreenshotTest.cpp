@@ -1,5 +1,5 @@
-// An area view and the editor's screen drawn headless in the game's own
-// content (the copies in docs/ come from here).
+// An area view, the editor's screen and two of its dialogs drawn headless in
+// the game's own content (the copies in docs/ come from here).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Label.h"
 #include "support/HeadlessGL.h"
 
 namespace {
@@ -180,6 +181,86 @@ TEST_F(Area_Screenshot, TheEditorScreenAtEachStep)
             EXPECT_GT(changed, 50);
         }
         before = band;
+    }
+    scene->removeChild(Editor);
+}
+
+namespace {
+
+struct Area_Box_Shot : Make_Box_Area
+{
+    using Make_Box_Area::m_Home_Slot;
+    using Make_Box_Area::m_Order_Slot;
+};
+
+struct Slot_Shot : Make_Box_Slot
+{
+    using Make_Box_Slot::m_Row;
+};
+
+// A pixel of the shot at a point of the screen (image rows run from the top).
+uint32_t Pixel(const eng::Image& shot, const eng::Vec2& at)
+{
+    return shot.pixelAt(static_cast<int>(at.x), 1279 - static_cast<int>(at.y));
+}
+
+} // namespace
+
+// The area layout box with a gap (areas 0 and 3 with an empty place between
+// them, area 5 at home), then the mask list of four masks: the tiles stand
+// where the tables say, the empty order slot shows blue, and the rows in use
+// carry their delete buttons.
+TEST_F(Area_Screenshot, TheAreaBoxWithAGapAndTheMaskListWithAFewRows)
+{
+    ASSERT_NO_FATAL_FAILURE(Real_Content());
+    g_Game_Tool_Mode = 0;
+    ASSERT_TRUE(Editor->init());
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(Editor);
+
+    Editor->m_Stage.Area_Total = 3;
+    Editor->m_Stage.Area_ID[0] = 0;
+    Editor->m_Stage.Area_ID[1] = 1;
+    Editor->m_Stage.Area_ID[2] = 3;
+    Editor->Callback_Area(nullptr);
+    auto& box = static_cast<Area_Box_Shot&>(Editor->m_Make_Box_Area);
+    eng::Vec2 middle = box.m_Order_Slot[1]->getPosition();
+    box.Touch_Down(middle);
+    ASSERT_EQ(box.Get_Select(1), -1);
+    eng::Image shot;
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/editor_area_box.png"));
+    const uint32_t blue = 0x0000ffffu, green = 0x00ff00ffu;
+    // a tile's middle carries its label: its corner shows its green
+    auto corner = [](const eng::Node* n) { return n->getPosition() + eng::Vec2(-36, -36); };
+    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[0])), green), 20) << "area 0 on the top place";
+    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[1])), blue), 20) << "the gap";
+    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[2])), green), 20) << "area 3 below the gap";
+    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Home_Slot[1])), green), 20) << "area 1 at home";
+    Editor->m_Make_Box_Area.Callback_No(nullptr);
+
+    DATA_AREA_INFO& a = *Editor->Get_DATA_AREA_INFO(0);
+    const MAP_POINT from[4] = {{0, 0}, {3, 2}, {5, 5}, {8, 0}}, to[4] = {{2, 8}, {4, 6}, {7, 8}, {8, 8}};
+    a.Mask_Total = 4;
+    for (int i = 0; i < 4; ++i) {
+        a.Mask_From[i] = from[i];
+        a.Mask_To[i] = to[i];
+    }
+    Editor->Callback_Shape_Slot_Count(nullptr);
+    auto& list = static_cast<Slot_Shot&>(Editor->m_Make_Box_Slot);
+    EXPECT_EQ(list.m_Row[1].TTF->getString(), "1. [0] 3,2 ~ 4,6");
+    ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+    ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/editor_mask_list.png"));
+    // the ink of a row's text and of its delete button against the row's green
+    for (int i = 0; i < 6; ++i) {
+        int ink = 0, button = 0;
+        const float y = 1280 - 64.f * i - 30;
+        for (int x = 100; x < 620; x += 2)
+            ink += Spread(Pixel(shot, eng::Vec2(static_cast<float>(x), y)), green) > 100;
+        for (int x = 640; x < 705; x += 2)
+            button += Spread(Pixel(shot, eng::Vec2(static_cast<float>(x), y)), green) > 100;
+        EXPECT_EQ(ink > 5, i < 4) << "row " << i;
+        EXPECT_EQ(button > 3, i < 4) << "row " << i;
     }
     scene->removeChild(Editor);
 }

@@ -41,9 +41,11 @@ public:
     using Scene_Make::m_Area_View;
     using Scene_Make::m_Code;
     using Scene_Make::m_Direction;
+    using Scene_Make::m_Make_Box;
     using Scene_Make::m_Make_Box_Area;
     using Scene_Make::m_Make_Box_Block;
     using Scene_Make::m_Make_Box_HA_Stage;
+    using Scene_Make::m_Make_Box_Slot;
     using Scene_Make::m_Mon_Slot;
     using Scene_Make::m_Run;
     using Scene_Make::m_Shape_Tool;
@@ -123,6 +125,25 @@ protected:
         SetUp();
     }
 
+    // Position p of the editor's stage made one the game plays: every cell in
+    // play and flowing down, a spawn point on each cell of the top line, and
+    // a header of five colours and twenty moves.
+    void Playable(int p = 0)
+    {
+        MAP_INFO& m = *Editor->Get_MAP_INFO();
+        m.Block_Kind_Count = 5;
+        m.Move_Count = 20;
+        DATA_AREA_INFO& a = *Editor->Get_DATA_AREA_INFO(p);
+        a.Mask_Total = 1;
+        a.Mask_From[0] = {0, 0};
+        a.Mask_To[0] = {8, 8};
+        for (int i = 0; i < MAP_CELLS; ++i)
+            a.Direction_Grid[i] = 204;
+        a.Create_Total = 9;
+        for (int k = 0; k < 9; ++k)
+            a.Create_Point[k] = {8, static_cast<uint8_t>(k)};
+    }
+
     std::string Data() const { return Dir.path() + "/data"; }
     std::string Data_File(const std::string& name) const { return Data() + "/" + name; }
 
@@ -148,6 +169,14 @@ protected:
             "block_fixed_live.png",
             "block_ice.png",
         });
+    }
+
+    // The pictures of the editor's screen beyond the cells'.
+    static void Screen_Frames()
+    {
+        Add_Frames({"block_box_a_01_f.png", "block_box_ice_01_f.png", "block_slate_01.png", "block_holygrail.png",
+                    "block_slate_live.png", "block_fixed_01.png", "block_crown.png", "block_seed_01.png",
+                    "board_game.png", "btn_circle_yellow.png"});
     }
 
     static void Add_Frames(std::initializer_list<const char*> names)

@@ -99,9 +99,8 @@ protected:
         G.Info.Tables.Read_Monster(MONSTERS, std::strlen(MONSTERS));
         G.Info.Tables.Read_Tile(TILES, std::strlen(TILES));
         G.Info.Tables.Read_Object(OBJECTS.data(), OBJECTS.size());
-        Add_Frames({"block_box_a_01_f.png", "block_box_ice_01_f.png", "block_slate_01.png", "block_holygrail.png",
-                    "block_slate_live.png", "block_fixed_01.png", "block_crown.png", "block_seed_01.png",
-                    "tile_sand.png", "tile_moss.png", "board_game.png", "btn_circle_yellow.png"});
+        Screen_Frames();
+        Add_Frames({"tile_sand.png", "tile_moss.png"});
         g_Game_Tool_Mode = 0;
         G.Match_Mode = 1;
         Audio_Recorder()->clear();
@@ -466,6 +465,7 @@ TEST_F(Editor_Screen, EveryOpenerTakesTheEditorAway)
 TEST_F(Editor_Screen, AYesToTheSaveQuestionWritesTheSixFiles)
 {
     Open();
+    Playable();
     Editor->Set_Stage(8);
     Editor->Callback_Save(nullptr);
     Editor->Box_Result(101);
@@ -565,11 +565,15 @@ TEST_F(Editor_Fixture_Stage, TheMaskListAndTheHeaderFormRedrawTheirParts)
         if (r.Goal)
             EXPECT_EQ(Editor->Spr_Tab[10]->getSpriteFrame(), Frame(r.Goal));
     }
-    // the area layout box's order comes with the interim box: all -1, so no area
-    Editor->Box_Result(2);
-    EXPECT_EQ(Editor->Get_Area_Total(), 0);
-    EXPECT_EQ(Editor->Get_Area_Current(), 0);
-    EXPECT_EQ(Text(Editor->Btn_Area), "Area(1/0)");
+    // the area layout box taken as it opens keeps the two positions
+    Editor->Set_Area(1);
+    Editor->Callback_Area(nullptr);
+    Editor->m_Make_Box_Area.Callback_Yes(nullptr);
+    EXPECT_EQ(Editor->Get_Area_Total(), 2);
+    EXPECT_EQ(Editor->Get_Area(0), 0);
+    EXPECT_EQ(Editor->Get_Area(1), 1);
+    EXPECT_EQ(Editor->Get_Area_Current(), 1);
+    EXPECT_EQ(Text(Editor->Btn_Area), "Area(2/2)");
 }
 
 TEST_F(Editor_Screen, TheAreaOrderBecomesTheAreaNumbersAndAPositionPastThemGoesToZero)

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/data/Content_Info.h"
+#include "core/data/Content_Tables.h"
+
 namespace {
 
 // The cells the masks mark, both corners inclusive; reversed corners mark
@@ -43,7 +46,28 @@ std::string Area_Fault(const DATA_AREA_INFO& a, int i)
     return area + " has no spawn point";
 }
 
+std::string Monster_Fault(const DATA_AREA_INFO& a, int i, const Content_Tables& sizes)
+{
+    for (int k = 0; k < a.Monster_Total && a.Monster_List; ++k) {
+        const MAP_MONSTER& m = a.Monster_List[k];
+        const Monster_Info* rec = m.ID == MAP_MONSTER_FREE ? nullptr : sizes.Get_MONSTER_INFO(m.ID);
+        int r0 = 0, c0 = 0;
+        if (rec && !Map_Monster_Anchor(rec->Width, rec->Height, m.x, m.y, r0, c0))
+            return "area " + std::to_string(i) + ": monster " + std::to_string(m.ID) + " (" +
+                   std::to_string(rec->Width) + "x" + std::to_string(rec->Height) + ") at x " + std::to_string(m.x) +
+                   ", y " + std::to_string(m.y) + " leaves the grid";
+    }
+    return "";
+}
+
 } // namespace
+
+bool Map_Monster_Anchor(int width, int height, int row, int col, int& row0, int& col0)
+{
+    row0 = width % 2 ? row - width / 2 : row;
+    col0 = height % 2 ? col - height / 2 : col;
+    return row0 >= 0 && col0 >= 0 && row0 + width <= 9 && col0 + height <= 9;
+}
 
 std::string Map_Fault::Line(int n) const
 {
@@ -53,7 +77,7 @@ std::string Map_Fault::Line(int n) const
     return stage + Map_File::File_Name(n, File) + ": " + What;
 }
 
-Map_Fault Map_Rules_Check(const Map_Stage& stage)
+Map_Fault Map_Rules_Check(const Map_Stage& stage, const Content_Tables* sizes)
 {
     Map_Fault f;
     const int kinds = stage.Info.Block_Kind_Count;
@@ -70,6 +94,14 @@ Map_Fault Map_Rules_Check(const Map_Stage& stage)
         std::string what = Area_Fault(stage.Area[i], i);
         if (!what.empty()) {
             f.File = Map_File::AREA_LIST;
+            f.What = what;
+            return f;
+        }
+    }
+    for (int i = 0; sizes && i < stage.Area_Total && stage.Area; ++i) {
+        std::string what = Monster_Fault(stage.Area[i], i, *sizes);
+        if (!what.empty()) {
+            f.File = Map_File::MONSTER;
             f.What = what;
             return f;
         }

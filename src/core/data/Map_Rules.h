@@ -6,6 +6,8 @@
 
 #include "core/data/Map_File.h"
 
+class Content_Tables;
+
 // Fewer colours than three never come to rest; the board has six pictures.
 constexpr int MAP_KINDS_MIN = 3;
 constexpr int MAP_KINDS_MAX = 6;
@@ -32,4 +34,12 @@ struct Map_Fault
 // The first rule a read stage breaks: block kinds outside 3-6, moves below 1,
 // an area with no cell in play (no mask marks one), a cell in play with a
 // direction outside 201-204, an area with no spawn point on a cell in play.
-Map_Fault Map_Rules_Check(const Map_Stage& stage);
+// Given the tables that size the monsters, also a monster whose square leaves
+// the grid where it stands: the board cannot place it, and it never dies.
+Map_Fault Map_Rules_Check(const Map_Stage& stage, const Content_Tables* sizes = nullptr);
+
+// The first covered cell (row0 along x, col0 along y) of a width x height
+// monster standing at (row, col): the centre cell of an odd size, the
+// lower-left of the central two of an even one. False when the square leaves
+// the 9 x 9 grid.
+bool Map_Monster_Anchor(int width, int height, int row, int col, int& row0, int& col0);
