@@ -33,31 +33,31 @@ const char* const NOTICE = "알림";
 
 struct Box_Peek : Make_Box
 {
-    using Make_Box::m_Box;
-    using Make_Box::m_Menu;
-    using Make_Box::m_Message;
+    static constexpr auto P_Box = &Box_Peek::m_Box;
+    static constexpr auto P_Menu = &Box_Peek::m_Menu;
+    static constexpr auto P_Message = &Box_Peek::m_Message;
 };
 
 struct Area_Box_Peek : Make_Box_Area
 {
-    using Make_Box_Area::m_Backdrop;
-    using Make_Box_Area::m_Content;
-    using Make_Box_Area::m_Home_Slot;
-    using Make_Box_Area::m_Menu;
-    using Make_Box_Area::m_Order_Slot;
-    using Make_Box_Area::m_Run;
-    using Make_Box_Area::m_Tile;
-    using Make_Box_Area::m_Tile_TTF;
+    static constexpr auto P_Backdrop = &Area_Box_Peek::m_Backdrop;
+    static constexpr auto P_Content = &Area_Box_Peek::m_Content;
+    static constexpr auto P_Home_Slot = &Area_Box_Peek::m_Home_Slot;
+    static constexpr auto P_Menu = &Area_Box_Peek::m_Menu;
+    static constexpr auto P_Order_Slot = &Area_Box_Peek::m_Order_Slot;
+    static constexpr auto P_Run = &Area_Box_Peek::m_Run;
+    static constexpr auto P_Tile = &Area_Box_Peek::m_Tile;
+    static constexpr auto P_Tile_TTF = &Area_Box_Peek::m_Tile_TTF;
 };
 
 struct Slot_Peek : Make_Box_Slot
 {
-    using Make_Box_Slot::m_Backdrop;
-    using Make_Box_Slot::m_Content;
-    using Make_Box_Slot::m_Menu;
-    using Make_Box_Slot::m_Row;
-    using Make_Box_Slot::m_Run;
-    using Make_Box_Slot::m_Slid;
+    static constexpr auto P_Backdrop = &Slot_Peek::m_Backdrop;
+    static constexpr auto P_Content = &Slot_Peek::m_Content;
+    static constexpr auto P_Menu = &Slot_Peek::m_Menu;
+    static constexpr auto P_Row = &Slot_Peek::m_Row;
+    static constexpr auto P_Run = &Slot_Peek::m_Run;
+    static constexpr auto P_Slid = &Slot_Peek::m_Slid;
 };
 
 std::string Text_Of(const eng::MenuItem* item)
@@ -80,9 +80,9 @@ protected:
         ASSERT_TRUE(Editor->init());
     }
 
-    Box_Peek& Box() { return static_cast<Box_Peek&>(Editor->m_Make_Box); }
-    Area_Box_Peek& Area_Box() { return static_cast<Area_Box_Peek&>(Editor->m_Make_Box_Area); }
-    Slot_Peek& List() { return static_cast<Slot_Peek&>(Editor->m_Make_Box_Slot); }
+    Make_Box& Box() { return Editor->m_Make_Box; }
+    Make_Box_Area& Area_Box() { return Editor->m_Make_Box_Area; }
+    Make_Box_Slot& List() { return Editor->m_Make_Box_Slot; }
     DATA_AREA_INFO& Area(int p) { return Editor->m_Stage.Area[p]; }
 
     // The editor's own controls, all on or all off.
@@ -125,24 +125,24 @@ protected:
 
     void Tap_Home(int n)
     {
-        eng::Vec2 p = Area_Box().m_Home_Slot[n]->getPosition();
+        eng::Vec2 p = (Area_Box().*Area_Box_Peek::P_Home_Slot)[n]->getPosition();
         Area_Box().Touch_Down(p);
     }
 
     void Tap_Order(int k)
     {
-        eng::Vec2 p = Area_Box().m_Order_Slot[k]->getPosition();
+        eng::Vec2 p = (Area_Box().*Area_Box_Peek::P_Order_Slot)[k]->getPosition();
         Area_Box().Touch_Down(p);
     }
 
     // Where area n's tile stands: its home n, or order slot k as 10 + k.
     int Tile_At(int n)
     {
-        const eng::Vec2 at = Area_Box().m_Tile[n]->getPosition();
-        if (at == Area_Box().m_Home_Slot[n]->getPosition())
+        const eng::Vec2 at = (Area_Box().*Area_Box_Peek::P_Tile)[n]->getPosition();
+        if (at == (Area_Box().*Area_Box_Peek::P_Home_Slot)[n]->getPosition())
             return n;
         for (int k = 0; k < 6; ++k)
-            if (at == Area_Box().m_Order_Slot[k]->getPosition())
+            if (at == (Area_Box().*Area_Box_Peek::P_Order_Slot)[k]->getPosition())
                 return 10 + k;
         return -1;
     }
@@ -171,8 +171,11 @@ protected:
         }
     }
 
-    std::string Row_Text(int i) { return List().m_Row[i].TTF->getString(); }
-    bool Delete_Shown(int i) { return List().m_Row[i].Menu->isVisible() && List().m_Row[i].Menu->isEnabled(); }
+    std::string Row_Text(int i) { return (List().*Slot_Peek::P_Row)[i].TTF->getString(); }
+    bool Delete_Shown(int i)
+    {
+        return (List().*Slot_Peek::P_Row)[i].Menu->isVisible() && (List().*Slot_Peek::P_Row)[i].Menu->isEnabled();
+    }
 };
 
 // ---- the frame ----
@@ -188,8 +191,8 @@ TEST_F(Editor_Dialogs, TheFramedDialogsStandHiddenOnTheEditorUntilOpened)
         eng::LayerColor* Backdrop;
         eng::Layer* Content;
     } rows[] = {
-        {"area layout", &Area_Box(), Area_Box().m_Backdrop, Area_Box().m_Content},
-        {"mask list", &List(), List().m_Backdrop, List().m_Content},
+        {"area layout", &Area_Box(), (Area_Box().*Area_Box_Peek::P_Backdrop), (Area_Box().*Area_Box_Peek::P_Content)},
+        {"mask list", &List(), (List().*Slot_Peek::P_Backdrop), (List().*Slot_Peek::P_Content)},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -214,8 +217,8 @@ TEST_F(Editor_Dialogs, TheFramedDialogsStandHiddenOnTheEditorUntilOpened)
         EXPECT_FALSE(r.Frame->Get_Visible());
     }
     EXPECT_FALSE(Box().Get_Visible());
-    EXPECT_EQ(Box().m_Box->getParent(), Editor);
-    EXPECT_EQ(Box().m_Box->getLocalZOrder(), 10000);
+    EXPECT_EQ((Box().*Box_Peek::P_Box)->getParent(), Editor);
+    EXPECT_EQ((Box().*Box_Peek::P_Box)->getLocalZOrder(), 10000);
 }
 
 // Each opener takes the editor's controls away and leaves its dialog open and
@@ -234,12 +237,13 @@ TEST_F(Editor_Dialogs, EachOpenerHandsOverToItsDialogAndEachCloseHandsBack)
          [&] { Box().Callback_No(nullptr); }},
         {"save question, yes", &Scene_Make::Callback_Save, [&] { return Box().Get_Visible(); },
          [&] { Box().Callback_Yes(nullptr); }},
-        {"area layout, OK", &Scene_Make::Callback_Area, [&] { return Area_Box().Get_Visible() && Area_Box().m_Run; },
+        {"area layout, OK", &Scene_Make::Callback_Area,
+         [&] { return Area_Box().Get_Visible() && (Area_Box().*Area_Box_Peek::P_Run); },
          [&] { Area_Box().Callback_Yes(nullptr); }},
-        {"area layout, cancel", &Scene_Make::Callback_Area, [&] { return Area_Box().m_Menu->isEnabled(); },
-         [&] { Area_Box().Callback_No(nullptr); }},
-        {"mask list", &Scene_Make::Callback_Shape_Slot_Count, [&] { return List().Get_Visible() && List().m_Run; },
-         [&] { List().Callback_Yes(nullptr); }},
+        {"area layout, cancel", &Scene_Make::Callback_Area,
+         [&] { return (Area_Box().*Area_Box_Peek::P_Menu)->isEnabled(); }, [&] { Area_Box().Callback_No(nullptr); }},
+        {"mask list", &Scene_Make::Callback_Shape_Slot_Count,
+         [&] { return List().Get_Visible() && (List().*Slot_Peek::P_Run); }, [&] { List().Callback_Yes(nullptr); }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -262,7 +266,7 @@ TEST_F(Editor_Dialogs, TheSaveQuestionSavesOnYesAndNothingOnNo)
     Playable();
     Editor->Set_Stage(8);
     Editor->Callback_Save(nullptr);
-    EXPECT_EQ(Box().m_Message->getString(), "저장하시겠습니까?");
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getString(), "저장하시겠습니까?");
     EXPECT_EQ(Box().Get_Type(), 0);
     Box().Callback_No(nullptr);
     EXPECT_FALSE(Saved(8));
@@ -277,8 +281,8 @@ TEST_F(Editor_Dialogs, TheSaveQuestionSavesOnYesAndNothingOnNo)
     Editor->Set_Run(false);
     Box().Set_Type(1, "다른 질문");
     EXPECT_TRUE(Box().Get_Visible());
-    EXPECT_TRUE(Box().m_Menu->isEnabled());
-    EXPECT_EQ(Box().m_Message->getString(), "다른 질문");
+    EXPECT_TRUE((Box().*Box_Peek::P_Menu)->isEnabled());
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getString(), "다른 질문");
     Box().Callback_Yes(nullptr);
     EXPECT_FALSE(Saved(9));
     Expect_Editor(true);
@@ -290,15 +294,15 @@ TEST_F(Editor_Dialogs, TheSaveQuestionSavesOnYesAndNothingOnNo)
 TEST_F(Editor_Dialogs, TheConfirmBoxStandsAtTheCentreWithItsAnswersBelowTheQuestion)
 {
     Editor->Callback_Save(nullptr);
-    const eng::Sprite* box = Box().m_Box;
+    const eng::Sprite* box = (Box().*Box_Peek::P_Box);
     EXPECT_EQ(box->getColor(), eng::Color3B::WHITE);
     EXPECT_FLOAT_EQ(box->getContentSize().width, 576.f);
     EXPECT_FLOAT_EQ(box->getContentSize().height, 384.f);
     EXPECT_EQ(box->getPosition(), eng::Vec2(360, 640));
-    EXPECT_EQ(Box().m_Message->getPosition(), eng::Vec2(288, 192));
-    EXPECT_EQ(Box().m_Message->getColor(), eng::Color3B::BLACK);
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getPosition(), eng::Vec2(288, 192));
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getColor(), eng::Color3B::BLACK);
     std::vector<eng::MenuItem*> items;
-    for (eng::Node* n : Box().m_Menu->getChildren())
+    for (eng::Node* n : (Box().*Box_Peek::P_Menu)->getChildren())
         if (auto* item = dynamic_cast<eng::MenuItem*>(n))
             items.push_back(item);
     ASSERT_EQ(items.size(), 2u);
@@ -307,7 +311,7 @@ TEST_F(Editor_Dialogs, TheConfirmBoxStandsAtTheCentreWithItsAnswersBelowTheQuest
     EXPECT_FLOAT_EQ(items[0]->getPositionX(), 144.f);
     EXPECT_FLOAT_EQ(items[1]->getPositionX(), 432.f);
     EXPECT_FLOAT_EQ(items[0]->getPositionY(), 0.6f * items[0]->getContentSize().height);
-    EXPECT_GT(Box().m_Message->getPositionY() - Box().m_Message->getContentSize().height / 2,
+    EXPECT_GT((Box().*Box_Peek::P_Message)->getPositionY() - (Box().*Box_Peek::P_Message)->getContentSize().height / 2,
               items[0]->getPositionY() + items[0]->getContentSize().height / 2);
 }
 
@@ -316,9 +320,9 @@ TEST_F(Editor_Dialogs, AQuestionLongerThanTheBufferIsCutToIt)
 {
     const std::string long_one(700, 'q');
     Box().Set_Type(0, long_one.c_str());
-    EXPECT_EQ(Box().m_Message->getString(), std::string(511, 'q'));
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getString(), std::string(511, 'q'));
     Box().Set_Type(0, nullptr);
-    EXPECT_EQ(Box().m_Message->getString(), "");
+    EXPECT_EQ((Box().*Box_Peek::P_Message)->getString(), "");
 }
 
 // ---- what a save refuses ----
@@ -399,7 +403,7 @@ TEST_F(Editor_Dialogs, TheAreaBoxOpensOnTheEditorsOrderAndItsOKHandsItBack)
     EXPECT_EQ(Tile_At(4), 11);
     for (int n : {0, 1, 3, 5})
         EXPECT_EQ(Tile_At(n), n) << n;
-    EXPECT_EQ(Area_Box().m_Tile_TTF[4]->getString(), "4\nAREA");
+    EXPECT_EQ((Area_Box().*Area_Box_Peek::P_Tile_TTF)[4]->getString(), "4\nAREA");
     Area_Box().Callback_Yes(nullptr);
     EXPECT_EQ(Selected(), (std::vector<int>{2, 4, -1, -1, -1, -1}));
     EXPECT_EQ(Order(), (std::vector<int>{2, 4, -1, -1, -1, -1}));
@@ -416,12 +420,12 @@ TEST_F(Editor_Dialogs, TheAreaBoxSlotsStandAsTheAreasDoOnThePlayField)
     const eng::Vec2 home[6] = {{210, 896}, {360, 896}, {510, 896}, {210, 1088}, {360, 1088}, {510, 1088}};
     const float column[6] = {614.4f, 512.f, 409.6f, 307.2f, 204.8f, 102.4f};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Area_Box().m_Home_Slot[i]->getPosition(), home[i]) << i;
-        EXPECT_FLOAT_EQ(Area_Box().m_Order_Slot[i]->getPositionX(), 360.f) << i;
-        EXPECT_NEAR(Area_Box().m_Order_Slot[i]->getPositionY(), column[i], 0.01f) << i;
-        EXPECT_EQ(Area_Box().m_Order_Slot[i]->getColor(), eng::Color3B(0, 0, 255));
-        EXPECT_EQ(Area_Box().m_Tile[i]->getColor(), eng::Color3B(0, 255, 0));
-        EXPECT_FLOAT_EQ(Area_Box().m_Tile[i]->getContentSize().width, 80.f);
+        EXPECT_EQ((Area_Box().*Area_Box_Peek::P_Home_Slot)[i]->getPosition(), home[i]) << i;
+        EXPECT_FLOAT_EQ((Area_Box().*Area_Box_Peek::P_Order_Slot)[i]->getPositionX(), 360.f) << i;
+        EXPECT_NEAR((Area_Box().*Area_Box_Peek::P_Order_Slot)[i]->getPositionY(), column[i], 0.01f) << i;
+        EXPECT_EQ((Area_Box().*Area_Box_Peek::P_Order_Slot)[i]->getColor(), eng::Color3B(0, 0, 255));
+        EXPECT_EQ((Area_Box().*Area_Box_Peek::P_Tile)[i]->getColor(), eng::Color3B(0, 255, 0));
+        EXPECT_FLOAT_EQ((Area_Box().*Area_Box_Peek::P_Tile)[i]->getContentSize().width, 80.f);
     }
 }
 
@@ -480,7 +484,7 @@ TEST_F(Editor_Dialogs, TheAreaBoxTapsThatMoveNothing)
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, -1, 4, 5}));
 
     Area_Box().Set_Run(false);
-    EXPECT_FALSE(Area_Box().m_Menu->isEnabled());
+    EXPECT_FALSE((Area_Box().*Area_Box_Peek::P_Menu)->isEnabled());
     Tap_Home(3);
     Tap_Order(0);
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, -1, 4, 5}));
@@ -556,9 +560,9 @@ TEST_F(Editor_Dialogs, TheMaskListShowsOneRowAMaskOfTheCurrentPosition)
     EXPECT_TRUE(Delete_Shown(1));
     EXPECT_FALSE(Delete_Shown(2));
     // rows 64 apart from the top, the OK on the list
-    EXPECT_EQ(List().m_Row[0].Spr->getPosition(), eng::Vec2(360, 1280));
-    EXPECT_EQ(List().m_Row[5].Spr->getPosition(), eng::Vec2(360, 960));
-    EXPECT_EQ(List().m_Menu->getParent(), List().m_Content);
+    EXPECT_EQ((List().*Slot_Peek::P_Row)[0].Spr->getPosition(), eng::Vec2(360, 1280));
+    EXPECT_EQ((List().*Slot_Peek::P_Row)[5].Spr->getPosition(), eng::Vec2(360, 960));
+    EXPECT_EQ((List().*Slot_Peek::P_Menu)->getParent(), (List().*Slot_Peek::P_Content));
 }
 
 TEST_F(Editor_Dialogs, DeletingARowMovesTheLaterEntriesDownAtOnce)
@@ -566,7 +570,7 @@ TEST_F(Editor_Dialogs, DeletingARowMovesTheLaterEntriesDownAtOnce)
     Masks(3);
     const MAP_POINT second = Area(0).Mask_From[1], third = Area(0).Mask_From[2];
     Editor->Callback_Shape_Slot_Count(nullptr);
-    List().Callback_Del(List().m_Row[0].Btn_Del);
+    List().Callback_Del((List().*Slot_Peek::P_Row)[0].Btn_Del);
     EXPECT_EQ(Area(0).Mask_Total, 2);
     EXPECT_EQ(Area(0).Mask_From[0].y, second.y);
     EXPECT_EQ(Area(0).Mask_From[0].x, second.x);
@@ -604,7 +608,7 @@ TEST_F(Editor_Dialogs, DeletingTheLastOrAMissingRowOfAFullList)
         Masks(r.Total);
         const MAP_POINT last = Area(0).Mask_To[63];
         Editor->Callback_Shape_Slot_Count(nullptr);
-        List().Callback_Del(List().m_Row[r.Delete].Btn_Del);
+        List().Callback_Del((List().*Slot_Peek::P_Row)[r.Delete].Btn_Del);
         EXPECT_EQ(Area(0).Mask_Total, r.Left);
         // entry 63 keeps its value
         EXPECT_EQ(Area(0).Mask_To[63].y, last.y);
@@ -635,13 +639,13 @@ TEST_F(Editor_Dialogs, ADragOfMoreThanTenPixelsPicksNoRowAndATapChangesNothing)
         // row 1 covers y 1156 to 1216 on an unscrolled list
         eng::Vec2 down(200, 1190);
         List().Touch_Down(down);
-        EXPECT_FLOAT_EQ(down.y, 1190.f - List().m_Content->getPositionY());
+        EXPECT_FLOAT_EQ(down.y, 1190.f - (List().*Slot_Peek::P_Content)->getPositionY());
         EXPECT_EQ(List().Get_Pending(), 1);
         List().Touch_Move(eng::Vec2(200, 1190 + r.Drag));
         EXPECT_EQ(List().Get_Pending(), r.Pending);
         eng::Vec2 up(200, 1190 + r.Drag);
         List().Touch_Up(up);
-        List().m_Slid.Set_Pos_Y(0);
+        (List().*Slot_Peek::P_Slid).Set_Pos_Y(0);
     }
     EXPECT_TRUE(List().Get_Visible());
     Expect_Editor(false);
@@ -676,19 +680,19 @@ TEST_F(Editor_Dialogs, TheMaskListShowsOnlyTheRowsNearTheScreen)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Layer_Y);
-        List().m_Slid.Set_Pos_Y(r.Layer_Y);
+        (List().*Slot_Peek::P_Slid).Set_Pos_Y(r.Layer_Y);
         Editor->updateTime_Process(0);
         for (int i = 0; i < 64; ++i) {
             const bool near = i >= r.First && i <= r.Last;
-            EXPECT_EQ(List().m_Row[i].Spr->isVisible(), near) << i;
+            EXPECT_EQ((List().*Slot_Peek::P_Row)[i].Spr->isVisible(), near) << i;
             EXPECT_EQ(Delete_Shown(i), near) << i;
         }
     }
     // closed, the list is left as it stands
     List().Callback_Yes(nullptr);
-    List().m_Slid.Set_Pos_Y(0);
+    (List().*Slot_Peek::P_Slid).Set_Pos_Y(0);
     Editor->updateTime_Process(0);
-    EXPECT_FALSE(List().m_Row[0].Spr->isVisible());
+    EXPECT_FALSE((List().*Slot_Peek::P_Row)[0].Spr->isVisible());
 }
 
 // OK closes with code 3: the editor redraws the shading of the position from
@@ -705,7 +709,7 @@ TEST_F(Editor_Dialogs, TheMaskListsOKRedrawsTheShading)
     auto in_play = [&](int y, int x) { return Editor->m_Area_View[0].Get_Slot(y, x)->Get_Use(); };
     ASSERT_TRUE(in_play(4, 5));
     Editor->Callback_Shape_Slot_Count(nullptr);
-    List().Callback_Del(List().m_Row[0].Btn_Del);
+    List().Callback_Del((List().*Slot_Peek::P_Row)[0].Btn_Del);
     EXPECT_TRUE(in_play(4, 5));
     List().Callback_Yes(nullptr);
     EXPECT_FALSE(in_play(4, 5));

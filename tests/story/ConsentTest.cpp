@@ -9,7 +9,7 @@
 #include "Story_Test.h"
 #include "core/Globals.h"
 #include "core/boot/HelloWorld.h"
-#include "lobby/Lobby_Peek.h"
+#include "support/lobby/Lobby_Peek.h"
 #include "lobby/Scene_Main.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/MenuItem.h"
