@@ -1,6 +1,8 @@
 #pragma once
 // The dress room: try parts on the avatar, wear and save them, draw parts from
 // costume boxes and sell them back. The lobby builds it and switches to it.
+#include <cstdint>
+
 #include "platform/scene/Layer.h"
 
 namespace eng {
@@ -16,4 +18,9 @@ public:
     bool init() override;
     // The back button: a new lobby, without a fade.
     void Callback_Back(eng::Ref* sender);
+    // Its gold shop covers it and gives it back; on closing, which popup to reopen.
+    void Set_Hide(bool hide);
+    void Popup_Retrun(int32_t type);
+    // The room's gold counter.
+    void Set_Gold(int32_t gold);
 };

@@ -518,7 +518,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
          1,
          true},
         {"daily bonus", &Scene_Main::Callback_Daily_Bonus, 0, 0, {"Popup_AD::Set_Visible(1, 0)"}, 1, true},
-        {"gold", &Scene_Main::Callback_Gold, 0, 0, {"Popup_Shop_Gold::Set_Visible(1)"}, 1, true},
+        // the real gold shop: the lobby's input goes off and its interface hides under it
+        {"gold", &Scene_Main::Callback_Gold, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
         {"heart", &Scene_Main::Callback_Heart, 0, 0, {"Popup_Coin::Set_Visible(1)"}, 1, true},
         {"message", &Scene_Main::Callback_Message, 0, 0, {"Popup_Message::Set_Visible(1)"}, 1, true},
         {"hidden area", &Scene_Main::Callback_HA, 0, 0, {"Popup_HA::Set_Visible(1)"}, 1, false},
