@@ -1,7 +1,10 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
-// an empty data directory), the loaded lobby standing idle,
-// a busy test scene of sprites that move every frame, and a stage of the
+// an empty data directory), the loaded lobby standing idle with its dressed
+// character, the map editor standing idle as it opens (and how long it takes
+// to show each of six full areas), a busy test scene of sprites that move
+// every frame, the opening story fading in and typing its first line, and a
+// stage of the
 // content pack played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
@@ -9,6 +12,7 @@
 //   - the main thread's CPU per frame in the update (host calls, requests,
 //     input, actions, schedules) and in the draw (visit, batching,
 //     rasterising and presenting, the scene change and the pool's drain);
+//   (the idle lobby and editor drawn in full every frame, as if each moved);
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
@@ -21,7 +25,9 @@
 #include "core/Scene_Replace.h"
 #include "core/_G.h"
 #include "core/boot/AppDelegate.h"
+#include "editor/Scene_Make.h"
 #include "lobby/Scene_Main.h"
+#include "story/SceneStory.h"
 
 #include "platform/action/ActionInterval.h"
 #include "platform/base/Random.h"
@@ -142,6 +148,59 @@ eng::Scene* lobbyScene(Scene_Main*& lobby)
     return scene;
 }
 
+// The map editor on a stage of six areas, every cell holding a block, a top
+// and a bottom layer, masks, spawn points, links and dishes; each position
+// is shown once (its Apply timed) and position 0 stays shown.
+class Bench_Editor : public Scene_Make
+{
+public:
+    double Fill_And_Show()
+    {
+        m_Stage.Area_Total = MAP_AREA_MAX;
+        for (int p = 0; p < MAP_AREA_MAX; ++p) {
+            m_Stage.Area_ID[p] = p;
+            DATA_AREA_INFO& a = m_Stage.Area[p];
+            for (int i = 0; i < MAP_CELLS; ++i) {
+                a.Main_Grid[i] = static_cast<uint8_t>(1 + i % 6);
+                a.Top_Grid[i] = 120;
+                a.Bottom_Grid[i] = 21;
+                a.Direction_Grid[i] = static_cast<uint8_t>(201 + i % 4);
+            }
+            a.Mask_Total = 1;
+            a.Mask_From[0] = {0, 0};
+            a.Mask_To[0] = {8, 8};
+            a.Create_Total = 9;
+            a.Connect_Total = 9;
+            a.Box_Total = 9;
+            for (int k = 0; k < 9; ++k) {
+                a.Create_Point[k] = {8, static_cast<uint8_t>(k)};
+                a.Connect_From[k] = {static_cast<uint8_t>(p), 0, static_cast<uint8_t>(k)};
+                a.Connect_To[k] = {static_cast<uint8_t>((p + 1) % MAP_AREA_MAX), 8, static_cast<uint8_t>(k)};
+                a.Box_Point[k] = {4, static_cast<uint8_t>(k)};
+            }
+        }
+        double worst = 0.0;
+        for (int p = MAP_AREA_MAX - 1; p >= 0; --p) {
+            double t0 = threadCpu();
+            Set_Area(p);
+            worst = std::max(worst, threadCpu() - t0);
+        }
+        return worst;
+    }
+};
+
+// The editor as kzq --tool map opens it, idle on its fresh stage; beside
+// it, off screen, the six full areas are shown once each, timed.
+eng::Scene* editorScene(double& worst_show)
+{
+    auto* full = New_Zeroed<Bench_Editor>();
+    if (full->init())
+        worst_show = full->Fill_And_Show();
+    full->release();
+    eng::Scene* scene = Scene_Holding(New_Zeroed<Scene_Make>());
+    return scene ? scene : eng::Scene::create();
+}
+
 // A full-screen picture under sprites of one sheet, each one drifting and
 // turning for ever, so every frame changes.
 eng::Scene* busyScene(int sprites)
@@ -196,11 +255,15 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    Screen screens[4];
-    screens[0].name = "boot";
-    screens[1].name = "lobby";
-    screens[2].name = "busy";
-    screens[3].name = "stage";
+    enum { BOOT, LOBBY, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    Screen screens[SCREENS];
+    screens[BOOT].name = "boot";
+    screens[LOBBY].name = "lobby";
+    screens[EDITOR].name = "editor";
+    screens[BUSY].name = "busy";
+    screens[STORY].name = "story";
+    screens[STAGE].name = "stage";
+    double editorShow = 0.0;
     StageAutoplay player;
     bool playing = false;
     std::string stageError;
@@ -209,7 +272,12 @@ int main(int argc, char** argv)
     eng::Director* director = eng::Director::getInstance();
     // hooks added before the renderer's: the draw is timed from its start
     director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameCpu = threadCpu(); });
-    director->addFrameHook(eng::FrameSlot::DRAW, [&](float) { drawCpu = threadCpu(); });
+    director->addFrameHook(eng::FrameSlot::DRAW, [&](float) {
+        drawCpu = threadCpu();
+        // the idle lobby and the idle editor are compared drawn in full, frame by frame
+        if (at == LOBBY || at == EDITOR)
+            eng::Renderer::getInstance().redrawWindow();
+    });
     director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
         Screen& s = screens[at];
         if (!s.measuring)
@@ -236,23 +304,27 @@ int main(int argc, char** argv)
     options.headless = false;
     loop.setFrameDriver([&](unsigned done) {
         Screen& s = screens[at];
-        if (at == 0) {
+        if (at == BOOT) {
             if (done == 0)
                 s.start();
             if (G.Boot_Done != 1)
                 return true;
             // the frame that ran the last loading step (and the hand-over) ends the boot
             s.stop();
-            at = 1;
+            at = LOBBY;
             settled = 0;
+            // the lobby's character dressed: a hat, a shirt and pants
+            G.Info.Set_My_Part(0, 2);
+            G.Info.Set_My_Part(1, 1001);
+            G.Info.Set_My_Part(2, 2001);
             director->replaceScene(lobbyScene(lobby));
             return true;
         }
         // the lobby is measured loaded, its bar slid in and standing still
         // (a lobby that never gets there is measured after 10 s all the same)
-        if (at == 1 && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
+        if (at == LOBBY && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
             return true;
-        if (at == 3) {
+        if (at == STAGE) {
             // the stage loads and shows its banner; the player starts once its scene runs
             if (!playing && StageAutoplay::runningStage() == nullptr && ++waited < 600)
                 return true;
@@ -278,17 +350,31 @@ int main(int argc, char** argv)
         if (now() - s.wall0 < seconds)
             return true;
         s.stop();
-        if (at == 2) {
+        if (at == BUSY) {
+            // the opening, as the boot starts it at the first start
+            at = STORY;
+            settled = 0;
+            G.Story_Index = 0;
+            Scene_Replace(new SceneStory());
+            return true;
+        }
+        if (at == STORY) {
             // as kzq --stage N --seed 1 starts it
-            at = 3;
+            at = STAGE;
             waited = 0;
             std::srand(1);
             eng::RandomEngine::instance().seed(1);
             StageLaunch::startStage(stage);
             return true;
         }
-        at = 2;
         settled = 0;
+        if (at == LOBBY) {
+            at = EDITOR;
+            g_Game_Tool_Mode = 0;
+            director->replaceScene(editorScene(editorShow));
+            return true;
+        }
+        at = BUSY;
         director->replaceScene(busyScene(sprites));
         return true;
     });
@@ -303,7 +389,7 @@ int main(int argc, char** argv)
     std::string rm = std::string("rm -rf ") + dir;
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "bench_frame_cost: cannot remove %s\n", dir);
-    if (rc != 0 || screens[3].frames == 0) {
+    if (rc != 0 || screens[STAGE].frames == 0) {
         std::fprintf(stderr, "bench_frame_cost: the run failed%s%s\n", stageError.empty() ? "" : ": ",
                      stageError.c_str());
         return 1;
@@ -312,9 +398,14 @@ int main(int argc, char** argv)
                 stage);
     for (const Screen& s : screens)
         s.print();
-    std::printf("lobby / busy cpu: %.3f\n",
-                (screens[1].cpu / screens[1].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
-    std::printf("stage / busy cpu: %.3f\n",
-                (screens[3].cpu / screens[3].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
+    auto perSecond = [&](int i) { return screens[i].cpu / std::max(1e-9, screens[i].seconds); };
+    auto mainPerFrame = [&](int i) {
+        return (screens[i].updateCpu + screens[i].drawCpu) / std::max(1.0, double(screens[i].frames));
+    };
+    std::printf("lobby / busy cpu: %.3f\n", perSecond(LOBBY) / std::max(1e-9, perSecond(BUSY)));
+    std::printf("stage / busy cpu: %.3f\n", perSecond(STAGE) / std::max(1e-9, perSecond(BUSY)));
+    std::printf("editor / lobby main thread a frame: %.3f\n",
+                mainPerFrame(EDITOR) / std::max(1e-9, mainPerFrame(LOBBY)));
+    std::printf("editor: the slowest of six areas shown in %.3f ms\n", editorShow * 1000.0);
     return 0;
 }

@@ -2,20 +2,63 @@
 
 #include "platform/files/FileUtils.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
-// The player's writable folder for a target that writes files: a folder of its
-// own beside where the run starts, emptied once per run.
+// A folder of this process's own, beside where the run starts: name.<pid>,
+// emptied on first use and removed when the process ends. The -fork and
+// -jobs runs start their workers in one working folder, and a folder they
+// shared let one worker's input overwrite the files another was reading. A
+// worker that crashed ends without removing its folder; the next one to
+// start removes the folders of workers that are gone.
+inline std::filesystem::path Fuzz_Own_Dir(const std::string& name)
+{
+    struct Own
+    {
+        std::filesystem::path Path;
+        Own() = default;
+        Own(const Own&) = delete;
+        Own& operator=(const Own&) = delete;
+        ~Own()
+        {
+            std::error_code ec;
+            if (!Path.empty())
+                std::filesystem::remove_all(Path, ec);
+        }
+    };
+    static std::map<std::string, Own> dirs;
+    Own& own = dirs[name];
+    if (own.Path.empty()) {
+        const std::string prefix = name + ".";
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path(), ec)) {
+            const std::string file = e.path().filename().string();
+            if (file.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string pid = file.substr(prefix.size());
+            if (!pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos &&
+                kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(e.path(), ec);
+        }
+        own.Path = std::filesystem::absolute(prefix + std::to_string(getpid()));
+        std::filesystem::remove_all(own.Path, ec);
+        std::filesystem::create_directories(own.Path, ec);
+    }
+    return own.Path;
+}
+
+// The player's writable folder for a target that writes files: a folder of
+// this process's own (Fuzz_Own_Dir).
 inline void Fuzz_Data_Dir(const char* name)
 {
     static bool done = [name] {
-        std::filesystem::path p = std::filesystem::absolute(name);
-        std::error_code ec;
-        std::filesystem::remove_all(p, ec);
-        std::filesystem::create_directories(p, ec);
-        eng::FileUtils::getInstance()->setWritablePath(p.string());
+        eng::FileUtils::getInstance()->setWritablePath(Fuzz_Own_Dir(name).string());
         return true;
     }();
     (void)done;

@@ -45,14 +45,14 @@ void Write(const std::filesystem::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
-// The content folder with the three tables the board asks, written once per run.
+// The content folder with the three tables the board asks, written once per
+// process; the map files of each input are written into it.
 std::filesystem::path Content_Dir()
 {
     static std::filesystem::path root = [] {
         Fuzz_Data_Dir("fuzz_stage_play_data");
-        std::filesystem::path r = std::filesystem::absolute("fuzz_stage_play_content");
+        std::filesystem::path r = Fuzz_Own_Dir("fuzz_stage_play_content");
         std::error_code ec;
-        std::filesystem::remove_all(r, ec);
         std::filesystem::create_directories(r / "Images", ec);
         Write(r / "Images" / "Monster.txt", FUZZ_MONSTER_TXT);
         Write(r / "Images" / "Tile.txt", FUZZ_TILE_TXT);

@@ -13,8 +13,11 @@
 //       when given), sets the keys through the game's own save code and prints
 //       every key back as read, one KEY=VALUE a line. --date is "now" (as
 //       kzq --date). An unknown key or a value the game would not keep as
-//       written is refused, naming it, and nothing is written.
+//       written is refused, naming it, and nothing is written. parts= is the
+//       owned costume parts and outfit= the six worn ones, ids joined by "+"
+//       (a comma would split the e2e helpers' lists of keys).
 // A stage's file number is the NNN of its description's name.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "Contact_Sheet.h"
 #include "Stage_Check.h"
 #include "core/Game_Info.h"
 #include "core/_G.h"
@@ -41,7 +45,8 @@ namespace {
 
 const char* const USAGE =
     "usage: kzq_content_tool maps [--no-check] [--tables DIR] OUT_DIR/ Stage_NNN.txt... | settings PATH\n"
-    "       | player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]\n";
+    "       | player [--date YYYY-MM-DD[THH:MM]] [--content DIR] DATA_DIR [KEY=VALUE...]\n"
+    "       | sheet OUT.png SHOT.png...\n";
 
 int Map_Number(const std::string& path)
 {
@@ -154,11 +159,19 @@ int Settings(const char* path)
 // One key of the player's save data: what it holds and how it is given.
 struct Player_Key
 {
-    enum class Kind { Number, Time };
+    enum class Kind { Number, Time, Parts };
     const char* Name;
     Kind How;
-    long long Least, Most; // a number's range
+    long long Least, Most; // a number's range; for parts how many ids (-1: any)
     const char* Help;
+};
+
+// One key as given: its number, or its part ids.
+struct Player_Value
+{
+    const Player_Key* Key = nullptr;
+    long long Number = 0;
+    std::vector<uint16_t> Ids;
 };
 
 // The stages the game has ids for, and the counters' range the game holds a
@@ -174,6 +187,8 @@ const Player_Key PLAYER_KEYS[] = {
     {"heart_time", Player_Key::Kind::Time, 0, 0, "when the next heart's refill started, never after now"},
     {"first_run", Player_Key::Kind::Number, 0, 1, "1: the next start is the first ever (the opening story)"},
     {"attendance", Player_Key::Kind::Number, 0, 1, "1: today's attendance is taken"},
+    {"parts", Player_Key::Kind::Parts, 0, -1, "the costume parts owned, ids joined by +, oldest first; not 1 or 5001"},
+    {"outfit", Player_Key::Kind::Parts, 6, 6, "the parts worn: hat+shirt+pants+glasses+beard+suit ids, 0 none"},
     {"ticket0", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for hats"},
     {"ticket1", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for shirts"},
     {"ticket2", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for pants"},
@@ -181,6 +196,51 @@ const Player_Key PLAYER_KEYS[] = {
     {"ticket4", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for beards"},
     {"ticket5", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for suits"},
 };
+
+// The dress room's first visit hands these out, and every start before it
+// takes them back, owned or worn.
+const uint16_t TUTORIAL_PARTS[] = {1, 5001};
+
+// Part ids joined by "+" ("" none); a message naming the key when they will not do.
+std::string Read_Part_Ids(const Player_Key& key, const std::string& text, std::vector<uint16_t>& ids)
+{
+    const bool outfit = key.Least == 6;
+    const std::string want = std::string(key.Name) + " needs " +
+                             (outfit ? "six part ids 0-5999 joined by +" : "distinct part ids 1-5999 joined by +") +
+                             ", got \"" + text + "\"";
+    size_t at = 0;
+    while (!text.empty() && at <= text.size()) {
+        const size_t comma = std::min(text.find('+', at), text.size());
+        const std::string one = text.substr(at, comma - at);
+        errno = 0;
+        char* end = nullptr;
+        const long long v = std::strtoll(one.c_str(), &end, 10);
+        if (one.empty() || *end != '\0' || errno != 0 || v < (outfit ? 0 : 1) || v > Game_Info::Part_ID_Max)
+            return want;
+        ids.push_back(static_cast<uint16_t>(v));
+        at = comma + 1;
+    }
+    if (outfit ? ids.size() != 6 : ids.size() > static_cast<size_t>(Game_Info::Part_ID_Max))
+        return want;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        for (uint16_t t : TUTORIAL_PARTS)
+            if (ids[i] == t)
+                return std::string(key.Name) + ": part " + std::to_string(t) +
+                       " comes with the dress room's first visit, got \"" + text + "\"";
+        for (size_t j = 0; !outfit && j < i; ++j)
+            if (ids[j] == ids[i])
+                return want;
+    }
+    return "";
+}
+
+std::string Part_Ids_Text(const uint16_t* ids, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += (i ? "+" : "") + std::to_string(ids[i]);
+    return out;
+}
 
 const Player_Key* Find_Player_Key(const std::string& name)
 {
@@ -233,12 +293,20 @@ bool First_Run_Marker()
     return std::filesystem::exists(g_Get_File_Path("Once_Info.txt"));
 }
 
+// The owned and worn parts as the game reads them at its start.
+void Load_Parts()
+{
+    G.Info.Load_DR_Tutorial();
+    G.Info.Load_Parts();
+}
+
 // The keys as the game reads them from the data directory.
 void Print_Player()
 {
     Game_Info& info = G.Info;
     info.Load();
     info.Load_Heart_Time();
+    Load_Parts();
     // a directory without the attendance file has not taken it
     const bool attendance_file = std::filesystem::exists(g_Get_File_Path("Attandance.txt"));
     if (attendance_file)
@@ -253,6 +321,12 @@ void Print_Player()
         if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
             won += (won.empty() ? "" : ",") + std::to_string(n + 1) + ":" + std::to_string(s);
     std::printf("stars=%d\nstar_total=%d\nstage_stars=%s\n", info.Get_Star(), info.Get_Star_Total(), won.c_str());
+    uint16_t worn[Game_Info::Part_Kinds];
+    for (int kind = 0; kind < Game_Info::Part_Kinds; ++kind)
+        worn[kind] = static_cast<uint16_t>(info.Get_My_Part(kind));
+    std::printf("parts=%s\noutfit=%s\n",
+                Part_Ids_Text(info.Get_SAVE_PARTS_INFO()->List.get(), info.Get_Parts_Total()).c_str(),
+                Part_Ids_Text(worn, Game_Info::Part_Kinds).c_str());
     for (int kind = 0; kind < 6; ++kind)
         std::printf("ticket%d=%d\n", kind, attendance_file ? info.Get_Avata_Tiket(kind) : 0);
 }
@@ -316,7 +390,7 @@ int Player(int argc, char** argv)
 
     // every key read before anything is written
     const long long now = static_cast<long long>(clock.nowSeconds());
-    std::vector<std::pair<const Player_Key*, long long>> given;
+    std::vector<Player_Value> given;
     for (; k < argc; ++k) {
         const std::string arg = argv[k];
         const size_t equals = arg.find('=');
@@ -328,13 +402,16 @@ int Player(int argc, char** argv)
                 std::fprintf(stderr, "  %-11s %s\n", p.Name, p.Help);
             return 2;
         }
-        long long value = 0;
-        const std::string problem = Read_Player_Value(*key, arg.substr(equals + 1), now, value);
+        Player_Value value;
+        value.Key = key;
+        const std::string problem = key->How == Player_Key::Kind::Parts
+                                        ? Read_Part_Ids(*key, arg.substr(equals + 1), value.Ids)
+                                        : Read_Player_Value(*key, arg.substr(equals + 1), now, value.Number);
         if (!problem.empty()) {
             std::fprintf(stderr, "player: %s; nothing written\n", problem.c_str());
             return 2;
         }
-        given.emplace_back(key, value);
+        given.push_back(value);
     }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -352,11 +429,13 @@ int Player(int argc, char** argv)
     Game_Info& info = G.Info;
     info.Load();
     info.Load_Heart_Time();
-    bool game = false, ok = true;
+    Load_Parts();
+    bool game = false, parts = false, ok = true;
     int tickets[6] = {-1, -1, -1, -1, -1, -1};
     bool any_ticket = false;
-    for (const auto& [key, value] : given) {
-        const std::string name = key->Name;
+    for (const Player_Value& given_value : given) {
+        const std::string name = given_value.Key->Name;
+        const long long value = given_value.Number;
         const int v = static_cast<int>(value);
         if (name == "stage") {
             info.Set_Stage(v);
@@ -379,6 +458,16 @@ int Player(int argc, char** argv)
         } else if (name == "heart_time") {
             info.Heart_Time = value;
             ok = info.Save_Heart_Time() && ok;
+        } else if (name == "parts") {
+            while (info.Get_Parts_Total() > 0)
+                info.Del_Parts(info.Get_Parts_Index(0));
+            for (uint16_t id : given_value.Ids)
+                info.Add_Parts(id);
+            parts = true;
+        } else if (name == "outfit") {
+            for (int kind = 0; kind < Game_Info::Part_Kinds; ++kind)
+                info.Set_My_Part(kind, given_value.Ids[static_cast<size_t>(kind)]);
+            parts = true;
         } else if (name.compare(0, 6, "ticket") == 0) {
             tickets[name[6] - '0'] = v;
             any_ticket = true;
@@ -396,6 +485,8 @@ int Player(int argc, char** argv)
         ok = Save_Tickets(tickets) && ok;
     if (game)
         ok = info.Save(false, false) && ok;
+    if (parts)
+        ok = info.Save_Parts() && ok;
     if (!ok) {
         std::fprintf(stderr, "player: %s could not be written\n", dir.c_str());
         return 1;
@@ -414,6 +505,15 @@ int main(int argc, char** argv)
         return Settings(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "player") == 0)
         return Player(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "sheet") == 0) {
+        // a quarter of each side, four to a row: a phone's screenshots as thumbnails
+        std::string error;
+        if (!Write_Contact_Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc), 4, 4, error)) {
+            std::fprintf(stderr, "kzq_content_tool: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fputs(USAGE, stderr);
     return 2;
 }

@@ -85,9 +85,15 @@ Flag Date(const char* name, const char* value, long long Flags::*date, const cha
     return f;
 }
 
+bool Tool_Ok(const std::string& value)
+{
+    return value == "map" || value == "ha-map";
+}
+
 const Flag kFlags[] = {
     Switch("help", &Flags::help, "this text"),
     Switch("version", &Flags::version, "print the version and exit"),
+    Switch("man", &Flags::man, "print this text as a manual page (troff, section 6) and exit"),
     Switch("headless", &Flags::headless, "no window and no sound card; a virtual clock advances 1/60 s a frame"),
     Number("frames", "N", &Flags::frames, 0, 100000000, "run N frames and exit"),
     Text("script", "FILE", &Flags::script, "play an input script (touches, keys, waits, screenshots, assertions)"),
@@ -108,6 +114,8 @@ const Flag kFlags[] = {
     Switch("consented", &Flags::consented, "the desktop host reports consent already given"),
     Switch("cancel-ads", &Flags::cancelAds, "rewarded ads of the desktop host end cancelled"),
     Number("stage", "N", &Flags::stage, 1, 1000, "after the boot, start stage N without boosters"),
+    Checked("tool", "NAME", &Flags::tool, Tool_Ok, "map or ha-map",
+            "after the boot, open the map editor on chapter maps (map) or hidden-area maps (ha-map)"),
     Number("seed", "N", &Flags::seed, 0, 2147483647,
            "seed the random numbers once the boot has handed over, and again before --stage starts"),
     Folder("overlay", "DIR", &Flags::overlayDir,
@@ -207,6 +215,8 @@ Flags parseFlags(const std::vector<std::string>& args)
         if (f.error.empty())
             f.error = take(*flag, f, value);
     }
+    if (f.error.empty() && !f.tool.empty() && f.stage > 0)
+        f.error = "--tool cannot go with --stage";
     // a window keeps the real clock
     if (f.error.empty() && f.date != -1 && !f.headless)
         f.error = "--date needs --headless";
@@ -217,8 +227,17 @@ int flagsExitCode(const Flags& flags)
 {
     if (!flags.error.empty())
         return 2;
-    if (flags.help || flags.version)
+    if (flags.help || flags.version || flags.man)
         return 0;
+    return -1;
+}
+
+int flagsToolMode(const Flags& flags)
+{
+    if (flags.tool == "map")
+        return 0;
+    if (flags.tool == "ha-map")
+        return 1;
     return -1;
 }
 
@@ -236,4 +255,64 @@ std::string flagsHelp()
     help += "A value follows its flag (--frames 600) or joins it with = (--frames=600). A flag given\n"
             "twice takes the last value; -- ends the flags.\n";
     return help;
+}
+
+namespace {
+
+// Text as troff prints it: backslashes and hyphens escaped, and a line that
+// would start with a control character protected.
+std::string troff(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\''))
+        out.insert(0, "\\&");
+    return out;
+}
+
+} // namespace
+
+std::string flagsManPage(const std::string& version)
+{
+    std::string page = ".TH KZQ 6 \"\" \"kzq " + troff(version) + "\" \"Games\"\n";
+    page +=
+        ".SH NAME\nkzq \\- a match\\-3 puzzle game with an avatar dress\\-up side\n"
+        ".SH SYNOPSIS\n.B kzq\n[\\fIflags\\fR]\n"
+        ".SH DESCRIPTION\n"
+        "Swap two neighbouring blocks to line up three or more of one colour and meet each stage's goals within\n"
+        "its moves; around the stages stand a lobby with a chapter map, shops and rewards, and an avatar to dress.\n"
+        ".PP\n"
+        "The mouse is the finger: click to tap, drag to swap. Escape or Backspace is the back key; F11 or\n"
+        "Alt+Enter toggles fullscreen. Without a display, run it with\n.BR \\-\\-headless .\n"
+        ".SH OPTIONS\n";
+    for (const Flag& f : kFlags) {
+        page += ".TP\n\\fB\\-\\-" + troff(f.name) + "\\fR";
+        if (f.value != nullptr)
+            page += " \\fI" + troff(f.value) + "\\fR";
+        page += "\n" + troff(f.help) + "\n";
+    }
+    page +=
+        ".PP\nA value follows its flag (\\-\\-frames 600) or joins it with = (\\-\\-frames=600). A flag given\n"
+        "twice takes the last value;\n.B \\-\\-\nends the flags.\n"
+        ".SH ENVIRONMENT\n"
+        ".TP\n.B KZQ_CONTENT\nthe content folder, when \\-\\-content is not given\n"
+        ".TP\n\\fBKZQ_SERVICE_URL\\fR, \\fBKZQ_GAME_ID\\fR, \\fBKZQ_CONFIG_KEY\\fR, \\fBKZQ_PICTURE_HOST\\fR\n"
+        "the game service's settings, when their flags are not given\n"
+        ".TP\n\\fBLANGUAGE\\fR, \\fBLC_ALL\\fR, \\fBLC_MESSAGES\\fR, \\fBLANG\\fR\n"
+        "the device language, taken from the first that names one\n"
+        ".TP\n.B XDG_DATA_HOME\nwhere the default data folder lies\n"
+        ".SH FILES\n"
+        ".TP\n.I ~/.local/share/kzq/\nthe player's data folder: saves, settings and the host's log; one kzq at a time\n"
+        "holds it\n"
+        ".SH EXIT STATUS\n"
+        "0 when the game ends or a text was printed, 1 when it cannot start (a data folder in use or\n"
+        "unwritable, content missing) or an input script fails, 2 when the command line cannot be read.\n";
+    return page;
 }

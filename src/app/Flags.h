@@ -9,6 +9,7 @@ struct Flags
 {
     bool help = false;
     bool version = false;
+    bool man = false;
     bool headless = false;
     bool verbose = false;
     bool showMissing = false;
@@ -30,6 +31,7 @@ struct Flags
     std::string configKey;  // "" = $KZQ_CONFIG_KEY
     std::string pictureUrl; // profile-picture host, "" = $KZQ_PICTURE_HOST
     std::string caFile;     // certificates for the service, "" = the system's
+    std::string tool;       // the editor to open once the boot has handed over: "map", "ha-map", "" = none
     std::string error;      // what could not be read, naming the flag; "" when all was read
 };
 
@@ -42,5 +44,12 @@ Flags parseFlags(const std::vector<std::string>& args);
 // --help and --version, -1 when the game is to run.
 int flagsExitCode(const Flags& flags);
 
+// The map editor's tool mode --tool asks for: 0 chapter maps, 1 hidden-area
+// maps, -1 none.
+int flagsToolMode(const Flags& flags);
+
 // usage: kzq [flags], one line a flag.
 std::string flagsHelp();
+
+// The same table as a manual page (troff, section 6), for `man kzq`.
+std::string flagsManPage(const std::string& version);

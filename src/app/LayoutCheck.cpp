@@ -219,11 +219,14 @@ void checkFit(const Shown& s, std::vector<std::string>& out)
 
 const std::vector<LayoutOverlap>& intendedOverlaps()
 {
-    // None of the screens the runs reach lays one label on another today:
-    // their badges (the new marks, the message count's circle, the hammer
-    // cards' red dots) are pictures, and a picture is not judged against the
-    // button under it. An entry names both labels and the screen that means it.
-    static const std::vector<LayoutOverlap> list = {};
+    // Few screens lay one label on another: their badges (the new marks, the
+    // message count's circle, the hammer cards' red dots) are pictures, and a
+    // picture is not judged against the button under it. An entry names both
+    // labels and the screen that means it.
+    static const std::vector<LayoutOverlap> list = {
+        {"editor title", "editor hidden area",
+         "the map editor's hidden-area label hangs 25 under the step title, their boxes touching"},
+    };
     return list;
 }
 

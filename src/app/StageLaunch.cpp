@@ -3,6 +3,7 @@
 #include "core/_G.h"
 #include "core/Scene_Replace.h"
 #include "core/boot/HelloWorld.h"
+#include "editor/Scene_Make.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -25,7 +26,7 @@ bool bootShows(eng::Scene* scene)
 
 } // namespace
 
-StageLaunch::StageLaunch(int stage, int seed) : stage_(stage), seed_(seed) {}
+StageLaunch::StageLaunch(int stage, int seed, int tool) : stage_(stage), seed_(seed), tool_(tool) {}
 
 StageLaunch::~StageLaunch()
 {
@@ -35,7 +36,7 @@ StageLaunch::~StageLaunch()
 
 void StageLaunch::attach()
 {
-    if (stage_ <= 0 && seed_ < 0)
+    if (stage_ <= 0 && seed_ < 0 && tool_ < 0)
         return;
     hook_ = eng::Director::getInstance()->addFrameHook(eng::FrameSlot::AFTER_FRAME, [this](float) { afterFrame(); });
 }
@@ -49,11 +50,16 @@ void StageLaunch::afterFrame()
         if (G.Boot_Done != 1 || bootShows(d->getRunningScene()))
             return;
         seed();
-        step_ = stage_ > 0 ? Step::ENTERED : Step::DONE;
+        step_ = stage_ > 0 || tool_ >= 0 ? Step::ENTERED : Step::DONE;
         return;
     case Step::ENTERED:
         if (d->isInTransition())
             return;
+        if (tool_ >= 0) {
+            Scene_Make::Open_Tool(tool_);
+            step_ = Step::DONE;
+            return;
+        }
         seed();
         startStage(stage_);
         step_ = Step::PLAYING;

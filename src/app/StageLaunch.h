@@ -5,12 +5,14 @@
 // seed); once the scene it handed over to has entered, the stage starts as
 // the ready popup starts a normal stage: that selection, no boosters, a new
 // stage scene in place of the running one, without a transition, seeded
-// again just before.
+// again just before. --tool opens the map editor at the same moment, as the
+// options popup's tool actions do.
 class StageLaunch
 {
 public:
-    // stage 1-1000, or 0 for none; seed -1 for none.
-    StageLaunch(int stage, int seed);
+    // stage 1-1000, or 0 for none; seed -1 for none; tool the editor's tool
+    // mode, -1 for none (never with a stage).
+    StageLaunch(int stage, int seed, int tool = -1);
     ~StageLaunch();
     StageLaunch(const StageLaunch&) = delete;
     StageLaunch& operator=(const StageLaunch&) = delete;
@@ -31,6 +33,7 @@ private:
 
     int stage_;
     int seed_;
+    int tool_;
     int hook_ = 0;
     Step step_ = Step::HAND_OVER;
     bool failed_ = false;

@@ -94,6 +94,8 @@ int main(int argc, char** argv)
         std::fputs(flagsHelp().c_str(), stdout);
     else if (flags.version)
         std::printf("kzq %s\n", eng::versionString());
+    else if (flags.man)
+        std::fputs(flagsManPage(eng::versionString()).c_str(), stdout);
     if (settled >= 0)
         return settled;
 
@@ -168,7 +170,7 @@ int main(int argc, char** argv)
             }
         });
 
-    StageLaunch launch(flags.stage, flags.seed);
+    StageLaunch launch(flags.stage, flags.seed, flagsToolMode(flags));
     launch.attach();
 
     eng::MainLoop loop;

@@ -23,4 +23,8 @@ public:
     void Popup_Retrun(int32_t type);
     // The room's gold counter.
     void Set_Gold(int32_t gold);
+
+    // ---- the first-visit tutorial
+    // Stores the step and turns to its page.
+    void Tuto_Page(int32_t step);
 };

@@ -387,9 +387,8 @@ Slot* CBlock::Get_Block_Next(bool diagonal)
         return straight;
     bool blocked = !flows || (straight && straight->Get_Block()->Get_State() != BLOCK_REST);
 
-    if (m_Slot->Get_Connected_Area() != NO_CELL && m_Stage) {
-        Area* to = m_Stage->Get_Area(m_Slot->Get_Connected_Area());
-        Slot* far = to ? to->Get_Slot(m_Slot->Get_Connected_Col(), m_Slot->Get_Connected_Row(), false) : nullptr;
+    if (m_Stage) {
+        Slot* far = m_Slot->Get_Link();
         if (far && !far->Get_Block()) {
             Direction_Unit(dir, m_Dir_X, m_Dir_Y);
             m_Link_Exit_X = m_Slot->Get_Pos_X() + m_Dir_X * CELL_PITCH;

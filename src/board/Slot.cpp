@@ -97,7 +97,12 @@ Slot* Slot::Get_Next() const
             return next;
     }
     // no straight cell: the link, when there is one
-    if (m_Connected_Area == NO_CELL || !m_Area || !m_Area->Get_Stage())
+    return Get_Link();
+}
+
+Slot* Slot::Get_Link() const
+{
+    if (m_Link_Loops || m_Connected_Area == NO_CELL || !m_Area || !m_Area->Get_Stage())
         return nullptr;
     Area* to = m_Area->Get_Stage()->Get_Area(m_Connected_Area);
     return to ? to->Get_Slot(m_Connected_Col, m_Connected_Row, false) : nullptr;

@@ -71,6 +71,12 @@ public:
     bool Get_Box() const;
     void Set_Mask(uint8_t code);
     Slot* Get_Next() const;
+    // The cell the link leads to; none without a link, and none for a link
+    // that closes a loop of flows with no spawn point on it (Set_Link_Loops):
+    // the blocks would go round it for ever.
+    Slot* Get_Link() const;
+    // Set once the board is built, by Stage::Find_Link_Loops.
+    void Set_Link_Loops(bool loops) { m_Link_Loops = loops; }
     bool CHK_Drop() const;
     void Set_Match(uint8_t effect);
     void Set_Visible(bool on);
@@ -103,4 +109,5 @@ protected:
     uint8_t m_Col = 0;
     uint8_t m_Row = 0;
     uint8_t m_Dish = 0;
+    bool m_Link_Loops = false;
 };

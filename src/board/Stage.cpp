@@ -133,6 +133,7 @@ void Stage::Init_Stage(Scene_Stage* scene)
         m_Area[i].Init_Area(this, m_Layer, i, &m_Slot_Mgr[i], &m_Records.Info[i], G.Area_X(p), G.Area_Y(p),
                             m_Layer_Temp);
     }
+    Find_Link_Loops();
     for (int i = 0; i < total; ++i)
         m_Area[i].Set_Boarder(Make_Boarder(i));
     m_Pool.reset(new CBlock[BLOCK_POOL_SIZE]);

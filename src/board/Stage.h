@@ -127,6 +127,12 @@ public:
     void Set_Area_Index(int a, int n);
     bool CHK_Area_Move(uint8_t goal);
     void Calc_Empty_Slot(int col, int row, Slot* cell, Area* area);
+    // After the marks are passed on: every empty cell of the current area that
+    // no block can reach any more gets the unreachable mark.
+    void Mark_Unreachable_Holes();
+    // Once the areas are built: each link that closes a loop of flows with no
+    // spawn point on it is marked, and no block passes it.
+    void Find_Link_Loops();
     // Play's test for an area whose goal items are gone: clean-up, then the flight on.
     void Area_Move_Step();
     // The steps of states 15 (flight) and 19 (clean-up).

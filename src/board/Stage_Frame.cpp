@@ -239,6 +239,102 @@ void Stage::Calc_Empty_Slot(int col, int row, Slot* cell, Area* area)
         cell->Set_CHK_Empty(0);
 }
 
+// The marks passed along the flow start at the spawn points; a cell nothing
+// flows into (the top of a column without a spawn point) never gets one and
+// would hold the rest test for ever once it is empty. So the cells a block
+// can still arrive in are walked from every spawn point and every block that
+// can move, along each cell's flow, its link and its two diagonal slides,
+// never into a fixed block; an empty cell the walk misses cannot be filled.
+void Stage::Mark_Unreachable_Holes()
+{
+    if (!Get_Area() || m_Area_Count > MAP_AREA_MAX)
+        return;
+    constexpr int CELLS = MAP_AREA_MAX * AREA_CELLS;
+    bool reached[CELLS] = {};
+    Slot* todo[CELLS];
+    int count = 0;
+    auto reach = [&](Slot* s) {
+        if (!s || (s->Get_Block() && s->Get_Block()->Get_Fix() == 1))
+            return;
+        const int k = s->Get_Area()->Get_Area_Index() * AREA_CELLS + s->Get_Col() * 9 + s->Get_Row();
+        if (reached[k])
+            return;
+        reached[k] = true;
+        todo[count++] = s;
+    };
+    for (int i = 0; i < m_Area_Count; ++i)
+        for (int k = 0; k < AREA_CELLS; ++k)
+            if (Slot* s = m_Area[i].Get_Slot_Index(k, false))
+                if (s->Get_Create() == 1 || s->Get_Block())
+                    reach(s);
+    while (count > 0) {
+        Slot* s = todo[--count];
+        Area* a = s->Get_Area();
+        const int col = s->Get_Col(), row = s->Get_Row();
+        reach(s->Get_Link());
+        // the straight cell first, then the two a resting block may slide into
+        switch (s->Get_Direction()) {
+        case DIR_LEFT:
+            for (int c : {col, col + 1, col - 1})
+                reach(a->Get_Slot(c, row - 1, false));
+            break;
+        case DIR_RIGHT:
+            for (int c : {col, col + 1, col - 1})
+                reach(a->Get_Slot(c, row + 1, false));
+            break;
+        case DIR_UP:
+            for (int r : {row, row + 1, row - 1})
+                reach(a->Get_Slot(col + 1, r, false));
+            break;
+        case DIR_DOWN:
+            for (int r : {row, row + 1, row - 1})
+                reach(a->Get_Slot(col - 1, r, false));
+            break;
+        default: break;
+        }
+    }
+    Area* a = Get_Area();
+    for (int k = 0; k < AREA_CELLS; ++k) {
+        Slot* s = a->Get_Slot_Index(k, false);
+        if (s && !s->Get_Block() && !reached[m_Area_Index * AREA_CELLS + k])
+            s->Set_CHK_Empty(1);
+    }
+}
+
+// A link whose far end flows back round to its own cell, with no spawn point
+// on the way, sends the blocks round for ever once the loop has a hole: such
+// a link is no link. The way round is followed as a block goes, the straight
+// cell first, else the link, for at most the board's cells.
+void Stage::Find_Link_Loops()
+{
+    constexpr int CELLS = MAP_AREA_MAX * AREA_CELLS;
+    if (m_Area_Count > MAP_AREA_MAX)
+        return;
+    for (int i = 0; i < m_Area_Count; ++i)
+        for (int k = 0; k < AREA_CELLS; ++k)
+            if (Slot* s = m_Area[i].Get_Slot_Index(k, false))
+                s->Set_Link_Loops(false);
+    bool loops[CELLS] = {};
+    for (int i = 0; i < m_Area_Count; ++i)
+        for (int k = 0; k < AREA_CELLS; ++k) {
+            Slot* s = m_Area[i].Get_Slot_Index(k, false);
+            Slot* c = s ? s->Get_Link() : nullptr;
+            bool spawn = s && s->Get_Create() == 1;
+            for (int steps = 0; c && !spawn && steps < CELLS; ++steps) {
+                if (c == s) {
+                    loops[i * AREA_CELLS + k] = true;
+                    break;
+                }
+                spawn = c->Get_Create() == 1;
+                c = c->Get_Next();
+            }
+        }
+    for (int i = 0; i < m_Area_Count; ++i)
+        for (int k = 0; k < AREA_CELLS; ++k)
+            if (Slot* s = m_Area[i].Get_Slot_Index(k, false))
+                s->Set_Link_Loops(loops[i * AREA_CELLS + k]);
+}
+
 bool Stage::CHK_Match_Ready()
 {
     auto busy = [](const CBlock* b) {
@@ -259,6 +355,7 @@ bool Stage::CHK_Match_Ready()
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row)
             Calc_Empty_Slot(col, row, a->Get_Slot(col, row, true), a);
+    Mark_Unreachable_Holes();
     for (int k = 0; k < AREA_CELLS; ++k) {
         Slot* s = a->Get_Slot_Index(k, false);
         if (!s)

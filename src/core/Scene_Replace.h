@@ -5,7 +5,12 @@
 
 namespace eng {
 class Layer;
+class Scene;
 }
+
+// A new engine scene holding layer (made with new, not initialised yet),
+// initialised; the scene owns it. A layer whose init fails is deleted: null.
+eng::Scene* Scene_Holding(eng::Layer* layer);
 
 // Replaces the running scene, without a transition or with a fade through
 // black of the seconds given, by a new engine scene holding layer (made with

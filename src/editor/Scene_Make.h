@@ -2,13 +2,17 @@
 // The map editor (tool mode): builds a stage's areas cell by cell and writes
 // its six map files. g_Game_Tool_Mode says which maps it edits.
 //
-//   Scene_Make.cpp          set-up and the hand-over to the lobby
+//   Scene_Make.cpp          the tool entry and the screen's set-up
 //   Scene_Make_Stage.cpp    the stage data: New, Reset, Load, Save and the accessors
-//   Scene_Make_Steps.cpp    steps, areas, Apply, the dialogs' results, the buttons
-//   Scene_Make_Touch.cpp    touches and the back key
+//   Scene_Make_Steps.cpp    steps, areas, Apply, the dialogs' results, the buttons,
+//                           the back key, leaving and the frame step
+//   Scene_Make_Touch.cpp    touches
 #include <cstdint>
+#include <string>
 
 #include "board/Monster.h"
+#include "core/Globals.h"
+#include "core/Scene_Replace.h"
 #include "core/data/Map_File.h"
 #include "editor/Make_Area.h"
 #include "editor/Make_Box.h"
@@ -45,6 +49,18 @@ public:
     ~Scene_Make() override = default;
 
     static eng::Scene* createScene();
+    // The tool actions' one door: maps of tool mode 0 (chapter stages) or 1
+    // (hidden areas), the editor in place of the running scene after a
+    // 0.3 s fade. False when the editor could not be built.
+    static bool Open_Tool(int32_t tool_mode)
+    {
+        g_Game_Tool_Mode = tool_mode;
+        return Scene_Replace(new Scene_Make(), TOOL_FADE);
+    }
+    static constexpr float TOOL_FADE = 0.3f;
+
+    // The block-bar tab of a cell code's group, -1 for a code of none.
+    static int Tab_Of(int code);
 
     bool init() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -110,6 +126,21 @@ public:
     void Callback_Step_Right(eng::Ref* sender);
 
 protected:
+    // The parts of Apply that a dialog's result redraws alone.
+    std::string Step_Title() const;
+    void Shade_Current();
+    void Header_Labels();
+    void Box_Tab();
+    void Goal_Tab();
+    bool Goal_Is(int kind);
+    // A used monster slot of the current area: a record with a table entry.
+    bool Mon_Used(int slot);
+    void Pick_Shape(int tool);
+    void Pick_Direction(int direction, eng::Ref* sender);
+    void Leave();
+    void Build_Steps();
+    void Build_Common();
+
     eng::SpriteFrameCache* Sprite_Cache = nullptr;
     eng::Layer* Board_Layer = nullptr;
     bool m_Run = false;

@@ -21,15 +21,10 @@
 #include "lobby/Scene_Main.h"
 #include "platform/action/Actions.h"
 #include "platform/base/Json.h"
-#include "platform/base/Log.h"
-#include "platform/files/FileUtils.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
-#include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/render/Texture2D.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/text/Label.h"
@@ -41,10 +36,8 @@ namespace {
 const int Z_POPUP = 10;
 const int Z_SPINNER = 99;
 const char* const BUTTON_SOUND = "SOUND_BUTTON.wav";
-const float PICTURE_SIDE = 92.f;
 // g_Reset_GDPR while the host resets the consent.
 const int32_t RESET_WAITING = 10;
-const float MAP_TOOL_FADE = 0.3f;
 const float EDIT_FADE = 0.7f;
 
 eng::Sprite* Add_Icon(eng::Node* parent, const char* frame)
@@ -78,40 +71,6 @@ std::string Json_Quoted(const std::string& text)
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     return std::string(out.GetString(), out.GetSize());
-}
-
-// The cache file of a user's picture.
-std::string Picture_Path(const char* id)
-{
-    return eng::FileUtils::getInstance()->getWritablePath() + id + ".png";
-}
-
-// A profile picture, downloaded or cached: its byte size and the sides its
-// header gives are checked before a pixel is decoded. A refused one is said.
-bool Read_Picture(eng::Image& image, const uint8_t* data, size_t size, const char* from)
-{
-    if (image.initWithImageDataWithin(data, size, Popup_Option::MAX_PICTURE_BYTES, Popup_Option::MAX_PICTURE_SIDE))
-        return true;
-    eng::log(eng::LogLevel::Error, "a profile picture %s is refused: %s", from, image.getError().c_str());
-    return false;
-}
-
-// The cached picture as a texture: one already made is taken as it is; the
-// file is read no further than the largest picture and checked as a download is.
-eng::Texture2D* Cached_Picture(const std::string& path)
-{
-    eng::TextureCache& cache = eng::TextureCache::getInstance();
-    if (eng::Texture2D* texture = cache.getTextureForKey(path))
-        return texture;
-    std::string bytes;
-    if (!eng::FileUtils::readOwnFile(path, bytes, Popup_Option::MAX_PICTURE_BYTES))
-        return nullptr;
-    eng::Image* image = new eng::Image();
-    eng::Texture2D* texture = nullptr;
-    if (Read_Picture(*image, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "in the cache"))
-        texture = cache.addImage(*image, path);
-    image->release();
-    return texture;
 }
 
 } // namespace
@@ -368,40 +327,17 @@ void Popup_Option::Refresh_Language()
 
 void Popup_Option::Request_Img(const char* user_id)
 {
-    // Only digits go into the URL and the cache file's name; without a
-    // picture host nothing is asked for.
-    const std::string url = Service_Picture_URL(g_Service_Settings(), user_id);
-    if (url.empty())
-        return;
-    eng::HttpRequest* request = new eng::HttpRequest();
-    request->setUrl(url);
-    request->setTag(user_id);
-    request->setOwner(&m_Picture_Requests);
-    request->setResponseCallback(
-        [this](eng::HttpClient* client, eng::HttpResponse* response) { onHttpRequestCompleted(client, response); });
-    eng::HttpClient::getInstance()->send(request);
-    request->release();
+    m_Picture_Request.Request(user_id, nullptr, [this](eng::HttpClient* client, eng::HttpResponse* response) {
+        onHttpRequestCompleted(client, response);
+    });
 }
 
 void Popup_Option::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response)
 {
-    if (!response || !response->isSucceed() || !m_MP_Picture)
-        return;
-    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
-    const std::vector<char>& body = response->body();
-    if (!Is_Picture_Id(tag.c_str()) || body.empty())
-        return;
-    eng::Image* image = new eng::Image();
-    const bool ok =
-        Read_Picture(*image, reinterpret_cast<const uint8_t*>(body.data()), body.size(), "from the picture host");
-    if (ok) {
-        const std::string path = Picture_Path(tag.c_str());
-        image->saveToFile(path, false);
-        // A stale texture of an unreadable cache file would hide the new picture.
-        eng::TextureCache::getInstance().removeTextureForKey(path);
-        Put_Picture(eng::TextureCache::getInstance().addImage(*image, path));
-    }
-    image->release();
+    m_Picture_Request.Completed(response, nullptr, [this](const std::string&, eng::Texture2D* texture) {
+        if (Picture_Request::Put_Picture(m_MP_Picture, texture, true))
+            m_MP_Picture->setVisible(true);
+    });
 }
 
 void Popup_Option::configReq()
@@ -634,15 +570,13 @@ void Popup_Option::Callback_Appear_Box(eng::Node*)
 void Popup_Option::Callback_Map_Tool(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    g_Game_Tool_Mode = 0;
-    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
+    Scene_Make::Open_Tool(0);
 }
 
 void Popup_Option::Callback_HA_Map_Tool(eng::Ref*)
 {
     G.Sound_Play(BUTTON_SOUND, false);
-    g_Game_Tool_Mode = 1;
-    Scene_Replace(new Scene_Make(), MAP_TOOL_FADE);
+    Scene_Make::Open_Tool(1);
 }
 
 void Popup_Option::Callback_Intro(eng::Ref*)
@@ -689,24 +623,12 @@ void Popup_Option::Show_Picture()
     // An id that may not name a file counts as none.
     if (!Is_Picture_Id(id) || !isOnlineJNI())
         return;
-    if (eng::Texture2D* texture = Cached_Picture(Picture_Path(id))) {
-        Put_Picture(texture);
+    if (Picture_Request::Put_Picture(m_MP_Picture, Picture_Request::Cached_Picture(id), true)) {
+        m_MP_Picture->setVisible(true);
         m_Btn_MP->setEnabled(true);
         return;
     }
     Request_Img(id);
     m_MP_Picture->setVisible(false);
     m_Btn_MP->setEnabled(false);
-}
-
-void Popup_Option::Put_Picture(eng::Texture2D* texture)
-{
-    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)
-        return;
-    const eng::Size size = texture->getContentSize();
-    m_MP_Picture->setTexture(texture);
-    m_MP_Picture->setTextureRect(eng::Rect(0.f, 0.f, size.width, size.height));
-    m_MP_Picture->setScaleX(PICTURE_SIDE / size.width);
-    m_MP_Picture->setScaleY(PICTURE_SIDE / size.height);
-    m_MP_Picture->setVisible(true);
 }

@@ -12,6 +12,7 @@
 #include "platform/base/Types.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/scene/Layer.h"
+#include "social/Picture_Request.h"
 
 namespace eng {
 class HttpClient;
@@ -21,7 +22,6 @@ class Node;
 class Ref;
 class Sprite;
 class SpriteFrameCache;
-class Texture2D;
 }
 class Ex_Menu;
 class Scene_Main;
@@ -29,9 +29,6 @@ class Scene_Main;
 class Popup_Option : public eng::Layer
 {
 public:
-    // The picture a download may bring: bytes and pixels a side.
-    static constexpr size_t MAX_PICTURE_BYTES = 4u * 1024u * 1024u;
-    static constexpr int MAX_PICTURE_SIDE = 2048;
     // Frame seconds a consent reset waits for the host before it counts as refused.
     static constexpr float RESET_WAIT = 30.f;
 
@@ -121,8 +118,8 @@ protected:
     eng::MenuItemSprite* m_Btn_Reset = nullptr;
     // Frame seconds the pending consent reset has waited.
     float m_Reset_Wait = 0.f;
-    // The picture downloads go with the popup, without their call-backs.
-    eng::HttpRequestOwner m_Picture_Requests;
+    // The profile picture's lookup and download, which go with the popup.
+    Picture_Request m_Picture_Request;
     // And so does a pending customer-service lookup.
     eng::HttpRequestOwner m_CS_Requests;
 
@@ -134,8 +131,6 @@ private:
     void Slide_In(float rest_y);
     // The profile picture as the show step leaves it.
     void Show_Picture();
-    // A texture onto the picture, 92 x 92.
-    void Put_Picture(eng::Texture2D* texture);
     // The consent reset's answer (0 refused, 1 done).
     void Reset_Answer(int32_t answer);
     // Any end of the customer-service lookup: the menu, the panel and the connecting label come back.

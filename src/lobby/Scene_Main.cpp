@@ -91,17 +91,11 @@ bool Scene_Main::init()
     return true;
 }
 
+// An empty scene when the layer cannot be built.
 eng::Scene* Scene_Main::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    Scene_Main* lobby = New_Zeroed<Scene_Main>();
-    if (!lobby->init()) {
-        delete lobby;
-        return scene;
-    }
-    lobby->autorelease();
-    scene->addChild(lobby);
-    return scene;
+    eng::Scene* scene = Scene_Holding(New_Zeroed<Scene_Main>());
+    return scene ? scene : eng::Scene::create();
 }
 
 eng::SkeletonAnimation* Scene_Main::Get_CHAR()

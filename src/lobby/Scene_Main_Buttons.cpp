@@ -468,7 +468,6 @@ void Scene_Main::Callback_Share(eng::Ref*)
     if (!Bar_Press(-1))
         return;
     m_Popup_Share.Set_Visible(true);
-    Bar_Popup_Shown(m_Popup_Share.Get_Visible(), "Popup_Share", "The share popup is not built yet.");
 }
 
 void Scene_Main::Callback_Attendance_Bonus(eng::Ref*)
@@ -570,7 +569,6 @@ void Scene_Main::Callback_FaceBook(eng::Ref*)
     } else {
         m_Popup_FaceBook.Set_Visible(true, 0);
     }
-    Bar_Popup_Shown(m_Popup_FaceBook.Get_Visible(), "Popup_FaceBook", "The Facebook login is not built yet.");
 }
 
 void Scene_Main::Callback_Victory_Combo(eng::Ref*)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Scene_Replace.h"
 #include "core/Util.h"
 #include "core/_G.h"
 #include "core/data/Content_File.h"
@@ -115,17 +116,11 @@ bool Scene_Stage::init()
     return true;
 }
 
+// An empty scene when the layer cannot be built.
 eng::Scene* Scene_Stage::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    Scene_Stage* stage = new Scene_Stage();
-    if (!stage->init()) {
-        delete stage;
-        return scene;
-    }
-    stage->autorelease();
-    scene->addChild(stage);
-    return scene;
+    eng::Scene* scene = Scene_Holding(new Scene_Stage());
+    return scene ? scene : eng::Scene::create();
 }
 
 bool Scene_Stage::Stage_Loading()

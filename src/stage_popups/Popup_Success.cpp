@@ -115,11 +115,6 @@ void Popup_Success::Init_Popup_Success(Scene_Stage* scene)
     const float half = 0.5f * G.Win_Size.width;
     if (half < 430.f)
         m_Avatar.Set_Pos(eng::Vec2(half - 480.f, 0.f));
-    if (eng::SkeletonAnimation* ch = m_Avatar.Get_CHAR())
-        ch->setCompleteListener([ch](eng::TrackEntry* entry) {
-            if (entry && entry->getAnimationName() == "success01")
-                ch->setAnimation(0, "success02", true);
-        });
 }
 
 void Popup_Success::Set_Visible(bool show)
@@ -546,6 +541,7 @@ void Popup_Success::Callback_Finish()
     Once_Finish = 1;
     m_Num_Gold.Set_Num_Goal(Number_Text(Gold_Shown()).c_str());
     m_Avatar.Set_Visible(true);
+    // The avatar's own listener loops "success02" after it.
     if (eng::SkeletonAnimation* ch = m_Avatar.Get_CHAR())
         ch->setAnimation(0, "success01", false);
     if (isOnlineJNI() && isRewardADReadyJNI())

@@ -119,6 +119,28 @@ const Flags_Case kCases[] = {
     {{"--seed", "seven"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"seven\""},
     {{"--seed", "-1"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"-1\""},
     {{"--seed=2147483648"}, 2, "--seed needs a whole number from 0 to 2147483647, got \"2147483648\""},
+    // the map editor after the boot, never with a stage
+    {{"--tool", "map"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(f.tool, "map");
+         EXPECT_EQ(flagsToolMode(f), 0);
+     }},
+    {{"--tool=ha-map", "--seed", "3"},
+     -1,
+     "",
+     [](const Flags& f) {
+         EXPECT_EQ(flagsToolMode(f), 1);
+         EXPECT_EQ(f.seed, 3);
+     }},
+    {{"--headless"}, -1, "", [](const Flags& f) { EXPECT_EQ(flagsToolMode(f), -1); }},
+    {{"--tool", "settings"}, 2, "--tool needs map or ha-map, got \"settings\""},
+    {{"--tool", "Map"}, 2, "--tool needs map or ha-map, got \"Map\""},
+    {{"--tool="}, 2, "--tool needs a value (NAME)"},
+    {{"--tool"}, 2, "--tool needs a value (NAME)"},
+    {{"--tool", "map", "--stage", "3"}, 2, "--tool cannot go with --stage"},
+    {{"--stage=3", "--tool=ha-map"}, 2, "--tool cannot go with --stage"},
     {{"--overlay", "/no/such/folder"}, 2, "--overlay needs a folder, got \"/no/such/folder\""},
     {{"--overlay", KZQ_SOURCE_DIR "/README.md"}, 2, "--overlay needs a folder, got \"" KZQ_SOURCE_DIR "/README.md\""},
     {{"--overlay="}, 2, "--overlay needs a value (DIR)"},
@@ -214,8 +236,9 @@ TEST(Flags, HelpListsEveryFlagOnceAndSaysHowTheyRead)
     std::string help = flagsHelp();
     EXPECT_EQ(help.rfind("usage: kzq [flags]\n", 0), 0u);
     // each flag the parser takes has one line of its own, its value named there
-    for (const char* line : {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version ",
-                             "  --stage N ", "  --seed N ", "  --overlay DIR ", "  --date YYYY-MM-DD[THH:MM] "}) {
+    for (const char* line :
+         {"  --frames N ", "  --data DIR ", "  --headless ", "  --cancel-ads ", "  --version ", "  --stage N ",
+          "  --tool NAME ", "  --seed N ", "  --overlay DIR ", "  --date YYYY-MM-DD[THH:MM] "}) {
         size_t at = help.find(line);
         EXPECT_NE(at, std::string::npos) << line;
         EXPECT_EQ(help.find(line, at + 1), std::string::npos) << line;

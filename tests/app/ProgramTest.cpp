@@ -1,6 +1,7 @@
 // The program itself, run as a user runs it: what it says, where, and its
 // exit code when something is wrong.
 #include "platform/HttpTestServer.h"
+#include "platform/render/Image.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -456,4 +459,102 @@ TEST_F(ProgramTest, OneKzqAFolderAndAKilledOneLeavesItFree)
     Outcome after = Run_Kzq(dir, {"--data", Data(), "--frames", "1"});
     EXPECT_EQ(after.rc, 0);
     EXPECT_EQ(after.err, "");
+}
+
+// The content tool's player command on a data folder: what it printed, and its exit code.
+Outcome Player_Command(const TempDir& dir, const std::vector<std::string>& words)
+{
+    std::string cmd = std::string(KZQ_CONTENT_TOOL) + " player --content '" + KZQ_TEST_CONTENT_DIR + "'";
+    for (const std::string& w : words)
+        cmd += " '" + w + "'";
+    cmd += " >'" + dir.file("player.txt") + "' 2>&1";
+    Outcome o;
+    o.rc = std::system(cmd.c_str());
+    o.out = dir.read("player.txt");
+    return o;
+}
+
+// A later start logs in from the lobby's Facebook button on the desktop host's
+// own social profile: the success shows, the first login's 300 gold land in
+// the save, and the options then show the player's picture, fetched once from
+// the picture host and kept in the data folder.
+TEST_F(ProgramTest, ALoginFromTheLobbyPaysItsBonusAndBringsThePlayersPicture)
+{
+    ASSERT_FALSE(tls.cert.empty()) << "the openssl command could not make a certificate";
+    const char* const me = "100000000000001"; // the desktop profile's own id
+    const std::string route = std::string("/") + me + "/picture/?type=large&return_ssl_resources=1";
+    // a magenta picture, so its 92 x 92 stand out of the options
+    {
+        eng::Image picture;
+        std::vector<uint8_t> rgba(64 * 48 * 4, 0);
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = 255;
+            rgba[i + 2] = 255;
+            rgba[i + 3] = 255;
+        }
+        ASSERT_TRUE(picture.initWithRawData(rgba.data(), 64, 48));
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(picture.encodePng(png));
+        server.useTls(tls.cert, tls.key);
+        server.setRoute(route, 200, std::string(png.begin(), png.end()));
+        ASSERT_TRUE(server.start());
+    }
+    Outcome made = Player_Command(dir, {Data(), "stage=7", "select=7", "gold=4321", "first_run=0", "attendance=1"});
+    ASSERT_EQ(made.rc, 0) << made.out;
+
+    const std::string prompt = dir.file("login_prompt.png"), success = dir.file("login_success.png"),
+                      options = dir.file("options_picture.png");
+    dir.write("login.txt", "wait 100\n"
+                           "expect scene Scene_Main\n"
+                           "expect no text \"Loading\"\n"
+                           "wait 60\n"
+                           // the Facebook button, below the start button (the script counts y from the bottom)
+                           "tap 360 70\n"
+                           "wait 1 s\n"
+                           "expect text \"and play with your friends!\"\n"
+                           "expect layout\n"
+                           "screenshot " +
+                               prompt +
+                               "\n"
+                               "tap 360 458\n"
+                               "wait 2 s\n"
+                               "expect text \"You are logged in with Facebook.\"\n"
+                               "expect layout\n"
+                               "screenshot " +
+                               success +
+                               "\n"
+                               "tap 360 458\n"
+                               "wait 3 s\n"
+                               "expect text \"4621\"\n"
+                               "tap 77 1203\n"
+                               "wait requests\n"
+                               "wait 1 s\n"
+                               "expect text \"Settings\"\n"
+                               "screenshot " +
+                               options + "\n");
+    Outcome o = Run_Kzq(dir, {"--data", Data(), "--picture-host", server.url(""), "--ca-file", tls.cert, "--script",
+                              dir.file("login.txt")});
+    EXPECT_EQ(o.rc, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+
+    // asked once, and kept under the id
+    EXPECT_EQ(server.requestsSeen(), 1);
+    EXPECT_EQ(server.lastTarget(), route);
+    const std::string kept = dir.read("data/" + std::string(me) + ".png");
+    ASSERT_GE(kept.size(), 26u);
+    EXPECT_EQ(kept[25], '\x02') << "a PNG without alpha";
+    // the picture stands in the options at 92 x 92
+    eng::Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(options));
+    int magenta = 0;
+    for (int y = 0; y < shot.getHeight(); ++y)
+        for (int x = 0; x < shot.getWidth(); ++x)
+            magenta += shot.pixelAt(x, y) == 0xff00ffffu ? 1 : 0;
+    EXPECT_GT(magenta, 80 * 80);
+    EXPECT_LT(magenta, 100 * 100);
+
+    // the save holds the gold with the first login's bonus
+    Outcome saved = Player_Command(dir, {Data()});
+    ASSERT_EQ(saved.rc, 0) << saved.out;
+    EXPECT_NE(saved.out.find("gold=4621"), std::string::npos) << saved.out;
 }

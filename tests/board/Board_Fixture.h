@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "Stage_Text.h"
 
 #include "support/board/Fixture_Stage.h"
 #include "board/Area.h"
@@ -95,6 +99,21 @@ protected:
     Stage& Build(const Fixture_Stage& f)
     {
         EXPECT_EQ(f.Write(0, Images()), 6);
+        Stage& s = Build_Selected(0);
+        g_Scene_Stage.Log.clear();
+        return s;
+    }
+
+    // Writes a stage description of tests/fixtures/stages as stage index 0,
+    // loads and builds it.
+    Stage& Build_Fixture(const std::string& name)
+    {
+        std::ifstream in(std::string(KZQ_FIXTURES_DIR) + "/stages/" + name, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Map_Stage stage;
+        std::string error;
+        EXPECT_TRUE(Stage_Text_Parse(text, stage, error)) << name << ": " << error;
+        EXPECT_EQ(Map_File::Save(Images() + "/", 1, stage), Map_File::KIND_COUNT) << name;
         Stage& s = Build_Selected(0);
         g_Scene_Stage.Log.clear();
         return s;

@@ -1,6 +1,7 @@
 #include "Board_Fixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "board/Board_Codes.h"
 #include "board/ICE.h"
@@ -178,6 +179,41 @@ TEST_F(Cells, NextCellFollowsTheFlowThenTheLink)
     EXPECT_EQ(Cell(2, 2, 0)->Get_Next(), Cell(2, 3, 0));
     EXPECT_EQ(Cell(0, 4, 0)->Get_Connected_Area(), 1);
     EXPECT_EQ(Scene->Get_Stage()->Get_Area(0)->Get_Connect_Slot(0, 4, 0), Cell(8, 4, 1));
+}
+
+// A link carries the blocks on, unless its far end flows back round to it
+// with no spawn point on the way: the blocks would go round for ever.
+TEST_F(Cells, ALinkThatClosesALoopWithoutASpawnPointIsNoLink)
+{
+    struct Case
+    {
+        const char* What;
+        std::function<void(Fixture_Stage&)> Make;
+        int Col, Row, Area;          // the cell with the link
+        int To_Col, To_Row, To_Area; // where it leads, To_Area -1 for nowhere
+    };
+    const Case cases[] = {
+        {"from the bottom line into the next area's top", [](Fixture_Stage& f) { f.Link(0, 0, 4, 1, 8, 4); }, 0, 4, 0,
+         8, 4, 1},
+        {"over a gap in one area", [](Fixture_Stage& f) { f.Link(0, 5, 2, 0, 3, 2); }, 5, 2, 0, 3, 2, 0},
+        {"from the bottom of a column to its own top", [](Fixture_Stage& f) { f.Link(0, 0, 4, 0, 8, 4); }, 0, 4, 0, 0,
+         0, -1},
+        {"the same with a spawn point on the way", [](Fixture_Stage& f) { f.Link(0, 0, 4, 0, 8, 4).Spawn(0, 8, 4); }, 0,
+         4, 0, 8, 4, 0},
+        {"two areas into each other's top", [](Fixture_Stage& f) { f.Link(0, 0, 4, 1, 8, 4).Link(1, 0, 4, 0, 8, 4); },
+         0, 4, 1, 0, 0, -1},
+        {"a cell into itself", [](Fixture_Stage& f) { f.Link(0, 8, 4, 0, 8, 4); }, 8, 4, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fixture_Stage f;
+        f.Goal(0, 1, 5).Area(0, Grid("r", {{4, 2, "."}})).Area(1, Grid("r"));
+        c.Make(f);
+        Build(f);
+        Slot* to = c.To_Area < 0 ? nullptr : Cell(c.To_Col, c.To_Row, c.To_Area);
+        EXPECT_EQ(Cell(c.Col, c.Row, c.Area)->Get_Link(), to);
+        Next_Case();
+    }
 }
 
 TEST_F(Cells, PoolCursorWrapsAndAFullPoolLeavesTheCellEmpty)

@@ -1,6 +1,8 @@
 // Every asset the art manifest lists is in the built content pack and loads
 // through the platform layer the way the game loads it.
 #include "artgen/Manifest.h"
+#include "core/Game_Info.h"
+#include "core/_G.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/FileUtils.h"
 #include "platform/media/AudioEngine.h"
@@ -272,6 +274,74 @@ TEST_F(ArtPack, EverySkeletonLoadsAndPlaysEachAnimation)
         }
     }
     EXPECT_GE(skeletons, 2);
+}
+
+// The avatar's figure holds every attachment the part table dresses: each
+// kind's slots with "default" and with the suffix of every part of that kind
+// (a suit on the shirt's and the pants' slots), each sized and a picture of
+// its own, so that parts differ on screen; the bone the high-five target
+// follows, the skin, every animation the character plays with a length, and
+// the laugh of the high-five.
+TEST_F(ArtPack, TheAvatarFigureWearsEveryPartOfThePartTable)
+{
+    SkeletonAnimation* figure = SkeletonAnimation::createWithJsonFile("char01.json", "char01.atlas", 1.f);
+    ASSERT_TRUE(figure) << SkeletonAnimation::getLastError();
+    EXPECT_TRUE(figure->setSkin("basic"));
+    EXPECT_TRUE(figure->findBone("Larm6"));
+    for (const char* a : {"idle01", "idle02", "highfive", "highidle", "highgood", "highbad", "success01", "success02",
+                          "failure01", "failure02", "jump", "5left"})
+        EXPECT_GT(figure->getAnimationDuration(a), 0.f) << a;
+    EXPECT_GT(figure->getBoundingBox().size.width, 10.f);
+    EXPECT_GT(figure->getBoundingBox().size.height, 10.f);
+
+    const std::vector<std::string> upper = {"torso", "larm", "rarm", "hand", "larm_hi", "thumbup"};
+    const std::vector<std::string> lower = {"pelvis", "lleg", "rleg", "pelvis_back"};
+    std::vector<std::vector<std::string>> slots = {
+        {"hair_back", "hair_front"}, upper, lower, {"glasses"}, {"face"}, upper};
+    slots[5].insert(slots[5].end(), lower.begin(), lower.end());
+
+    const skel::Skeleton& sk = figure->getSkeleton();
+    Image page;
+    ASSERT_TRUE(page.initWithImageFile(sk.getData().atlas->getPages().at(0).path));
+    // the colour in the middle of an attachment's picture
+    auto middle = [&](const skel::RegionAttachment* a) {
+        const skel::AtlasRegion* r = a->region;
+        return page.pixelAt(r->x + r->width / 2, r->y + r->height / 2);
+    };
+    auto attachment = [&](const std::string& slot, const std::string& suffix) -> const skel::RegionAttachment* {
+        const int index = sk.getData().findSlot(slot);
+        return index < 0 ? nullptr : sk.getAttachment(index, slot + "_" + suffix);
+    };
+
+    G.Info.Read_Parts_Info();
+    int parts = 0;
+    for (int id = 1; id <= Game_Info::Part_ID_Max; ++id) {
+        const Part_Info* info = G.Info.Get_PART_INFO(id);
+        if (!info)
+            continue;
+        ++parts;
+        ASSERT_LT(info->Kind, 6) << id;
+        for (const std::string& slot : slots[info->Kind]) {
+            const skel::RegionAttachment* worn = attachment(slot, info->Suffix);
+            const skel::RegionAttachment* plain = attachment(slot, "default");
+            ASSERT_TRUE(worn && plain) << id << ": " << slot << "_" << info->Suffix;
+            EXPECT_GT(worn->width, 0.f) << slot << "_" << info->Suffix;
+            EXPECT_GT(worn->height, 0.f) << slot << "_" << info->Suffix;
+            ASSERT_TRUE(worn->region && plain->region);
+            EXPECT_GE(colourDistance(middle(worn), middle(plain)), 40)
+                << slot << "_" << info->Suffix << " looks like " << slot << "_default";
+            EXPECT_TRUE(figure->setAttachment(slot, slot + "_" + info->Suffix));
+        }
+    }
+    EXPECT_GT(parts, 20);
+    // dressed in everything, it still has a size
+    EXPECT_GT(figure->getBoundingBox().size.width, 10.f);
+
+    bool laugh = false;
+    for (const artgen::Entry& e : entries)
+        laugh = laugh || (e.kind == "sound" && e.name == "j_laugh.wav");
+    EXPECT_TRUE(laugh);
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist("j_laugh.wav"));
 }
 
 TEST_F(ArtPack, EverySoundAndTuneLoadsThroughTheAudioLayer)

@@ -346,7 +346,8 @@ TEST_F(ContentPack, EveryFileHasAReader)
     const std::regex known(
         "Text_Data\\.txt|Text_Avatar\\.txt|Monster\\.txt|Tile\\.txt|Object\\.txt|HA_Item\\.txt|KZQ_Edit\\.txt|"
         "Parts_Info\\.txt|Parts_Pick_Mgr\\.txt|Parts_[0-5]_(Hat|Shirt|Pants|Glasses|Bread|Suit)_[0-9]{3}\\.txt|"
-        "Map_[0-9]{3}(_[DAMTO])?\\.txt");
+        "Map_[0-9]{3}(_[DAMTO])?\\.txt|"
+        "story_(opening|2school|3kingdom|4highland|5nabi|6timemachine|hiddenarea)_(ko|ja|zh-rCN|zh-rTW|en)\\.json");
     for (const std::string& name : Text_Files())
         EXPECT_TRUE(std::regex_match(name, known)) << name;
 }

@@ -1,6 +1,6 @@
 // The content tool's maps command on the fixture stages that break on purpose:
 // checked, it refuses them all and writes nothing; with --no-check it writes
-// them as they stand. Its player command.
+// them as they stand. Its player command, and its contact sheet.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 #include "core/data/Map_File.h"
 #include "platform/base/Clock.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(err, "");
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\n"
+        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n"
         "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
@@ -121,7 +122,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"),
               "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nparts=\noutfit=0+0+0+0+0+0\n"
               "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
 
     // refused: nothing written, the key named
@@ -153,6 +154,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
         EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
                                        "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+                                       "parts=\noutfit=0+0+0+0+0+0\n"
                                        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
@@ -174,4 +176,115 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(G.Info.Get_Avata_Tiket(5), 1);
     EXPECT_EQ(G.Info.Get_Attendance_Able(), 1);
     eng::FileUtils::getInstance()->reset();
+}
+
+// The sheet command: each shot shrunk by four into its cell, four to a row,
+// in the order given, on the dark ground; one it cannot read fails it.
+TEST(Content_Tool, SheetShrinksEachShotIntoItsCellInOrder)
+{
+    TempDir dir;
+    auto solid = [&](const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+            px[i + 3] = 255;
+        }
+        eng::Image img;
+        ASSERT_TRUE(img.initWithRawData(px.data(), w, h));
+        ASSERT_TRUE(img.saveToFile(dir.file(name)));
+    };
+    solid("a.png", 8, 8, 200, 0, 0);
+    solid("b.png", 8, 4, 0, 0, 200);
+    std::string err;
+    ASSERT_EQ(Run_Tool(dir,
+                       "sheet '" + dir.file("sheet.png") + "' '" + dir.file("a.png") + "' '" + dir.file("b.png") + "'",
+                       err),
+              0)
+        << err;
+    eng::Image sheet;
+    ASSERT_TRUE(sheet.initWithImageFile(dir.file("sheet.png")));
+    // a gap of 8, a cell of 2 x 2 (the tallest shot's), a gap, a cell, a gap
+    EXPECT_EQ(sheet.getWidth(), 8 + 2 * (2 + 8));
+    EXPECT_EQ(sheet.getHeight(), 8 + 2 + 8);
+    const uint32_t ground = 0x181A20FF, red = 0xC80000FF, blue = 0x0000C8FF;
+    EXPECT_EQ(sheet.pixelAt(0, 0), ground);
+    EXPECT_EQ(sheet.pixelAt(8, 8), red);
+    EXPECT_EQ(sheet.pixelAt(9, 9), red);
+    EXPECT_EQ(sheet.pixelAt(10, 8), ground);
+    EXPECT_EQ(sheet.pixelAt(18, 8), blue);
+    EXPECT_EQ(sheet.pixelAt(18, 9), ground) << "the shorter shot is top-aligned in its cell";
+
+    EXPECT_EQ(Run_Tool(dir,
+                       "sheet '" + dir.file("x.png") + "' '" + dir.file("a.png") + "' '" + dir.file("none.png") + "'",
+                       err),
+              1);
+    EXPECT_EQ(err.rfind("kzq_content_tool: cannot read " + dir.file("none.png"), 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
+}
+
+// The owned parts and the outfit: Parts.txt as its table lays it out (int32
+// version 0, uint16 count, the owned ids, the six worn ids, uint16 each, little
+// end first), read back by the game's loader; a list the game would not keep
+// as written is refused and nothing is written.
+TEST(Content_Tool, PlayerSetsTheOwnedPartsAndTheOutfit)
+{
+    TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string now = " --date 2026-03-02T10:00 ";
+    std::string err;
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' parts=2+1001+2001+5002 outfit=2+1001+2001+0+0+0", err), 0)
+        << err;
+    const std::string out = dir.read("out.txt");
+    EXPECT_NE(out.find("\nparts=2+1001+2001+5002\noutfit=2+1001+2001+0+0+0\n"), std::string::npos) << out;
+    const std::string parts("\x00\x00\x00\x00"
+                            "\x04\x00"
+                            "\x02\x00\xe9\x03\xd1\x07\x8a\x13"
+                            "\x02\x00\xe9\x03\xd1\x07\x00\x00\x00\x00\x00\x00",
+                            26);
+    EXPECT_EQ(dir.read("data/Parts.txt"), parts);
+
+    // the suit on, the list kept; the game's own reader sees the same
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' outfit=2+0+0+0+0+5002", err), 0) << err;
+    EXPECT_NE(dir.read("out.txt").find("\nparts=2+1001+2001+5002\noutfit=2+0+0+0+0+5002\n"), std::string::npos);
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    G.Info.Load_DR_Tutorial();
+    G.Info.Load_Parts();
+    EXPECT_EQ(G.Info.Get_Parts_Total(), 4);
+    EXPECT_EQ(G.Info.Get_Parts_Index(3), 5002);
+    EXPECT_EQ(G.Info.Get_My_Part(0), 2);
+    EXPECT_EQ(G.Info.Get_My_Part(1), 0);
+    EXPECT_EQ(G.Info.Get_My_Part(5), 5002);
+    eng::FileUtils::getInstance()->reset();
+
+    // none owned
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' parts=", err), 0) << err;
+    EXPECT_NE(dir.read("out.txt").find("\nparts=\noutfit=2+0+0+0+0+5002\n"), std::string::npos);
+
+    const struct
+    {
+        const char* Args;
+        const char* Err; // how stderr starts
+    } refused[] = {
+        {"parts=2+x", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+x\"; nothing written"},
+        {"parts=2++3", "player: parts needs distinct part ids 1-5999 joined by +, got \"2++3\""},
+        {"parts=2+2", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+2\""},
+        {"parts=0", "player: parts needs distinct part ids 1-5999 joined by +, got \"0\""},
+        {"parts=6000", "player: parts needs distinct part ids 1-5999 joined by +, got \"6000\""},
+        {"parts=2+", "player: parts needs distinct part ids 1-5999 joined by +, got \"2+\""},
+        {"parts=1", "player: parts: part 1 comes with the dress room's first visit, got \"1\"; nothing written"},
+        {"outfit=0+0+0+0+0+5001", "player: outfit: part 5001 comes with the dress room's first visit"},
+        {"outfit=2+1001", "player: outfit needs six part ids 0-5999 joined by +, got \"2+1001\""},
+        {"outfit=0+0+0+0+0+0+0", "player: outfit needs six part ids 0-5999 joined by +"},
+        {"outfit=0+0+0+0+0+-1", "player: outfit needs six part ids 0-5999 joined by +"},
+        {"gold=5 outfit=", "player: outfit needs six part ids 0-5999 joined by +, got \"\"; nothing written"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Args);
+        const std::string fresh = dir.file("fresh");
+        EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + fresh + "' " + r.Args, err), 2);
+        EXPECT_EQ(err.rfind(r.Err, 0), 0u) << err;
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
 }

@@ -109,7 +109,7 @@ TEST_F(PendingPopupTest, TheNoticeShowsOverItsOwner)
             screen = colour->getContentSize().width == 720.f && colour->getContentSize().height == 1280.f;
     }
     EXPECT_TRUE(screen) << "a plain colour over the whole screen";
-    EXPECT_EQ(texts, (std::vector<std::string>{"Popup_Coin", "The hearts shop is not built yet."}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Popup_Coin", "The hearts shop is not built yet.", "Tap to go on."}));
     EXPECT_FALSE(owner->Run);
 }
 

@@ -1,10 +1,12 @@
-// An area view drawn headless in the game's own content (the copy in docs/
-// comes from here).
+// An area view and the editor's screen drawn headless in the game's own
+// content (the copies in docs/ come from here).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Editor_Test.h"
+#include "core/Globals.h"
 #include "editor/Make_Area.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -18,6 +20,22 @@ namespace {
 class Area_Screenshot : public Editor_Test
 {
 protected:
+    // The headless surface, the content's tables and its two sheets on a
+    // 720 x 1280 frame.
+    void Real_Content()
+    {
+        std::string why;
+        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
+        G.Info.Init_Game_Info();
+        for (const char* sheet : {"sub.plist", "00_IMG_Game.plist"})
+            ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
+        eng::Director* d = eng::Director::getInstance();
+        d->reset();
+        d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
+    }
+
     void TearDown() override
     {
         eng::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -37,18 +55,9 @@ int Spread(uint32_t a, uint32_t b)
 // a tile of each size, an object and a monster preview, on the real tables.
 TEST_F(Area_Screenshot, AnAreaViewWithEveryLayer)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    G.Info.Init_Game_Info();
+    ASSERT_NO_FATAL_FAILURE(Real_Content());
     ASSERT_GE(G.Info.Get_Tile_Total(), 3);
     ASSERT_GE(G.Info.Get_Object_Total(), 1);
-    for (const char* sheet : {"sub.plist", "00_IMG_Game.plist"})
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
-    eng::Director* d = eng::Director::getInstance();
-    d->reset();
-    d->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::SHOW_ALL);
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::LayerColor::create(eng::Color4B(40, 44, 60, 255)));
     eng::Layer* layer = eng::Layer::create();
@@ -100,4 +109,77 @@ TEST_F(Area_Screenshot, AnAreaViewWithEveryLayer)
     const Monster* m = view.Get_Monster(0);
     const uint32_t body = shot.pixelAt(static_cast<int>(m->Get_Pos_X()), 1279 - static_cast<int>(m->Get_Pos_Y() - 30));
     EXPECT_GT(Spread(body, bare), 20) << "monster";
+}
+
+// The editor's six steps on a stage of two areas whose first goal is seeds,
+// so the last step opens: each step's shot differs from the one before above
+// the board, where the step's buttons stand.
+TEST_F(Area_Screenshot, TheEditorScreenAtEachStep)
+{
+    ASSERT_NO_FATAL_FAILURE(Real_Content());
+    g_Game_Tool_Mode = 0;
+    ASSERT_TRUE(Editor->init());
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(Editor);
+
+    MAP_INFO& m = *Editor->Get_MAP_INFO();
+    m.Target_Type_0 = 230;
+    m.Target_Count_0 = 6;
+    m.Target_Type_1 = 20;
+    m.Target_Count_1 = 12;
+    m.Block_Kind_Count = 5;
+    m.Move_Count = 24;
+    m.Rank_Score_1 = 1000;
+    m.Rank_Score_2 = 2000;
+    m.Rank_Score_3 = 3000;
+    Editor->m_Stage.Area_Total = 2;
+    Editor->m_Stage.Area_ID[1] = 1;
+    DATA_AREA_INFO& a = *Editor->Get_DATA_AREA_INFO(0);
+    for (int i = 0; i < MAP_CELLS; ++i) {
+        a.Main_Grid[i] = static_cast<uint8_t>(1 + i % 5);
+        a.Direction_Grid[i] = 204;
+    }
+    a.Main_Grid[40] = 230;
+    a.Bottom_Grid[30] = 21;
+    a.Top_Grid[50] = 120;
+    a.Mask_Total = 1;
+    a.Mask_From[0] = {0, 0};
+    a.Mask_To[0] = {7, 8};
+    a.Create_Total = 9;
+    for (int k = 0; k < 9; ++k)
+        a.Create_Point[k] = {7, static_cast<uint8_t>(k)};
+    a.Connect_Total = 1;
+    a.Connect_From[0] = {0, 0, 4};
+    a.Connect_To[0] = {1, 7, 4};
+    a.Box_Total = 1;
+    a.Box_Point[0] = {2, 6};
+    a.Monster_List[0] = {0, 7, 1};
+    a.Tile_List[0] = {0, 0, 0, 0};
+    Editor->Tile_Refresh();
+    Editor->Set_Area(0);
+
+    static const char* const titles[6] = {"0 STAGE 맵 구조", "0 STAGE 맵 방향", "0 STAGE 맵 블록",
+                                          "0 STAGE 몬스터",  "0 STAGE 타일",    "0 STAGE 오브젝트"};
+    std::vector<uint32_t> before;
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE(s);
+        if (s > 0)
+            Editor->Callback_Step_Right(nullptr);
+        EXPECT_EQ(Editor->TTF_Title->getString(), titles[s]);
+        eng::Image shot;
+        ASSERT_TRUE(drawFrame(scene).readFrame(shot));
+        ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/editor_step_" + std::to_string(s) + ".png"));
+        std::vector<uint32_t> band;
+        for (int y = 60; y < 330; y += 4)
+            for (int x = 0; x < 720; x += 4)
+                band.push_back(shot.pixelAt(x, y));
+        if (s > 0) {
+            int changed = 0;
+            for (size_t i = 0; i < band.size(); ++i)
+                changed += Spread(band[i], before[i]) > 30;
+            EXPECT_GT(changed, 50);
+        }
+        before = band;
+    }
+    scene->removeChild(Editor);
 }

@@ -14,29 +14,6 @@
 
 namespace {
 
-class Area_Peek : public Make_Area
-{
-public:
-    using Make_Area::Ani_Object;
-    using Make_Area::Cells;
-    using Make_Area::Spr_Tile;
-};
-
-// The nodes of a cell, read as cell.*Cell_Nodes::Block.
-class Cell_Nodes : public Make_Slot
-{
-public:
-    static constexpr auto Mask = &Cell_Nodes::Spr_Mask;
-    static constexpr auto Block = &Cell_Nodes::Spr_Block;
-    static constexpr auto Top = &Cell_Nodes::Spr_Top;
-    static constexpr auto Bottom = &Cell_Nodes::Spr_Bottom;
-    static constexpr auto Box = &Cell_Nodes::Spr_Box;
-    static constexpr auto Bomb = &Cell_Nodes::TTF_Bomb_Time;
-    static constexpr auto Link = &Cell_Nodes::TTF_Connect;
-    static constexpr auto Spawn = &Cell_Nodes::TTF_Create;
-    static constexpr auto Arrow = &Cell_Nodes::Font_Direction;
-};
-
 // Tiles by position: a 1 x 1 numbered 0, a 2 x 2, a 3 x 3 and a 2 x 3.
 const char* const TILES = "Tile_Total\t4\r\n"
                           "ID\tName\tWidth\tHeight\r\n"

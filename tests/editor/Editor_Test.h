@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "core/_G.h"
+#include "editor/Make_Area.h"
+#include "editor/Make_Slot.h"
 #include "editor/Scene_Make.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
@@ -26,7 +29,61 @@
 class Scene_Make_Peek : public Scene_Make
 {
 public:
+    using Scene_Make::Btn_Area;
+    using Scene_Make::Btn_Direction;
+    using Scene_Make::Btn_Direction_All;
+    using Scene_Make::Btn_Info;
+    using Scene_Make::Btn_Match_Mode;
+    using Scene_Make::Btn_Shape;
+    using Scene_Make::Btn_Shape_Count;
+    using Scene_Make::Common_Menu;
+    using Scene_Make::m_Area_Current;
+    using Scene_Make::m_Area_View;
+    using Scene_Make::m_Code;
+    using Scene_Make::m_Direction;
+    using Scene_Make::m_Make_Box_Area;
+    using Scene_Make::m_Make_Box_Block;
+    using Scene_Make::m_Make_Box_HA_Stage;
+    using Scene_Make::m_Mon_Slot;
+    using Scene_Make::m_Run;
+    using Scene_Make::m_Shape_Tool;
     using Scene_Make::m_Stage;
+    using Scene_Make::m_Step;
+    using Scene_Make::m_Tap_Timer;
+    using Scene_Make::Mon_Preview;
+    using Scene_Make::Spr_Tab;
+    using Scene_Make::Spr_Tile_Preview;
+    using Scene_Make::Step_Layer;
+    using Scene_Make::Step_Menu;
+    using Scene_Make::TTF_HA;
+    using Scene_Make::TTF_Mon;
+    using Scene_Make::TTF_Tab_Bomb_Time;
+    using Scene_Make::TTF_Tile;
+    using Scene_Make::TTF_Title;
+};
+
+class Area_Peek : public Make_Area
+{
+public:
+    using Make_Area::Ani_Object;
+    using Make_Area::Cells;
+    using Make_Area::Mon;
+    using Make_Area::Spr_Tile;
+};
+
+// The nodes of a cell, read as cell.*Cell_Nodes::Block.
+class Cell_Nodes : public Make_Slot
+{
+public:
+    static constexpr auto Mask = &Cell_Nodes::Spr_Mask;
+    static constexpr auto Block = &Cell_Nodes::Spr_Block;
+    static constexpr auto Top = &Cell_Nodes::Spr_Top;
+    static constexpr auto Bottom = &Cell_Nodes::Spr_Bottom;
+    static constexpr auto Box = &Cell_Nodes::Spr_Box;
+    static constexpr auto Bomb = &Cell_Nodes::TTF_Bomb_Time;
+    static constexpr auto Link = &Cell_Nodes::TTF_Connect;
+    static constexpr auto Spawn = &Cell_Nodes::TTF_Create;
+    static constexpr auto Arrow = &Cell_Nodes::Font_Direction;
 };
 
 class Editor_Test : public ::testing::Test
@@ -59,20 +116,42 @@ protected:
         eng::FileUtils::getInstance()->reset();
     }
 
+    // The next case of a table, from a fresh start.
+    void Next_Case()
+    {
+        TearDown();
+        SetUp();
+    }
+
     std::string Data() const { return Dir.path() + "/data"; }
     std::string Data_File(const std::string& name) const { return Data() + "/" + name; }
 
     // A frame of its own for each picture, so a sprite's frame tells its name.
     static void Frames()
     {
-        static const char* const names[] = {
-            "block_red.png",           "block_orange.png",     "block_yellow.png",
-            "block_green.png",         "block_blue.png",       "block_purple.png",
-            "block_rocket_yellow.png", "block_chain.png",      "block_jelly_pink_timer.png",
-            "block_box_a_02.png",      "block_box_ice_02.png", "block_dish_holygrail.png",
-            "block_slate_02.png",      "block_goldroad.png",   "link_12.png",
-            "block_fixed_live.png",    "block_ice.png",
-        };
+        Add_Frames({
+            "block_red.png",
+            "block_orange.png",
+            "block_yellow.png",
+            "block_green.png",
+            "block_blue.png",
+            "block_purple.png",
+            "block_rocket_yellow.png",
+            "block_chain.png",
+            "block_jelly_pink_timer.png",
+            "block_box_a_02.png",
+            "block_box_ice_02.png",
+            "block_dish_holygrail.png",
+            "block_slate_02.png",
+            "block_goldroad.png",
+            "link_12.png",
+            "block_fixed_live.png",
+            "block_ice.png",
+        });
+    }
+
+    static void Add_Frames(std::initializer_list<const char*> names)
+    {
         auto* sheet = new eng::Texture2D();
         sheet->initEmpty(64, 64);
         for (const char* n : names)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/lobby/Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "avatar/Scene_Dress_Room.h"
 #include "core/ui/Sub_Menu.h"
 #include "platform/render/Sprite.h"
@@ -506,42 +507,40 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         std::vector<std::string> Calls;
         int Sounds;
         bool Keeps_Input;
+        bool Hides_Avatar;
     } rows[] = {
         // the options cover the lobby: its interface (the avatar too) hides and its input goes off
-        {"option", &Scene_Main::Callback_Option, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"share", &Scene_Main::Callback_Share, 0, 0, {"Popup_Share::Set_Visible(1)"}, 1, true},
+        {"option", &Scene_Main::Callback_Option, 0, 0, {}, 1, false, true},
+        // the share and login popups are real: they cover the lobby (the avatar too) and take its input
+        {"share", &Scene_Main::Callback_Share, 0, 0, {}, 1, false, true},
         {"attendance",
          &Scene_Main::Callback_Attendance_Bonus,
          0,
          0,
          {"Popup_Attendance_Bonus::Set_Visible(1)"},
          1,
-         true},
-        {"daily bonus", &Scene_Main::Callback_Daily_Bonus, 0, 0, {"Popup_AD::Set_Visible(1, 0)"}, 1, true},
-        // the real gold shop: the lobby's input goes off and its interface hides under it
-        {"gold", &Scene_Main::Callback_Gold, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"heart", &Scene_Main::Callback_Heart, 0, 0, {"Popup_Coin::Set_Visible(1)"}, 1, true},
-        {"message", &Scene_Main::Callback_Message, 0, 0, {"Popup_Message::Set_Visible(1)"}, 1, true},
-        {"hidden area", &Scene_Main::Callback_HA, 0, 0, {"Popup_HA::Set_Visible(1)"}, 1, false},
-        {"package", &Scene_Main::Callback_First_Buy, 0, 0, {"Popup_First_Buy::Set_Visible(1)"}, 1, true},
-        {"package bought", &Scene_Main::Callback_First_Buy, 0, 1, {}, 0, true},
-        {"ranking", &Scene_Main::Callback_Rank, 0, 0, {"Popup_Friend_Rank::Set_Visible(1)"}, 1, true},
+         true,
+         false},
+        {"daily bonus", &Scene_Main::Callback_Daily_Bonus, 0, 0, {"Popup_AD::Set_Visible(1, 0)"}, 1, true, false},
+        // the real gold shop: the lobby's input goes off and its interface (the avatar too) hides under it
+        {"gold", &Scene_Main::Callback_Gold, 0, 0, {}, 1, false, true},
+        {"heart", &Scene_Main::Callback_Heart, 0, 0, {"Popup_Coin::Set_Visible(1)"}, 1, true, false},
+        {"message", &Scene_Main::Callback_Message, 0, 0, {"Popup_Message::Set_Visible(1)"}, 1, true, false},
+        {"hidden area", &Scene_Main::Callback_HA, 0, 0, {"Popup_HA::Set_Visible(1)"}, 1, false, false},
+        {"package", &Scene_Main::Callback_First_Buy, 0, 0, {"Popup_First_Buy::Set_Visible(1)"}, 1, true, false},
+        {"package bought", &Scene_Main::Callback_First_Buy, 0, 1, {}, 0, true, false},
+        {"ranking", &Scene_Main::Callback_Rank, 0, 0, {"Popup_Friend_Rank::Set_Visible(1)"}, 1, true, false},
         // The era selector is the lobby's own too, over the whole lobby.
-        {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {"Popup_FaceBook::Set_Visible(1, 0)"}, 1, true},
-        {"facebook logged in",
-         &Scene_Main::Callback_FaceBook,
-         1,
-         0,
-         {"Popup_FaceBook::Log_Out", "Popup_FaceBook::Set_Visible(1, 5)"},
-         1,
-         true},
+        {"time machine", &Scene_Main::Callback_TimeMachine, 0, 0, {}, 1, false, true},
+        {"facebook", &Scene_Main::Callback_FaceBook, 0, 0, {}, 1, false, true},
+        {"facebook logged in", &Scene_Main::Callback_FaceBook, 1, 0, {}, 1, false, true},
         // The streak popup is the lobby's own: it covers the lobby and takes its input.
-        {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {"Avatar_Character::Set_Visible(0)"}, 1, false},
-        {"gift", &Scene_Main::Callback_Gift, 0, 0, {"Popup_AD::Set_Visible(1, 2)"}, 1, true},
+        {"streak", &Scene_Main::Callback_Victory_Combo, 0, 0, {}, 1, false, true},
+        {"gift", &Scene_Main::Callback_Gift, 0, 0, {"Popup_AD::Set_Visible(1, 2)"}, 1, true, false},
     };
     for (const auto& row : rows) {
         Next_Case();
+        Write_Avatar_Figure(Images());
         G.FB_Login = row.Logged_In;
         G.Info.Set_PO(row.PO);
         Scene_Main* lobby = Load();
@@ -550,11 +549,19 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         lobby->Run = true;
         size_t seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
+        Host->answer("FacebookLogOut", "()V", eng::HostValue());
         (lobby->*row.Press)(nullptr);
         EXPECT_EQ(New_Calls(seen), row.Calls) << row.Name;
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.Sounds) << row.Name;
         EXPECT_EQ(lobby->Run, row.Keeps_Input) << row.Name;
         EXPECT_EQ(lobby->Btn_Menu->isEnabled(), row.Keeps_Input) << row.Name;
+        ASSERT_NE(lobby->Avatar.Get_CHAR(), nullptr);
+        EXPECT_EQ(lobby->Avatar.Get_CHAR()->isVisible(), !row.Hides_Avatar) << row.Name;
+        const std::string name = row.Name;
+        EXPECT_EQ(lobby->m_Popup_Share.Get_Visible(), name == "share") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_Shop_Gold.Get_Visible(), name == "gold") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_FaceBook.Get_Visible(), name.compare(0, 8, "facebook") == 0) << row.Name;
+        EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), name == "facebook logged in" ? 1u : 0u) << row.Name;
     }
 }
 

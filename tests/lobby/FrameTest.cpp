@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/lobby/Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "support/store/Shop_Gold_Peek.h"
 #include "core/Game_Info.h"
 #include "core/ui/Ex_Menu.h"
@@ -91,7 +92,6 @@ const Double_Popup LIST_DOUBLES[] = {
     POPUP(m_Popup_My_Pic, "Popup_My_Pic"),
     POPUP(m_Popup_First_Buy, "Popup_First_Buy"),
     POPUP(m_Popup_Coin, "Popup_Coin"),
-    POPUP(m_Popup_FaceBook, "Popup_FaceBook"),
     POPUP(m_Popup_Photo, "Popup_Photo"),
     POPUP(m_Popup_Profile, "Popup_Profile"),
     POPUP(m_Popup_Friend_List, "Popup_Friend_List"),
@@ -101,13 +101,24 @@ const Double_Popup LIST_DOUBLES[] = {
     POPUP(m_Popup_MSG_Result, "Popup_MSG_Result"),
     POPUP(m_Popup_AD, "Popup_AD"),
     POPUP(m_Popup_Gift, "Popup_Gift"),
-    POPUP(m_Popup_Share, "Popup_Share"),
     POPUP(m_Popup_Event, "Popup_Event"),
 };
 #undef POPUP
 
+// The real popups of the list: opened and closed as the lobby does.
+struct Real_Popup
+{
+    const char* Name;
+    void (*Open)(Scene_Main*, bool);
+};
+const Real_Popup LIST_REAL[] = {
+    {"Popup_FaceBook", [](Scene_Main* l, bool on) { l->m_Popup_FaceBook.Set_Visible(on, on ? 0 : -1); }},
+    {"Popup_Share", [](Scene_Main* l, bool on) { l->m_Popup_Share.Set_Visible(on); }},
+};
+
 TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     // Until the entry has finished nothing moves.
@@ -141,15 +152,25 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     EXPECT_TRUE(lobby->Back_Key_On);
 
     // A running frame: the popups in their order (the ready popup runs its item
-    // shop and the booster box's gold shop).
+    // shop and the booster box's gold shop), and the avatar, whose offered
+    // high-five target goes to its hand.
+    Avatar_Character& avatar = lobby->Avatar;
+    ASSERT_NE(avatar.Get_CHAR(), nullptr);
+    Peek(avatar, Avatar_Peek::Target)->setVisible(true);
+    Peek(avatar, Avatar_Peek::Target)->setPosition(eng::Vec2(-500.f, -500.f));
     Seen = g_Neighbours.Calls.size();
     Frame();
+    const eng::skel::Bone* hand = avatar.Get_CHAR()->findBone("Larm6");
+    ASSERT_NE(hand, nullptr);
+    // (the skeleton's own step of the frame comes after, and moves the hand a little)
+    const eng::Vec2 at = avatar.Get_CHAR()->getPosition() + eng::Vec2(hand->getWorldX(), hand->getWorldY());
+    EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionX(), at.x, 2.f);
+    EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionY(), at.y, 2.f);
     EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
-              (std::vector<std::string>{"Avatar_Character::Process", "Popup_Profile::Process", "Popup_Photo::Process",
-                                        "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
-                                        "Popup_Friend_Rank::Process", "Popup_My_Pic::Process",
-                                        "Make_Box_Stage::Process", "Popup_Message::Process", "Popup_Coin::Porceess",
-                                        "Popup_AD::Process", "Popup_Shop_Item::Process", "Popup_FaceBook::Process"}));
+              (std::vector<std::string>{"Popup_Profile::Process", "Popup_Photo::Process", "Popup_First_Buy::Process",
+                                        "Popup_HA::Process", "Popup_Friend_List::Process", "Popup_Friend_Rank::Process",
+                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Message::Process",
+                                        "Popup_Coin::Porceess", "Popup_AD::Process", "Popup_Shop_Item::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -209,27 +230,29 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
         &Scene_Main::Callback_First_Buy,   &Scene_Main::Callback_Rank,      &Scene_Main::Callback_TimeMachine,
         &Scene_Main::Callback_FaceBook,    &Scene_Main::Callback_Gift,      &Scene_Main::Callback_Victory_Combo,
         &Scene_Main::Callback_Quit};
-    for (const Double_Popup& popup : LIST_DOUBLES) {
-        Show(popup.Of(lobby));
-        EXPECT_TRUE(lobby->isPopup()) << popup.Name;
+    // With one shown, every button does nothing and says nothing.
+    auto all_quiet = [&](const char* name) {
+        EXPECT_TRUE(lobby->isPopup()) << name;
         Seen = g_Neighbours.Calls.size();
         Audio_Recorder()->clear();
         for (auto handler : handlers)
             (lobby->*handler)(nullptr);
-        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << popup.Name;
-        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << popup.Name;
+        EXPECT_EQ(New_Calls(Seen), std::vector<std::string>()) << name;
+        EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0) << name;
+    };
+    for (const Double_Popup& popup : LIST_DOUBLES) {
+        Show(popup.Of(lobby));
+        all_quiet(popup.Name);
         Show(popup.Of(lobby), false);
     }
-    EXPECT_FALSE(lobby->isPopup());
+    for (const Real_Popup& popup : LIST_REAL) {
+        popup.Open(lobby, true);
+        all_quiet(popup.Name);
+        popup.Open(lobby, false);
+    }
     // the real gold shop, first of the list, as well
     Show_Shop(lobby);
-    EXPECT_TRUE(lobby->isPopup());
-    Seen = g_Neighbours.Calls.size();
-    Audio_Recorder()->clear();
-    for (auto handler : handlers)
-        (lobby->*handler)(nullptr);
-    EXPECT_EQ(New_Calls(Seen), std::vector<std::string>());
-    EXPECT_EQ(Effect_Plays(SOUND_BUTTON), 0);
+    all_quiet("Popup_Shop_Gold");
     Show_Shop(lobby, false);
     EXPECT_FALSE(lobby->isPopup());
 
@@ -306,21 +329,30 @@ TEST_F(Lobby_Frame, TheBackKey)
 
 TEST_F(Lobby_Frame, TouchDownGoesToEveryPopupInOrderUnlessTheEventTakesIt)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     const eng::Vec2 p(10.f, 20.f);
+    // the avatar's high-five target stands under the finger, offered
+    Avatar_Character& character = lobby->Avatar;
+    ASSERT_NE(character.Get_CHAR(), nullptr);
+    Peek(character, Avatar_Peek::Target)->setPosition(p);
+    Peek(character, Avatar_Peek::Target)->setVisible(true);
     const std::vector<std::string> order = {
-        "Popup_Profile::Touch_Down(10, 20)", "Avatar_Character::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)",
-        "Popup_Friend_List::Touch_Down(10, 20)", "Popup_Friend_Rank::Touch_Down(10, 20)",
-        "Popup_My_Pic::Touch_Down(10, 20)", "Popup_Message::Touch_Down(10, 20)",
+        "Popup_Profile::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)", "Popup_Friend_List::Touch_Down(10, 20)",
+        "Popup_Friend_Rank::Touch_Down(10, 20)", "Popup_My_Pic::Touch_Down(10, 20)",
+        "Popup_Message::Touch_Down(10, 20)",
         // the ready popup, while the gold shop is hidden: its item shop (and its box's real gold shop)
         "Popup_Shop_Item::Touch_Down(10, 20)", "Popup_Event::Touch_Down(10, 20)"};
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), order);
+    // the avatar had the touch too
+    EXPECT_EQ(Avatar_Playing(character), "highgood");
+    EXPECT_EQ(Effect_Plays("j_laugh.wav"), 1);
     // With the gold shop up the ready popup is left out.
     Show_Shop(lobby);
     std::vector<std::string> without(order.begin(), order.end());
-    without.erase(without.begin() + 7);
+    without.erase(without.begin() + 6);
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), without);
     Show_Shop(lobby, false);
@@ -476,16 +508,17 @@ TEST_F(Lobby_Frame, TheInboxCountWord)
 
 TEST_F(Lobby_Frame, TheSwitchesOfThePopups)
 {
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Settled();
     ASSERT_NE(lobby, nullptr);
     lobby->Btn_VCB->setVisible(true);
     lobby->Set_Visible(false, true);
     EXPECT_FALSE(lobby->UI_Layer->isVisible());
-    EXPECT_EQ(g_Neighbours.Of("Avatar_Character::Set_Visible").back(), "Avatar_Character::Set_Visible(0)");
+    EXPECT_FALSE(lobby->Avatar.Get_CHAR()->isVisible());
     EXPECT_FALSE(lobby->Btn_VCB->isVisible());
     lobby->Set_Visible(true, true);
     EXPECT_TRUE(lobby->UI_Layer->isVisible());
-    EXPECT_EQ(g_Neighbours.Of("Avatar_Character::Set_Visible").back(), "Avatar_Character::Set_Visible(1)");
+    EXPECT_TRUE(lobby->Avatar.Get_CHAR()->isVisible());
     EXPECT_FALSE(lobby->Back_Key_On) << "the bar slides in again";
     Frames(30);
     EXPECT_TRUE(lobby->Back_Key_On);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "support/lobby/Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "support/store/Shop_Gold_Peek.h"
+#include "social/Social_Peek.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/skeleton/TrackEntry.h"
@@ -68,15 +70,15 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
     };
     const std::vector<Frame_Row> rows = {
         {2, false, false, {}},
-        {17, false, false, {"Avatar_Character::Init_Avatar_Character(0)", "Avatar_Character::Set_Parts"}},
+        // the avatar: a real one, looked at below
+        {17, false, false, {}},
         {33, false, false, {}},
         {39, false, false, {"Popup_AD::Init_Popup_AD", "Popup_Gift::Init_Popup_Gift"}},
         {43,
          false,
          false,
-         {"Popup_Attendance_Bonus::Init_Popup_Attendance_Bonus", "Popup_Share::Init_Popup_Share",
-          "Popup_Event::Init_Popup_Event", "Popup_HA::Init_Popup_HA", "Popup_Coin::Init_Popup_Coin",
-          "Popup_FaceBook::Init_Popup_FaceBook"}},
+         {"Popup_Attendance_Bonus::Init_Popup_Attendance_Bonus", "Popup_Event::Init_Popup_Event",
+          "Popup_HA::Init_Popup_HA", "Popup_Coin::Init_Popup_Coin"}},
         {53, false, false, {"Popup_Photo::Init_Popup_Photo", "Popup_Profile::Init_Popup_Profile"}},
         {57, false, false, {"Popup_Friend_List::Init_Popup_Friend_List", "Popup_Friend_Rank::Init_Popup_Friend_Rank"}},
         {60,
@@ -91,6 +93,7 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         {100, true, false, {}},
         {100, true, true, {}},
     };
+    Write_Avatar_Figure(Images());
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     size_t seen = 0;
@@ -102,6 +105,8 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         const bool main_done = lobby->Main_Loading();
         const bool sub_done = lobby->Main_Loading_Sub();
         lobby->Set_Loading_Line();
+        // the avatar comes with the second frame's step
+        EXPECT_EQ(lobby->Avatar.Get_CHAR() != nullptr, f >= 1);
         EXPECT_EQ(main_done, rows[f].Main_Done);
         EXPECT_EQ(sub_done, rows[f].Sub_Done);
         EXPECT_EQ(lobby->Load_Percent, rows[f].Percent);
@@ -118,6 +123,10 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
 
 TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
 {
+    Write_Avatar_Figure(Images());
+    Write_Avatar_Parts(Images());
+    G.Info.Read_Parts_Info();
+    G.Info.Set_My_Part(1, 1001);
     Scene_Main* lobby = Start();
     ASSERT_NE(lobby, nullptr);
     Load_All(lobby);
@@ -136,11 +145,9 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
         {"AD", &lobby->m_Popup_AD, ui},
         {"Gift", &lobby->m_Popup_Gift, ui},
         {"Attendance", &lobby->m_Popup_Attendance_Bonus, nullptr},
-        {"Share", &lobby->m_Popup_Share, ui},
         {"Event", &lobby->m_Popup_Event, ui},
         {"HA", &lobby->m_Popup_HA, nullptr},
         {"Coin", &lobby->m_Popup_Coin, lobby},
-        {"FaceBook", &lobby->m_Popup_FaceBook, lobby},
         {"Photo", &lobby->m_Popup_Photo, lobby},
         {"Profile", &lobby->m_Popup_Profile, lobby},
         {"Friend_List", &lobby->m_Popup_Friend_List, nullptr},
@@ -178,11 +185,15 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Layer)->getLocalZOrder(), Popup_Shop_Gold::Z_POPUP);
     EXPECT_FALSE(shop->Get_Visible());
 
-    // The avatar stands on the scene at its foot point, with the lobby's photo popup.
-    const Neighbour_State& avatar = g_Neighbours.State(&lobby->Avatar);
-    EXPECT_EQ(avatar.Layer, lobby);
-    EXPECT_EQ(avatar.Point, Foot(lobby));
-    EXPECT_EQ(avatar.Photo, &lobby->m_Popup_Photo);
+    // The avatar stands on the scene at its foot point, the lobby's, with the
+    // lobby's photo popup, dressed in the saved outfit.
+    Avatar_Character& avatar = lobby->Avatar;
+    ASSERT_NE(avatar.Get_CHAR(), nullptr);
+    EXPECT_EQ(avatar.Get_CHAR()->getParent(), lobby);
+    EXPECT_EQ(avatar.Get_CHAR()->getPosition(), Foot(lobby));
+    EXPECT_EQ(Peek(avatar, Avatar_Peek::Avatar_Type), 0);
+    EXPECT_EQ(Peek(avatar, Avatar_Peek::Photo_Popup), &lobby->m_Popup_Photo);
+    EXPECT_EQ(avatar.Get_CHAR()->findSlot("torso")->attachment->name, "torso_shirt01");
     // Its touch box: 200 x 600, unseen, from just below the feet.
     ASSERT_NE(lobby->Char_Hit, nullptr);
     EXPECT_EQ(lobby->Char_Hit->getParent(), lobby);
@@ -199,6 +210,16 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     EXPECT_EQ(lobby->VCB_Layer->getLocalZOrder(), 100009);
     EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Popup_Layer), lobby->VCB_Layer);
     EXPECT_EQ(Peek(lobby->m_Popup_VCB, VCB_Peek::Owner), lobby);
+    // The login popup's layer goes onto the lobby at 10, the share popup's
+    // onto the lobby too (not the bar's layer it is handed), at 99999.
+    eng::Layer* login = Peek(lobby->m_Popup_FaceBook, FaceBook_Peek::Popup_Layer);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getParent(), lobby);
+    EXPECT_EQ(login->getLocalZOrder(), 10);
+    eng::Layer* share = Peek(lobby->m_Popup_Share, Share_Peek::Popup_Layer);
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->getParent(), lobby);
+    EXPECT_EQ(share->getLocalZOrder(), 99999);
     EXPECT_FALSE(lobby->Run);
 }
 

@@ -17,6 +17,7 @@
 #include "core/host/Service_Settings.h"
 #include "core/ui/Ex_Menu.h"
 #include "platform/HttpTestServer.h"
+#include "social/Social_Peek.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Image.h"
@@ -384,17 +385,21 @@ TEST_F(Lobby_Option, ThePictureAndFacebookButtonsFollowTheLogin)
     {
         int Login;
         bool Facebook_Shown;
-        std::vector<std::string> Picture, Facebook;
+        std::vector<std::string> Picture;
         bool Picture_Closes;
+        int32_t Login_State; // the login popup's state its button opens
+        size_t Logged_Out;   // the host's log-outs
+        bool Option_Stays;
     } rows[] = {
-        {0, false, {"Popup_My_Pic::Set_Visible(1)"}, {"Popup_FaceBook::Set_Visible(1, 0)"}, true},
-        // logged in: the picture button does nothing; Facebook logs out
-        {1, true, {}, {"Popup_FaceBook::Log_Out", "Popup_FaceBook::Set_Visible(1, 5)"}, false},
+        {0, false, {"Popup_My_Pic::Set_Visible(1)"}, true, Popup_FaceBook::PROMPT, 0, true},
+        // logged in: the picture button does nothing; Facebook logs out, the options close
+        {1, true, {}, false, Popup_FaceBook::LOGGED_OUT, 1, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Login);
         Next_Case();
         G.FB_Login = r.Login;
+        Host->answer("FacebookLogOut", "()V", eng::HostValue());
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
         G.FB_Login = r.Login;
@@ -407,15 +412,20 @@ TEST_F(Lobby_Option, ThePictureAndFacebookButtonsFollowTheLogin)
         EXPECT_EQ(Clicks(), r.Picture_Closes ? 1 : 0);
         EXPECT_EQ(o->Get_Visible(), !r.Picture_Closes);
 
-        if (!o->Get_Visible())
+        if (!o->Get_Visible()) {
+            g_Neighbours.State(&lobby->m_Popup_My_Pic).Visible = false;
             o = Open(lobby);
-        Seen = g_Neighbours.Calls.size();
-        o->Callback_FaceBook(nullptr);
-        EXPECT_EQ(Calls_Of(New_Calls(Seen), "Popup_FaceBook::"), r.Facebook);
-        if (r.Login == 1) {
-            EXPECT_FALSE(o->Get_Visible());
-            EXPECT_EQ(G.FB_Login, 0);
         }
+        ASSERT_TRUE(o->Get_Visible());
+        o->Callback_FaceBook(nullptr);
+        // the login popup opens over the options, or in their place after a log-out
+        Popup_FaceBook& login = lobby->m_Popup_FaceBook;
+        EXPECT_TRUE(login.Get_Visible());
+        EXPECT_EQ(Peek(login, FaceBook_Peek::State), r.Login_State);
+        EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), r.Logged_Out);
+        EXPECT_EQ(o->Get_Visible(), r.Option_Stays);
+        if (r.Login == 1)
+            EXPECT_EQ(G.FB_Login, 0);
     }
 }
 

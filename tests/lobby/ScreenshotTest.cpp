@@ -1,10 +1,8 @@
 // The loaded lobby drawn headless in the game's own art (the copy in docs/
 // comes from here).
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "support/lobby/Lobby_Test.h"
+#include "support/lobby/Lobby_Screenshot.h"
 #include "lobby/Popup_Help.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -16,44 +14,6 @@
 #include "support/HeadlessGL.h"
 
 namespace {
-
-class Lobby_Screenshot : public Lobby_Test
-{
-protected:
-    // The game's own content, sheet and texts in English, drawn headless.
-    void Real_Content()
-    {
-        std::string why;
-        ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-        eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
-        std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
-        const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
-        G.Text.Set_Country(13);
-    }
-
-    void TearDown() override
-    {
-        eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("sub.plist");
-        eng::TextureCache::getInstance().removeAllTextures();
-        Lobby_Test::TearDown();
-    }
-
-    // A loaded lobby with its bar slid in.
-    Scene_Main* Slid_In()
-    {
-        Scene_Main* lobby = Start();
-        if (!lobby)
-            return nullptr;
-        Load_All(lobby);
-        lobby->Loading_Cover->setVisible(false);
-        lobby->Font_Loading.Set_Visible(false);
-        lobby->Appear(true);
-        Frames(60);
-        return lobby;
-    }
-};
 
 // The winter chapter with its ice and ten seconds of snow, every loading step
 // run; the cover then goes, as the end of loading takes it away.
@@ -143,14 +103,7 @@ TEST_F(Lobby_Screenshot, TheStreakPopupFromTheStart)
 // game's own art and texts (the copies in docs/ come from here).
 TEST_F(Lobby_Screenshot, TheGoldAnswerPages)
 {
-    std::string why;
-    ASSERT_NE(headlessGL(720, 1280, &why), nullptr) << why;
-    eng::FileUtils::getInstance()->setContentRoot(KZQ_TEST_CONTENT_DIR);
-    ASSERT_TRUE(eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sub.plist"));
-    std::ifstream in(std::string(KZQ_TEST_CONTENT_DIR) + "/Images/Text_Data.txt", std::ios::binary);
-    const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(G.Text.Load_Data(texts.data(), static_cast<long>(texts.size()), 13));
-    G.Text.Set_Country(13);
+    Real_Content();
     G.Info.Set_Stage_Select(40);
     G.Info.Set_Jewel(1200);
     Host->answer("checkingEEAUser", "()Z", eng::HostValue::Boolean(false), false);

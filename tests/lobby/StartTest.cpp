@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/lobby/Lobby_Test.h"
+#include "support/Avatar_Figure.h"
 #include "core/Game_Info.h"
 #include "core/data/Content_Info.h"
 #include "core/data/Map_File.h"
@@ -71,16 +72,6 @@ protected:
         std::ofstream(Images() + "/" + Map_File::File_Name(n + 1, Map_File::AREA_LIST), std::ios::binary)
             << "Area\t0\r\nArea_Mask_Total\t1\r\n0\t0\t0\t8\t8\r\nArea_Block_Create_Total\t1\r\n0\t8\t0\r\n"
                "Area_Block_Connect_Total\t0\r\nArea_Block_Box_Total\t0\r\n";
-    }
-
-    // What the avatar was told since the last look.
-    std::vector<std::string> Avatar_Calls()
-    {
-        std::vector<std::string> out;
-        for (const std::string& c : New_Calls(Seen))
-            if (c.find("Avatar_Character::") == 0)
-                out.push_back(c);
-        return out;
     }
 
     static std::string Toast_Of(Scene_Main* lobby)
@@ -359,8 +350,10 @@ TEST_F(Lobby_Start, TheStreakPopup)
         G.Info.Set_Victory_Combo_Bonus(3);
         G.Info.Set_Stage_Select(1);
         Write_Map(1);
+        Write_Avatar_Figure(Images());
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr);
+        ASSERT_NE(lobby->Avatar.Get_CHAR(), nullptr);
         if (row.How == Open::From_Start)
             lobby->Callback_Stage_Start(nullptr);
         else
@@ -381,7 +374,7 @@ TEST_F(Lobby_Start, TheStreakPopup)
         EXPECT_FALSE(lobby->Btn_Menu->isEnabled());
         EXPECT_FALSE(lobby->UI_Layer->isVisible());
         EXPECT_FALSE(lobby->Btn_VCB->isVisible());
-        EXPECT_EQ(Avatar_Calls(), std::vector<std::string>{"Avatar_Character::Set_Visible(0)"});
+        EXPECT_FALSE(lobby->Avatar.Get_CHAR()->isVisible());
         EXPECT_FALSE(lobby->m_Popup_Ready.Get_Visible());
 
         Audio_Recorder()->clear();
@@ -402,7 +395,7 @@ TEST_F(Lobby_Start, TheStreakPopup)
         EXPECT_TRUE(lobby->Run);
         EXPECT_TRUE(lobby->Btn_Menu->isEnabled());
         EXPECT_TRUE(lobby->UI_Layer->isVisible());
-        EXPECT_EQ(Avatar_Calls(), std::vector<std::string>{"Avatar_Character::Set_Visible(1)"});
+        EXPECT_TRUE(lobby->Avatar.Get_CHAR()->isVisible());
         EXPECT_NE(lobby->Btn_Start->getPosition(), lobby->Btn_Home[10]);
         Frames(60);
         EXPECT_EQ(lobby->Btn_Start->getPosition(), lobby->Btn_Home[10]);

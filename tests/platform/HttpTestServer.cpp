@@ -69,6 +69,11 @@ void HttpTestServer::setRedirect(const std::string& path, const std::string& loc
     routes_[path] = Reply{302, "", location};
 }
 
+void HttpTestServer::setHang(const std::string& path)
+{
+    routes_[path] = Reply{0, "", "", true};
+}
+
 bool HttpTestServer::start()
 {
     // a client that hung up must not kill the test run
@@ -186,14 +191,14 @@ void HttpTestServer::serve(int fd)
         lastTarget_ = path;
     }
 
-    if (path == "/hang") {
+    auto it = routes_.find(path);
+    if (path == "/hang" || (it != routes_.end() && it->second.hang)) {
         // keep it open and silent until the server stops
         held_.push_back(fd);
         if (ssl)
             heldSsl_.push_back(ssl);
         return;
     }
-    auto it = routes_.find(path);
     Reply reply = it != routes_.end() ? it->second : Reply{404, "no route", ""};
     std::string location = reply.location.empty() ? "" : "\r\nLocation: " + reply.location;
     writeAll("HTTP/1.0 " + std::to_string(reply.status) + " " + reason(reply.status) + location +

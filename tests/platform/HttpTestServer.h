@@ -21,6 +21,8 @@ public:
     void setRoute(const std::string& path, int status, const std::string& body);
     // Answers path with "302 Found" and a Location header.
     void setRedirect(const std::string& path, const std::string& location);
+    // Reads a request for path and never answers, as "/hang" does.
+    void setHang(const std::string& path);
     bool start();
     void stop();
 
@@ -48,6 +50,7 @@ private:
         int status;
         std::string body;
         std::string location;
+        bool hang = false;
     };
     void run();
     void serve(int fd);

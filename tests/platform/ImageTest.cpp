@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -61,6 +62,35 @@ TEST(Image, SavesWithOrWithoutAlphaAndBecomesATexture)
     EXPECT_EQ(t->getPixelsWide(), 4);
     EXPECT_EQ(TextureCache::getInstance().getTextureForKey("from-image"), t);
     TextureCache::getInstance().removeTexture(t);
+}
+
+// The bytes in memory are a PNG of the picture, with or without its alpha,
+// and the file the picture saves as.
+TEST(Image, EncodesInMemoryWhatItSaves)
+{
+    TempDir dir;
+    Image src;
+    fillImage(src, 37, 21, 0x336699'80);
+    setPixel(src, 36, 20, 0xff000010u);
+    for (bool alpha : {true, false}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(src.encodePng(png, alpha));
+        ASSERT_GE(png.size(), 26u);
+        EXPECT_EQ(png[25], alpha ? 6 : 2) << "colour type";
+        Image back;
+        ASSERT_TRUE(back.initWithImageData(png.data(), png.size())) << back.getError();
+        EXPECT_EQ(back.getWidth(), 37);
+        EXPECT_EQ(back.getHeight(), 21);
+        EXPECT_EQ(back.pixelAt(1, 1), alpha ? 0x33669980u : 0x336699ffu);
+        EXPECT_EQ(back.pixelAt(36, 20), alpha ? 0xff000010u : 0xff0000ffu);
+        ASSERT_TRUE(src.saveToFile(dir.file("x.png"), alpha));
+        EXPECT_EQ(dir.read("x.png"), std::string(png.begin(), png.end()));
+    }
+    Image empty;
+    std::vector<uint8_t> none{1, 2, 3};
+    EXPECT_FALSE(empty.encodePng(none));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(Image, DecodesJpeg)

@@ -148,3 +148,43 @@ TEST(LineBreakTest, ThaiBreaksFallBetweenDictionaryWords)
     std::vector<size_t> want = {4, 8, 11};
     EXPECT_EQ(at, want);
 }
+
+// Each row marks with '|' every place a line may start; nowhere else may it.
+// Closing marks, stops and small kana keep to the line before them, opening
+// brackets and quotes to the line after them, in CJK and Latin text alike.
+TEST(LineBreakTest, CjkPunctuationKeepsToWhatItClosesOrOpens)
+{
+    const char* rows[] = {
+        "日|本|語|で|す。",             // no line starts with the full stop
+        "中|文，|标|点、|顿|号。",      // nor with a comma
+        "「日|本」|で|す",              // the corner brackets hold to their words
+        "彼|は|「は|い」|と|言っ|た。", // nor with a small kana
+        "カー|ド|を|引|く！",           // nor with the long vowel mark or a full-width "!"
+        "（中|文）|好",                 // full-width brackets
+        "“中|文”|好",                   // quotation marks used as CJK does
+        "人々|の",                      // the iteration mark
+        "待っ|て…",                     // the ellipsis
+        "one |(two) |three",            // Latin brackets after a space
+        "a |( b |c",                    // a space after an opening bracket keeps it
+        "stop ! |go",                   // and a space before a stop
+    };
+    for (const char* marked : rows) {
+        std::vector<uint32_t> all = decodeUtf8(marked);
+        std::vector<uint32_t> cps;
+        std::vector<bool> want;
+        bool mark = false;
+        for (uint32_t c : all) {
+            if (c == '|') {
+                mark = true;
+                continue;
+            }
+            cps.push_back(c);
+            want.push_back(mark);
+            mark = false;
+        }
+        std::vector<bool> got = lineBreaks(cps);
+        ASSERT_EQ(got.size(), cps.size()) << marked;
+        for (size_t i = 0; i < cps.size(); ++i)
+            EXPECT_EQ(got[i], want[i]) << marked << ": at " << i << " (\"" << spell(cps, i, i + 1) << "\")";
+    }
+}

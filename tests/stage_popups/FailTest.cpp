@@ -26,6 +26,7 @@
 #include "support/Text_Table.h"
 #include "support/doubles/Scene_Main_Calls.h"
 #include "support/stage/Goal_Fixture.h"
+#include "support/Avatar_Figure.h"
 #include "support/stage/Stage_Test.h"
 
 namespace {
@@ -64,6 +65,7 @@ protected:
     void SetUp() override
     {
         Stage_Test::SetUp();
+        Write_Avatar_Figure(Images());
         eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
         // the content's own words, so the picture below reads as the game does
         Load_Texts({{60, "Retry"}, {62, "You lost a heart. Try again?"}, {107, "Stage"}, {115, "Stage failed"}});
@@ -229,12 +231,14 @@ TEST_F(Fail, TheEntryComesInOnItsDelays)
         Frames(30); // 1.0 s
         EXPECT_EQ(Opacities(scene), "255 255 0 255 255 255 255 0 0 255 0 ");
         EXPECT_EQ(Peek(scene, Fail_Peek::Stage_Number).Get_Goal(), c.Number);
-        EXPECT_EQ(Called(avatar, "Avatar_Character::Set_Visible(1)"), 0);
+        EXPECT_FALSE(avatar->Get_CHAR()->isVisible());
         Frames(90); // 2.5 s
         EXPECT_EQ(Opacities(scene), "255 255 255 255 255 255 255 255 255 255 255 ");
         EXPECT_EQ(Peek(scene, Fail_Peek::Stage_Number).Get_Current(), c.Number);
         EXPECT_EQ(Peek(scene, Fail_Peek::Heart_Number).Get_Current(), -1.f);
-        EXPECT_EQ(Called(avatar, "Avatar_Character::Set_Visible(1)"), 1);
+        // shown with the heart, "failure01" played and its loop after it
+        EXPECT_TRUE(avatar->Get_CHAR()->isVisible());
+        EXPECT_EQ(Avatar_Playing(*avatar), "failure02");
         EXPECT_EQ(Called(banner, "Banner_Peckage::Set_Visible(1, 0)"), c.Banner_Fail != 0 ? 1 : 0);
         EXPECT_FALSE(menu->isVisible());
         Frames(105); // 4.25 s: the menu fades in
@@ -278,7 +282,8 @@ TEST_F(Fail, TheSkipTapRunsEachCallbackOnce)
 
         Tap(scene);
         Frames(360);
-        EXPECT_EQ(Called(avatar, "Avatar_Character::Set_Visible(1)"), 1);
+        EXPECT_TRUE(avatar->Get_CHAR()->isVisible());
+        EXPECT_EQ(Avatar_Playing(*avatar), "failure02");
         EXPECT_EQ(Called(banner, "Banner_Peckage::Set_Visible(1, 0)"), 1);
         EXPECT_EQ(Glows(scene), 1);
         EXPECT_EQ(menu->getOpacity(), 255);
@@ -437,31 +442,35 @@ TEST_F(Fail, TheLoadingSetsUpTheAvatarTheOfferAndTheBanner)
     {
         const char* Name;
         float Width;
-        std::vector<std::string> Avatar_Calls;
+        eng::Vec2 Avatar_At;
     } cases[] = {
-        {"720 wide",
-         720.f,
-         {"Avatar_Character::Init_Avatar_Character(4)", "Avatar_Character::Set_Visible(0)",
-          "Avatar_Character::Set_Z(1001)", "Avatar_Character::Set_Parts", "Avatar_Character::Set_Pos(-120, 0)"}},
-        {"860 wide",
-         860.f,
-         {"Avatar_Character::Init_Avatar_Character(4)", "Avatar_Character::Set_Visible(0)",
-          "Avatar_Character::Set_Z(1001)", "Avatar_Character::Set_Parts"}},
+        {"720 wide", 720.f, eng::Vec2(-120.f, 0.f)},
+        {"860 wide", 860.f, eng::Vec2(-50.f, 0.f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Set_Screen_Geometry(eng::Size(c.Width, 1280.f));
+        // the saved outfit: a hat
+        G.Info.Set_My_Part(0, 1);
+        Write_Avatar_Parts(Images());
+        G.Info.Read_Parts_Info();
         Scene_Stage_Peek* scene = Loaded(Match_Stage(), STAGE_INDEX);
         ASSERT_NE(scene, nullptr);
         Popup_Fail* p = Popup(scene);
         Avatar_Character* avatar = &Peek(scene, Fail_Peek::Avatar);
-        EXPECT_EQ(g_Neighbours.State(avatar).Calls, c.Avatar_Calls);
-        eng::Node* main_layer = g_Neighbours.State(avatar).Layer;
+        eng::SkeletonAnimation* figure = avatar->Get_CHAR();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(::Peek(*avatar, Avatar_Peek::Avatar_Type), 4);
+        EXPECT_FALSE(figure->isVisible());
+        EXPECT_EQ(figure->getGlobalZOrder(), 1001.f);
+        EXPECT_EQ(figure->findSlot("hair_front")->attachment->name, "hair_front_hat01");
+        EXPECT_EQ(figure->getPosition(), c.Avatar_At);
+        EXPECT_EQ(::Peek(*avatar, Avatar_Peek::Home), c.Avatar_At);
+        eng::Node* main_layer = figure->getParent();
         ASSERT_NE(main_layer, nullptr);
         EXPECT_EQ(main_layer->getParent(), scene);
         EXPECT_EQ(main_layer->getLocalZOrder(), 99999);
         EXPECT_FALSE(main_layer->isVisible());
-        EXPECT_EQ(g_Neighbours.State(avatar).Point, eng::Vec2(-50.f, 0.f));
         Neighbour_State& offer = g_Neighbours.State(&Peek(scene, Fail_Peek::Offer));
         EXPECT_EQ(offer.Fail, p);
         EXPECT_EQ(offer.Layer, Peek(scene, Fail_Peek::Layer_Sub));

@@ -37,6 +37,7 @@
 #include "stage_popups/Popup_Success.h"
 #include "story/SceneStory.h"
 #include "support/Audio_Log.h"
+#include "support/Avatar_Figure.h"
 #include "support/ScriptedHost.h"
 #include "support/Text_Table.h"
 #include "support/doubles/Boot_Next_Calls.h"
@@ -96,6 +97,7 @@ protected:
     void SetUp() override
     {
         Stage_Test::SetUp();
+        Write_Avatar_Figure(Images());
         Define_Host_Entries();
         eng::HostEntries::attachToDirector();
         eng::AudioEngine::getInstance()->setDevice(std::make_unique<eng::AudioRecorder>());
@@ -264,12 +266,11 @@ protected:
                 n += s->getBlendFunc() == eng::BlendFunc::ADDITIVE;
         return n;
     }
-    int Avatar_Shown(Scene_Stage_Peek* scene)
+    // The character shows and, "success01" played, loops "success02".
+    bool Avatar_Shown(Scene_Stage_Peek* scene)
     {
-        int n = 0;
-        for (const std::string& c : g_Neighbours.State(&Peek(scene, Success_Peek::Avatar)).Calls)
-            n += c == "Avatar_Character::Set_Visible(1)";
-        return n;
+        Avatar_Character& a = Peek(scene, Success_Peek::Avatar);
+        return a.Get_CHAR() && a.Get_CHAR()->isVisible() && Avatar_Playing(a) == "success02";
     }
     // The running engine scene holds a T: the stage was left for it.
     template <class T>
@@ -422,7 +423,7 @@ TEST_F(Success, TheSkipTapSetsEverythingAndTheBoxBonusRunsOnce)
         EXPECT_EQ(Gold_Steps, (std::vector<int32_t>{1200}));
         EXPECT_EQ(Gold_Number(scene), 1200);
         EXPECT_EQ(Effect_Plays("SOUND_LEVELUP.wav"), 1);
-        EXPECT_EQ(Avatar_Shown(scene), 1);
+        EXPECT_TRUE(Avatar_Shown(scene));
         EXPECT_EQ(Glows(scene), 1);
         EXPECT_TRUE(Peek(scene, Success_Peek::Next)->isEnabled());
         EXPECT_EQ(Popup(scene)->Get_CHK_Booster_Bonus(), 0);

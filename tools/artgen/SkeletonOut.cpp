@@ -58,6 +58,24 @@ Rgba shade(Rgba base, const std::string& key)
     return mix(base, other, 0.35f);
 }
 
+// A worn part's colour, the same on every slot it dresses (a shirt is one
+// cloth): the first of its suffix's hashed colours that stands apart from
+// every slot's plain colour, so that every part shows on the figure.
+Rgba partColour(const std::string& suffix, const std::vector<Rgba>& plains)
+{
+    for (int k = 0; k < 64; ++k) {
+        const uint32_t h = hashOf(suffix + std::string(size_t(k), '\''));
+        const Rgba c{uint8_t(h & 0xff), uint8_t((h >> 8) & 0xff), uint8_t((h >> 16) & 0xff), 255};
+        bool apart = true;
+        for (const Rgba& p : plains)
+            apart = apart && std::abs(c.r - p.r) + std::abs(c.g - p.g) + std::abs(c.b - p.b) >= 120;
+        if (apart)
+            return c;
+    }
+    const Rgba& p = plains.front();
+    return Rgba{uint8_t(p.r > 127 ? 0 : 255), uint8_t(p.g > 127 ? 0 : 255), uint8_t(p.b > 127 ? 0 : 255), 255};
+}
+
 std::string num(float v)
 {
     std::ostringstream o;
@@ -111,6 +129,9 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
     float baseY = figure ? 0.f : -H * 0.5f;
 
     // Attachments: one per part, or one per part and suffix for the figure.
+    std::vector<Rgba> plains;
+    for (const Part& p : parts)
+        plains.push_back(shade(e.look.colour, p.name));
     std::vector<Region> regions;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Part& p = parts[i];
@@ -129,7 +150,7 @@ bool writeSkeleton(const Entry& e, const std::string& dir, std::string& error)
             r.look.shape = p.shape;
             r.look.colour = figure ? shade(e.look.colour, p.name) : (i == 0 ? e.look.colour : Rgba{255, 230, 90, 255});
             if (figure && n != p.name + "_default")
-                r.look.colour = shade(r.look.colour, n);
+                r.look.colour = partColour(n.substr(p.name.size() + 1), plains);
             if (!figure && i == 0) {
                 r.look.caption = e.look.caption.empty() ? e.name : e.look.caption;
                 // a name tag on a moving body, not a sign: a third of its height at most

@@ -72,6 +72,10 @@ void Pending_Screen(eng::Layer* layer, const std::string& name, const std::strin
     text->setPosition(G.Win_Center.x, G.Win_Center.y - 60.f);
     layer->addChild(text);
     if (next) {
+        eng::Label* go_on = eng::Label::createWithSystemFont("Tap to go on.", "Arial", 30);
+        go_on->setPosition(G.Win_Center.x, G.Win_Center.y - 220.f);
+        go_on->setOpacity(170);
+        layer->addChild(go_on);
         auto* door = new Pending_Door(std::move(next));
         if (door->init()) {
             door->autorelease();

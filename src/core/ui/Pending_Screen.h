@@ -1,7 +1,8 @@
 #pragma once
 // The screen a scene shows until its subsystem is built: a plain colour with
 // the scene's name and what is missing, so a run that reaches it says so.
-// A tap or the back key then hands over to where the real scene leaves to.
+// A tap or the back key then hands over to where the real scene leaves to,
+// which the screen says ("Tap to go on.").
 // A popup not built yet shows the same notice over its owner.
 #include <functional>
 #include <string>

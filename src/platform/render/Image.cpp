@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -233,38 +234,124 @@ void Image::copyRows(void* surface)
     SDL_UnlockSurface(s);
 }
 
-bool Image::saveToFile(const std::string& path, bool withAlpha) const
+namespace {
+
+// The pixels as a surface of RGBA, or of RGB with the alpha dropped.
+SDL_Surface* surfaceOf(const std::vector<uint8_t>& pixels, int width, int height, bool withAlpha)
 {
-    if (pixels_.empty())
-        return false;
-    initImageLib();
-    SDL_Surface* s = nullptr;
-    if (withAlpha) {
-        s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s)
-            return false;
-        SDL_LockSurface(s);
-        for (int y = 0; y < height_; ++y)
-            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &pixels_[static_cast<size_t>(y) * width_ * 4],
-                        static_cast<size_t>(width_) * 4);
-    } else {
-        s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
-        if (!s)
-            return false;
-        SDL_LockSurface(s);
-        for (int y = 0; y < height_; ++y) {
-            uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-            const uint8_t* in = &pixels_[static_cast<size_t>(y) * width_ * 4];
-            for (int x = 0; x < width_; ++x) {
-                row[x * 3] = in[x * 4];
-                row[x * 3 + 1] = in[x * 4 + 1];
-                row[x * 3 + 2] = in[x * 4 + 2];
-            }
+    SDL_Surface* s = withAlpha ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                               : SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s)
+        return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        const uint8_t* in = &pixels[static_cast<size_t>(y) * width * 4];
+        if (withAlpha) {
+            std::memcpy(row, in, static_cast<size_t>(width) * 4);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = in[x * 4];
+            row[x * 3 + 1] = in[x * 4 + 1];
+            row[x * 3 + 2] = in[x * 4 + 2];
         }
     }
     SDL_UnlockSurface(s);
-    int rc = IMG_SavePNG(s, path.c_str());
+    return s;
+}
+
+// A growing buffer as a stream SDL_image writes into.
+struct Memory_Out
+{
+    std::vector<uint8_t>* bytes;
+    size_t at;
+};
+
+Memory_Out* memoryOf(SDL_RWops* rw)
+{
+    return static_cast<Memory_Out*>(rw->hidden.unknown.data1);
+}
+
+Sint64 SDLCALL memorySize(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(memoryOf(rw)->bytes->size());
+}
+
+Sint64 SDLCALL memorySeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    Memory_Out* m = memoryOf(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(m->at)
+                                                : static_cast<Sint64>(m->bytes->size());
+    if (base + offset < 0)
+        return -1;
+    m->at = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(m->at);
+}
+
+size_t SDLCALL memoryRead(SDL_RWops*, void*, size_t, size_t)
+{
+    return 0;
+}
+
+size_t SDLCALL memoryWrite(SDL_RWops* rw, const void* data, size_t size, size_t count)
+{
+    Memory_Out* m = memoryOf(rw);
+    const size_t n = size * count;
+    if (m->bytes->size() < m->at + n)
+        m->bytes->resize(m->at + n);
+    std::memcpy(m->bytes->data() + m->at, data, n);
+    m->at += n;
+    return count;
+}
+
+int SDLCALL memoryClose(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+} // namespace
+
+bool Image::saveToFile(const std::string& path, bool withAlpha) const
+{
+    std::vector<uint8_t> png;
+    if (!encodePng(png, withAlpha))
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && written;
+}
+
+bool Image::encodePng(std::vector<uint8_t>& out, bool withAlpha) const
+{
+    out.clear();
+    if (pixels_.empty())
+        return false;
+    initImageLib();
+    SDL_Surface* s = surfaceOf(pixels_, width_, height_, withAlpha);
+    if (!s)
+        return false;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(s);
+        return false;
+    }
+    Memory_Out memory{&out, 0};
+    rw->size = memorySize;
+    rw->seek = memorySeek;
+    rw->read = memoryRead;
+    rw->write = memoryWrite;
+    rw->close = memoryClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &memory;
+    const int rc = IMG_SavePNG_RW(s, rw, 1);
     SDL_FreeSurface(s);
+    if (rc != 0)
+        out.clear();
     return rc == 0;
 }
 

@@ -32,6 +32,8 @@ public:
 
     // PNG; without alpha every pixel is written opaque (RGB only).
     bool saveToFile(const std::string& path, bool withAlpha = true) const;
+    // The same PNG as bytes, for a writer that puts a file down whole.
+    bool encodePng(std::vector<uint8_t>& out, bool withAlpha = true) const;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

@@ -18,3 +18,17 @@ bool SceneStory::init()
     g_SceneStory_Story_Index = G.Story_Index;
     return !g_SceneStory_Init_Fails && eng::Layer::init();
 }
+
+// plays nothing
+void SceneStory::update(float) {}
+
+bool SceneStory::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    return true;
+}
+
+void SceneStory::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void SceneStory::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void SceneStory::onKeyReleased(int, eng::Event*) {}

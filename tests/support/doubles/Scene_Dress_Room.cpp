@@ -29,3 +29,8 @@ void Scene_Dress_Room::Set_Gold(int32_t gold)
 {
     g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Set_Gold", gold));
 }
+
+void Scene_Dress_Room::Tuto_Page(int32_t step)
+{
+    g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Tuto_Page", step));
+}
