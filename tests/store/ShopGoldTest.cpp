@@ -209,7 +209,28 @@ TEST_F(Gold_Shop, EachProductIsGrantedOnTheStoresYesAndTheLobbyCounterShowsIt)
         Store_Says(1);
         EXPECT_EQ(G.Info.Get_Jewel(), row.Gold) << what;
         EXPECT_EQ(G.Info.Get_Item_Count(0), row.Items) << what;
-        EXPECT_EQ(G.Info.Get_Avata_Tiket(3), row.Tickets) << what;
+        for (int kind = 0; kind < 6; ++kind)
+            EXPECT_EQ(G.Info.Get_Avata_Tiket(kind), row.Tickets) << what << ", kind " << kind;
+        // the backup batch, in its order
+        std::vector<std::string> batch;
+        if (row.Tickets) {
+            batch = {"Clear=NONE", "K0=1", "K1=1", "K2=1", "K3=1", "K4=1", "K5=1", "Send=NONE"};
+        } else if (row.Items) {
+            const std::string n = std::to_string(row.Items);
+            batch = {"Clear=NONE",
+                     "Gold=" + std::to_string(row.Gold),
+                     "ITEM_HAMMER_NORMA=" + n,
+                     "ITEM_HAMMER_CROSS=" + n,
+                     "ITEM_HAMMER_COLOR=" + n,
+                     "ITEM_JEWEL_ROKET=" + n,
+                     "ITEM_JEWEL_BOMB=" + n,
+                     "ITEM_JEWEL_COLOR=" + n,
+                     "Send=NONE"};
+        } else {
+            batch = {"Clear=NONE", "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
+                     "Gold=" + std::to_string(row.Gold), "Send=NONE"};
+        }
+        EXPECT_EQ(Host->cloudPairs(), batch) << what;
         EXPECT_EQ(Toasts(), row.Toast ? std::vector<std::string>{row.Toast} : std::vector<std::string>()) << what;
         EXPECT_FALSE(Shop->Get_Visible()) << what;
         EXPECT_EQ(Text_Of(lobby->Font_Gold), std::to_string(row.Gold)) << what;

@@ -25,6 +25,8 @@ public:
     static constexpr auto AD = &Shop_Gold_Peek::Btn_AD;
     static constexpr auto Menu = &Shop_Gold_Peek::Menu_Btn;
     static constexpr auto Coin_Fly = &Shop_Gold_Peek::Effect;
+    static constexpr auto Sale_Rows = &Shop_Gold_Peek::m_Sale_Row;
+    static constexpr auto Sale_Bars = &Shop_Gold_Peek::m_Sale_Bar;
 };
 
 template <class T>
