@@ -2,6 +2,8 @@
 // the store cycle with their grants and the owner's counter, the reward ad's
 // hundred gold, the back key and the rows outside the window.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,29 @@ TEST_F(Gold_Shop, TheRowsFromTheTopWithTheirBadgesAndBonusLines)
                                                  eng::SpriteFrameCache::getInstance().getSpriteFrameByName(badge[j]);
         EXPECT_EQ(has_badge, badge[j] != nullptr) << j;
     }
+}
+
+// The host's price texts on the rows and bars: one not sent yet reads text
+// 38, and one that fills its whole buffer without an end is read bounded.
+TEST_F(Gold_Shop, PricesAreTheHostsOrBuyWhileItHasSentNone)
+{
+    Texts();
+    std::snprintf(G.IAB_Price[2], sizeof(G.IAB_Price[2]), "%s", "$4.99");
+    std::snprintf(G.IAB_Price[8], sizeof(G.IAB_Price[8]), "%s", "$2.99");
+    std::memset(G.IAB_Price[5], 'x', sizeof(G.IAB_Price[5]));
+    ASSERT_NE(Opened(1000), nullptr);
+    const std::string cut(sizeof(G.IAB_Price[5]) - 1, 'x');
+    const std::string rows[Popup_Shop_Gold::PACKS] = {"Buy", "Buy", "$4.99", "Buy", "Buy", cut};
+    for (int j = 0; j < Popup_Shop_Gold::PACKS; ++j)
+        EXPECT_EQ(Text_Of(Shop_Peek(Shop, Shop_Gold_Peek::Prices)[j]), rows[j]) << j;
+    const char* bars[Popup_Shop_Gold::BARS] = {"Buy", "$2.99", "Buy"};
+    for (int i = 0; i < Popup_Shop_Gold::BARS; ++i)
+        EXPECT_EQ(Text_Of(Shop_Peek(Shop, Shop_Gold_Peek::Bar_Prices)[i]), bars[i]) << i;
+    // a price sent later shows on the rows at the next show
+    std::snprintf(G.IAB_Price[0], sizeof(G.IAB_Price[0]), "%s", "$0.99");
+    Shop->Set_Visible(false);
+    Shop->Set_Visible(true);
+    EXPECT_EQ(Text_Of(Shop_Peek(Shop, Shop_Gold_Peek::Prices)[0]), "$0.99");
 }
 
 // ---- purchases ----

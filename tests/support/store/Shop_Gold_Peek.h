@@ -26,6 +26,8 @@ public:
     static constexpr auto Menu = &Shop_Gold_Peek::Menu_Btn;
     static constexpr auto Coin_Fly = &Shop_Gold_Peek::Effect;
     static constexpr auto Sale_Rows = &Shop_Gold_Peek::m_Sale_Row;
+    static constexpr auto Prices = &Shop_Gold_Peek::Font_Price;
+    static constexpr auto Bar_Prices = &Shop_Gold_Peek::Font_Bar_Price;
     static constexpr auto Sale_Bars = &Shop_Gold_Peek::m_Sale_Bar;
 };
 
