@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Purchase_Cycle.h"
+#include "core/Scene_Replace.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Sub_Menu.h"
 #include "platform/render/Sprite.h"
@@ -299,6 +300,27 @@ TEST_F(Gold_Shop, TheStoreCycleThroughTheShop)
     EXPECT_EQ(G.Info.Get_Jewel(), 1500);
     EXPECT_EQ(Text_Of(lobby->Font_Gold), "1500") << "a hidden shop still refreshes its owner";
     Store_Says(1);
+    EXPECT_EQ(G.Info.Get_Jewel(), 1500);
+
+    // the lobby replaced while the store is silent: the next lobby grants the late yes, once
+    Next_Case();
+    ASSERT_NE(Opened(500), nullptr);
+    Buy(0);
+    Frames(static_cast<int>(Purchase_Cycle::Wait_Seconds * 60) + 2);
+    Scene_Main* next = New_Zeroed<Scene_Main>();
+    ASSERT_TRUE(next->init());
+    next->autorelease();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(next);
+    eng::Director::getInstance()->replaceScene(scene);
+    Frames(2);
+    EXPECT_TRUE(G.Purchase.Is_Pending());
+    Store_Says(1);
+    Frame();
+    EXPECT_EQ(G.Info.Get_Jewel(), 1500);
+    EXPECT_FALSE(G.Purchase.Is_Pending());
+    Store_Says(1);
+    Frame();
     EXPECT_EQ(G.Info.Get_Jewel(), 1500);
 }
 
