@@ -1,7 +1,8 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle with its dressed
-// character, the map editor standing idle as it opens (and how long it takes
+// character, its gold shop open over it (slid in, its highlights looping),
+// the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
 // every frame, the opening story fading in and typing its first line, and a
 // stage of the
@@ -255,10 +256,11 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, STORY, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
+    screens[SHOP].name = "shop";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[STORY].name = "story";
@@ -368,7 +370,13 @@ int main(int argc, char** argv)
             return true;
         }
         settled = 0;
-        if (at == LOBBY) {
+        if (at == LOBBY && lobby) {
+            // the gold button, as a player presses it
+            at = SHOP;
+            lobby->Callback_Gold(nullptr);
+            return true;
+        }
+        if (at == LOBBY || at == SHOP) {
             at = EDITOR;
             g_Game_Tool_Mode = 0;
             director->replaceScene(editorScene(editorShow));

@@ -18,6 +18,11 @@ public:
     bool init() override;
     // The back button: a new lobby, without a fade.
     void Callback_Back(eng::Ref* sender);
+    // Its gold shop covers it and gives it back; on closing, which popup to reopen.
+    void Set_Hide(bool hide);
+    void Popup_Retrun(int32_t type);
+    // The room's gold counter.
+    void Set_Gold(int32_t gold);
 
     // ---- the first-visit tutorial
     // Stores the step and turns to its page.

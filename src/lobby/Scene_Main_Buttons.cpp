@@ -487,7 +487,6 @@ void Scene_Main::Callback_Gold(eng::Ref*)
     if (!Bar_Press(-1))
         return;
     m_Popup_Shop_Gold.Set_Visible(true);
-    Bar_Popup_Shown(m_Popup_Shop_Gold.Get_Visible(), "Popup_Shop_Gold", "The gold shop is not built yet.");
 }
 
 void Scene_Main::Callback_Heart(eng::Ref*)

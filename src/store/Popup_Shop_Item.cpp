@@ -66,3 +66,13 @@ void Popup_Shop_Item::Callback_Buy(eng::Ref*)
 {
     // not built yet: the item shop (store and rewards)
 }
+
+void Popup_Shop_Item::Set_Hide(bool)
+{
+    // not built yet: the item shop (store and rewards)
+}
+
+void Popup_Shop_Item::Set_Gold(int32_t)
+{
+    // not built yet: the item shop (store and rewards)
+}

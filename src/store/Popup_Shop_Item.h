@@ -46,4 +46,8 @@ public:
     // Buys the pack for gold, saves, backs up and tells the owner's counts;
     // short of gold it opens its gold shop.
     void Callback_Buy(eng::Ref* sender);
+    // Steps aside while its gold shop shows, and comes back.
+    void Set_Hide(bool hide);
+    // Its gold counter, after gold was bought.
+    void Set_Gold(int32_t gold);
 };

@@ -116,6 +116,7 @@ TEST_F(ArtGen, AnUnreadableLineStopsItNamingTheLine)
         {"frame bad_{3..1}.png 20x20 circle #42a5f5", "bad range"},
         {"frame good.png 20x20 circle #42a5f5", "good.png is listed twice"},
         {"charmap bad.png 20x20 #42a5f5", "needs its characters"},
+        {"skeleton bad 40x40 round #ffcc80 anims=\"a b:1", "unclosed quote"},
     };
     for (const Case& c : cases) {
         std::string path = write("bad.txt", std::string("sheet s.plist\nframe good.png 20x20 circle #42a5f5\n") +
@@ -127,6 +128,28 @@ TEST_F(ArtGen, AnUnreadableLineStopsItNamingTheLine)
         EXPECT_FALSE(exists(dir_ + "/out/s.plist")) << c.line;
         EXPECT_FALSE(exists(dir_ + "/out/.artgen.stamp")) << c.line;
     }
+}
+
+// An option's value in quotes keeps its spaces: an animation named with one
+// plays under that very name; a quote inside a frame's name is still a name.
+TEST_F(ArtGen, AQuotedOptionKeepsItsSpaces)
+{
+    std::string err;
+    ASSERT_EQ(run(write("sk.txt", "sheet s.plist\nframe g\"h.png 20x20 circle #42a5f5\n"
+                                  "skeleton sk 40x40 round #ffcc80 anims=\"glitter effect:0.5,plain:1\"\n"),
+                  err),
+              0)
+        << err;
+    const std::string json = readAll(dir_ + "/out/sk.json");
+    EXPECT_NE(json.find("\"glitter effect\": {"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"plain\": {"), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"glitter\""), std::string::npos) << json;
+    eng::PlistValue root;
+    ASSERT_TRUE(readSheet("s.plist", root));
+    const eng::PlistValue* frames = root.find("frames");
+    ASSERT_NE(frames, nullptr);
+    ASSERT_EQ(frames->dict.size(), 1u);
+    EXPECT_EQ(frames->dict[0].first, "g\"h.png");
 }
 
 SDL_Surface* loadRgba(const std::string& path);

@@ -53,6 +53,10 @@
 #include "store/Shop_Ower_Info.h"
 #include "story/Popup_HA.h"
 #include "story/Popup_HA_Result.h"
+#include "core/Purchase_Cycle.h"
+
+// The core's: a held seller gives up its purchase as it goes (its inline destructor calls it).
+void Purchase_Leave(const void*) {}
 
 namespace {
 

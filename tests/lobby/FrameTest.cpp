@@ -7,6 +7,7 @@
 
 #include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
+#include "support/store/Shop_Gold_Peek.h"
 #include "core/Game_Info.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Sub_Menu.h"
@@ -67,6 +68,11 @@ protected:
     }
 
     void Show(const void* popup, bool on = true) { g_Neighbours.State(popup).Visible = on; }
+    // The real gold shop up or down, without its owner's part.
+    static void Show_Shop(Scene_Main* lobby, bool on = true)
+    {
+        Shop_Peek(&lobby->m_Popup_Shop_Gold, Shop_Gold_Peek::Layer)->setVisible(on);
+    }
 
     Goal_Frames Pictures;
 };
@@ -82,7 +88,6 @@ struct Double_Popup
         name, [](Scene_Main* l) -> const void* { return &l->member; }                                                  \
     }
 const Double_Popup LIST_DOUBLES[] = {
-    POPUP(m_Popup_Shop_Gold, "Popup_Shop_Gold"),
     POPUP(m_Popup_HA, "Popup_HA"),
     POPUP(m_Popup_My_Pic, "Popup_My_Pic"),
     POPUP(m_Popup_First_Buy, "Popup_First_Buy"),
@@ -162,11 +167,10 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionX(), at.x, 2.f);
     EXPECT_NEAR(Peek(avatar, Avatar_Peek::Target)->getPositionY(), at.y, 2.f);
     EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
-              (std::vector<std::string>{"Popup_Shop_Gold::Process", "Popup_Profile::Process", "Popup_Photo::Process",
-                                        "Popup_First_Buy::Process", "Popup_HA::Process", "Popup_Friend_List::Process",
-                                        "Popup_Friend_Rank::Process", "Popup_My_Pic::Process",
-                                        "Make_Box_Stage::Process", "Popup_Message::Process", "Popup_Coin::Porceess",
-                                        "Popup_AD::Process", "Popup_Shop_Item::Process", "Popup_Shop_Gold::Process"}));
+              (std::vector<std::string>{"Popup_Profile::Process", "Popup_Photo::Process", "Popup_First_Buy::Process",
+                                        "Popup_HA::Process", "Popup_Friend_List::Process", "Popup_Friend_Rank::Process",
+                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Message::Process",
+                                        "Popup_Coin::Porceess", "Popup_AD::Process", "Popup_Shop_Item::Process"}));
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -246,6 +250,10 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
         all_quiet(popup.Name);
         popup.Open(lobby, false);
     }
+    // the real gold shop, first of the list, as well
+    Show_Shop(lobby);
+    all_quiet("Popup_Shop_Gold");
+    Show_Shop(lobby, false);
     EXPECT_FALSE(lobby->isPopup());
 
     // The streak popup and the stage picker are no such popups.
@@ -260,13 +268,13 @@ TEST_F(Lobby_Frame, TheButtonsDoNothingWhileAPopupOfTheListShows)
 
 TEST_F(Lobby_Frame, TheBackKey)
 {
-    // The doubles among the popups the key is offered to, in order.
-    // The ready popup asks its item shop and its booster box's gold shop.
+    // The doubles among the popups the key is offered to, in order (the real
+    // gold shop first, then these). The ready popup asks its item shop and
+    // its booster box's real gold shop.
     std::vector<std::string> asked;
     for (const Double_Popup& popup : LIST_DOUBLES) {
         if (std::string(popup.Name) == "Popup_Friend_List")
-            for (const char* ready : {"Popup_Shop_Item", "Popup_Shop_Gold"})
-                asked.push_back(std::string(ready) + "::CHK_Back_Key");
+            asked.push_back("Popup_Shop_Item::CHK_Back_Key");
         asked.push_back(std::string(popup.Name) + "::CHK_Back_Key");
     }
 
@@ -286,7 +294,7 @@ TEST_F(Lobby_Frame, TheBackKey)
         {"the ready popup from the start button", Setup::Ready_Start, 1, false, asked.size()},
         {"a popup still up", Setup::Gift_Up, 1, false, asked.size()},
         {"the stage picker first", Setup::Picker, 1, false, 0},
-        {"the first that takes it wins", Setup::HA_Takes, 1, false, 2},
+        {"the first that takes it wins", Setup::HA_Takes, 1, false, 1},
         {"the streak popup", Setup::Streak, 1, false, asked.size()},
     };
     for (const auto& row : rows) {
@@ -333,22 +341,21 @@ TEST_F(Lobby_Frame, TouchDownGoesToEveryPopupInOrderUnlessTheEventTakesIt)
     const std::vector<std::string> order = {
         "Popup_Profile::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)", "Popup_Friend_List::Touch_Down(10, 20)",
         "Popup_Friend_Rank::Touch_Down(10, 20)", "Popup_My_Pic::Touch_Down(10, 20)",
-        "Popup_Message::Touch_Down(10, 20)", "Popup_Shop_Gold::Touch_Down(10, 20)",
-        // the ready popup, while the gold shop is hidden: its item shop and its box's gold shop
-        "Popup_Shop_Item::Touch_Down(10, 20)", "Popup_Shop_Gold::Touch_Down(10, 20)",
-        "Popup_Event::Touch_Down(10, 20)"};
+        "Popup_Message::Touch_Down(10, 20)",
+        // the ready popup, while the gold shop is hidden: its item shop (and its box's real gold shop)
+        "Popup_Shop_Item::Touch_Down(10, 20)", "Popup_Event::Touch_Down(10, 20)"};
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), order);
     // the avatar had the touch too
     EXPECT_EQ(Avatar_Playing(character), "highgood");
     EXPECT_EQ(Effect_Plays("j_laugh.wav"), 1);
     // With the gold shop up the ready popup is left out.
-    Show(&lobby->m_Popup_Shop_Gold);
+    Show_Shop(lobby);
     std::vector<std::string> without(order.begin(), order.end());
-    without.erase(without.begin() + 7, without.begin() + 9);
+    without.erase(without.begin() + 6);
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), without);
-    Show(&lobby->m_Popup_Shop_Gold, false);
+    Show_Shop(lobby, false);
 
     // The event popup's picture ends the routing: not even the avatar's box answers.
     g_Neighbours.State(&lobby->m_Popup_Event).Touch_Use = true;
@@ -369,7 +376,7 @@ TEST_F(Lobby_Frame, WithTheInputOffThePopupsClaimTheFinger)
     } rows[] = {
         {"friend list", [](Scene_Main* l) -> const void* { return &l->m_Popup_Friend_List; }, false, true, false},
         {"inbox", [](Scene_Main* l) -> const void* { return &l->m_Popup_Message; }, false, true, false},
-        {"gold shop", [](Scene_Main* l) -> const void* { return &l->m_Popup_Shop_Gold; }, false, true, false},
+        {"gold shop", nullptr, false, true, false},
         {"ranking", [](Scene_Main* l) -> const void* { return &l->m_Popup_Friend_Rank; }, false, true, false},
         {"picture chooser", [](Scene_Main* l) -> const void* { return &l->m_Popup_My_Pic; }, false, true, false},
         {"hidden area", [](Scene_Main* l) -> const void* { return &l->m_Popup_HA; }, false, true, false},
@@ -383,6 +390,8 @@ TEST_F(Lobby_Frame, WithTheInputOffThePopupsClaimTheFinger)
         lobby->Set_Run(false);
         if (row.Up)
             Show(row.Up(lobby));
+        else if (std::string(row.Name) == "gold shop")
+            Show_Shop(lobby);
         Show(&lobby->m_Make_Box_Stage, row.Picker_Shows);
         EXPECT_EQ(Touch_Began(lobby, eng::Vec2(5.f, 6.f)), row.Kept) << row.Name;
         EXPECT_EQ(Calls_Of({"Make_Box_Stage::Touch_Down"}).size(), row.Picker_Asked ? 1u : 0u) << row.Name;
@@ -431,9 +440,8 @@ TEST_F(Lobby_Frame, AMovingOrLiftedFingerReachesItsReceiversEveryTime)
         std::vector<std::string> want;
         for (const char* verb : {"Touch_Move", "Touch_Up"})
             // (the ready popup passes the finger to its item shop and its box's gold shop)
-            for (const char* who :
-                 {"Popup_HA", "Popup_Shop_Item", "Popup_Shop_Gold", "Popup_Friend_List", "Popup_Friend_Rank",
-                  "Popup_My_Pic", "Popup_Message", "Popup_Shop_Gold", "Make_Box_Stage"})
+            for (const char* who : {"Popup_HA", "Popup_Shop_Item", "Popup_Friend_List", "Popup_Friend_Rank",
+                                    "Popup_My_Pic", "Popup_Message", "Make_Box_Stage"})
                 want.push_back(std::string(who) + "::" + verb + "(3, 4)");
         EXPECT_EQ(Calls_Of({"::Touch_Move", "::Touch_Up"}), want) << run;
     }

@@ -6,6 +6,7 @@
 
 #include "support/lobby/Lobby_Test.h"
 #include "support/Avatar_Figure.h"
+#include "support/store/Shop_Gold_Peek.h"
 #include "social/Social_Peek.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/LayerColor.h"
@@ -84,7 +85,7 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
          false,
          false,
          {"Popup_Message::Init_Popup_Message", "Popup_MSG_Result::Init_Popup_MSG_Result",
-          "Popup_Shop_Gold::Init_Popup_Shop_Gold", "Popup_First_Buy::Init_Popup_First_Buy"}},
+          "Popup_First_Buy::Init_Popup_First_Buy"}},
         {64, false, false, {"Popup_Chapter_Reward::Init_Popup_Chapter_Reward", "Make_Box_Stage::Init_Make_Box_Stage"}},
         // steps 9 and 10 share a frame
         {77, true, false, {"Popup_My_Pic::Init_Popup_My_Pic", "Popup_Friend_Rank::Popup_Friend_Rank_Load"}},
@@ -168,17 +169,21 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
     EXPECT_EQ(g_Neighbours.State(&lobby->m_Popup_My_Pic).Option, &lobby->m_Popup_Option);
     EXPECT_EQ(g_Neighbours.State(&lobby->m_Popup_Gift).Point, Foot(lobby));
 
-    // The gold shop's owner record names the lobby and nothing else; it hangs on no layer.
-    const Neighbour_State& shop = g_Neighbours.State(&lobby->m_Popup_Shop_Gold);
-    EXPECT_EQ(shop.Owners.Owner_Main, lobby);
-    EXPECT_EQ(shop.Owners.Owner_Stage, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_Continue, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_Shop_Item, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_Dress_Room, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_HA, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_Ready, nullptr);
-    EXPECT_EQ(shop.Owners.Owner_Booster_Random, nullptr);
-    EXPECT_EQ(shop.Layer, nullptr);
+    // The gold shop's owner record names the lobby and nothing else; its layer
+    // hangs on the lobby itself, hidden.
+    Popup_Shop_Gold* shop = &lobby->m_Popup_Shop_Gold;
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Main), lobby);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Stage), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Continue), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Shop_Item), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Dress_Room), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::HA), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Ready), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Booster_Random), nullptr);
+    ASSERT_NE(Shop_Peek(shop, Shop_Gold_Peek::Layer), nullptr);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Layer)->getParent(), lobby);
+    EXPECT_EQ(Shop_Peek(shop, Shop_Gold_Peek::Layer)->getLocalZOrder(), Popup_Shop_Gold::Z_POPUP);
+    EXPECT_FALSE(shop->Get_Visible());
 
     // The avatar stands on the scene at its foot point, the lobby's, with the
     // lobby's photo popup, dressed in the saved outfit.

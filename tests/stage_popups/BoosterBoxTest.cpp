@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "store/Popup_Shop_Gold.h"
+#include "support/store/Shop_Gold_Peek.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ TEST_F(Booster_Box, ItSlidesInFromBelowAndTheReadyPopupStepsAside)
         const auto& children = Ready->m_Layer->getChildren();
         EXPECT_LT(std::find(children.begin(), children.end(), shop_layer),
                   std::find(children.begin(), children.end(), layer));
-        EXPECT_EQ(g_Neighbours.State(Gold_Shop()).Owners.Owner_Ready, Ready.get());
-        EXPECT_EQ(g_Neighbours.State(Gold_Shop()).Owners.Owner_Booster_Random, &Box());
-        EXPECT_EQ(g_Neighbours.State(Gold_Shop()).Layer, shop_layer);
+        EXPECT_EQ(Shop_Peek(Gold_Shop(), Shop_Gold_Peek::Ready), Ready.get());
+        EXPECT_EQ(Shop_Peek(Gold_Shop(), Shop_Gold_Peek::Booster_Random), &Box());
+        EXPECT_EQ(Shop_Peek(Gold_Shop(), Shop_Gold_Peek::Layer)->getParent(), shop_layer);
 
         EXPECT_TRUE(Box().Get_Visible());
         EXPECT_TRUE(Ready->Is_Visible());
@@ -203,7 +204,7 @@ TEST_F(Booster_Box, BuyTakesNineHundredGoldForOneBox)
         const bool bought = c.result == BOUGHT;
         EXPECT_EQ(G.Info.Get_Jewel(), bought ? c.gold - 900 : c.gold);
         EXPECT_EQ(G.Info.Get_Random_Booster(), bought ? 1 : c.boxes);
-        EXPECT_EQ(g_Neighbours.State(Gold_Shop()).Visible, c.result == GOLD_SHOP);
+        EXPECT_EQ(Gold_Shop()->Get_Visible(), c.result == GOLD_SHOP);
         EXPECT_EQ(Box().Get_Visible(), !bought);
         EXPECT_EQ(Lobby_Told("Set_Gold(" + std::to_string(c.gold - 900) + ")"), bought && !c.on_map);
         if (!bought) {
@@ -246,12 +247,17 @@ TEST_F(Booster_Box, TheGoldShopCoversItAndItsGoldShowsOnTheCounter)
         EXPECT_TRUE(Box().Get_Touch_Use());
         EXPECT_TRUE(Ready->Get_Touch_Use());
         EXPECT_TRUE(Ready->Is_Visible());
-        Ready->Touch_Down(eng::Vec2(10, 20));
-        EXPECT_EQ(g_Neighbours.State(Gold_Shop()).Calls.back(), "Popup_Shop_Gold::Touch_Down(10, 20)");
-        g_Neighbours.State(Gold_Shop()).Back_Key = true;
+        ASSERT_TRUE(Gold_Shop()->Get_Visible());
+        // the shop takes the back key first: it closes and the box comes back
+        Seconds(0.2f);
         EXPECT_TRUE(Ready->CHK_Back_Key());
+        EXPECT_FALSE(Gold_Shop()->Get_Visible());
+        EXPECT_TRUE(Peek(Box_Peek::Layer)->isVisible());
         EXPECT_TRUE(Box().Get_Visible());
-        g_Neighbours.State(Gold_Shop()).Back_Key = false;
+        Seconds(0.5f);
+        Box().Callback_Buy(nullptr);
+        ASSERT_TRUE(Gold_Shop()->Get_Visible()) << "still short: the shop again";
+        EXPECT_FALSE(Peek(Box_Peek::Layer)->isVisible());
 
         // the shop sells gold, then closes
         g_Scene_Main_Calls.clear();

@@ -261,7 +261,7 @@ TEST_F(Continue, APaidContinueChargesSavesAndRefills)
                   (std::vector<std::string>{"Clear=NONE", "Save_Count=" + std::to_string(G.Info.Get_Save_Count()),
                                             "Gold=" + std::to_string(c.Gold_After), "Send=NONE"}));
         EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), 1);
-        EXPECT_EQ(Logged("Popup_Shop_Gold::Set_Visible(1)"), 0);
+        EXPECT_FALSE(Peek(scene, Continue_Peek::Shop).Get_Visible());
         // a second press finds the offer gone
         Press_Continue(scene);
         EXPECT_EQ(G.Info.Get_Jewel(), c.Gold_After);
@@ -277,7 +277,7 @@ TEST_F(Continue, ShortOfGoldOpensTheGoldShopAndChargesNothing)
     Scene_Stage_Peek* scene = Out_Of_Moves(TODAY_1, 700);
     ASSERT_NE(scene, nullptr);
     Press_Continue(scene);
-    EXPECT_EQ(Logged("Popup_Shop_Gold::Set_Visible(1)"), 1);
+    EXPECT_TRUE(Peek(scene, Continue_Peek::Shop).Get_Visible());
     EXPECT_EQ(G.Info.Get_Jewel(), 700);
     EXPECT_TRUE(Host.cloudPairs().empty());
     EXPECT_EQ(Saved("CHK_Continue.txt"), TODAY_1);
@@ -390,24 +390,25 @@ TEST_F(Continue, TheBackKeyGoesToTheShopIsSwallowedAndPassesWhenHidden)
     Popup_Continue* p = Popup(scene);
     Popup_Shop_Gold* shop = &Peek(scene, Continue_Peek::Shop);
 
+    // the shop hidden leaves the key to the popup, which swallows it
     EXPECT_TRUE(p->CHK_Back_Key());
-    EXPECT_EQ(Logged("Popup_Shop_Gold::CHK_Back_Key"), 1);
-    g_Neighbours.State(shop).Back_Key = true;
+    EXPECT_TRUE(p->Get_Visible());
+    // the shop over it, once shown, takes the key and closes
+    shop->Set_Visible(true);
+    ASSERT_TRUE(shop->Get_Visible());
+    EXPECT_FALSE(Peek(scene, Continue_Peek::Panel)->isVisible());
+    Frames(12);
     EXPECT_TRUE(p->CHK_Back_Key());
-    EXPECT_EQ(Logged("Popup_Shop_Gold::CHK_Back_Key"), 2);
-    g_Neighbours.State(shop).Back_Key = false;
+    EXPECT_FALSE(shop->Get_Visible());
+    EXPECT_TRUE(Peek(scene, Continue_Peek::Panel)->isVisible());
 
     eng::Touch t;
     t.setTouchInfo(0, eng::Vec2(100.f, 200.f));
-    scene->onTouchBegan(&t, nullptr);
-    EXPECT_EQ(Logged("Popup_Shop_Gold::Touch_Down(100, 200)"), 1);
-
     Press_Continue(scene);
     ASSERT_FALSE(p->Get_Visible());
     EXPECT_FALSE(p->CHK_Back_Key());
-    g_Neighbours.Calls.clear();
     scene->onTouchBegan(&t, nullptr);
-    EXPECT_EQ(Logged("Popup_Shop_Gold::Touch_Down(100, 200)"), 0);
+    EXPECT_FALSE(shop->Get_Visible());
 }
 
 // The 20 %-off offer over a fixture stage played out of moves, drawn headless

@@ -40,8 +40,20 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
             quoted.push_back(true);
             continue;
         }
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            // key="a b": the quoted value may hold spaces
+            if (line[i] == '"' && !w.empty() && w.back() == '=') {
+                size_t close = line.find('"', i + 1);
+                if (close == std::string::npos) {
+                    error = "unclosed quote";
+                    return false;
+                }
+                w += line.substr(i + 1, close - i - 1);
+                i = close + 1;
+                continue;
+            }
             w += line[i++];
+        }
         words.push_back(w);
         quoted.push_back(false);
     }

@@ -18,3 +18,10 @@ void Scene_Dress_Room::Callback_Back(eng::Ref*)
 {
     Scene_Replace(New_Zeroed<Scene_Main>());
 }
+
+// Nothing of the room shows, so its shop has nothing to hide or refresh.
+void Scene_Dress_Room::Set_Hide(bool) {}
+
+void Scene_Dress_Room::Popup_Retrun(int32_t) {}
+
+void Scene_Dress_Room::Set_Gold(int32_t) {}

@@ -68,3 +68,13 @@ void Popup_Shop_Item::Callback_Buy(eng::Ref*)
 {
     g_Neighbours.Record(this, "Popup_Shop_Item::Callback_Buy");
 }
+
+void Popup_Shop_Item::Set_Hide(bool hide)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Shop_Item::Set_Hide", hide));
+}
+
+void Popup_Shop_Item::Set_Gold(int32_t gold)
+{
+    g_Neighbours.Record(this, Call_Number("Popup_Shop_Item::Set_Gold", gold));
+}

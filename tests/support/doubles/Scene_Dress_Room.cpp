@@ -15,6 +15,21 @@ void Scene_Dress_Room::Callback_Back(eng::Ref*)
     g_Neighbours.Record(this, "Scene_Dress_Room::Callback_Back");
 }
 
+void Scene_Dress_Room::Set_Hide(bool hide)
+{
+    g_Neighbours.Record(this, Call_Text("Scene_Dress_Room::Set_Hide", hide));
+}
+
+void Scene_Dress_Room::Popup_Retrun(int32_t type)
+{
+    g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Popup_Retrun", type));
+}
+
+void Scene_Dress_Room::Set_Gold(int32_t gold)
+{
+    g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Set_Gold", gold));
+}
+
 void Scene_Dress_Room::Tuto_Page(int32_t step)
 {
     g_Neighbours.Record(this, Call_Number("Scene_Dress_Room::Tuto_Page", step));

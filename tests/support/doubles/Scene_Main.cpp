@@ -61,3 +61,8 @@ void Scene_Main::Set_Gold(int32_t n)
 {
     g_Scene_Main_Calls.push_back("Set_Gold(" + std::to_string(n) + ")");
 }
+
+void Scene_Main::Popup_Retrun(int32_t kind)
+{
+    g_Scene_Main_Calls.push_back("Popup_Retrun(" + std::to_string(kind) + ")");
+}
