@@ -1,8 +1,9 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle,
-// a busy test scene of sprites that move every frame, and a stage of the
-// content pack played by the scripted player as kzq's autoplay step plays it
+// a busy test scene of sprites that move every frame, a fixture stage
+// (tests/fixtures/stages) waiting for a move, its hint playing, and the same
+// stage played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
 //     (the software rasteriser's too);
@@ -12,9 +13,10 @@
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
-//   bench_frame_cost [--seconds S] [--sprites N] [--stage N]
-//   (default 5 s a screen, 300 sprites, stage 19: long cascades, and 30 moves
-//   that last longer than the screen)
+//   bench_frame_cost [--seconds S] [--sprites N] [--stage N] [--full-redraw 1]
+//   (default 5 s a screen, 300 sprites, fixture stage 87: cascades, and 30
+//   moves that last longer than the screen; --full-redraw 1 draws every frame
+//   whole, as kzq --full-redraw does)
 #include "Bench_Clock.h"
 #include "app/StageAutoplay.h"
 #include "app/StageLaunch.h"
@@ -173,7 +175,8 @@ int main(int argc, char** argv)
 {
     double seconds = 5.0;
     int sprites = 300;
-    int stage = 19;
+    int stage = 87;
+    bool fullRedraw = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::max(0.5, std::atof(argv[i + 1]));
@@ -181,6 +184,8 @@ int main(int argc, char** argv)
             sprites = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--stage") == 0)
             stage = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--full-redraw") == 0)
+            fullRedraw = std::atoi(argv[i + 1]) != 0;
     }
     std::string fontError;
     if (!eng::FontSet::getInstance().check(fontError)) {
@@ -194,13 +199,15 @@ int main(int argc, char** argv)
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(KZQ_CONTENT_DIR);
+    files->setOverlayRoot(KZQ_FIXTURE_STAGES_DIR);
     files->setWritablePath(dir);
 
-    Screen screens[4];
+    Screen screens[5];
     screens[0].name = "boot";
     screens[1].name = "lobby";
     screens[2].name = "busy";
-    screens[3].name = "stage";
+    screens[3].name = "waiting";
+    screens[4].name = "stage";
     StageAutoplay player;
     bool playing = false;
     std::string stageError;
@@ -223,6 +230,7 @@ int main(int argc, char** argv)
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
     eng::installRenderer(false);
+    eng::Renderer::getInstance().setPartialRedraw(!fullRedraw);
     eng::DesktopHost::Options hostOptions;
     eng::DesktopHost host(hostOptions);
     host.start();
@@ -253,9 +261,22 @@ int main(int argc, char** argv)
         if (at == 1 && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
             return true;
         if (at == 3) {
-            // the stage loads and shows its banner; the player starts once its scene runs
-            if (!playing && StageAutoplay::runningStage() == nullptr && ++waited < 600)
+            // the stage loads and shows its banner, then waits for a move
+            if (StageAutoplay::runningStage() == nullptr && ++waited < 600)
                 return true;
+            if (!s.measuring) {
+                if (++settled == 150)
+                    s.start();
+                return true;
+            }
+            if (now() - s.wall0 < seconds)
+                return true;
+            s.stop();
+            at = 4;
+            return true;
+        }
+        if (at == 4) {
+            // the player starts on the waiting stage
             if (!playing && !player.begin(1000000, stageError))
                 return false;
             playing = true;
@@ -282,6 +303,7 @@ int main(int argc, char** argv)
             // as kzq --stage N --seed 1 starts it
             at = 3;
             waited = 0;
+            settled = 0;
             std::srand(1);
             eng::RandomEngine::instance().seed(1);
             StageLaunch::startStage(stage);
@@ -303,18 +325,18 @@ int main(int argc, char** argv)
     std::string rm = std::string("rm -rf ") + dir;
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "bench_frame_cost: cannot remove %s\n", dir);
-    if (rc != 0 || screens[3].frames == 0) {
+    if (rc != 0 || screens[4].frames == 0) {
         std::fprintf(stderr, "bench_frame_cost: the run failed%s%s\n", stageError.empty() ? "" : ": ",
                      stageError.c_str());
         return 1;
     }
-    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene, stage %d\n", drawW, drawH, sprites,
-                stage);
+    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene, stage %d, %s\n", drawW, drawH, sprites,
+                stage, fullRedraw ? "drawn whole" : "drawn in part");
     for (const Screen& s : screens)
         s.print();
     std::printf("lobby / busy cpu: %.3f\n",
                 (screens[1].cpu / screens[1].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
     std::printf("stage / busy cpu: %.3f\n",
-                (screens[3].cpu / screens[3].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
+                (screens[4].cpu / screens[4].seconds) / std::max(1e-9, screens[2].cpu / screens[2].seconds));
     return 0;
 }

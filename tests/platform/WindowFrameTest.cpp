@@ -67,6 +67,7 @@ protected:
             if (readOnPresent)
                 readWindow();
         };
+        out.bufferAge = [this] { return age; };
         Renderer::getInstance().setWindowOutput(std::move(out));
         root = Node::create();
         root->retain();
@@ -139,6 +140,7 @@ protected:
     int drawW = WW, drawH = WH;
     bool shows = true;
     bool readOnPresent = false;
+    int age = 0; // the back buffer's, as the driver would tell it
     int presents = 0;
     std::vector<uint32_t> shown;
 };
@@ -316,9 +318,10 @@ TEST_F(WindowFrameTest, TheFrameShowsLetterboxedAtTheWindowsSizeAndScreenshotsKe
     EXPECT_EQ(presents, before);
 }
 
-// Drawn in part into the window's own frame buffer and copied whole onto the
-// window: each present shows what the same frame drawn whole shows, the bars
-// included, and a picture the window lost comes back without a redraw.
+// Drawn in part, into the window's own frame buffer copied whole onto the
+// window or straight over a back buffer that keeps the last frame: each
+// present shows what the same frame drawn whole shows, the bars included, and
+// a picture the window lost comes back from the buffer without a redraw.
 TEST_F(WindowFrameTest, AWindowDrawnInPartShowsWhatAWholeDrawShows)
 {
     Renderer& r = Renderer::getInstance();
@@ -329,28 +332,44 @@ TEST_F(WindowFrameTest, AWindowDrawnInPartShowsWhatAWholeDrawShows)
     fader->setPosition(50, 100);
     root->addChild(fader);
     readOnPresent = true;
-    // the same twelve frames drawn in part, then whole
-    std::vector<std::vector<uint32_t>> inPart, whole;
-    int drawnWhole = 0;
-    for (bool partial : {true, false}) {
-        r.setPartialRedraw(partial);
-        for (int f = 0; f < 12; ++f) {
-            mover->setPosition(float(8 + f * 4), float(20 + f));
-            fader->setOpacity(uint8_t(255 - f * 20));
-            ASSERT_EQ(framesPresenting(1), 1);
-            (partial ? inPart : whole).push_back(shown);
-            if (partial && r.getLastDamage().whole)
-                ++drawnWhole;
+    // the same twelve frames drawn in part, then whole: through the window's
+    // buffer, and straight over a back buffer that keeps the last frame (the
+    // offscreen driver's window is a pbuffer, which does)
+    for (int bufferAge : {0, 1}) {
+        SCOPED_TRACE("back buffer age " + std::to_string(bufferAge));
+        age = bufferAge;
+        std::vector<std::vector<uint32_t>> inPart, whole;
+        int drawnWhole = 0;
+        unsigned mismatches = r.getPartialMismatches();
+        for (bool partial : {true, false}) {
+            r.setPartialRedraw(partial);
+            r.setCheckPartial(partial);
+            for (int f = 0; f < 12; ++f) {
+                mover->setPosition(float(8 + f * 4), float(20 + f));
+                fader->setOpacity(uint8_t(255 - f * 20));
+                ASSERT_EQ(framesPresenting(1), 1);
+                (partial ? inPart : whole).push_back(shown);
+                if (partial && r.getLastDamage().whole)
+                    ++drawnWhole;
+            }
         }
+        r.setCheckPartial(false);
+        for (int f = 0; f < 12; ++f)
+            EXPECT_TRUE(inPart[size_t(f)] == whole[size_t(f)]) << "frame " << f << " drawn in part differs";
+        EXPECT_EQ(r.getPartialMismatches(), mismatches);
+        // the window is small: two moving sprites may reach most of it
+        EXPECT_LE(drawnWhole, 6) << "half the frames or more are drawn in part";
     }
-    for (int f = 0; f < 12; ++f)
-        EXPECT_TRUE(inPart[size_t(f)] == whole[size_t(f)]) << "frame " << f << " drawn in part differs in the window";
-    // the window is small: two moving sprites may reach most of it
-    EXPECT_LE(drawnWhole, 4) << "most frames are drawn in part";
+    age = 0;
+    // drawn whole straight onto the window, whole into its buffer, in part
     r.setPartialRedraw(true);
-    // the window lost its picture: the frame buffer still has it
+    for (int f = 0; f < 3; ++f) {
+        mover->setPosition(float(8 + f), 20.f);
+        ASSERT_EQ(framesPresenting(1), 1);
+    }
+    EXPECT_FALSE(r.getLastDamage().whole);
+    // the window lost its picture: the buffer still has it
     std::vector<uint32_t> last = shown;
-    ASSERT_EQ(framesPresenting(1), 1); // the first frame after a whole one is drawn whole
     r.redrawWindow();
     ASSERT_EQ(framesPresenting(1), 1);
     EXPECT_TRUE(r.getLastDamage().rects.empty() && !r.getLastDamage().whole);

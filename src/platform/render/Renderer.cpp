@@ -66,9 +66,16 @@ GLuint compile(GLenum type, const char* body, const char* version, std::string& 
     return s;
 }
 
-} // namespace
-
-namespace {
+void dropTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& haveH)
+{
+    if (fbo) {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    fbo = color = depth = 0;
+    haveW = haveH = 0;
+}
 
 // A frame buffer of colour (a renderbuffer), depth 24 and stencil 8, made
 // or remade at w x h; false when the driver will not complete it.
@@ -78,13 +85,7 @@ bool makeTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& have
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         return true;
     }
-    if (fbo) {
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &color);
-        glDeleteRenderbuffers(1, &depth);
-        fbo = color = depth = 0;
-        haveW = haveH = 0;
-    }
+    dropTarget(fbo, color, depth, haveW, haveH);
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide)
@@ -101,26 +102,12 @@ bool makeTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& have
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &color);
-        glDeleteRenderbuffers(1, &depth);
-        fbo = color = depth = 0;
+        dropTarget(fbo, color, depth, haveW, haveH);
         return false;
     }
     haveW = w;
     haveH = h;
     return true;
-}
-
-void dropTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& haveH)
-{
-    if (fbo) {
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &color);
-        glDeleteRenderbuffers(1, &depth);
-    }
-    fbo = color = depth = 0;
-    haveW = haveH = 0;
 }
 
 // Hashing a piece: 32-bit words into 64 bits.
@@ -536,10 +523,29 @@ void Renderer::endWindowFrame(DrawList&& list)
         return; // nothing on screen moved
     letterbox_ = fitLetterbox(getFrameSize(), Size(float(w), float(h)), letterbox_);
     Viewport vp = windowViewport(kept_->list, h);
+    const DrawList& shownList = kept_->list;
+    std::vector<DamagePiece> pieces;
+    Damage d = damageOf(shownList, vp, w, h, kept_->clear, windowShown_, pieces);
+    if (partial_ && windowPartial_ && !windowStale_ && !d.whole && window_.bufferAge && window_.bufferAge() == 1) {
+        // the back buffer holds the frame presented last: drawn over in part, no copy
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        lastDamage_ = d;
+        drawDamage(shownList, vp, w, h, kept_->clear, pieces);
+        windowBufferCurrent_ = false;
+        remember(windowShown_, vp, w, h, kept_->clear, std::move(pieces));
+        presentWindow(w, h);
+        return;
+    }
+    // A frame drawn whole goes straight onto the window: through the buffer
+    // it would cost a copy more. The buffer is brought up to date (drawn
+    // whole) by the first frame after it that changes in part.
     bool copied = false;
-    if (partial_ && windowPartial_) {
+    if (partial_ && windowPartial_ && !d.whole && (windowBufferCurrent_ || !d.rects.empty())) {
         if (bindWindowTarget(w, h)) {
-            drawInto(kept_->list, vp, w, h, kept_->clear, windowShown_); // the bars are cleared with it
+            if (!windowBufferCurrent_)
+                d.whole = true;
+            lastDamage_ = d;
+            drawDamage(shownList, vp, w, h, kept_->clear, pieces); // the bars are cleared with it
             while (glGetError() != GL_NO_ERROR) {}
             glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->winFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -554,11 +560,19 @@ void Renderer::endWindowFrame(DrawList&& list)
     if (!copied) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         clearBound(kept_->clear, w, h); // the bars too
-        submit(kept_->list, vp);
+        submit(shownList, vp);
         lastDamage_ = Damage();
         lastDamage_.whole = true;
     }
+    windowBufferCurrent_ = copied;
+    if (partial_ && windowPartial_)
+        remember(windowShown_, vp, w, h, kept_->clear, std::move(pieces));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    presentWindow(w, h);
+}
+
+void Renderer::presentWindow(int w, int h)
+{
     window_.present();
     // a swap need not flush (an off-screen driver's surface is a pbuffer,
     // whose swap does nothing): the frame goes to the driver now, so its
@@ -573,8 +587,8 @@ void Renderer::endWindowFrame(DrawList&& list)
 
 bool Renderer::bindWindowTarget(int w, int h)
 {
-    if (gl_->winFbo && (gl_->winW != w || gl_->winH != h))
-        windowShown_ = Shown();
+    if (gl_->winW != w || gl_->winH != h)
+        windowBufferCurrent_ = false; // made new
     if (makeTarget(gl_->winFbo, gl_->winColor, gl_->winDepth, gl_->winW, gl_->winH, w, h))
         return true;
     windowShown_ = Shown();
@@ -585,6 +599,7 @@ void Renderer::dropWindowTarget()
 {
     dropTarget(gl_->winFbo, gl_->winColor, gl_->winDepth, gl_->winW, gl_->winH);
     windowShown_ = Shown();
+    windowBufferCurrent_ = false;
 }
 
 void Renderer::windowDrawsWhole(const char* why)
@@ -898,11 +913,11 @@ PixelRect pixelBounds(float x0, float y0, float x1, float y1, float projW, float
 
 } // namespace
 
-void Renderer::drawInto(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
-                        Shown& shown)
+Damage Renderer::damageOf(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                          const Shown& shown, std::vector<DamagePiece>& pieces) const
 {
     PixelRect vp{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
-    std::vector<DamagePiece> pieces(list.pieces.size());
+    pieces.resize(list.pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = list.pieces[i];
         pieces[i].key = p.key;
@@ -910,24 +925,47 @@ void Renderer::drawInto(const DrawList& list, const Viewport& viewport, int w, i
     }
     bool inPart = partial_ && shown.valid && !list.uneven && shown.clear == clear && shown.w == w && shown.h == h &&
                   shown.viewport == viewport;
+    Damage d;
     if (inPart)
-        lastDamage_ = findDamage(shown.pieces, pieces, vp);
-    if (!inPart || lastDamage_.whole) {
-        lastDamage_ = Damage();
-        lastDamage_.whole = true;
+        d = findDamage(shown.pieces, pieces, vp);
+    if (!inPart || d.whole) {
+        d = Damage();
+        d.whole = true;
+    }
+    return d;
+}
+
+void Renderer::drawDamage(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                          const std::vector<DamagePiece>& pieces)
+{
+    if (lastDamage_.whole) {
         clearBound(clear, w, h);
         submit(list, viewport);
-    } else {
-        drawRegions(list, viewport, pieces, lastDamage_, clear);
-        if (checkPartial_)
-            checkAgainstWhole(list, viewport, w, h, clear);
+        return;
     }
+    drawRegions(list, viewport, pieces, lastDamage_, clear);
+    if (checkPartial_)
+        checkAgainstWhole(list, viewport, w, h, clear);
+}
+
+void Renderer::remember(Shown& shown, const Viewport& viewport, int w, int h, const Color4B& clear,
+                        std::vector<DamagePiece>&& pieces)
+{
     shown.valid = true;
     shown.clear = clear;
     shown.w = w;
     shown.h = h;
     shown.viewport = viewport;
     shown.pieces = std::move(pieces);
+}
+
+void Renderer::drawInto(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                        Shown& shown)
+{
+    std::vector<DamagePiece> pieces;
+    lastDamage_ = damageOf(list, viewport, w, h, clear, shown, pieces);
+    drawDamage(list, viewport, w, h, clear, pieces);
+    remember(shown, viewport, w, h, clear, std::move(pieces));
 }
 
 void Renderer::drawRegions(const DrawList& list, const Viewport& viewport, const std::vector<DamagePiece>& pieces,

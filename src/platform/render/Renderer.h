@@ -92,6 +92,9 @@ public:
     {
         std::function<bool(int& width, int& height)> drawableSize;
         std::function<void()> present;
+        // How many presents ago the back buffer was drawn, where the driver
+        // says (1: it holds the frame presented last); 0 or empty: not known.
+        std::function<int()> bufferAge;
     };
     void setWindowOutput(WindowOutput output);
     bool hasWindowOutput() const { return bool(window_.present); }
@@ -109,11 +112,13 @@ public:
     // the two differ (findDamage: pieces gone, come, changed or reordered),
     // each region scissored and cleared first; a frame that differs over
     // most of the target is drawn whole. Headless that target is the frame
-    // target; in a window it is a frame buffer of the window's size, copied
-    // whole onto the window at each present, since what a window's back
-    // buffer holds after a swap is not known. Where the copy cannot be made
-    // the window is drawn whole every frame (one --verbose line says so).
-    // Off, every frame is drawn whole straight onto its target.
+    // target. In a window it is the back buffer where the driver says that
+    // holds the frame presented last (bufferAge 1), else a frame buffer of
+    // the window's size, copied whole onto the window at each present; a
+    // frame drawn whole goes straight onto the window. Where that buffer or
+    // its copy cannot be had the window is drawn whole every frame (one
+    // --verbose line says so). Off, every frame is drawn whole straight
+    // onto its target.
     void setPartialRedraw(bool on);
     bool partialRedraw() const { return partial_; }
     // What the last frame drawn into a target drew again, in that target's
@@ -250,6 +255,15 @@ private:
     // Draws the steps over the vertices and indices uploaded.
     void drawOps(const std::vector<Op>& ops);
     void uploadVertices(const DrawList& list, const Viewport& viewport);
+    // Where a frame differs from what a target of w x h shows (whole where
+    // it cannot tell), with the frame's pieces in the target's pixels.
+    Damage damageOf(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                    const Shown& shown, std::vector<DamagePiece>& pieces) const;
+    // Draws lastDamage_ of a frame into the bound target: whole, or its regions.
+    void drawDamage(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                    const std::vector<DamagePiece>& pieces);
+    static void remember(Shown& shown, const Viewport& viewport, int w, int h, const Color4B& clear,
+                         std::vector<DamagePiece>&& pieces);
     // Draws a frame into the bound target of w x h pixels, in part where
     // shown allows, and makes shown the frame.
     void drawInto(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear, Shown& shown);
@@ -270,6 +284,8 @@ private:
     void stencilEndLayer();
     // A window's frame: drawn and presented unless the window shows it already.
     void endWindowFrame(DrawList&& list);
+    // Presents what the window's back buffer holds, w x h.
+    void presentWindow(int w, int h);
     // Where a frame's viewport lands on a window's surface of height h.
     Viewport windowViewport(const DrawList& list, int h) const;
     // The kept frame, drawn now if it is still waiting; in a window, the
@@ -317,7 +333,8 @@ private:
     unsigned presents_ = 0;
     bool lastPresented_ = false;
     bool partial_ = true;
-    bool windowPartial_ = true; // false once the window's copy failed
+    bool windowPartial_ = true;        // false once the window's copy failed
+    bool windowBufferCurrent_ = false; // the window's buffer holds windowShown_
     bool checkPartial_ = false;
     unsigned mismatches_ = 0;
     Damage lastDamage_;
