@@ -4,9 +4,9 @@
 // character, its gold shop open over it (slid in, its highlights looping),
 // the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
-// every frame, the opening story fading in and typing its first line, and a
-// stage of the
-// content pack played by the scripted player as kzq's autoplay step plays it
+// every frame, the opening story fading in and typing its first line, a
+// fixture stage (tests/fixtures/stages) waiting for a move, its hint playing,
+// and the same stage played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
 //     (the software rasteriser's too);
@@ -17,9 +17,10 @@
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
-//   bench_frame_cost [--seconds S] [--sprites N] [--stage N]
-//   (default 5 s a screen, 300 sprites, stage 19: long cascades, and 30 moves
-//   that last longer than the screen)
+//   bench_frame_cost [--seconds S] [--sprites N] [--stage N] [--full-redraw 1]
+//   (default 5 s a screen, 300 sprites, fixture stage 87: cascades, and 30
+//   moves that last longer than the screen; --full-redraw 1 draws every frame
+//   whole, as kzq --full-redraw does)
 #include "Bench_Clock.h"
 #include "app/StageAutoplay.h"
 #include "app/StageLaunch.h"
@@ -233,7 +234,8 @@ int main(int argc, char** argv)
 {
     double seconds = 5.0;
     int sprites = 300;
-    int stage = 19;
+    int stage = 87;
+    bool fullRedraw = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::max(0.5, std::atof(argv[i + 1]));
@@ -241,6 +243,8 @@ int main(int argc, char** argv)
             sprites = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--stage") == 0)
             stage = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--full-redraw") == 0)
+            fullRedraw = std::atoi(argv[i + 1]) != 0;
     }
     std::string fontError;
     if (!eng::FontSet::getInstance().check(fontError)) {
@@ -254,9 +258,10 @@ int main(int argc, char** argv)
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setContentRoot(KZQ_CONTENT_DIR);
+    files->setOverlayRoot(KZQ_FIXTURE_STAGES_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, STORY, WAITING, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
@@ -264,6 +269,7 @@ int main(int argc, char** argv)
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[STORY].name = "story";
+    screens[WAITING].name = "waiting";
     screens[STAGE].name = "stage";
     double editorShow = 0.0;
     StageAutoplay player;
@@ -276,8 +282,9 @@ int main(int argc, char** argv)
     director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameCpu = threadCpu(); });
     director->addFrameHook(eng::FrameSlot::DRAW, [&](float) {
         drawCpu = threadCpu();
-        // the idle lobby and the idle editor are compared drawn in full, frame by frame
-        if (at == LOBBY || at == EDITOR)
+        // drawn whole, the idle lobby and the idle editor are compared frame by
+        // frame, every frame drawn even where nothing changed
+        if (fullRedraw && (at == LOBBY || at == EDITOR))
             eng::Renderer::getInstance().redrawWindow();
     });
     director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
@@ -293,6 +300,7 @@ int main(int argc, char** argv)
     eng::HostEntries::attachToDirector();
     eng::HttpClient::attachToDirector();
     eng::installRenderer(false);
+    eng::Renderer::getInstance().setPartialRedraw(!fullRedraw);
     eng::DesktopHost::Options hostOptions;
     eng::DesktopHost host(hostOptions);
     host.start();
@@ -326,10 +334,23 @@ int main(int argc, char** argv)
         // (a lobby that never gets there is measured after 10 s all the same)
         if (at == LOBBY && lobby && (lobby->Phase != 10 || !lobby->Back_Key_On) && ++waited < 600)
             return true;
-        if (at == STAGE) {
-            // the stage loads and shows its banner; the player starts once its scene runs
-            if (!playing && StageAutoplay::runningStage() == nullptr && ++waited < 600)
+        if (at == WAITING) {
+            // the stage loads and shows its banner, then waits for a move
+            if (StageAutoplay::runningStage() == nullptr && ++waited < 600)
                 return true;
+            if (!s.measuring) {
+                if (++settled == 150)
+                    s.start();
+                return true;
+            }
+            if (now() - s.wall0 < seconds)
+                return true;
+            s.stop();
+            at = STAGE;
+            return true;
+        }
+        if (at == STAGE) {
+            // the player starts on the waiting stage
             if (!playing && !player.begin(1000000, stageError))
                 return false;
             playing = true;
@@ -362,8 +383,9 @@ int main(int argc, char** argv)
         }
         if (at == STORY) {
             // as kzq --stage N --seed 1 starts it
-            at = STAGE;
+            at = WAITING;
             waited = 0;
+            settled = 0;
             std::srand(1);
             eng::RandomEngine::instance().seed(1);
             StageLaunch::startStage(stage);
@@ -402,8 +424,8 @@ int main(int argc, char** argv)
                      stageError.c_str());
         return 1;
     }
-    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene, stage %d\n", drawW, drawH, sprites,
-                stage);
+    std::printf("window %d x %d, frame 720 x 1280, %d sprites in the busy scene, stage %d, %s\n", drawW, drawH, sprites,
+                stage, fullRedraw ? "drawn whole" : "drawn in part");
     for (const Screen& s : screens)
         s.print();
     auto perSecond = [&](int i) { return screens[i].cpu / std::max(1e-9, screens[i].seconds); };
@@ -412,8 +434,10 @@ int main(int argc, char** argv)
     };
     std::printf("lobby / busy cpu: %.3f\n", perSecond(LOBBY) / std::max(1e-9, perSecond(BUSY)));
     std::printf("stage / busy cpu: %.3f\n", perSecond(STAGE) / std::max(1e-9, perSecond(BUSY)));
-    std::printf("editor / lobby main thread a frame: %.3f\n",
-                mainPerFrame(EDITOR) / std::max(1e-9, mainPerFrame(LOBBY)));
+    if (fullRedraw) {
+        std::printf("editor / lobby main thread a frame: %.3f\n",
+                    mainPerFrame(EDITOR) / std::max(1e-9, mainPerFrame(LOBBY)));
+    }
     std::printf("editor: the slowest of six areas shown in %.3f ms\n", editorShow * 1000.0);
     return 0;
 }

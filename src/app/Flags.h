@@ -13,6 +13,9 @@ struct Flags
     bool headless = false;
     bool verbose = false;
     bool showMissing = false;
+    // every frame drawn whole; every frame drawn in part checked against it drawn whole
+    bool fullRedraw = false;
+    bool checkRedraw = false;
     bool eea = false;       // desktop host: the player is in the EEA
     bool consented = false; // desktop host: consent already recorded
     bool cancelAds = false; // desktop host: rewarded ads end cancelled

@@ -19,6 +19,7 @@
 #include "platform/media/MixerAudioDevice.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderSetup.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/FontSet.h"
 
 #include <csignal>
@@ -148,6 +149,8 @@ int main(int argc, char** argv)
     eng::HttpClient::attachToDirector();
     // The GL surface (window or headless), the scene's drawing and screenshots.
     eng::installRenderer(flags.showMissing);
+    eng::Renderer::getInstance().setPartialRedraw(!flags.fullRedraw);
+    eng::Renderer::getInstance().setCheckPartial(flags.checkRedraw);
 
     // In a window: real dialogs and the sound card; headless both are recorded.
     eng::setMessageBoxWindowed(!flags.headless);
@@ -189,6 +192,8 @@ int main(int argc, char** argv)
         int rc = launch.exitCode();
         if (script && script->finish() != 0)
             rc = 1;
+        if (eng::Renderer::getInstance().getPartialMismatches() > 0)
+            rc = 1; // said as each one was found
         if (!flags.screenshot.empty()) {
             std::string error;
             if (eng::Screenshot::write(flags.screenshot, error)) {

@@ -28,11 +28,13 @@ const Flags_Case kCases[] = {
      "",
      [](const Flags& f) {
          EXPECT_FALSE(f.headless || f.verbose || f.showMissing || f.eea || f.consented || f.cancelAds);
+         EXPECT_FALSE(f.fullRedraw || f.checkRedraw);
          EXPECT_EQ(f.frames, -1);
          EXPECT_EQ(f.stage, 0);
          EXPECT_EQ(f.seed, -1);
          EXPECT_EQ(f.dataDir + f.contentDir + f.overlayDir + f.script + f.screenshot, "");
      }},
+    {{"--full-redraw", "--check-redraw"}, -1, "", [](const Flags& f) { EXPECT_TRUE(f.fullRedraw && f.checkRedraw); }},
     // every row of the table reaches its member
     {{"--headless", "--frames",     "600",         "--data",
       "/tmp/d",     "--content",    "c",           "--script",

@@ -3,6 +3,7 @@
 #include "platform/action/ActionInterval.h"
 #include "platform/action/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/GLView.h"
@@ -66,6 +67,7 @@ protected:
             if (readOnPresent)
                 readWindow();
         };
+        out.bufferAge = [this] { return age; };
         Renderer::getInstance().setWindowOutput(std::move(out));
         root = Node::create();
         root->retain();
@@ -138,6 +140,7 @@ protected:
     int drawW = WW, drawH = WH;
     bool shows = true;
     bool readOnPresent = false;
+    int age = 0; // the back buffer's, as the driver would tell it
     int presents = 0;
     std::vector<uint32_t> shown;
 };
@@ -313,6 +316,89 @@ TEST_F(WindowFrameTest, TheFrameShowsLetterboxedAtTheWindowsSizeAndScreenshotsKe
     int before = presents;
     frame(); // reading the frame is no change to the window
     EXPECT_EQ(presents, before);
+}
+
+// Drawn in part, into the window's own frame buffer copied whole onto the
+// window or straight over a back buffer that keeps the last frame: each
+// present shows what the same frame drawn whole shows, the bars included, and
+// a picture the window lost comes back from the buffer without a redraw.
+TEST_F(WindowFrameTest, AWindowDrawnInPartShowsWhatAWholeDrawShows)
+{
+    Renderer& r = Renderer::getInstance();
+    root->addChild(LayerColor::create(Color4B(30, 60, 90, 255), float(FW), float(FH)));
+    Sprite* mover = Sprite::createWithTexture(solidTexture("mover", rgba(250, 200, 0)));
+    root->addChild(mover);
+    Sprite* fader = Sprite::createWithTexture(solidTexture("fader", rgba(0, 200, 250), 16, 16));
+    fader->setPosition(50, 100);
+    root->addChild(fader);
+    readOnPresent = true;
+    // the same twelve frames drawn in part, then whole: through the window's
+    // buffer, and straight over a back buffer that keeps the last frame (the
+    // offscreen driver's window is a pbuffer, which does)
+    for (int bufferAge : {0, 1}) {
+        SCOPED_TRACE("back buffer age " + std::to_string(bufferAge));
+        age = bufferAge;
+        std::vector<std::vector<uint32_t>> inPart, whole;
+        int drawnWhole = 0;
+        unsigned mismatches = r.getPartialMismatches();
+        for (bool partial : {true, false}) {
+            r.setPartialRedraw(partial);
+            r.setCheckPartial(partial);
+            for (int f = 0; f < 12; ++f) {
+                mover->setPosition(float(8 + f * 4), float(20 + f));
+                fader->setOpacity(uint8_t(255 - f * 20));
+                ASSERT_EQ(framesPresenting(1), 1);
+                (partial ? inPart : whole).push_back(shown);
+                if (partial && r.getLastDamage().whole)
+                    ++drawnWhole;
+            }
+        }
+        r.setCheckPartial(false);
+        for (int f = 0; f < 12; ++f)
+            EXPECT_TRUE(inPart[size_t(f)] == whole[size_t(f)]) << "frame " << f << " drawn in part differs";
+        EXPECT_EQ(r.getPartialMismatches(), mismatches);
+        // the window is small: two moving sprites may reach most of it
+        EXPECT_LE(drawnWhole, 6) << "half the frames or more are drawn in part";
+    }
+    age = 0;
+    // drawn whole straight onto the window, whole into its buffer, in part
+    r.setPartialRedraw(true);
+    for (int f = 0; f < 3; ++f) {
+        mover->setPosition(float(8 + f), 20.f);
+        ASSERT_EQ(framesPresenting(1), 1);
+    }
+    EXPECT_FALSE(r.getLastDamage().whole);
+    // the window lost its picture: the buffer still has it
+    std::vector<uint32_t> last = shown;
+    r.redrawWindow();
+    ASSERT_EQ(framesPresenting(1), 1);
+    EXPECT_TRUE(r.getLastDamage().rects.empty() && !r.getLastDamage().whole);
+    EXPECT_TRUE(last == shown);
+}
+
+// A window whose frame buffer cannot be had (larger than the driver makes
+// them) is drawn whole, straight onto it, and one --verbose line says so.
+TEST_F(WindowFrameTest, AWindowWithoutItsFrameBufferIsDrawnWholeAndSaysSoOnce)
+{
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
+    drawW = maxSide + 1;
+    Sprite* mover = Sprite::createWithTexture(solidTexture("big", rgba(250, 200, 0)));
+    root->addChild(mover);
+    bool verbose = isLogVerbose();
+    setLogVerbose(true);
+    testing::internal::CaptureStderr();
+    for (int f = 0; f < 3; ++f) {
+        mover->setPosition(float(10 + f), 10.f);
+        EXPECT_EQ(framesPresenting(1), 1);
+        EXPECT_TRUE(Renderer::getInstance().getLastDamage().whole);
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    setLogVerbose(verbose);
+    const std::string line = "the window is drawn whole every frame";
+    size_t at = said.find(line);
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said more than once: " << said;
 }
 
 TEST(LetterboxTest, TheFrameFitsWholeAndCentredAndASizeOfNothingKeepsTheLastFit)

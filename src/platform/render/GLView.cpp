@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -24,6 +25,40 @@ extern "C" const char* __lsan_default_options()
 }
 
 namespace eng {
+
+namespace {
+
+// How many presents ago the current surface's back buffer was drawn, as an
+// EGL driver tells it: its buffer age, or 1 for a surface whose swap keeps
+// the buffer (preserved, or a pbuffer, whose swap does nothing); 0 when the
+// driver does not say (GLX windows among them).
+int eglBackBufferAge()
+{
+    if (!epoxy_has_egl())
+        return 0;
+    EGLDisplay dpy = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (dpy == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return 0;
+    EGLint value = 0;
+    if (epoxy_has_egl_extension(dpy, "EGL_EXT_buffer_age") &&
+        eglQuerySurface(dpy, surface, EGL_BUFFER_AGE_EXT, &value) == EGL_TRUE && value > 0)
+        return value;
+    if (eglQuerySurface(dpy, surface, EGL_SWAP_BEHAVIOR, &value) == EGL_TRUE && value == EGL_BUFFER_PRESERVED)
+        return 1;
+    // a surface whose config makes only pbuffers is one
+    EGLint config = 0, type = 0, count = 0;
+    EGLConfig found;
+    if (eglQuerySurface(dpy, surface, EGL_CONFIG_ID, &config) != EGL_TRUE)
+        return 0;
+    const EGLint want[] = {EGL_CONFIG_ID, config, EGL_NONE};
+    if (eglChooseConfig(dpy, want, &found, 1, &count) != EGL_TRUE || count != 1 ||
+        eglGetConfigAttrib(dpy, found, EGL_SURFACE_TYPE, &type) != EGL_TRUE)
+        return 0;
+    return (type & EGL_PBUFFER_BIT) && !(type & (EGL_WINDOW_BIT | EGL_PIXMAP_BIT)) ? 1 : 0;
+}
+
+} // namespace
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -95,6 +130,7 @@ std::unique_ptr<GLView> GLView::create(const Options& options, std::string& erro
         Renderer::WindowOutput out;
         out.drawableSize = [w](int& width, int& height) { return drawableSize(w, width, height); };
         out.present = [w] { SDL_GL_SwapWindow(w); };
+        out.bufferAge = eglBackBufferAge;
         r.setWindowOutput(std::move(out));
         // one black frame now: the driver readies the window's surface with
         // the window (a software rasteriser compiles its paths there), not in

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -65,15 +66,101 @@ GLuint compile(GLenum type, const char* body, const char* version, std::string& 
     return s;
 }
 
+void dropTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& haveH)
+{
+    if (fbo) {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    fbo = color = depth = 0;
+    haveW = haveH = 0;
+}
+
+// A frame buffer of colour (a renderbuffer), depth 24 and stencil 8, made
+// or remade at w x h; false when the driver will not complete it.
+bool makeTarget(GLuint& fbo, GLuint& color, GLuint& depth, int& haveW, int& haveH, int w, int h)
+{
+    if (fbo && haveW == w && haveH == h) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        return true;
+    }
+    dropTarget(fbo, color, depth, haveW, haveH);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide)
+        return false;
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        dropTarget(fbo, color, depth, haveW, haveH);
+        return false;
+    }
+    haveW = w;
+    haveH = h;
+    return true;
+}
+
+// Hashing a piece: 32-bit words into 64 bits.
+struct Hash
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    void add(uint64_t w)
+    {
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    void addBytes(const void* p, size_t n)
+    {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            uint32_t w;
+            std::memcpy(&w, b + i, 4);
+            add(w);
+        }
+        for (; i < n; ++i)
+            add(b[i]);
+    }
+    uint64_t done() const
+    {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+};
+
+uint32_t floatBits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
 } // namespace
 
-struct Renderer::GL
+// The clips open while a draw list is flattened: a piece's key holds them.
+struct Renderer::Flatten
 {
-    GLuint program = 0;
-    GLint uProj = -1, uTexture = -1, uAlphaTest = -1;
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
-    int fboW = 0, fboH = 0;
+    struct Scope
+    {
+        uint64_t outer; // the clips around this one
+        Hash shape;     // this one: its kind and the pieces of its stencil
+    };
+    std::vector<Scope> scopes;
+    uint64_t clips = 0;
+    bool inStencil = false;
 };
 
 // One draw call, or one stencil step between them.
@@ -96,6 +183,22 @@ struct Renderer::Op
         return texture == o.texture && revision == o.revision && blend == o.blend && alpha == o.alpha &&
                iStart == o.iStart && iCount == o.iCount;
     }
+};
+
+struct Renderer::GL
+{
+    GLuint program = 0;
+    GLint uProj = -1, uTexture = -1, uAlphaTest = -1;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+    int fboW = 0, fboH = 0;
+    // the window's frame buffer, and the one a check draws whole into
+    GLuint winFbo = 0, winColor = 0, winDepth = 0;
+    int winW = 0, winH = 0;
+    GLuint checkFbo = 0, checkColor = 0, checkDepth = 0;
+    int checkW = 0, checkH = 0;
+    std::vector<Op> partOps; // a region's steps and indices
+    std::vector<uint32_t> partIndices;
 };
 
 Renderer::DrawList::DrawList() = default;
@@ -222,7 +325,10 @@ void Renderer::shutdownGL()
         glDeleteTextures(1, &gl_->frameColor);
         glDeleteRenderbuffers(1, &gl_->frameDepth);
     }
+    dropWindowTarget();
+    dropTarget(gl_->checkFbo, gl_->checkColor, gl_->checkDepth, gl_->checkW, gl_->checkH);
     gl_.reset();
+    frameShown_ = Shown();
 }
 
 void Renderer::setFrameSize(int width, int height)
@@ -278,6 +384,7 @@ void Renderer::bindFrameTarget()
         glDeleteTextures(1, &gl_->frameColor);
         glDeleteRenderbuffers(1, &gl_->frameDepth);
     }
+    frameShown_ = Shown(); // a new target shows nothing yet
     glGenTextures(1, &gl_->frameColor);
     glBindTexture(GL_TEXTURE_2D, gl_->frameColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameW_, frameH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -329,12 +436,26 @@ void Renderer::clearFrameTarget(const Color4B& clear)
 {
     bindFrameTarget();
     clearBound(clear, frameW_, frameH_);
+    frameShown_ = Shown();
+}
+
+void Renderer::setPartialRedraw(bool on)
+{
+    partial_ = on;
+    frameShown_ = Shown();
+    windowShown_ = Shown();
+    windowStale_ = true;
+    if (gl_ && !on)
+        dropWindowTarget();
 }
 
 void Renderer::setWindowOutput(WindowOutput output)
 {
     window_ = std::move(output);
     windowStale_ = true;
+    windowPartial_ = true;
+    if (gl_)
+        dropWindowTarget();
     lastPresented_ = false;
     // a kept frame of another mode means nothing here
     dropKeptFrame();
@@ -352,9 +473,6 @@ void Renderer::beginFrame(const Color4B& clear)
         return; // the frame before stays kept: this one is compared with it
     // the frame before was not read, and now never will be
     dropKeptFrame();
-    if (!gl_ || deferFrames_)
-        return;
-    clearFrameTarget(clear);
 }
 
 void Renderer::endFrame()
@@ -379,7 +497,7 @@ void Renderer::endFrame()
         endWindowFrame(std::move(list));
         return;
     }
-    if (deferFrames_) {
+    if (deferFrames_ && !checkPartial_) {
         keepFrame(std::move(list));
         // the render-texture draws and uploads of this frame go to the driver
         // now, so its queue never grows from frame to frame
@@ -387,7 +505,7 @@ void Renderer::endFrame()
         return;
     }
     bindFrameTarget();
-    submit(list, Viewport{list.vx, list.vy, list.vw, list.vh});
+    drawInto(list, Viewport{list.vx, list.vy, list.vw, list.vh}, frameW_, frameH_, frameClear_, frameShown_);
 }
 
 void Renderer::endWindowFrame(DrawList&& list)
@@ -404,9 +522,57 @@ void Renderer::endWindowFrame(DrawList&& list)
     if (same && !windowStale_ && w == shownW_ && h == shownH_)
         return; // nothing on screen moved
     letterbox_ = fitLetterbox(getFrameSize(), Size(float(w), float(h)), letterbox_);
+    Viewport vp = windowViewport(kept_->list, h);
+    const DrawList& shownList = kept_->list;
+    std::vector<DamagePiece> pieces;
+    Damage d = damageOf(shownList, vp, w, h, kept_->clear, windowShown_, pieces);
+    if (partial_ && windowPartial_ && !windowStale_ && !d.whole && window_.bufferAge && window_.bufferAge() == 1) {
+        // the back buffer holds the frame presented last: drawn over in part, no copy
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        lastDamage_ = d;
+        drawDamage(shownList, vp, w, h, kept_->clear, pieces);
+        windowBufferCurrent_ = false;
+        remember(windowShown_, vp, w, h, kept_->clear, std::move(pieces));
+        presentWindow(w, h);
+        return;
+    }
+    // A frame drawn whole goes straight onto the window: through the buffer
+    // it would cost a copy more. The buffer is brought up to date (drawn
+    // whole) by the first frame after it that changes in part.
+    bool copied = false;
+    if (partial_ && windowPartial_ && !d.whole && (windowBufferCurrent_ || !d.rects.empty())) {
+        if (bindWindowTarget(w, h)) {
+            if (!windowBufferCurrent_)
+                d.whole = true;
+            lastDamage_ = d;
+            drawDamage(shownList, vp, w, h, kept_->clear, pieces); // the bars are cleared with it
+            while (glGetError() != GL_NO_ERROR) {}
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->winFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            copied = glGetError() == GL_NO_ERROR;
+            if (!copied)
+                windowDrawsWhole("the window will not take a copy of its frame buffer");
+        } else {
+            windowDrawsWhole("no frame buffer of the window's size");
+        }
+    }
+    if (!copied) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        clearBound(kept_->clear, w, h); // the bars too
+        submit(shownList, vp);
+        lastDamage_ = Damage();
+        lastDamage_.whole = true;
+    }
+    windowBufferCurrent_ = copied;
+    if (partial_ && windowPartial_)
+        remember(windowShown_, vp, w, h, kept_->clear, std::move(pieces));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    clearBound(kept_->clear, w, h); // the bars too
-    submit(kept_->list, windowViewport(kept_->list, h));
+    presentWindow(w, h);
+}
+
+void Renderer::presentWindow(int w, int h)
+{
     window_.present();
     // a swap need not flush (an off-screen driver's surface is a pbuffer,
     // whose swap does nothing): the frame goes to the driver now, so its
@@ -417,6 +583,30 @@ void Renderer::endWindowFrame(DrawList&& list)
     windowStale_ = false;
     shownW_ = w;
     shownH_ = h;
+}
+
+bool Renderer::bindWindowTarget(int w, int h)
+{
+    if (gl_->winW != w || gl_->winH != h)
+        windowBufferCurrent_ = false; // made new
+    if (makeTarget(gl_->winFbo, gl_->winColor, gl_->winDepth, gl_->winW, gl_->winH, w, h))
+        return true;
+    windowShown_ = Shown();
+    return false;
+}
+
+void Renderer::dropWindowTarget()
+{
+    dropTarget(gl_->winFbo, gl_->winColor, gl_->winDepth, gl_->winW, gl_->winH);
+    windowShown_ = Shown();
+    windowBufferCurrent_ = false;
+}
+
+void Renderer::windowDrawsWhole(const char* why)
+{
+    log(LogLevel::Info, "render: %s; the window is drawn whole every frame", why);
+    windowPartial_ = false;
+    dropWindowTarget();
 }
 
 Renderer::Viewport Renderer::windowViewport(const DrawList& list, int h) const
@@ -456,9 +646,13 @@ void Renderer::drawKeptFrame()
     GLint prev = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
     bool any = kept_ && kept_->waiting;
-    clearFrameTarget(any ? kept_->clear : Color4B(0, 0, 0, 255));
-    if (any)
-        submit(kept_->list, Viewport{kept_->list.vx, kept_->list.vy, kept_->list.vw, kept_->list.vh});
+    if (any) {
+        bindFrameTarget();
+        const DrawList& l = kept_->list;
+        drawInto(l, Viewport{l.vx, l.vy, l.vw, l.vh}, frameW_, frameH_, kept_->clear, frameShown_);
+    } else {
+        clearFrameTarget(Color4B(0, 0, 0, 255));
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
     // GL holds on to what it still draws from; the frame target has the
     // pixels now. A window keeps its frame: the next one is compared with it.
@@ -548,14 +742,14 @@ void Renderer::popGroup()
         q.open.pop_back();
 }
 
-void Renderer::appendGroup(Queue& q, int group, DrawList& out)
+void Renderer::appendGroup(Queue& q, int group, DrawList& out, Flatten& f)
 {
     std::vector<Command>& cmds = q.groups[group];
     if (q.sorted[group])
         std::stable_sort(cmds.begin(), cmds.end(), [](const Command& a, const Command& b) { return a.z < b.z; });
     for (const Command& c : cmds) {
         if (c.kind == Command::GROUP) {
-            appendGroup(q, c.index, out);
+            appendGroup(q, c.index, out, f);
             continue;
         }
         if (c.kind == Command::STENCIL) {
@@ -563,6 +757,32 @@ void Renderer::appendGroup(Queue& q, int group, DrawList& out)
             op.draw = false;
             op.step = StencilStep(c.index);
             out.ops.push_back(op);
+            // what a piece shows depends on the clips around it: their kinds,
+            // depth and stencil pieces go into its key
+            if (op.step == StencilStep::BEGIN || op.step == StencilStep::BEGIN_INVERTED) {
+                if (f.inStencil)
+                    out.uneven = true;
+                Flatten::Scope scope{f.clips, Hash()};
+                scope.shape.add(f.clips);
+                scope.shape.add(uint64_t(c.index) + 1);
+                scope.shape.add(f.scopes.size());
+                f.scopes.push_back(scope);
+                f.inStencil = true;
+            } else if (op.step == StencilStep::AFTER_STENCIL) {
+                if (f.scopes.empty() || !f.inStencil)
+                    out.uneven = true;
+                else
+                    f.clips = f.scopes.back().shape.done();
+                f.inStencil = false;
+            } else {
+                if (f.scopes.empty() || f.inStencil) {
+                    out.uneven = true;
+                } else {
+                    f.clips = f.scopes.back().outer;
+                    f.scopes.pop_back();
+                }
+                f.inStencil = false;
+            }
             continue;
         }
         const Texture2D* tex = c.texture ? c.texture : white_;
@@ -579,9 +799,35 @@ void Renderer::appendGroup(Queue& q, int group, DrawList& out)
             out.ops.push_back(op);
             last = &out.ops.back();
         }
+        Piece piece;
+        piece.op = uint32_t(out.ops.size() - 1);
+        piece.iStart = uint32_t(out.indices.size());
+        piece.iCount = c.iCount;
         for (uint32_t i = 0; i < c.iCount; ++i)
             out.indices.push_back(base + q.indices[c.iStart + i]);
         last->iCount += c.iCount;
+
+        Hash h;
+        h.add(f.inStencil ? ~f.clips : f.clips);
+        h.add(last->revision);
+        h.add(uint64_t(c.blend.src) << 32 | c.blend.dst);
+        h.add(floatBits(c.alpha));
+        h.add(c.vCount);
+        const V2F_C4B_T2F* v = q.verts.data() + c.vStart;
+        h.addBytes(v, c.vCount * sizeof(V2F_C4B_T2F));
+        h.addBytes(q.indices.data() + c.iStart, c.iCount * sizeof(uint16_t));
+        piece.key = h.done();
+        piece.x0 = piece.x1 = v[0].x;
+        piece.y0 = piece.y1 = v[0].y;
+        for (uint32_t i = 1; i < c.vCount; ++i) {
+            piece.x0 = std::min(piece.x0, v[i].x);
+            piece.x1 = std::max(piece.x1, v[i].x);
+            piece.y0 = std::min(piece.y0, v[i].y);
+            piece.y1 = std::max(piece.y1, v[i].y);
+        }
+        if (f.inStencil && !f.scopes.empty())
+            f.scopes.back().shape.add(piece.key);
+        out.pieces.push_back(piece);
     }
 }
 
@@ -589,7 +835,10 @@ void Renderer::buildDrawList(Queue& q, DrawList& out)
 {
     out.verts.reserve(q.verts.size());
     out.indices.reserve(q.indices.size());
-    appendGroup(q, 0, out);
+    Flatten f;
+    appendGroup(q, 0, out, f);
+    if (!f.scopes.empty())
+        out.uneven = true;
     int calls = 0;
     for (const Op& op : out.ops)
         if (op.draw)
@@ -602,6 +851,15 @@ void Renderer::buildDrawList(Queue& q, DrawList& out)
 
 void Renderer::submit(const DrawList& list, const Viewport& viewport)
 {
+    uploadVertices(list, viewport);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+                 GL_STREAM_DRAW);
+    drawOps(list.ops);
+}
+
+void Renderer::uploadVertices(const DrawList& list, const Viewport& viewport)
+{
     glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
     glUseProgram(gl_->program);
     glUniform4f(gl_->uProj, 2.f / list.projW, 2.f / list.projH, -1.f, -1.f);
@@ -611,13 +869,14 @@ void Renderer::submit(const DrawList& list, const Viewport& viewport)
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.verts.size() * sizeof(V2F_C4B_T2F)), list.verts.data(),
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
-                 GL_STREAM_DRAW);
+}
+
+void Renderer::drawOps(const std::vector<Op>& ops)
+{
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (const Op& op : list.ops) {
+    for (const Op& op : ops) {
         if (!op.draw) {
             switch (op.step) {
             case StencilStep::BEGIN: stencilBeginLayer(false); break;
@@ -635,6 +894,150 @@ void Renderer::submit(const DrawList& list, const Viewport& viewport)
     }
     if (stencilDepth_ == 0)
         glDisable(GL_STENCIL_TEST);
+}
+
+namespace {
+
+// A piece's box in the pixels of a target the viewport maps design units
+// onto, a pixel wider all round; the whole viewport when it is not a number.
+PixelRect pixelBounds(float x0, float y0, float x1, float y1, float projW, float projH, const PixelRect& vp)
+{
+    double sx = double(vp.x1 - vp.x0) / projW, sy = double(vp.y1 - vp.y0) / projH;
+    double a = vp.x0 + x0 * sx, b = vp.x0 + x1 * sx, c = vp.y0 + y0 * sy, d = vp.y0 + y1 * sy;
+    if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d)))
+        return vp;
+    auto lo = [](double v) { return int(std::floor(std::max(-1e7, std::min(1e7, v)))) - 1; };
+    auto hi = [](double v) { return int(std::ceil(std::max(-1e7, std::min(1e7, v)))) + 1; };
+    return PixelRect{lo(a), lo(c), hi(b), hi(d)}.clippedTo(vp);
+}
+
+} // namespace
+
+Damage Renderer::damageOf(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                          const Shown& shown, std::vector<DamagePiece>& pieces) const
+{
+    PixelRect vp{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
+    pieces.resize(list.pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = list.pieces[i];
+        pieces[i].key = p.key;
+        pieces[i].bounds = pixelBounds(p.x0, p.y0, p.x1, p.y1, list.projW, list.projH, vp);
+    }
+    bool inPart = partial_ && shown.valid && !list.uneven && shown.clear == clear && shown.w == w && shown.h == h &&
+                  shown.viewport == viewport;
+    Damage d;
+    if (inPart)
+        d = findDamage(shown.pieces, pieces, vp);
+    if (!inPart || d.whole) {
+        d = Damage();
+        d.whole = true;
+    }
+    return d;
+}
+
+void Renderer::drawDamage(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                          const std::vector<DamagePiece>& pieces)
+{
+    if (lastDamage_.whole) {
+        clearBound(clear, w, h);
+        submit(list, viewport);
+        return;
+    }
+    drawRegions(list, viewport, pieces, lastDamage_, clear);
+    if (checkPartial_)
+        checkAgainstWhole(list, viewport, w, h, clear);
+}
+
+void Renderer::remember(Shown& shown, const Viewport& viewport, int w, int h, const Color4B& clear,
+                        std::vector<DamagePiece>&& pieces)
+{
+    shown.valid = true;
+    shown.clear = clear;
+    shown.w = w;
+    shown.h = h;
+    shown.viewport = viewport;
+    shown.pieces = std::move(pieces);
+}
+
+void Renderer::drawInto(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                        Shown& shown)
+{
+    std::vector<DamagePiece> pieces;
+    lastDamage_ = damageOf(list, viewport, w, h, clear, shown, pieces);
+    drawDamage(list, viewport, w, h, clear, pieces);
+    remember(shown, viewport, w, h, clear, std::move(pieces));
+}
+
+void Renderer::drawRegions(const DrawList& list, const Viewport& viewport, const std::vector<DamagePiece>& pieces,
+                           const Damage& damage, const Color4B& clear)
+{
+    if (damage.rects.empty())
+        return;
+    uploadVertices(list, viewport);
+    std::vector<Op>& ops = gl_->partOps;
+    std::vector<uint32_t>& idx = gl_->partIndices;
+    for (const PixelRect& r : damage.rects) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xff);
+        glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // only the pieces that reach the region, in their order
+        ops.clear();
+        idx.clear();
+        size_t p = 0;
+        for (size_t i = 0; i < list.ops.size(); ++i) {
+            const Op& op = list.ops[i];
+            if (!op.draw) {
+                ops.push_back(op);
+                continue;
+            }
+            Op part = op;
+            part.iStart = uint32_t(idx.size());
+            part.iCount = 0;
+            for (; p < list.pieces.size() && list.pieces[p].op == i; ++p) {
+                if (!pieces[p].bounds.intersects(r))
+                    continue;
+                const Piece& piece = list.pieces[p];
+                idx.insert(idx.end(), list.indices.begin() + piece.iStart,
+                           list.indices.begin() + piece.iStart + piece.iCount);
+                part.iCount += piece.iCount;
+            }
+            if (part.iCount > 0)
+                ops.push_back(part);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STREAM_DRAW);
+        drawOps(ops);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::checkAgainstWhole(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear)
+{
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!makeTarget(gl_->checkFbo, gl_->checkColor, gl_->checkDepth, gl_->checkW, gl_->checkH, w, h)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        return;
+    }
+    clearBound(clear, w, h);
+    submit(list, viewport);
+    std::vector<uint8_t> whole(size_t(w) * h * 4), part(whole.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+    for (size_t i = 0; i < whole.size(); i += 4)
+        if (std::memcmp(&whole[i], &part[i], 4) != 0) {
+            ++mismatches_;
+            int px = int(i / 4 % size_t(w)), py = int(i / 4 / size_t(w));
+            log(LogLevel::Error, "render: a frame drawn in part differs from it drawn whole at pixel (%d, %d)", px,
+                h - 1 - py);
+            return;
+        }
 }
 
 void Renderer::flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh)

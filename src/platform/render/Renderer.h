@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/render/Damage.h"
 #include "platform/scene/Letterbox.h"
 
 #include <cstdint>
@@ -91,6 +92,9 @@ public:
     {
         std::function<bool(int& width, int& height)> drawableSize;
         std::function<void()> present;
+        // How many presents ago the back buffer was drawn, where the driver
+        // says (1: it holds the frame presented last); 0 or empty: not known.
+        std::function<int()> bufferAge;
     };
     void setWindowOutput(WindowOutput output);
     bool hasWindowOutput() const { return bool(window_.present); }
@@ -102,6 +106,29 @@ public:
     bool wasLastFramePresented() const { return lastPresented_; }
     // Where the frame went in the window when it was last presented.
     const Letterbox& getWindowLetterbox() const { return letterbox_; }
+
+    // Partial redraw (on unless turned off): a frame is drawn over what its
+    // target shows already, the frame before on that target, and only where
+    // the two differ (findDamage: pieces gone, come, changed or reordered),
+    // each region scissored and cleared first; a frame that differs over
+    // most of the target is drawn whole. Headless that target is the frame
+    // target. In a window it is the back buffer where the driver says that
+    // holds the frame presented last (bufferAge 1), else a frame buffer of
+    // the window's size, copied whole onto the window at each present; a
+    // frame drawn whole goes straight onto the window. Where that buffer or
+    // its copy cannot be had the window is drawn whole every frame (one
+    // --verbose line says so). Off, every frame is drawn whole straight
+    // onto its target.
+    void setPartialRedraw(bool on);
+    bool partialRedraw() const { return partial_; }
+    // What the last frame drawn into a target drew again, in that target's
+    // pixels: whole, or the regions (none when nothing changed).
+    const Damage& getLastDamage() const { return lastDamage_; }
+    // Checking (tests): every frame is rasterised, and each one drawn in part
+    // is drawn whole aside as well and the two compared pixel for pixel; a
+    // difference is logged as an error and counted.
+    void setCheckPartial(bool on) { checkPartial_ = on; }
+    unsigned getPartialMismatches() const { return mismatches_; }
 
     // Commands, in the order the visit meets them.
     void addTriangles(const V2F_C4B_T2F* verts, size_t vertCount, const uint16_t* indices, size_t indexCount,
@@ -174,9 +201,20 @@ private:
     };
     // What a queue turns into once sorted and batched: ready for GL.
     struct Op;
+    // A command as it was drawn: what makes it look as it does, hashed (its
+    // vertices, texture revision, blend, alpha test and clips), its box in
+    // design units and its indices in the draw list.
+    struct Piece
+    {
+        uint64_t key = 0;
+        float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+        uint32_t op = 0, iStart = 0, iCount = 0;
+    };
     struct DrawList
     {
         std::vector<Op> ops;
+        std::vector<Piece> pieces;
+        bool uneven = false; // its clips do not nest: never drawn in part
         std::vector<V2F_C4B_T2F> verts;
         std::vector<uint32_t> indices;
         float projW = 0.f, projH = 0.f;
@@ -192,7 +230,18 @@ private:
     struct Viewport
     {
         int x, y, w, h;
+        bool operator==(const Viewport& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
     };
+    // What a target shows: the pieces of the frame drawn into it last.
+    struct Shown
+    {
+        bool valid = false;
+        Color4B clear;
+        int w = 0, h = 0;
+        Viewport viewport{0, 0, 0, 0};
+        std::vector<DamagePiece> pieces;
+    };
+    struct Flatten;
 
     Renderer();
     ~Renderer();
@@ -203,13 +252,40 @@ private:
     // Sorts and batches a queue (and counts the frame's figures).
     void buildDrawList(Queue& q, DrawList& out);
     void submit(const DrawList& list, const Viewport& viewport);
+    // Draws the steps over the vertices and indices uploaded.
+    void drawOps(const std::vector<Op>& ops);
+    void uploadVertices(const DrawList& list, const Viewport& viewport);
+    // Where a frame differs from what a target of w x h shows (whole where
+    // it cannot tell), with the frame's pieces in the target's pixels.
+    Damage damageOf(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                    const Shown& shown, std::vector<DamagePiece>& pieces) const;
+    // Draws lastDamage_ of a frame into the bound target: whole, or its regions.
+    void drawDamage(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear,
+                    const std::vector<DamagePiece>& pieces);
+    static void remember(Shown& shown, const Viewport& viewport, int w, int h, const Color4B& clear,
+                         std::vector<DamagePiece>&& pieces);
+    // Draws a frame into the bound target of w x h pixels, in part where
+    // shown allows, and makes shown the frame.
+    void drawInto(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear, Shown& shown);
+    // The regions of a partial draw, each over the pieces it meets.
+    void drawRegions(const DrawList& list, const Viewport& viewport, const std::vector<DamagePiece>& pieces,
+                     const Damage& damage, const Color4B& clear);
+    // Checking: the bound target against the frame drawn whole aside.
+    void checkAgainstWhole(const DrawList& list, const Viewport& viewport, int w, int h, const Color4B& clear);
+    // The window's own frame buffer at w x h, bound; false when it cannot be had.
+    bool bindWindowTarget(int w, int h);
+    void dropWindowTarget();
+    // The window can no longer be drawn in part: said once, and drawn whole.
+    void windowDrawsWhole(const char* why);
     void flushQueue(Queue& q, float projW, float projH, int vx, int vy, int vw, int vh);
-    void appendGroup(Queue& q, int group, DrawList& out);
+    void appendGroup(Queue& q, int group, DrawList& out, Flatten& f);
     void stencilBeginLayer(bool inverted);
     void stencilAfterStencil();
     void stencilEndLayer();
     // A window's frame: drawn and presented unless the window shows it already.
     void endWindowFrame(DrawList&& list);
+    // Presents what the window's back buffer holds, w x h.
+    void presentWindow(int w, int h);
     // Where a frame's viewport lands on a window's surface of height h.
     Viewport windowViewport(const DrawList& list, int h) const;
     // The kept frame, drawn now if it is still waiting; in a window, the
@@ -256,6 +332,13 @@ private:
     Letterbox letterbox_;
     unsigned presents_ = 0;
     bool lastPresented_ = false;
+    bool partial_ = true;
+    bool windowPartial_ = true;        // false once the window's copy failed
+    bool windowBufferCurrent_ = false; // the window's buffer holds windowShown_
+    bool checkPartial_ = false;
+    unsigned mismatches_ = 0;
+    Damage lastDamage_;
+    Shown frameShown_, windowShown_;
 };
 
 // Quads of one texture and blend, gathered into as few triangle commands as
