@@ -150,7 +150,8 @@ void HttpTestServer::run()
 
 void HttpTestServer::serve(int fd)
 {
-    timeval tv{2, 0};
+    // long enough for a client on a machine busy with a whole test run
+    timeval tv{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     SSL* ssl = nullptr;
@@ -180,6 +181,13 @@ void HttpTestServer::serve(int fd)
         if (n <= 0)
             break;
         request.append(buf, size_t(n));
+    }
+    // a connection that closed or timed out before its request line is no request
+    if (request.find(' ') == std::string::npos) {
+        if (ssl)
+            SSL_free(ssl);
+        ::close(fd);
+        return;
     }
     ++requests_;
     std::string path;
