@@ -3,7 +3,7 @@
 // an empty data directory), the loaded lobby standing idle with its dressed
 // character, the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
-// every frame, the opening story fading in and typing its first line, and a
+// every frame, the star box opening on its card, the opening story fading in and typing its first line, and a
 // stage of the
 // content pack played by the scripted player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
@@ -27,6 +27,7 @@
 #include "core/boot/AppDelegate.h"
 #include "editor/Scene_Make.h"
 #include "lobby/Scene_Main.h"
+#include "store/Scene_Box.h"
 #include "story/SceneStory.h"
 
 #include "platform/action/ActionInterval.h"
@@ -255,12 +256,13 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    enum { BOOT, LOBBY, EDITOR, BUSY, BOX, STORY, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
+    screens[BOX].name = "box";
     screens[STORY].name = "story";
     screens[STAGE].name = "stage";
     double editorShow = 0.0;
@@ -351,6 +353,13 @@ int main(int argc, char** argv)
             return true;
         s.stop();
         if (at == BUSY) {
+            // the star box opening, its card turning, then its last loop
+            at = BOX;
+            settled = 0;
+            Scene_Replace(new Scene_Box());
+            return true;
+        }
+        if (at == BOX) {
             // the opening, as the boot starts it at the first start
             at = STORY;
             settled = 0;
