@@ -4,9 +4,10 @@
 // character, its gold shop open over it (slid in, its highlights looping),
 // the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
-// every frame, the opening story fading in and typing its first line, a
-// fixture stage (tests/fixtures/stages) waiting for a move, its hint playing,
-// and the same stage played by the scripted player as kzq's autoplay step plays it
+// every frame, the star box opening on its card, the opening story fading in
+// and typing its first line, a fixture stage (tests/fixtures/stages) waiting
+// for a move, its hint playing, and the same stage played by the scripted
+// player as kzq's autoplay step plays it
 // (measured from its first swap). For each screen:
 //   - the process's CPU seconds per second of play, every thread counted
 //     (the software rasteriser's too);
@@ -29,6 +30,7 @@
 #include "core/boot/AppDelegate.h"
 #include "editor/Scene_Make.h"
 #include "lobby/Scene_Main.h"
+#include "store/Scene_Box.h"
 #include "story/SceneStory.h"
 
 #include "platform/action/ActionInterval.h"
@@ -261,13 +263,14 @@ int main(int argc, char** argv)
     files->setOverlayRoot(KZQ_FIXTURE_STAGES_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, STORY, WAITING, STAGE, SCREENS };
+    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, BOX, STORY, WAITING, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
     screens[SHOP].name = "shop";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
+    screens[BOX].name = "box";
     screens[STORY].name = "story";
     screens[WAITING].name = "waiting";
     screens[STAGE].name = "stage";
@@ -374,6 +377,13 @@ int main(int argc, char** argv)
             return true;
         s.stop();
         if (at == BUSY) {
+            // the star box opening, its card turning, then its last loop
+            at = BOX;
+            settled = 0;
+            Scene_Replace(new Scene_Box());
+            return true;
+        }
+        if (at == BOX) {
             // the opening, as the boot starts it at the first start
             at = STORY;
             settled = 0;

@@ -342,6 +342,11 @@ void Print_Player()
         if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
             won += (won.empty() ? "" : ",") + std::to_string(n + 1) + ":" + std::to_string(s);
     std::printf("stars=%d\nstar_total=%d\nstage_stars=%s\n", info.Get_Star(), info.Get_Star_Total(), won.c_str());
+    // read only: the seven item counts, hammers, jewels and the five moves
+    std::string items;
+    for (int i = 0; i < 7; ++i)
+        items += (i ? "+" : "") + std::to_string(info.Get_Item_Count(i));
+    std::printf("items=%s\n", items.c_str());
     uint16_t worn[Game_Info::Part_Kinds];
     for (int kind = 0; kind < Game_Info::Part_Kinds; ++kind)
         worn[kind] = static_cast<uint16_t>(info.Get_My_Part(kind));

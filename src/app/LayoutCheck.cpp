@@ -255,8 +255,9 @@ void checkFit(const Shown& s, std::vector<std::string>& out)
     const eng::Node* picture = pictureUnder(s.node);
     if (picture == nullptr || !picture->isVisible())
         return;
+    // a caption that hangs wholly beside its picture is not written on it
     eng::Rect under = worldRect(picture, contentRect(picture));
-    if (hasArea(under) && s.box.size.width > under.size.width + SLACK)
+    if (hasArea(under) && s.box.intersectsRect(under) && s.box.size.width > under.size.width + SLACK)
         out.push_back(s.name + " " + boxText(s.box) + " is wider than its picture " + boxText(under));
 }
 

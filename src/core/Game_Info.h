@@ -397,6 +397,9 @@ public:
     void Load_Cloud(PN_Packet& packet);
     // The blob's fields, written in order into an empty packet.
     void Write_Cloud(PN_Packet& packet);
+    // One batch of the save counter, the gold and the seven items: what the
+    // screens that grant boosters or gold send after their save.
+    void Cloud_Send_Gold_Items();
     // The ranking score the full batch reports.
     int Get_Rank_Point() const;
 

@@ -77,6 +77,15 @@ void Game_Info::Cloud_Send_Full()
     batch.Add("Review", Review);
 }
 
+void Game_Info::Cloud_Send_Gold_Items()
+{
+    Cloud_Batch batch;
+    batch.Add("Save_Count", Save_Count);
+    batch.Add("Gold", Get_Jewel());
+    for (int k = 0; k < Cloud_Batch::Items; ++k)
+        batch.Add_Item(k, Get_Item_Count(k));
+}
+
 void Game_Info::Cloud_Send_Parts()
 {
     Cloud_Batch batch;

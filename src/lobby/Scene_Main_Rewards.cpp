@@ -590,13 +590,16 @@ void Scene_Main::Touch_Star_Box()
         return;
     }
     Set_Run(false);
-    // The box scene is built first: a box that cannot open costs no star.
+    // Spent before the box is built: the box saves them with its prize, in
+    // one save. A box that cannot open costs no star.
+    const int32_t stars = info.Get_Star();
+    info.Set_Star(stars - price);
     if (!Scene_Replace(new Scene_Box(), BOX_FADE)) {
         eng::log(eng::LogLevel::Error, "the star-box scene could not be built; the stars stay");
+        info.Set_Star(stars);
         Set_Run(true);
         return;
     }
-    info.Set_Star(info.Get_Star() - price);
     info.Save(false, true);
     Cloud_Batch batch;
     batch.Add("Save_Count", info.Get_Save_Count());

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/_G.h"
-#include "core/host/Cloud_Batch.h"
 #include "core/ui/Ex_Menu.h"
 #include "core/ui/Popup_Motion.h"
 #include "lobby/Scene_Main.h"
@@ -174,12 +173,7 @@ void Popup_Booster_Random::Callback_Buy(eng::Ref*)
     if (m_Lobby)
         m_Lobby->Set_Gold(info.Get_Jewel());
     info.Save(false, true);
-    Cloud_Batch batch;
-    batch.Add("Save_Count", info.Get_Save_Count());
-    batch.Add("Gold", info.Get_Jewel());
-    for (int i = 0; i < Cloud_Batch::Items; ++i)
-        batch.Add_Item(i, info.Get_Item_Count(i));
-    batch.Close();
+    info.Cloud_Send_Gold_Items();
     if (m_Ready)
         m_Ready->Update_Booster_Random();
     Set_Visible(false, -1);

@@ -203,6 +203,11 @@ TEST(LayoutCheckTest, HiddenNodesAndOneTextDrawnTwiceAreLeftAlone)
              p.addLabel(p.panel, "Settings", 300.f, 440.f, 40.f)->enableOutline(Color4B::BLACK, 1);
          }},
         {"an empty label over the title", [](Popup_Scene& p) { p.addLabel(p.panel, "", 300.f, 440.f); }},
+        {"a caption wider than its picture hanging under it",
+         [](Popup_Scene& p) {
+             p.caption->setPosition(110.f, -30.f);
+             p.caption->setString("Close and never come back");
+         }},
         {"a list row scrolled out of its window and off the screen",
          [](Popup_Scene& p) { p.addLabel(p.list(), "Stone Age", 100.f, -900.f); }},
         {"a label under the panel drawn over it",

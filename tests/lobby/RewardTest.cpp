@@ -570,6 +570,9 @@ TEST_F(Lobby_Rewards, TheStarBoxOpensAtItsPrice)
         ASSERT_NE(lobby, nullptr);
         EXPECT_EQ(Playing(lobby->Star_Box), row.Opens ? "starbox_s02" : "starbox_s01") << what;
         Host->clearRecords();
+        int items_before[7];
+        for (int i = 0; i < 7; ++i)
+            items_before[i] = G.Info.Get_Item_Count(i);
         const eng::Rect box = lobby->Star_Box->getBoundingBox();
         Tap(lobby, eng::Vec2(box.getMidX(), box.getMidY()));
         EXPECT_EQ(Effect_Plays("SOUND_BUTTON.wav"), 1) << what;
@@ -581,7 +584,13 @@ TEST_F(Lobby_Rewards, TheStarBoxOpensAtItsPrice)
         }
         EXPECT_EQ(G.Info.Get_Star(), 0) << what;
         EXPECT_EQ(Saved_Stars(), Little_Endian({0 ^ 0x3C})) << what;
-        EXPECT_EQ(Host->cloudPairs(),
+        // the box's credit of its prize (the gold and the seven items), then the stars
+        const std::vector<std::string> pairs = Host->cloudPairs();
+        ASSERT_EQ(pairs.size(), 11u + 4u) << what;
+        EXPECT_EQ(pairs[0], "Clear=NONE") << what;
+        EXPECT_EQ(pairs[2], "Gold=" + std::to_string(G.Info.Get_Jewel())) << what;
+        EXPECT_EQ(pairs[10], "Send=NONE") << what;
+        EXPECT_EQ(std::vector<std::string>(pairs.begin() + 11, pairs.end()),
                   (std::vector<std::string>{"Clear=NONE", "Save_Count=0", "Stage_Star=0", "Send=NONE"}))
             << what;
         EXPECT_FALSE(Menu_On(lobby)) << what;
@@ -593,7 +602,12 @@ TEST_F(Lobby_Rewards, TheStarBoxOpensAtItsPrice)
         EXPECT_FLOAT_EQ(fade->getDuration(), 0.7f) << what;
         ASSERT_EQ(fade->getInScene()->getChildrenCount(), 1u) << what;
         EXPECT_NE(dynamic_cast<Scene_Box*>(fade->getInScene()->getChildren()[0]), nullptr) << what;
-        EXPECT_EQ(std::count(g_Neighbours.Calls.begin(), g_Neighbours.Calls.end(), "Scene_Box::init"), 1) << what;
+        // one box built: one item more, the kind it handed over
+        int more = 0;
+        for (int i = 0; i < 7; ++i)
+            more += G.Info.Get_Item_Count(i) - items_before[i];
+        EXPECT_EQ(more, 1) << what;
+        EXPECT_NE(g_Box_Open_Item, -1) << what;
     }
 }
 

@@ -1,15 +1,28 @@
-# The won road killed at each of its saves. The road runs whole once to count
-# its saves; then, for each save N, from the same prepared player, kzq kills
-# itself as soon as its Nth file stands saved, a later start follows, and the
-# player's files must hold the win's whole reward (progress, stars, gold) or
-# none of it, never a part.
-#   KZQ, TOOL (kzq_content_tool), CONTENT, OVERLAY (fixture stages), SCRIPT, DATA
+# A road killed at each of its saves, the won road unless told otherwise. The
+# road runs whole once to count its saves; then, for each save N, from the
+# same prepared player, kzq kills itself as soon as its Nth file stands saved,
+# a later start follows, and the player's files must hold the road's whole
+# reward (the win's progress, stars and gold) or none of it, never a part.
+#   KZQ, TOOL (kzq_content_tool), CONTENT, OVERLAY (fixture stages, if any), SCRIPT, DATA
+#   and, for another road, PLAYER, WHOLE and NONE (pairs separated by ","),
+#   MIN_SAVES (the fewest saves its whole run makes) and FLAGS (for kzq)
 cmake_policy(SET CMP0054 NEW)
 set(date 2026-03-02T10:00)
 set(player stage=86 select=86 gold=1000 hearts=5 first_run=0 attendance=1)
 set(whole_pairs stage=87 select=87 gold=1020 stars=3 star_total=3 stage_stars=87:3)
 set(none_pairs stage=86 select=86 gold=1000 stars=0 star_total=0 stage_stars=)
-set(run --headless --content ${CONTENT} --overlay ${OVERLAY} --date ${date})
+set(min_saves 10)
+if(PLAYER)
+  string(REPLACE "," ";" player "${PLAYER}")
+  string(REPLACE "," ";" whole_pairs "${WHOLE}")
+  string(REPLACE "," ";" none_pairs "${NONE}")
+  set(min_saves ${MIN_SAVES})
+endif()
+string(REPLACE "," ";" flags "${FLAGS}")
+set(run --headless --content ${CONTENT} --date ${date} ${flags})
+if(OVERLAY)
+  list(APPEND run --overlay ${OVERLAY})
+endif()
 
 function(prepare dir)
   file(REMOVE_RECURSE ${dir})
@@ -52,7 +65,7 @@ endif()
 string(REGEX MATCHALL "kzq: saved [^\n]*" saves "${err}")
 list(LENGTH saves total)
 reward_in(${DATA} got)
-if(NOT got STREQUAL "whole" OR total LESS 10)
+if(NOT got STREQUAL "whole" OR total LESS min_saves)
   message(FATAL_ERROR "the whole road ends with ${got} after ${total} saves")
 endif()
 
