@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <functional>
 
+#include "Frame_Stepper.h"
+#include "autoplay/Autoplay.h"
 #include "board/Board_Codes.h"
 #include "board/ICE.h"
 #include "board/JAM.h"
 #include "board/SLATE.h"
 #include "board/Slot_Mgr.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -329,4 +332,29 @@ TEST_F(Cells, CellLookUpsAndHitBoxes)
     s->Set_Box(false);
     EXPECT_FALSE(s->Get_Box());
     EXPECT_EQ(st.Get_State(), STAGE_INTRO);
+}
+
+// A gold goal of 20 on a full area: a match paints several cells at once and
+// passes 20 on its way; the goal is met there all the same, the panel at 20.
+TEST_F(Cells, AGoldGoalBelowTheAreasCellsIsWonWhenABurstPassesIt)
+{
+    ScriptedHost host;
+    host.answer("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", eng::HostValue());
+    bool passed = false;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Stage& st = Build_Fixture("gold_goal_passed_by_a_burst.txt");
+        Scene->onEnter();
+        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
+        Frame_Stepper step(*Scene, seed);
+        st.Set_State(STAGE_PLAY);
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        Autoplay_Result r = player.Play(40);
+        EXPECT_EQ(r.Result, STAGE_WON);
+        EXPECT_GE(st.Get_JAM_Total(), 20);
+        passed = passed || st.Get_JAM_Total() > 20;
+        EXPECT_EQ(g_Scene_Stage.Target[0].Get_Count(), 20);
+        Next_Case();
+    }
+    EXPECT_TRUE(passed); // the fixture shows a burst past the goal
 }
