@@ -436,23 +436,14 @@ TEST_F(Area_Move, ATwoAreaStagePlaysToItsEndWithTheScriptedPlayer)
 }
 
 // Two areas of two slates each. The scripted player swaps on the very frame
-// the board comes to rest, before play's step has run: the first area's last
-// slate used to leave the board there for good, the panel at 2/4.
+// the board comes to rest, before play's step has run; that swap must not keep
+// the board in the first area once its slates are gone (the panel at 2/4).
 TEST_F(Area_Move, ASlateStageMovesOnOnceTheFirstAreasSlatesAreGone)
 {
-    ScriptedHost host;
-    host.answer("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", eng::HostValue());
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        Stage& s = Build_Fixture("second_area_never_reached.txt");
-        Scene->onEnter();
-        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
-        Frame_Stepper step(*Scene, seed);
-        ASSERT_TRUE(s.Prev_Area());
-        ASSERT_TRUE(step.Until([&] { return s.Get_State() == STAGE_INTRO; }, 600));
-        s.Set_State(STAGE_PLAY);
-        Autoplay player(*Scene, [&step] { step.Step(); });
-        Autoplay_Result r = player.Play(60);
+        Autoplay_Result r = Play_Fixture("second_area_never_reached.txt", seed, 60);
+        Stage& s = *Scene->Get_Stage();
         EXPECT_EQ(r.Result, STAGE_WON);
         EXPECT_EQ(s.Get_Area_Index(), 1);
         EXPECT_EQ(g_Scene_Stage.Target[0].Get_Count(), 4);

@@ -3,14 +3,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "Frame_Stepper.h"
-#include "autoplay/Autoplay.h"
 #include "board/Board_Codes.h"
 #include "board/ICE.h"
 #include "board/JAM.h"
 #include "board/SLATE.h"
 #include "board/Slot_Mgr.h"
-#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -338,18 +335,11 @@ TEST_F(Cells, CellLookUpsAndHitBoxes)
 // passes 20 on its way; the goal is met there all the same, the panel at 20.
 TEST_F(Cells, AGoldGoalBelowTheAreasCellsIsWonWhenABurstPassesIt)
 {
-    ScriptedHost host;
-    host.answer("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", eng::HostValue());
     bool passed = false;
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        Stage& st = Build_Fixture("gold_goal_passed_by_a_burst.txt");
-        Scene->onEnter();
-        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
-        Frame_Stepper step(*Scene, seed);
-        st.Set_State(STAGE_PLAY);
-        Autoplay player(*Scene, [&step] { step.Step(); });
-        Autoplay_Result r = player.Play(40);
+        Autoplay_Result r = Play_Fixture("gold_goal_passed_by_a_burst.txt", seed, 40);
+        Stage& st = *Scene->Get_Stage();
         EXPECT_EQ(r.Result, STAGE_WON);
         EXPECT_GE(st.Get_JAM_Total(), 20);
         passed = passed || st.Get_JAM_Total() > 20;
