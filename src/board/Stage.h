@@ -133,6 +133,8 @@ public:
     // Once the areas are built: each link that closes a loop of flows with no
     // spawn point on it is marked, and no block passes it.
     void Find_Link_Loops();
+    // The current area's goal items are gone: play leaves it.
+    bool Area_Done();
     // Play's test for an area whose goal items are gone: clean-up, then the flight on.
     void Area_Move_Step();
     // The steps of states 15 (flight) and 19 (clean-up).

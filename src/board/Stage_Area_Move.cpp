@@ -174,7 +174,7 @@ bool Stage::CHK_Area_Move(uint8_t goal)
     return false;
 }
 
-void Stage::Area_Move_Step()
+bool Stage::Area_Done()
 {
     Game_Info& info = G.Info;
     uint8_t goal = info.Get_Map_Target_Type(0);
@@ -183,8 +183,13 @@ void Stage::Area_Move_Step()
                      goal == GOAL_MONSTER || goal == GOAL_SEED;
     // a colour goal with an object goal beside it ends every area but the last at once
     if (!item_goal && !info.Is_Map_Target_Object())
-        return;
-    if (CHK_Area_Move(goal))
+        return false;
+    return !CHK_Area_Move(goal);
+}
+
+void Stage::Area_Move_Step()
+{
+    if (!Area_Done())
         return;
     m_Step_Timer = -CLEAN_STEP;
     Set_State(STAGE_AREA_CLEAN);

@@ -257,6 +257,10 @@ void Stage::Touch_Move(eng::Vec2& p)
     Area* a = Get_Area();
     if (a)
         a->Touch_Move(p);
+    // A done area takes no more swaps, not even one pressed on the very frame
+    // the board comes to rest: play's step of that frame leaves it.
+    if (m_State == STAGE_PLAY && m_Armed == 1 && Area_Done())
+        m_Armed = 0;
     if (m_State == STAGE_PLAY && m_Scene && m_Scene->Get_Moves() >= 1 && m_Touch_Slot && m_Armed == 1 && a) {
         int col = m_Touch_Slot->Get_Col(), row = m_Touch_Slot->Get_Row();
         const int around[4][2] = {{col, row - 1}, {col, row + 1}, {col + 1, row}, {col - 1, row}};

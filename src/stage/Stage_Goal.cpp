@@ -128,7 +128,8 @@ void Stage_Goal::Set_Target_Count(int32_t amount, uint8_t kind)
     case GOAL_GOLD:
         if (!m_Stage)
             return;
-        first.m_Count = m_Stage->Get_JAM_Total();
+        // one burst may paint past the goal: the count stops at it, as the others do
+        first.m_Count = std::min(m_Stage->Get_JAM_Total(), Target_Count(0));
         Show_Of_Target(0);
         Pulse(0);
         return;

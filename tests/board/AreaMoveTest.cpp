@@ -434,3 +434,53 @@ TEST_F(Area_Move, ATwoAreaStagePlaysToItsEndWithTheScriptedPlayer)
     EXPECT_EQ(Shown(s), (std::set<int>{1}));
     EXPECT_EQ(g_Scene_Stage.Calls("Set_UI 1").size(), 1u);
 }
+
+// Two areas of two slates each. The scripted player swaps on the very frame
+// the board comes to rest, before play's step has run; that swap must not keep
+// the board in the first area once its slates are gone (the panel at 2/4).
+TEST_F(Area_Move, ASlateStageMovesOnOnceTheFirstAreasSlatesAreGone)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Autoplay_Result r = Play_Fixture("second_area_never_reached.txt", seed, 60);
+        Stage& s = *Scene->Get_Stage();
+        EXPECT_EQ(r.Result, STAGE_WON);
+        EXPECT_EQ(s.Get_Area_Index(), 1);
+        EXPECT_EQ(g_Scene_Stage.Target[0].Get_Count(), 4);
+        for (int area = 0; area < 2; ++area)
+            EXPECT_EQ(s.Get_Slot_Mgr(area)->Get_Count_SLATE(static_cast<uint8_t>(area)), 0) << area;
+        Next_Case();
+    }
+}
+
+// A swap pressed on the frame the board rests: taken while the area has goal
+// items left, refused once they are gone, and play's step leaves the area.
+TEST_F(Area_Move, ASwapOnTheFrameTheBoardRestsWaitsForTheAreasTest)
+{
+    for (bool slates_left : {true, false}) {
+        SCOPED_TRACE(slates_left);
+        Stage& s = Build_Fixture("second_area_never_reached.txt");
+        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
+        Frame_Stepper step(*Scene, 1);
+        s.Skip_Area_Move();
+        s.Set_State(STAGE_PLAY);
+        ASSERT_TRUE(step.Until([&] { return s.Get_State() == STAGE_PLAY && s.CHK_Match_Ready(); }, 600));
+        if (!slates_left)
+            for (int row : {3, 5})
+                Cell(0, row, 0)->Get_SLATE()->Match();
+        ASSERT_EQ(s.Get_Slot_Mgr(0)->Get_Count_SLATE(0), slates_left ? 2 : 0);
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        Slot* from = nullptr;
+        Slot* to = nullptr;
+        ASSERT_TRUE(player.Find_Swap(from, to));
+        CBlock* moved = from->Get_Block();
+        player.Swipe(from, to);
+        EXPECT_EQ(s.Get_State(), slates_left ? STAGE_SWAP : STAGE_PLAY);
+        EXPECT_EQ(from->Get_Block() == moved, !slates_left); // no swap, the block stays
+        step.Step();
+        if (!slates_left)
+            EXPECT_EQ(s.Get_State(), STAGE_AREA_CLEAN);
+        EXPECT_EQ(s.Get_Area_Index(), 0);
+        Next_Case();
+    }
+}

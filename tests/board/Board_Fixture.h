@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Frame_Stepper.h"
 #include "Stage_Text.h"
+#include "autoplay/Autoplay.h"
 
 #include "support/board/Fixture_Stage.h"
 #include "board/Area.h"
@@ -22,6 +24,7 @@
 #include "platform/scene/Director.h"
 #include "stage/Scene_Stage.h"
 #include "support/Reset_G.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/doubles/Scene_Stage_Calls.h"
 
@@ -117,6 +120,25 @@ protected:
         Stage& s = Build_Selected(0);
         g_Scene_Stage.Log.clear();
         return s;
+    }
+
+    // Plays a description of tests/fixtures/stages to its end with the scripted
+    // player, seeded, after the opening flight over its areas.
+    Autoplay_Result Play_Fixture(const std::string& name, unsigned seed, int max_turns)
+    {
+        ScriptedHost host;
+        host.answer("sendEventToFirebaseAnalytics", "(Ljava/lang/String;I)V", eng::HostValue());
+        Stage& s = Build_Fixture(name);
+        Scene->onEnter();
+        g_Scene_Stage.Moves = g_Scene_Stage.Moves_Shown = G.Info.Get_Map_Target_Moves();
+        Frame_Stepper step(*Scene, seed);
+        if (s.Get_Area_Count() > 1) {
+            EXPECT_TRUE(s.Prev_Area()) << name;
+            EXPECT_TRUE(step.Until([&] { return s.Get_State() == STAGE_INTRO; }, 600)) << name;
+        }
+        s.Set_State(STAGE_PLAY); // what the booster chain does at its end
+        Autoplay player(*Scene, [&step] { step.Step(); });
+        return player.Play(max_turns);
     }
 
     // Loads and builds stage index in a new stage scene.

@@ -330,3 +330,21 @@ TEST_F(Cells, CellLookUpsAndHitBoxes)
     EXPECT_FALSE(s->Get_Box());
     EXPECT_EQ(st.Get_State(), STAGE_INTRO);
 }
+
+// A gold goal of 20 on a full area: a match paints several cells at once and
+// passes 20 on its way; the goal is met there all the same, the panel at 20.
+TEST_F(Cells, AGoldGoalBelowTheAreasCellsIsWonWhenABurstPassesIt)
+{
+    bool passed = false;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Autoplay_Result r = Play_Fixture("gold_goal_passed_by_a_burst.txt", seed, 40);
+        Stage& st = *Scene->Get_Stage();
+        EXPECT_EQ(r.Result, STAGE_WON);
+        EXPECT_GE(st.Get_JAM_Total(), 20);
+        passed = passed || st.Get_JAM_Total() > 20;
+        EXPECT_EQ(g_Scene_Stage.Target[0].Get_Count(), 20);
+        Next_Case();
+    }
+    EXPECT_TRUE(passed); // the fixture shows a burst past the goal
+}

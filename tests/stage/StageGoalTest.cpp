@@ -543,6 +543,34 @@ TEST_F(Stage_Goal_Test, GoldRoadGoalShowsTheBoardsGoldCellsOfTheTarget)
     EXPECT_TRUE(Pulsing(0));
 }
 
+// A gold goal below the board's gold: a burst that paints past it meets it,
+// and the panel shows no more than the goal.
+TEST_F(Stage_Goal_Test, GoldRoadGoalReachedOrPassedIsMet)
+{
+    struct Case
+    {
+        int32_t goal;
+        const char* label;
+        bool met;
+    } cases[] = {{2, "2/2", true}, {3, "3/3", true}, {4, "3/4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        Next_Case();
+        Fixture_Stage f;
+        f.Goal(0, GOAL_GOLD, c.goal).Header(4, 20, 3000);
+        f.Area(0, Stripes({{1, 1, "+$"}, {1, 2, "+$"}, {5, 5, "+$"}}));
+        Stage* board = Load(f);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->Get_JAM_Total(), 3);
+        Init(board);
+        EXPECT_FALSE(Panel->Target_Complete());
+        Panel->Set_Target_Count(1, 0);
+        EXPECT_EQ(Label(0), c.label);
+        EXPECT_EQ(Count(0), c.met ? c.goal : 3);
+        EXPECT_EQ(Panel->Target_Complete(), c.met);
+    }
+}
+
 // Petrified goals 90 and 91 alike: the board's petrified blocks left.
 TEST_F(Stage_Goal_Test, PetrifiedGoalsNinetyAndNinetyOneCountTheBoardsRocksAlike)
 {

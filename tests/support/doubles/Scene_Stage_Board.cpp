@@ -1,6 +1,7 @@
 // Stands in for the stage scene where the board meets it: logs every call,
 // keeps the moves, score and flags, and counts goals by the goal panel's
 // contract. Background is in Scene_Stage.cpp, shared with the core's tests.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -314,7 +315,7 @@ void Scene_Stage::Set_Target_Count(int32_t amount, uint8_t kind)
     } else if (goal0 == 220) {
         d.Remaining[0] = m_Stage.Mon_Count();
     } else if (goal0 == 130) {
-        d.Target[0].Set_Count(m_Stage.Get_JAM_Total());
+        d.Target[0].Set_Count(std::min(m_Stage.Get_JAM_Total(), info.Get_Map_Target_Count(0)));
     } else if (goal0 == 140) {
         count_kind(140);
     } else {
