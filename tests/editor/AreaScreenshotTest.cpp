@@ -187,15 +187,16 @@ TEST_F(Area_Screenshot, TheEditorScreenAtEachStep)
 
 namespace {
 
+// (pointers to members taken in a subclass: a dialog is never cast to one)
 struct Area_Box_Shot : Make_Box_Area
 {
-    using Make_Box_Area::m_Home_Slot;
-    using Make_Box_Area::m_Order_Slot;
+    static constexpr auto Home_Slot = &Area_Box_Shot::m_Home_Slot;
+    static constexpr auto Order_Slot = &Area_Box_Shot::m_Order_Slot;
 };
 
 struct Slot_Shot : Make_Box_Slot
 {
-    using Make_Box_Slot::m_Row;
+    static constexpr auto Row = &Slot_Shot::m_Row;
 };
 
 // A pixel of the shot at a point of the screen (image rows run from the top).
@@ -223,8 +224,8 @@ TEST_F(Area_Screenshot, TheAreaBoxWithAGapAndTheMaskListWithAFewRows)
     Editor->m_Stage.Area_ID[1] = 1;
     Editor->m_Stage.Area_ID[2] = 3;
     Editor->Callback_Area(nullptr);
-    auto& box = static_cast<Area_Box_Shot&>(Editor->m_Make_Box_Area);
-    eng::Vec2 middle = box.m_Order_Slot[1]->getPosition();
+    Make_Box_Area& box = Editor->m_Make_Box_Area;
+    eng::Vec2 middle = (box.*Area_Box_Shot::Order_Slot)[1]->getPosition();
     box.Touch_Down(middle);
     ASSERT_EQ(box.Get_Select(1), -1);
     eng::Image shot;
@@ -233,10 +234,10 @@ TEST_F(Area_Screenshot, TheAreaBoxWithAGapAndTheMaskListWithAFewRows)
     const uint32_t blue = 0x0000ffffu, green = 0x00ff00ffu;
     // a tile's middle carries its label: its corner shows its green
     auto corner = [](const eng::Node* n) { return n->getPosition() + eng::Vec2(-36, -36); };
-    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[0])), green), 20) << "area 0 on the top place";
-    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[1])), blue), 20) << "the gap";
-    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Order_Slot[2])), green), 20) << "area 3 below the gap";
-    EXPECT_LT(Spread(Pixel(shot, corner(box.m_Home_Slot[1])), green), 20) << "area 1 at home";
+    EXPECT_LT(Spread(Pixel(shot, corner((box.*Area_Box_Shot::Order_Slot)[0])), green), 20) << "area 0 on the top place";
+    EXPECT_LT(Spread(Pixel(shot, corner((box.*Area_Box_Shot::Order_Slot)[1])), blue), 20) << "the gap";
+    EXPECT_LT(Spread(Pixel(shot, corner((box.*Area_Box_Shot::Order_Slot)[2])), green), 20) << "area 3 below the gap";
+    EXPECT_LT(Spread(Pixel(shot, corner((box.*Area_Box_Shot::Home_Slot)[1])), green), 20) << "area 1 at home";
     Editor->m_Make_Box_Area.Callback_No(nullptr);
 
     DATA_AREA_INFO& a = *Editor->Get_DATA_AREA_INFO(0);
@@ -247,8 +248,8 @@ TEST_F(Area_Screenshot, TheAreaBoxWithAGapAndTheMaskListWithAFewRows)
         a.Mask_To[i] = to[i];
     }
     Editor->Callback_Shape_Slot_Count(nullptr);
-    auto& list = static_cast<Slot_Shot&>(Editor->m_Make_Box_Slot);
-    EXPECT_EQ(list.m_Row[1].TTF->getString(), "1. [0] 3,2 ~ 4,6");
+    Make_Box_Slot& list = Editor->m_Make_Box_Slot;
+    EXPECT_EQ((list.*Slot_Shot::Row)[1].TTF->getString(), "1. [0] 3,2 ~ 4,6");
     ASSERT_TRUE(drawFrame(scene).readFrame(shot));
     ASSERT_TRUE(shot.saveToFile(std::string(KZQ_BINARY_DIR) + "/editor_mask_list.png"));
     // the ink of a row's text and of its delete button against the row's green
