@@ -529,6 +529,8 @@ TEST_F(ProgramTest, ALoginFromTheLobbyPaysItsBonusAndBringsThePlayersPicture)
                                "wait 3 s\n"
                                "expect text \"4621\"\n"
                                "tap 77 1203\n"
+                               // the options ask for the picture as they come in: once asked, wait for it
+                               "wait 1 s\n"
                                "wait requests\n"
                                "wait 1 s\n"
                                "expect text \"Settings\"\n"
