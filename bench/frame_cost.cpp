@@ -1,7 +1,8 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle with its dressed
-// character, the map editor standing idle as it opens (and how long it takes
+// character, the message inbox opened over it from its button (its entrance
+// and then its rows standing still), the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
 // every frame, the opening story fading in and typing its first line, and a
 // stage of the
@@ -12,7 +13,8 @@
 //   - the main thread's CPU per frame in the update (host calls, requests,
 //     input, actions, schedules) and in the draw (visit, batching,
 //     rasterising and presenting, the scene change and the pool's drain);
-//   (the idle lobby and editor drawn in full every frame, as if each moved);
+//   (the idle lobby, the inbox and the editor drawn in full every frame, as
+//   if each moved);
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
@@ -255,10 +257,11 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    enum { BOOT, LOBBY, INBOX, EDITOR, BUSY, STORY, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
+    screens[INBOX].name = "inbox";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[STORY].name = "story";
@@ -275,7 +278,7 @@ int main(int argc, char** argv)
     director->addFrameHook(eng::FrameSlot::DRAW, [&](float) {
         drawCpu = threadCpu();
         // the idle lobby and the idle editor are compared drawn in full, frame by frame
-        if (at == LOBBY || at == EDITOR)
+        if (at == LOBBY || at == INBOX || at == EDITOR)
             eng::Renderer::getInstance().redrawWindow();
     });
     director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
@@ -368,7 +371,14 @@ int main(int argc, char** argv)
             return true;
         }
         settled = 0;
-        if (at == LOBBY) {
+        if (at == LOBBY && lobby) {
+            // from its button, as a player opens it; measured from its entrance
+            at = INBOX;
+            lobby->Callback_Message(nullptr);
+            screens[INBOX].start();
+            return true;
+        }
+        if (at == LOBBY || at == INBOX) {
             at = EDITOR;
             g_Game_Tool_Mode = 0;
             director->replaceScene(editorScene(editorShow));
@@ -404,6 +414,7 @@ int main(int argc, char** argv)
     };
     std::printf("lobby / busy cpu: %.3f\n", perSecond(LOBBY) / std::max(1e-9, perSecond(BUSY)));
     std::printf("stage / busy cpu: %.3f\n", perSecond(STAGE) / std::max(1e-9, perSecond(BUSY)));
+    std::printf("inbox / lobby main thread a frame: %.3f\n", mainPerFrame(INBOX) / std::max(1e-9, mainPerFrame(LOBBY)));
     std::printf("editor / lobby main thread a frame: %.3f\n",
                 mainPerFrame(EDITOR) / std::max(1e-9, mainPerFrame(LOBBY)));
     std::printf("editor: the slowest of six areas shown in %.3f ms\n", editorShow * 1000.0);

@@ -524,7 +524,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         {"daily bonus", &Scene_Main::Callback_Daily_Bonus, 0, 0, {"Popup_AD::Set_Visible(1, 0)"}, 1, true, false},
         {"gold", &Scene_Main::Callback_Gold, 0, 0, {"Popup_Shop_Gold::Set_Visible(1)"}, 1, true, false},
         {"heart", &Scene_Main::Callback_Heart, 0, 0, {"Popup_Coin::Set_Visible(1)"}, 1, true, false},
-        {"message", &Scene_Main::Callback_Message, 0, 0, {"Popup_Message::Set_Visible(1)"}, 1, true, false},
+        // the inbox is real: it covers the lobby (the avatar too) and takes its input
+        {"message", &Scene_Main::Callback_Message, 0, 0, {}, 1, false, true},
         {"hidden area", &Scene_Main::Callback_HA, 0, 0, {"Popup_HA::Set_Visible(1)"}, 1, false, false},
         {"package", &Scene_Main::Callback_First_Buy, 0, 0, {"Popup_First_Buy::Set_Visible(1)"}, 1, true, false},
         {"package bought", &Scene_Main::Callback_First_Buy, 0, 1, {}, 0, true, false},
@@ -558,6 +559,7 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         EXPECT_EQ(lobby->Avatar.Get_CHAR()->isVisible(), !row.Hides_Avatar) << row.Name;
         const std::string name = row.Name;
         EXPECT_EQ(lobby->m_Popup_Share.Get_Visible(), name == "share") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_Message.Get_Visible(), name == "message") << row.Name;
         EXPECT_EQ(lobby->m_Popup_FaceBook.Get_Visible(), name.compare(0, 8, "facebook") == 0) << row.Name;
         EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), name == "facebook logged in" ? 1u : 0u) << row.Name;
     }
