@@ -2,7 +2,8 @@
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle with its dressed
 // character, its gold shop open over it (slid in, its highlights looping),
-// the map editor standing idle as it opens (and how long it takes
+// the message inbox opened over it from its button (its entrance and then
+// its rows standing still), the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
 // every frame, the star box opening on its card, the opening story fading in
 // and typing its first line, a fixture stage (tests/fixtures/stages) waiting
@@ -14,7 +15,8 @@
 //   - the main thread's CPU per frame in the update (host calls, requests,
 //     input, actions, schedules) and in the draw (visit, batching,
 //     rasterising and presenting, the scene change and the pool's drain);
-//   (the idle lobby and editor drawn in full every frame, as if each moved);
+//   (the idle lobby, the inbox and the editor drawn in full every frame, as
+//   if each moved);
 //   - draw calls per frame (the frame's list, drawn or not) and frames
 //     presented per second;
 //   - the process's peak memory by the end of the screen.
@@ -263,11 +265,12 @@ int main(int argc, char** argv)
     files->setOverlayRoot(KZQ_FIXTURE_STAGES_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, SHOP, EDITOR, BUSY, BOX, STORY, WAITING, STAGE, SCREENS };
+    enum { BOOT, LOBBY, SHOP, INBOX, EDITOR, BUSY, BOX, STORY, WAITING, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
     screens[SHOP].name = "shop";
+    screens[INBOX].name = "inbox";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[BOX].name = "box";
@@ -285,9 +288,9 @@ int main(int argc, char** argv)
     director->addFrameHook(eng::FrameSlot::HOST_ENTRIES, [&](float) { frameCpu = threadCpu(); });
     director->addFrameHook(eng::FrameSlot::DRAW, [&](float) {
         drawCpu = threadCpu();
-        // drawn whole, the idle lobby and the idle editor are compared frame by
-        // frame, every frame drawn even where nothing changed
-        if (fullRedraw && (at == LOBBY || at == EDITOR))
+        // drawn whole, the idle lobby, the inbox over it and the idle editor are
+        // compared frame by frame, every frame drawn even where nothing changed
+        if (fullRedraw && (at == LOBBY || at == INBOX || at == EDITOR))
             eng::Renderer::getInstance().redrawWindow();
     });
     director->addFrameHook(eng::FrameSlot::AFTER_FRAME, [&](float) {
@@ -408,7 +411,16 @@ int main(int argc, char** argv)
             lobby->Callback_Gold(nullptr);
             return true;
         }
-        if (at == LOBBY || at == SHOP) {
+        if (at == SHOP && lobby) {
+            // the shop closed, the inbox from its button, as a player opens it;
+            // measured from its entrance
+            lobby->m_Popup_Shop_Gold.Set_Visible(false);
+            at = INBOX;
+            lobby->Callback_Message(nullptr);
+            screens[INBOX].start();
+            return true;
+        }
+        if (at == LOBBY || at == SHOP || at == INBOX) {
             at = EDITOR;
             g_Game_Tool_Mode = 0;
             director->replaceScene(editorScene(editorShow));
@@ -445,6 +457,8 @@ int main(int argc, char** argv)
     std::printf("lobby / busy cpu: %.3f\n", perSecond(LOBBY) / std::max(1e-9, perSecond(BUSY)));
     std::printf("stage / busy cpu: %.3f\n", perSecond(STAGE) / std::max(1e-9, perSecond(BUSY)));
     if (fullRedraw) {
+        std::printf("inbox / lobby main thread a frame: %.3f\n",
+                    mainPerFrame(INBOX) / std::max(1e-9, mainPerFrame(LOBBY)));
         std::printf("editor / lobby main thread a frame: %.3f\n",
                     mainPerFrame(EDITOR) / std::max(1e-9, mainPerFrame(LOBBY)));
     }

@@ -15,7 +15,10 @@
 //       kzq --date). An unknown key or a value the game would not keep as
 //       written is refused, naming it, and nothing is written. parts= is the
 //       owned costume parts and outfit= the six worn ones, ids joined by "+"
-//       (a comma would split the e2e helpers' lists of keys).
+//       (a comma would split the e2e helpers' lists of keys). message= queues
+//       one local heart message, TYPE+SENDER+DUE (2 a request, 3 a gift; the
+//       sender's id, also its name; when it comes due, as --date), once a key;
+//       they print back one message= a line after messages=, their count.
 // A stage's file number is the NNN of its description's name, 1-1000.
 #include <algorithm>
 #include <cerrno>
@@ -180,7 +183,7 @@ int Settings(const char* path)
 // One key of the player's save data: what it holds and how it is given.
 struct Player_Key
 {
-    enum class Kind { Number, Time, Parts };
+    enum class Kind { Number, Time, Parts, Message };
     const char* Name;
     Kind How;
     long long Least, Most; // a number's range; for parts how many ids (-1: any)
@@ -193,6 +196,7 @@ struct Player_Value
     const Player_Key* Key = nullptr;
     long long Number = 0;
     std::vector<uint16_t> Ids;
+    Msg_Mgr_Info Message{};
 };
 
 // The stages the game has ids for, and the counters' range the game holds a
@@ -216,6 +220,8 @@ const Player_Key PLAYER_KEYS[] = {
     {"ticket3", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for glasses"},
     {"ticket4", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for beards"},
     {"ticket5", Player_Key::Kind::Number, 0, Game_Info::Counter_Max, "costume tickets for suits"},
+    {"message", Player_Key::Kind::Message, 0, 0,
+     "a local heart message TYPE+SENDER+DUE: 2 a request or 3 a gift, the sender's id (digits), when it is due"},
 };
 
 // The dress room's first visit hands these out, and every start before it
@@ -252,6 +258,31 @@ std::string Read_Part_Ids(const Player_Key& key, const std::string& text, std::v
             if (ids[j] == ids[i])
                 return want;
     }
+    return "";
+}
+
+// TYPE+SENDER+DUE; a message naming the key when it will not do.
+std::string Read_Message(const Player_Key& key, const std::string& text, Msg_Mgr_Info& m)
+{
+    const std::string want = std::string(key.Name) +
+                             " needs TYPE+SENDER+DUE: 2 or 3, an id of 1-32 digits and a time as "
+                             "YYYY-MM-DD or YYYY-MM-DDTHH:MM, got \"" +
+                             text + "\"";
+    const size_t a = text.find('+');
+    const size_t b = a == std::string::npos ? a : text.find('+', a + 1);
+    if (b == std::string::npos)
+        return want;
+    const std::string type = text.substr(0, a), id = text.substr(a + 1, b - a - 1);
+    int64_t due = 0;
+    if ((type != "2" && type != "3") || id.empty() || id.size() > 32 ||
+        id.find_first_not_of("0123456789") != std::string::npos || !eng::parseLocalTime(text.substr(b + 1), due) ||
+        due <= 0)
+        return want;
+    m = Msg_Mgr_Info{};
+    m.Type = type[0] - '0';
+    std::snprintf(m.ID, sizeof(m.ID), "%s", id.c_str());
+    std::snprintf(m.Name, sizeof(m.Name), "%s", id.c_str());
+    m.Time = due;
     return "";
 }
 
@@ -355,6 +386,13 @@ void Print_Player()
                 Part_Ids_Text(worn, Game_Info::Part_Kinds).c_str());
     for (int kind = 0; kind < 6; ++kind)
         std::printf("ticket%d=%d\n", kind, attendance_file ? info.Get_Avata_Tiket(kind) : 0);
+    // the local messages in slot order
+    info.Load_MSG_Mgr();
+    std::printf("messages=%d\n", info.Get_MSG_Mgr_Total(false));
+    const Msg_Mgr_Info* local = info.Get_MSG_Mgr();
+    for (int k = 0; k < Game_Info::MSG_Mgr_Max; ++k)
+        if (local[k].Time > 0)
+            std::printf("message=%d+%s+%s\n", local[k].Type, local[k].ID, Time_Text(local[k].Time).c_str());
 }
 
 // Today's attendance taken, or (as the day before took it) still to take.
@@ -430,9 +468,11 @@ int Player(int argc, char** argv)
         }
         Player_Value value;
         value.Key = key;
-        const std::string problem = key->How == Player_Key::Kind::Parts
-                                        ? Read_Part_Ids(*key, arg.substr(equals + 1), value.Ids)
-                                        : Read_Player_Value(*key, arg.substr(equals + 1), now, value.Number);
+        const std::string text = arg.substr(equals + 1);
+        const std::string problem = key->How == Player_Key::Kind::Parts ? Read_Part_Ids(*key, text, value.Ids)
+                                    : key->How == Player_Key::Kind::Message
+                                        ? Read_Message(*key, text, value.Message)
+                                        : Read_Player_Value(*key, text, now, value.Number);
         if (!problem.empty()) {
             std::fprintf(stderr, "player: %s; nothing written\n", problem.c_str());
             return 2;
@@ -456,7 +496,22 @@ int Player(int argc, char** argv)
     info.Load();
     info.Load_Heart_Time();
     Load_Parts();
-    bool game = false, parts = false, ok = true;
+    info.Load_MSG_Mgr();
+    bool game = false, parts = false, messages = false, ok = true;
+    // the messages queue as the game queues them, before anything is written
+    for (const Player_Value& given_value : given) {
+        if (given_value.Key->How != Player_Key::Kind::Message)
+            continue;
+        const int before = info.Get_MSG_Mgr_Total(false);
+        info.Add_MSG(&given_value.Message);
+        if (info.Get_MSG_Mgr_Total(false) == before) {
+            std::fprintf(stderr,
+                         "player: message from %s: ten are queued or one from that sender is; nothing written\n",
+                         given_value.Message.ID);
+            return 2;
+        }
+        messages = true;
+    }
     int tickets[6] = {-1, -1, -1, -1, -1, -1};
     bool any_ticket = false;
     for (const Player_Value& given_value : given) {
@@ -497,6 +552,8 @@ int Player(int argc, char** argv)
         } else if (name.compare(0, 6, "ticket") == 0) {
             tickets[name[6] - '0'] = v;
             any_ticket = true;
+        } else if (name == "message") {
+            // queued before anything was written
         } else if (name == "first_run") {
             if (v == 0)
                 info.CHK_Once();
@@ -513,6 +570,8 @@ int Player(int argc, char** argv)
         ok = info.Save(false, false) && ok;
     if (parts)
         ok = info.Save_Parts() && ok;
+    if (messages)
+        ok = info.Save_MSG_Mgr() && ok;
     if (!ok) {
         std::fprintf(stderr, "player: %s could not be written\n", dir.c_str());
         return 1;

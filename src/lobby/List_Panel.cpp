@@ -55,20 +55,30 @@ eng::Layer* List_Window(eng::Sprite* panel)
     return content;
 }
 
-eng::MenuItemSprite* List_Row(eng::Layer* content, const eng::Node* panel, int i, QN_Font& label, const char* text,
-                              const eng::MenuItem::Callback& pressed, eng::Sprite** background)
+eng::Sprite* List_Row_Background(eng::Layer* content, const eng::Node* panel, float y, float height,
+                                 eng::Sprite** divider)
 {
     const eng::Size s = panel->getContentSize();
     eng::Sprite* bg = eng::Sprite::create();
-    bg->setTextureRect(eng::Rect(0.f, 0.f, 0.9f * s.width, LIST_ROW_HEIGHT));
+    bg->setTextureRect(eng::Rect(0.f, 0.f, 0.9f * s.width, height));
     bg->setColor(eng::Color3B(255, 255, 255));
     bg->setOpacity(ROW_OPACITY);
-    bg->setPosition(0.495f * s.width, s.height - 180.f - LIST_ROW_STEP * static_cast<float>(i));
+    bg->setPosition(0.495f * s.width, y);
     content->addChild(bg);
 
-    eng::Sprite* divider = eng::Sprite::createWithSpriteFrameName("popup_large_line.png");
-    divider->setPosition(0.5f * s.width, bg->getPositionY() - 0.5f * LIST_ROW_HEIGHT);
-    content->addChild(divider, Z_DIVIDER);
+    eng::Sprite* line = eng::Sprite::createWithSpriteFrameName("popup_large_line.png");
+    line->setPosition(0.5f * s.width, y - 0.5f * height);
+    content->addChild(line, Z_DIVIDER);
+    if (divider)
+        *divider = line;
+    return bg;
+}
+
+eng::MenuItemSprite* List_Row(eng::Layer* content, const eng::Node* panel, int i, QN_Font& label, const char* text,
+                              const eng::MenuItem::Callback& pressed, eng::Sprite** background)
+{
+    const float top = panel->getContentSize().height - 180.f;
+    eng::Sprite* bg = List_Row_Background(content, panel, top - LIST_ROW_STEP * static_cast<float>(i), LIST_ROW_HEIGHT);
 
     label.Init_QN_Font(bg, text, 36.f);
     label.Set_AnchorPoint(eng::Vec2(0.f, 0.5f));

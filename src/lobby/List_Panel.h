@@ -27,6 +27,12 @@ eng::Sprite* List_Panel(eng::Node* lobby);
 // scrolls inside it.
 eng::Layer* List_Window(eng::Sprite* panel);
 
+// A row's faint background on content, 0.9 of the panel wide and height
+// high, centred at y, and the divider at its lower edge; divider, when given,
+// gets the divider.
+eng::Sprite* List_Row_Background(eng::Layer* content, const eng::Node* panel, float y, float height,
+                                 eng::Sprite** divider = nullptr);
+
 // Row i on content: its faint background, the divider at its lower edge, its
 // label (text, left-aligned) and a button of "btn_circle_yellow.png" with tag
 // i in a menu of its own on the background. Answers the button; background,

@@ -502,7 +502,6 @@ void Scene_Main::Callback_Message(eng::Ref*)
     if (!Bar_Press(-1))
         return;
     m_Popup_Message.Set_Visible(true);
-    Bar_Popup_Shown(m_Popup_Message.Get_Visible(), "Popup_Message", "The message box is not built yet.");
 }
 
 void Scene_Main::Callback_Dressroom(eng::Ref*)

@@ -6,6 +6,11 @@ void Popup_Profile::Init_Popup_Profile(Scene_Main*, eng::Node*)
     // not built yet: the profile card (social)
 }
 
+void Popup_Profile::Set_Visible(bool)
+{
+    // not built yet: the profile card (social)
+}
+
 bool Popup_Profile::Get_Visible()
 {
     // not built yet: the profile card (social)
@@ -26,4 +31,9 @@ bool Popup_Profile::CHK_Back_Key()
 {
     // not built yet: the profile card (social)
     return false;
+}
+
+void Popup_Profile::Set_Message(Popup_Message*, int)
+{
+    // not built yet: the profile card (social)
 }

@@ -8,6 +8,7 @@ namespace eng {
 class Node;
 }
 
+class Popup_Message;
 class Scene_Main;
 
 class Popup_Profile : public eng::Layer
@@ -19,10 +20,13 @@ public:
 
     // The lobby and the layer the card goes onto.
     void Init_Popup_Profile(Scene_Main* lobby, eng::Node* layer);
+    void Set_Visible(bool show);
     bool Get_Visible();
     // Its package banner's frame step, shown or not.
     void Process(float dt);
     // A touch for its package banner.
     void Touch_Down(const eng::Vec2& p);
     bool CHK_Back_Key();
+    // The sender of the inbox's row r.
+    void Set_Message(Popup_Message* inbox, int r);
 };

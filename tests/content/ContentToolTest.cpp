@@ -5,7 +5,9 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -94,7 +96,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
         "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
-        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n";
+        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
     // the game's own readers see the same, on the same day
@@ -123,7 +125,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(dir.read("out.txt"),
               "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
               "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
-              "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
+              "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n");
 
     // refused: nothing written, the key named
     const struct
@@ -152,10 +154,11 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         EXPECT_FALSE(std::filesystem::exists(fresh));
         EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' " + r.Args, err), r.Rc);
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
-        EXPECT_EQ(dir.read("out.txt"), "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
-                                       "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
-                                       "items=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
-                                       "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\n");
+        EXPECT_EQ(dir.read("out.txt"),
+                  "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
+                  "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+                  "items=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
+                  "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n");
     }
     EXPECT_EQ(Run_Tool(dir, "player --date yesterday '" + data + "'", err), 2);
     EXPECT_EQ(err.rfind("player: --date yesterday cannot be read", 0), 0u) << err;
@@ -176,6 +179,92 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(G.Info.Get_Avata_Tiket(5), 1);
     EXPECT_EQ(G.Info.Get_Attendance_Able(), 1);
     eng::FileUtils::getInstance()->reset();
+}
+
+// The local heart messages: Msg.txt as its table lays it out (int32 count,
+// then each message in use: name and id of 128 bytes each, int32 type, an
+// int32 0, int64 due time, little end first), printed back in slot order and
+// read by the game's loader; one the game would not queue is refused and
+// nothing is written.
+TEST(Content_Tool, PlayerQueuesLocalHeartMessages)
+{
+    TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string now = " --date 2026-03-02T10:00 ";
+    std::string err;
+    ASSERT_EQ(Run_Tool(dir,
+                       "player" + now + "'" + data +
+                           "' message=3+1001+2026-03-02T09:00 message=2+1002+2026-03-03T10:30 hearts=4",
+                       err),
+              0)
+        << err;
+    const std::string out = dir.read("out.txt");
+    EXPECT_NE(out.find("\nhearts=4\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nmessages=2\nmessage=3+1001+2026-03-02T09:00\nmessage=2+1002+2026-03-03T10:30\n"),
+              std::string::npos)
+        << out;
+
+    int64_t due = 0, later = 0;
+    ASSERT_TRUE(eng::parseLocalTime("2026-03-02T09:00", due));
+    ASSERT_TRUE(eng::parseLocalTime("2026-03-03T10:30", later));
+    auto message = [](const char* id, int32_t type, int64_t time) {
+        std::string m(128, '\0');
+        m.replace(0, std::strlen(id), id);
+        std::string r = m + m;
+        for (int k = 0; k < 4; ++k)
+            r += static_cast<char>((type >> (8 * k)) & 0xff);
+        r += std::string(4, '\0');
+        for (int k = 0; k < 8; ++k)
+            r += static_cast<char>((time >> (8 * k)) & 0xff);
+        return r;
+    };
+    EXPECT_EQ(dir.read("data/Msg.txt"),
+              std::string("\x02\x00\x00\x00", 4) + message("1001", 3, due) + message("1002", 2, later));
+
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    G.Info.Load_MSG_Mgr();
+    EXPECT_STREQ(G.Info.Get_MSG_Mgr()[0].ID, "1001");
+    EXPECT_STREQ(G.Info.Get_MSG_Mgr()[0].Name, "1001");
+    EXPECT_EQ(G.Info.Get_MSG_Mgr()[0].Type, 3);
+    EXPECT_EQ(G.Info.Get_MSG_Mgr()[0].Time, due);
+    EXPECT_EQ(G.Info.Get_MSG_Mgr()[1].Time, later);
+    eng::FileUtils::getInstance()->reset();
+
+    // a third after them, the two kept
+    ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' message=3+1003+2026-03-01", err), 0) << err;
+    EXPECT_NE(
+        dir.read("out.txt").find("\nmessages=3\nmessage=3+1001+2026-03-02T09:00\nmessage=2+1002+2026-03-03T10:30\n"
+                                 "message=3+1003+2026-03-01T00:00\n"),
+        std::string::npos)
+        << dir.read("out.txt");
+
+    const std::string need = "player: message needs TYPE+SENDER+DUE: 2 or 3, an id of 1-32 digits and a time";
+    std::string eleven;
+    for (int k = 0; k < 11; ++k)
+        eleven += " message=3+" + std::to_string(2000 + k) + "+2026-03-02";
+    const struct
+    {
+        std::string Args;
+        std::string Err; // how stderr starts
+    } refused[] = {
+        {"message=4+1001+2026-03-02", need},
+        {"message=3+10x1+2026-03-02", need},
+        {"message=3++2026-03-02", need},
+        {"message=3+1001", need},
+        {"message=3+1001+soon", need},
+        {"message=3+" + std::string(33, '1') + "+2026-03-02", need},
+        {"gold=5 message=3+1001+2026-03-02 message=3+1001+2026-03-03",
+         "player: message from 1001: ten are queued or one from that sender is; nothing written"},
+        {eleven, "player: message from 2010: ten are queued or one from that sender is; nothing written"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Args);
+        const std::string fresh = dir.file("fresh");
+        EXPECT_EQ(Run_Tool(dir, "player" + now + "'" + fresh + "' " + r.Args, err), 2);
+        EXPECT_EQ(err.rfind(r.Err, 0), 0u) << err;
+        EXPECT_FALSE(std::filesystem::exists(fresh + "/Msg.txt"));
+        EXPECT_FALSE(std::filesystem::exists(fresh + "/Game.txt"));
+    }
 }
 
 // The sheet command: each shot shrunk by four into its cell, four to a row,

@@ -525,7 +525,8 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         // the real gold shop: the lobby's input goes off and its interface (the avatar too) hides under it
         {"gold", &Scene_Main::Callback_Gold, 0, 0, {}, 1, false, true},
         {"heart", &Scene_Main::Callback_Heart, 0, 0, {"Popup_Coin::Set_Visible(1)"}, 1, true, false},
-        {"message", &Scene_Main::Callback_Message, 0, 0, {"Popup_Message::Set_Visible(1)"}, 1, true, false},
+        // the inbox is real: it covers the lobby (the avatar too) and takes its input
+        {"message", &Scene_Main::Callback_Message, 0, 0, {}, 1, false, true},
         {"hidden area", &Scene_Main::Callback_HA, 0, 0, {"Popup_HA::Set_Visible(1)"}, 1, false, false},
         {"package", &Scene_Main::Callback_First_Buy, 0, 0, {"Popup_First_Buy::Set_Visible(1)"}, 1, true, false},
         {"package bought", &Scene_Main::Callback_First_Buy, 0, 1, {}, 0, true, false},
@@ -560,6 +561,7 @@ TEST_F(Lobby_Bar, EachButtonOpensItsPopup)
         const std::string name = row.Name;
         EXPECT_EQ(lobby->m_Popup_Share.Get_Visible(), name == "share") << row.Name;
         EXPECT_EQ(lobby->m_Popup_Shop_Gold.Get_Visible(), name == "gold") << row.Name;
+        EXPECT_EQ(lobby->m_Popup_Message.Get_Visible(), name == "message") << row.Name;
         EXPECT_EQ(lobby->m_Popup_FaceBook.Get_Visible(), name.compare(0, 8, "facebook") == 0) << row.Name;
         EXPECT_EQ(Host->callsTo("FacebookLogOut").size(), name == "facebook logged in" ? 1u : 0u) << row.Name;
     }

@@ -15,6 +15,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Touch.h"
+#include "social/Social_Peek.h"
 #include "story/Scene_Exit.h"
 #include "support/Text_Table.h"
 #include "support/doubles/Boot_Next_Calls.h"
@@ -97,7 +98,6 @@ const Double_Popup LIST_DOUBLES[] = {
     POPUP(m_Popup_Friend_List, "Popup_Friend_List"),
     POPUP(m_Popup_Friend_Rank, "Popup_Friend_Rank"),
     POPUP(m_Popup_Attendance_Bonus, "Popup_Attendance_Bonus"),
-    POPUP(m_Popup_Message, "Popup_Message"),
     POPUP(m_Popup_MSG_Result, "Popup_MSG_Result"),
     POPUP(m_Popup_AD, "Popup_AD"),
     POPUP(m_Popup_Gift, "Popup_Gift"),
@@ -114,6 +114,7 @@ struct Real_Popup
 const Real_Popup LIST_REAL[] = {
     {"Popup_FaceBook", [](Scene_Main* l, bool on) { l->m_Popup_FaceBook.Set_Visible(on, on ? 0 : -1); }},
     {"Popup_Share", [](Scene_Main* l, bool on) { l->m_Popup_Share.Set_Visible(on); }},
+    {"Popup_Message", [](Scene_Main* l, bool on) { l->m_Popup_Message.Set_Visible(on); }},
 };
 
 TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
@@ -169,8 +170,14 @@ TEST_F(Lobby_Frame, LoadsThroughItsFrameAfterTheEntryAndAnIdleFrame)
     EXPECT_EQ(Calls_Of({"::Process", "::Porceess"}),
               (std::vector<std::string>{"Popup_Profile::Process", "Popup_Photo::Process", "Popup_First_Buy::Process",
                                         "Popup_HA::Process", "Popup_Friend_List::Process", "Popup_Friend_Rank::Process",
-                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Message::Process",
-                                        "Popup_Coin::Porceess", "Popup_AD::Process", "Popup_Shop_Item::Process"}));
+                                        "Popup_My_Pic::Process", "Make_Box_Stage::Process", "Popup_Coin::Porceess",
+                                        "Popup_AD::Process", "Popup_Shop_Item::Process"}));
+    // The inbox is real: its frame step, between the picker's and the heart
+    // shop's, acts on the host's word for its list.
+    lobby->m_Popup_Message.Set_Visible(true);
+    G.MSG_List_Result = -1;
+    Frame();
+    EXPECT_EQ(G.MSG_List_Result, 0);
 }
 
 TEST_F(Lobby_Frame, TheEndOfLoadingGreetsAFreshRunOnly)
@@ -278,7 +285,12 @@ TEST_F(Lobby_Frame, TheBackKey)
         asked.push_back(std::string(popup.Name) + "::CHK_Back_Key");
     }
 
-    enum class Setup { None, Loading, Sliding, Ready_Start, Gift_Up, Picker, HA_Takes, Streak, Other_Key };
+    // The real inbox stands between the attendance calendar and the message result.
+    size_t before_inbox = 0;
+    while (before_inbox < asked.size() && asked[before_inbox] != "Popup_MSG_Result::CHK_Back_Key")
+        ++before_inbox;
+
+    enum class Setup { None, Loading, Sliding, Ready_Start, Gift_Up, Picker, HA_Takes, Streak, Other_Key, Inbox };
     const struct
     {
         const char* Name;
@@ -296,6 +308,7 @@ TEST_F(Lobby_Frame, TheBackKey)
         {"the stage picker first", Setup::Picker, 1, false, 0},
         {"the first that takes it wins", Setup::HA_Takes, 1, false, 1},
         {"the streak popup", Setup::Streak, 1, false, asked.size()},
+        {"the inbox takes it", Setup::Inbox, 1, false, before_inbox},
     };
     for (const auto& row : rows) {
         Next_Case();
@@ -312,6 +325,12 @@ TEST_F(Lobby_Frame, TheBackKey)
         case Setup::Picker: Show(&lobby->m_Make_Box_Stage); break;
         case Setup::HA_Takes: g_Neighbours.State(&lobby->m_Popup_HA).Back_Key = true; break;
         case Setup::Streak: lobby->VCB_Layer->setVisible(true); break;
+        case Setup::Inbox:
+            lobby->m_Popup_Message.Set_Visible(true);
+            Frames(60);
+            Seen = g_Neighbours.Calls.size();
+            Audio_Recorder()->clear();
+            break;
         }
         Back(lobby, key);
         EXPECT_EQ(Effect_Plays(SOUND_BUTTON), row.Sounds) << row.Name;
@@ -324,6 +343,8 @@ TEST_F(Lobby_Frame, TheBackKey)
         EXPECT_EQ(offered, std::vector<std::string>(asked.begin(), asked.begin() + long(row.Offered))) << row.Name;
         if (row.How == Setup::Picker)
             EXPECT_EQ(calls, std::vector<std::string>{"Make_Box_Stage::Set_Visible(0)"}) << row.Name;
+        if (row.How == Setup::Inbox)
+            EXPECT_FALSE(lobby->m_Popup_Message.Get_Visible()) << row.Name;
     }
 }
 
@@ -341,7 +362,6 @@ TEST_F(Lobby_Frame, TouchDownGoesToEveryPopupInOrderUnlessTheEventTakesIt)
     const std::vector<std::string> order = {
         "Popup_Profile::Touch_Down(10, 20)", "Popup_HA::Touch_Down(10, 20)", "Popup_Friend_List::Touch_Down(10, 20)",
         "Popup_Friend_Rank::Touch_Down(10, 20)", "Popup_My_Pic::Touch_Down(10, 20)",
-        "Popup_Message::Touch_Down(10, 20)",
         // the ready popup, while the gold shop is hidden: its item shop (and its box's real gold shop)
         "Popup_Shop_Item::Touch_Down(10, 20)", "Popup_Event::Touch_Down(10, 20)"};
     EXPECT_TRUE(Touch_Began(lobby, p));
@@ -352,10 +372,21 @@ TEST_F(Lobby_Frame, TouchDownGoesToEveryPopupInOrderUnlessTheEventTakesIt)
     // With the gold shop up the ready popup is left out.
     Show_Shop(lobby);
     std::vector<std::string> without(order.begin(), order.end());
-    without.erase(without.begin() + 6);
+    without.erase(without.begin() + 5);
     EXPECT_TRUE(Touch_Began(lobby, p));
     EXPECT_EQ(Calls_Of({"::Touch_Down"}), without);
     Show_Shop(lobby, false);
+
+    // The real inbox, once open, has the finger on its list.
+    lobby->m_Popup_Message.Set_Visible(true);
+    lobby->Set_Run(true);
+    EXPECT_TRUE(Touch_Began(lobby, p));
+    EXPECT_TRUE(Peek(lobby->m_Popup_Message, Message_Peek::Slid).Is_Dragging());
+    eng::Touch lift;
+    lift.setTouchInfo(0, p);
+    lobby->onTouchEnded(&lift, nullptr);
+    EXPECT_FALSE(Peek(lobby->m_Popup_Message, Message_Peek::Slid).Is_Dragging());
+    lobby->m_Popup_Message.Set_Visible(false);
 
     // The event popup's picture ends the routing: not even the avatar's box answers.
     g_Neighbours.State(&lobby->m_Popup_Event).Touch_Use = true;
@@ -375,7 +406,6 @@ TEST_F(Lobby_Frame, WithTheInputOffThePopupsClaimTheFinger)
         bool Picker_Asked;
     } rows[] = {
         {"friend list", [](Scene_Main* l) -> const void* { return &l->m_Popup_Friend_List; }, false, true, false},
-        {"inbox", [](Scene_Main* l) -> const void* { return &l->m_Popup_Message; }, false, true, false},
         {"gold shop", nullptr, false, true, false},
         {"ranking", [](Scene_Main* l) -> const void* { return &l->m_Popup_Friend_Rank; }, false, true, false},
         {"picture chooser", [](Scene_Main* l) -> const void* { return &l->m_Popup_My_Pic; }, false, true, false},
@@ -396,6 +426,14 @@ TEST_F(Lobby_Frame, WithTheInputOffThePopupsClaimTheFinger)
         EXPECT_EQ(Touch_Began(lobby, eng::Vec2(5.f, 6.f)), row.Kept) << row.Name;
         EXPECT_EQ(Calls_Of({"Make_Box_Stage::Touch_Down"}).size(), row.Picker_Asked ? 1u : 0u) << row.Name;
     }
+    // The real inbox, which takes the input itself as it opens.
+    Next_Case();
+    Scene_Main* lobby = Settled();
+    ASSERT_NE(lobby, nullptr);
+    lobby->m_Popup_Message.Set_Visible(true);
+    EXPECT_FALSE(lobby->Run);
+    EXPECT_TRUE(Touch_Began(lobby, eng::Vec2(5.f, 6.f)));
+    EXPECT_EQ(Calls_Of({"Make_Box_Stage::Touch_Down"}).size(), 0u);
 }
 
 TEST_F(Lobby_Frame, ATapOnTheAvatarOpensTheDressRoomOnlyWithInputOnAndNothingOpen)
@@ -417,7 +455,7 @@ TEST_F(Lobby_Frame, ATapOnTheAvatarOpensTheDressRoomOnlyWithInputOnAndNothingOpe
         Scene_Main* lobby = Settled();
         ASSERT_NE(lobby, nullptr) << row.Name;
         lobby->Set_Run(row.Run);
-        Show(&lobby->m_Popup_Message, row.Popup);
+        Show(&lobby->m_Popup_Friend_List, row.Popup);
         // Inside the box, above its foot; and a tap beside it does nothing.
         const eng::Vec2 foot = lobby->Char_Hit->getParent()->convertToWorldSpace(lobby->Char_Hit->getPosition());
         Touch_Began(lobby, foot + eng::Vec2(150.f, 100.f));
@@ -441,7 +479,7 @@ TEST_F(Lobby_Frame, AMovingOrLiftedFingerReachesItsReceiversEveryTime)
         for (const char* verb : {"Touch_Move", "Touch_Up"})
             // (the ready popup passes the finger to its item shop and its box's gold shop)
             for (const char* who : {"Popup_HA", "Popup_Shop_Item", "Popup_Friend_List", "Popup_Friend_Rank",
-                                    "Popup_My_Pic", "Popup_Message", "Make_Box_Stage"})
+                                    "Popup_My_Pic", "Make_Box_Stage"})
                 want.push_back(std::string(who) + "::" + verb + "(3, 4)");
         EXPECT_EQ(Calls_Of({"::Touch_Move", "::Touch_Up"}), want) << run;
     }

@@ -81,11 +81,7 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
           "Popup_HA::Init_Popup_HA", "Popup_Coin::Init_Popup_Coin"}},
         {53, false, false, {"Popup_Photo::Init_Popup_Photo", "Popup_Profile::Init_Popup_Profile"}},
         {57, false, false, {"Popup_Friend_List::Init_Popup_Friend_List", "Popup_Friend_Rank::Init_Popup_Friend_Rank"}},
-        {60,
-         false,
-         false,
-         {"Popup_Message::Init_Popup_Message", "Popup_MSG_Result::Init_Popup_MSG_Result",
-          "Popup_First_Buy::Init_Popup_First_Buy"}},
+        {60, false, false, {"Popup_MSG_Result::Init_Popup_MSG_Result", "Popup_First_Buy::Init_Popup_First_Buy"}},
         {64, false, false, {"Popup_Chapter_Reward::Init_Popup_Chapter_Reward", "Make_Box_Stage::Init_Make_Box_Stage"}},
         // steps 9 and 10 share a frame
         {77, true, false, {"Popup_My_Pic::Init_Popup_My_Pic", "Popup_Friend_Rank::Popup_Friend_Rank_Load"}},
@@ -113,6 +109,8 @@ TEST_F(Lobby_Loading, ThirteenFramesEachWithItsStepsAndPercent)
         EXPECT_EQ(std::string(G.Temp_Buf), "Loading " + std::to_string(rows[f].Percent) + "%");
         EXPECT_EQ(Text_Of(lobby->Font_Loading), std::string(G.Temp_Buf));
         EXPECT_EQ(New_Calls(seen), rows[f].Calls);
+        // the inbox is real: bound with the message result's step
+        EXPECT_EQ(Peek(lobby->m_Popup_Message, Message_Peek::Lobby) == lobby, rows[f].Percent >= 60);
     }
     // Done is done: further calls build nothing more.
     EXPECT_TRUE(lobby->Main_Loading());
@@ -152,7 +150,6 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
         {"Profile", &lobby->m_Popup_Profile, lobby},
         {"Friend_List", &lobby->m_Popup_Friend_List, nullptr},
         {"Friend_Rank", &lobby->m_Popup_Friend_Rank, nullptr},
-        {"Message", &lobby->m_Popup_Message, nullptr},
         {"MSG_Result", &lobby->m_Popup_MSG_Result, ui},
         {"First_Buy", &lobby->m_Popup_First_Buy, ui},
         {"Chapter_Reward", &lobby->m_Popup_Chapter_Reward, lobby},
@@ -166,6 +163,7 @@ TEST_F(Lobby_Loading, EveryPopupIsBoundToTheLobbyAndItsLayer)
         EXPECT_EQ(s.Layer, b.Layer);
         EXPECT_EQ(s.Editor, nullptr);
     }
+    EXPECT_EQ(Peek(lobby->m_Popup_Message, Message_Peek::Lobby), lobby);
     EXPECT_EQ(g_Neighbours.State(&lobby->m_Popup_My_Pic).Option, &lobby->m_Popup_Option);
     EXPECT_EQ(g_Neighbours.State(&lobby->m_Popup_Gift).Point, Foot(lobby));
 

@@ -1,8 +1,14 @@
 // The login and share popups over a loaded lobby, drawn headless in the
 // game's own art and texts (the copies in docs/ come from here).
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "Message_Host.h"
+#include "core/Day_Stamp.h"
 #include "core/Game_Info.h"
+#include "core/host/JNI_Entries.h"
+#include "platform/host/HostEntries.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "social/Social_Peek.h"
@@ -72,4 +78,30 @@ TEST_F(Social_Screenshot, TheSharePopupWithItsMark)
     ASSERT_TRUE(lobby->m_Popup_Share.Get_Visible());
     EXPECT_TRUE(Peek(lobby->m_Popup_Share, Share_Peek::Gold_Icon)->isVisible());
     Shoot("social_share.png", 0.55f * 1280.f + 100.f);
+}
+
+TEST_F(Social_Screenshot, TheInboxWithALocalGiftAndTheHostsMessages)
+{
+    Define_Host_Entries();
+    eng::HostEntries::attachToDirector();
+    G.Info.Load();
+    Msg_Mgr_Info& gift = G.Info.Get_MSG_Mgr()[0];
+    std::snprintf(gift.ID, sizeof(gift.ID), "100000000000009");
+    std::snprintf(gift.Name, sizeof(gift.Name), "Sora");
+    gift.Type = 3;
+    gift.Time = Wall_Seconds() - 60;
+    const std::vector<Host_Message> list = {{"100000000000002", "Mina", 3, 1}, {"100000000000003", "Joon", 2, 1001}};
+    Host->answer("fbaseMsgGetList", "()V", [this, list](const eng::HostArgs&) {
+        Fire_Message_List(*Host, list, 10);
+        return eng::HostValue();
+    });
+    // run by its own frame function, which runs the inbox's
+    Scene_Main* lobby = Settled();
+    ASSERT_NE(lobby, nullptr);
+    lobby->Callback_Message(nullptr);
+    Frames(60);
+    ASSERT_TRUE(lobby->m_Popup_Message.Get_Visible());
+    ASSERT_NE(lobby->m_Popup_Message.Get_MESSAGE_LIST_SLOT(2), nullptr);
+    Shoot("social_inbox.png", 640.f);
+    eng::HostEntries::instance().clearQueue();
 }

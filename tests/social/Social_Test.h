@@ -28,12 +28,18 @@ protected:
         Pictures.Add("btn_circle_yellow.png", eng::Size(120, 120));
         Pictures.Add("icon_close.png", eng::Size(40, 40));
         Pictures.Add("item_gold_front.png", eng::Size(120, 100));
-        Load_Texts({{27, "Close"},
+        Load_Texts({{1, "Messages"},
+                    {27, "Close"},
                     {65, "OK"},
+                    {70, "Reply"},
+                    {92, "Accept"},
                     {127, "Facebook"},
                     {128, "You are in"},
                     {129, "Connecting"},
                     {130, "That did not work"},
+                    {131, "sent you a heart"},
+                    {132, "asks for a heart"},
+                    {185, "No messages"},
                     {223, "Logged in"},
                     {248, "Loading"},
                     {273, "Log in?"},

@@ -11,6 +11,12 @@ void Popup_Profile::Init_Popup_Profile(Scene_Main* lobby, eng::Node* layer)
     g_Neighbours.Record(this, "Popup_Profile::Init_Popup_Profile");
 }
 
+void Popup_Profile::Set_Visible(bool show)
+{
+    g_Neighbours.State(this).Visible = show;
+    g_Neighbours.Record(this, Call_Text("Popup_Profile::Set_Visible", show));
+}
+
 bool Popup_Profile::Get_Visible()
 {
     return g_Neighbours.State(this).Visible;
@@ -30,4 +36,9 @@ bool Popup_Profile::CHK_Back_Key()
 {
     g_Neighbours.Record(this, "Popup_Profile::CHK_Back_Key");
     return g_Neighbours.State(this).Back_Key;
+}
+
+void Popup_Profile::Set_Message(Popup_Message* inbox, int r)
+{
+    g_Neighbours.Record(this, Call_Text("Popup_Profile::Set_Message", inbox != nullptr, r));
 }
