@@ -1,7 +1,8 @@
 // What a second of play costs, screen by screen, in a paced window on the
 // real clock as kzq runs it (SDL's offscreen driver will do): the boot (from
 // an empty data directory), the loaded lobby standing idle with its dressed
-// character, the map editor standing idle as it opens (and how long it takes
+// character, the attendance calendar open over it (its slide-in, today's
+// glowing labels and the take button's pop), the map editor standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
 // every frame, the opening story fading in and typing its first line, and a
 // stage of the
@@ -255,10 +256,11 @@ int main(int argc, char** argv)
     files->setContentRoot(KZQ_CONTENT_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, EDITOR, BUSY, STORY, STAGE, SCREENS };
+    enum { BOOT, LOBBY, CALENDAR, EDITOR, BUSY, STORY, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
+    screens[CALENDAR].name = "calendar";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[STORY].name = "story";
@@ -317,6 +319,8 @@ int main(int argc, char** argv)
             G.Info.Set_My_Part(0, 2);
             G.Info.Set_My_Part(1, 1001);
             G.Info.Set_My_Part(2, 2001);
+            // the day's greeting waits for the calendar's own screen: the lobby stands idle
+            G.Info.Set_Attendance_Once(0);
             director->replaceScene(lobbyScene(lobby));
             return true;
         }
@@ -368,7 +372,13 @@ int main(int argc, char** argv)
             return true;
         }
         settled = 0;
-        if (at == LOBBY) {
+        if (at == LOBBY && lobby) {
+            // a new player's calendar, day 1 to take
+            at = CALENDAR;
+            lobby->m_Popup_Attendance_Bonus.Set_Visible(true);
+            return true;
+        }
+        if (at == LOBBY || at == CALENDAR) {
             at = EDITOR;
             g_Game_Tool_Mode = 0;
             director->replaceScene(editorScene(editorShow));
