@@ -3,7 +3,9 @@
 // an empty data directory), the loaded lobby standing idle with its dressed
 // character, its gold shop open over it (slid in, its highlights looping),
 // the message inbox opened over it from its button (its entrance and then
-// its rows standing still), the map editor standing idle as it opens (and how long it takes
+// its rows standing still), the attendance calendar open over it (its
+// slide-in, today's glowing labels and the take button's pop), the map editor
+// standing idle as it opens (and how long it takes
 // to show each of six full areas), a busy test scene of sprites that move
 // every frame, the star box opening on its card, the opening story fading in
 // and typing its first line, a fixture stage (tests/fixtures/stages) waiting
@@ -265,12 +267,13 @@ int main(int argc, char** argv)
     files->setOverlayRoot(KZQ_FIXTURE_STAGES_DIR);
     files->setWritablePath(dir);
 
-    enum { BOOT, LOBBY, SHOP, INBOX, EDITOR, BUSY, BOX, STORY, WAITING, STAGE, SCREENS };
+    enum { BOOT, LOBBY, SHOP, INBOX, CALENDAR, EDITOR, BUSY, BOX, STORY, WAITING, STAGE, SCREENS };
     Screen screens[SCREENS];
     screens[BOOT].name = "boot";
     screens[LOBBY].name = "lobby";
     screens[SHOP].name = "shop";
     screens[INBOX].name = "inbox";
+    screens[CALENDAR].name = "calendar";
     screens[EDITOR].name = "editor";
     screens[BUSY].name = "busy";
     screens[BOX].name = "box";
@@ -333,6 +336,8 @@ int main(int argc, char** argv)
             G.Info.Set_My_Part(0, 2);
             G.Info.Set_My_Part(1, 1001);
             G.Info.Set_My_Part(2, 2001);
+            // the day's greeting waits for the calendar's own screen: the lobby stands idle
+            G.Info.Set_Attendance_Once(0);
             director->replaceScene(lobbyScene(lobby));
             return true;
         }
@@ -420,7 +425,14 @@ int main(int argc, char** argv)
             screens[INBOX].start();
             return true;
         }
-        if (at == LOBBY || at == SHOP || at == INBOX) {
+        if (at == INBOX && lobby) {
+            // the inbox closed, a new player's calendar, day 1 to take
+            lobby->m_Popup_Message.Set_Visible(false);
+            at = CALENDAR;
+            lobby->m_Popup_Attendance_Bonus.Set_Visible(true);
+            return true;
+        }
+        if (at == LOBBY || at == SHOP || at == INBOX || at == CALENDAR) {
             at = EDITOR;
             g_Game_Tool_Mode = 0;
             director->replaceScene(editorScene(editorShow));

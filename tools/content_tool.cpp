@@ -372,6 +372,7 @@ void Print_Player()
     for (int n = 0; n < 500; ++n)
         if (const int s = info.Get_Stage_Star(static_cast<uint16_t>(n)))
             won += (won.empty() ? "" : ",") + std::to_string(n + 1) + ":" + std::to_string(s);
+    std::printf("attendance_count=%d\n", attendance_file ? info.Get_Attendance_Count() : 0);
     std::printf("stars=%d\nstar_total=%d\nstage_stars=%s\n", info.Get_Star(), info.Get_Star_Total(), won.c_str());
     // read only: the seven item counts, hammers, jewels and the five moves
     std::string items;
@@ -396,24 +397,36 @@ void Print_Player()
 }
 
 // Today's attendance taken, or (as the day before took it) still to take.
-// The attendance file as loaded (tickets included), stamped today when taken,
-// else the day before.
+// The attendance file as loaded (tickets included), with the take's date set
+// to today when taken, else to the day before.
 bool Stamp_Attendance(bool taken)
 {
     Game_Info& info = G.Info;
-    eng::Clock& clock = eng::Clock::instance();
-    const double now = clock.nowSeconds();
-    if (!taken)
-        clock.setNow(now - 86400.0);
-    bool ok = info.Save_Attendance(false);
-    clock.setNow(now);
-    return ok;
+    info.Stamp_Attendance_Today();
+    if (!taken) {
+        // the day before; the first day of a year goes back to the year before
+        if (info.Attendance_Yday > 0) {
+            --info.Attendance_Yday;
+        } else {
+            --info.Attendance_Year;
+            info.Attendance_Yday = 364;
+        }
+    }
+    return info.Save_Attendance(false);
 }
 
+// Taken today, the day's greeting that opened the calendar has been had too:
+// the day record holds today, so the next start greets no more.
 bool Save_Attendance_Taken(bool taken)
 {
     G.Info.Load_Attendance();
-    return Stamp_Attendance(taken);
+    bool ok = Stamp_Attendance(taken);
+    if (taken) {
+        std::string day;
+        Load_Player_File("KEY.txt", day); // read first, as the game reads it before a save
+        ok = G.Info.Save_Key_Time() && ok;
+    }
+    return ok;
 }
 
 // The tickets given (-1 for a kind not given) into the attendance file, whose

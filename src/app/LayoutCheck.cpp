@@ -272,6 +272,10 @@ const std::vector<LayoutOverlap>& intendedOverlaps()
     static const std::vector<LayoutOverlap> list = {
         {"editor title", "editor hidden area",
          "the map editor's hidden-area label hangs 25 under the step title, their boxes touching"},
+        {"attendance card caption", "on slot_item_big.png",
+         "the attendance card's reward lies over the calendar's day slots, dark under the card's backdrop"},
+        {"attendance card text", "on slot_item_big.png",
+         "the words under the attendance card lie over the calendar's day slots, dark under the card's backdrop"},
     };
     return list;
 }

@@ -181,7 +181,10 @@ public:
 
     // ==== day-stamped offers ====
     void Load_Attendance();
+    // Writes the file with the date of the last take, whatever today is.
     bool Save_Attendance(bool send);
+    // The calendar's take: the date the next save writes becomes today.
+    void Stamp_Attendance_Today();
     int Get_Attendance_Count() const { return Attendance_Count; }
     void Set_Attendance_Count(int v) { Attendance_Count = v; }
     int Get_Attendance_Able() const { return Attendance_Able; }
@@ -454,6 +457,9 @@ public:
     int32_t Avata_Tiket[6] = {};
     int32_t Attendance_Count = 0;
     int32_t Attendance_Able = 0;
+    // the day of the last take, as "Attandance.txt" holds it (years since 1900, day of the year)
+    int32_t Attendance_Year = 0;
+    int32_t Attendance_Yday = 0;
     uint8_t Attendance_Once = 0;
     int32_t Cloud_Attendance_Year = 0;
     int32_t Cloud_Attendance_Yday = 0;

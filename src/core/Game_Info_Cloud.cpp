@@ -132,13 +132,11 @@ void Game_Info::Cloud_Send(Cloud_Op op)
         batch.Add("Key", Get_Key());
         break;
     case Cloud_Op::Key_Only: batch.Add("Key", Get_Key()); break;
-    case Cloud_Op::Attendance: {
-        Day_Stamp today = Today_Stamp();
-        batch.Add("Attendance_year", today.Year);
-        batch.Add("Attendance_yday", today.Yday);
+    case Cloud_Op::Attendance:
+        batch.Add("Attendance_year", Attendance_Year);
+        batch.Add("Attendance_yday", Attendance_Yday);
         batch.Add("AttendanceCount", Attendance_Count);
         break;
-    }
     case Cloud_Op::Gift: batch.Add("Gift_Code", Gift); break;
     case Cloud_Op::Special_Bonus: batch.Add("Special_Bonus", Special_Bonus); break;
     case Cloud_Op::Level:
@@ -279,13 +277,9 @@ void Game_Info::Restore_Attendance_Count(int value)
 {
     // a count past the cycle starts it over; a negative one cannot index a day either
     Attendance_Count = value > 11 || value < 0 ? 0 : value;
-    Byte_Writer w;
-    w.Put_I32(Cloud_Attendance_Year);
-    w.Put_I32(Cloud_Attendance_Yday);
-    w.Put_I32(Attendance_Count);
-    for (int32_t t : Avata_Tiket)
-        w.Put_I32(t);
-    Save_Player_File("Attandance.txt", w);
+    Attendance_Year = Cloud_Attendance_Year;
+    Attendance_Yday = Cloud_Attendance_Yday;
+    Save_Attendance(false);
     Day_Stamp cloud;
     cloud.Year = Cloud_Attendance_Year;
     cloud.Yday = Cloud_Attendance_Yday;

@@ -221,6 +221,11 @@ void Game_Info::Load_Attendance()
         r.Get_I32(stored.Year) && r.Get_I32(stored.Yday) && r.Get_I32(Attendance_Count);
         for (int32_t& t : Avata_Tiket)
             r.Get_I32(t);
+        Attendance_Year = stored.Year;
+        Attendance_Yday = stored.Yday;
+        // a damaged count cannot name a day: a new cycle
+        if (Attendance_Count < 0 || Attendance_Count > 12)
+            Attendance_Count = 0;
         if (Day_Is_New(stored, Today_Stamp())) {
             Attendance_Able = 1;
             if (Attendance_Count >= 12)
@@ -230,6 +235,8 @@ void Game_Info::Load_Attendance()
         }
         return;
     }
+    Attendance_Year = 0;
+    Attendance_Yday = 0;
     Byte_Writer w;
     w.Put_I32(0);
     w.Put_I32(0);
@@ -244,10 +251,9 @@ void Game_Info::Load_Attendance()
 
 bool Game_Info::Save_Attendance(bool send)
 {
-    Day_Stamp today = Today_Stamp();
     Byte_Writer w;
-    w.Put_I32(today.Year);
-    w.Put_I32(today.Yday);
+    w.Put_I32(Attendance_Year);
+    w.Put_I32(Attendance_Yday);
     w.Put_I32(Attendance_Count);
     for (int32_t t : Avata_Tiket)
         w.Put_I32(t);
@@ -255,6 +261,13 @@ bool Game_Info::Save_Attendance(bool send)
     if (send)
         Cloud_Send(Cloud_Op::Attendance);
     return ok;
+}
+
+void Game_Info::Stamp_Attendance_Today()
+{
+    const Day_Stamp today = Today_Stamp();
+    Attendance_Year = today.Year;
+    Attendance_Yday = today.Yday;
 }
 
 // ---- daily bonus, shop ad bonus, event notice

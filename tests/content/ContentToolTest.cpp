@@ -95,7 +95,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     EXPECT_EQ(err, "");
     const std::string written =
         "stage=41\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=0\n"
-        "attendance=1\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
+        "attendance=1\nattendance_count=0\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
         "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n";
     EXPECT_EQ(dir.read("out.txt"), written);
 
@@ -122,10 +122,11 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
     EXPECT_EQ(dir.read("out.txt"), written);
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' first_run=1 attendance=0 stage=0", err), 0) << err;
-    EXPECT_EQ(dir.read("out.txt"),
-              "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
-              "attendance=0\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
-              "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n");
+    EXPECT_EQ(
+        dir.read("out.txt"),
+        "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\nfirst_run=1\n"
+        "attendance=0\nattendance_count=0\nstars=0\nstar_total=0\nstage_stars=\nitems=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
+        "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n");
 
     // refused: nothing written, the key named
     const struct
@@ -156,7 +157,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
         ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "'", err), 0) << err;
         EXPECT_EQ(dir.read("out.txt"),
                   "stage=0\nselect=40\ngold=1234\nhearts=2\nkeys=3\nheart_time=2026-03-02T09:45\n"
-                  "first_run=1\nattendance=0\nstars=0\nstar_total=0\nstage_stars=\n"
+                  "first_run=1\nattendance=0\nattendance_count=0\nstars=0\nstar_total=0\nstage_stars=\n"
                   "items=1+1+1+1+1+1+1\nparts=\noutfit=0+0+0+0+0+0\n"
                   "ticket0=0\nticket1=0\nticket2=0\nticket3=0\nticket4=0\nticket5=0\nmessages=0\n");
     }
@@ -167,7 +168,7 @@ TEST(Content_Tool, PlayerWritesThroughTheGamesSaveCodeAndPrintsItBack)
     // attendance stays untaken
     ASSERT_EQ(Run_Tool(dir, "player" + now + "'" + data + "' stars=20 ticket2=4 ticket5=1", err), 0) << err;
     const std::string out = dir.read("out.txt");
-    EXPECT_NE(out.find("\nattendance=0\nstars=20\nstar_total=0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nattendance=0\nattendance_count=0\nstars=20\nstar_total=0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nticket0=0\nticket1=0\nticket2=4\nticket3=0\nticket4=0\nticket5=1\n"), std::string::npos)
         << out;
     eng::FileUtils::getInstance()->setWritablePath(data);

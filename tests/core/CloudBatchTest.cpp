@@ -121,9 +121,20 @@ TEST_F(Cloud_Batches, EachBatchTheCoreSendsIsFramedAndTypedAsItWas)
          [&] { i.Save_Key_Cloud(); },
          {"Clear=\"NONE\"", "Key=5", "Send=\"NONE\""}},
         {"attendance",
-         [&] { i.Set_Attendance_Count(4); },
+         [&] {
+             i.Set_Attendance_Count(4);
+             i.Stamp_Attendance_Today();
+         },
          [&] { i.Save_Attendance(true); },
          {"Clear=\"NONE\"", "Attendance_year=126", "Attendance_yday=199", "AttendanceCount=4", "Send=\"NONE\""}},
+        {"attendance saved on a later day than its take",
+         [&] {
+             i.Set_Attendance_Count(2);
+             i.Attendance_Year = 125;
+             i.Attendance_Yday = 10;
+         },
+         [&] { i.Save_Attendance(true); },
+         {"Clear=\"NONE\"", "Attendance_year=125", "Attendance_yday=10", "AttendanceCount=2", "Send=\"NONE\""}},
         {"gift code", none, [&] { i.Save_Gift("GIFT7"); }, {"Clear=\"NONE\"", "Gift_Code=\"GIFT7\"", "Send=\"NONE\""}},
         {"special bonus",
          [&] { i.Set_Special_Bonus(3); },

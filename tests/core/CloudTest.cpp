@@ -128,7 +128,10 @@ TEST_F(Cloud, EverySmallSaveSendsExactlyItsBatch)
          [&] { i.Save_Key_Cloud(); },
          {"Key=5"}},
         {"Save_Attendance",
-         [&] { i.Set_Attendance_Count(4); },
+         [&] {
+             i.Set_Attendance_Count(4);
+             i.Stamp_Attendance_Today();
+         },
          [&] { i.Save_Attendance(true); },
          {"Attendance_year=126", "Attendance_yday=199", "AttendanceCount=4"}},
         {"Save_Gift", none, [&] { i.Save_Gift("GIFT7"); }, {"Gift_Code=GIFT7"}},

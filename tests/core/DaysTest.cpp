@@ -1,6 +1,7 @@
 #include "Core_Test.h"
 
 #include "core/Day_Stamp.h"
+#include "core/Purchase_Cycle.h"
 #include "core/Save_Bytes.h"
 
 #include "platform/base/Clock.h"
@@ -252,6 +253,7 @@ TEST_F(Days, AttendanceCycle)
         Set_Day(2026, 6, 15);
         i.Set_Attendance_Count(c.count);
         i.Avata_Tiket[5] = 4;
+        i.Stamp_Attendance_Today();
         ASSERT_TRUE(i.Save_Attendance(false));
         Set_Day(2026, 6, 15 + c.days_later);
         Reset_G();
@@ -259,6 +261,97 @@ TEST_F(Days, AttendanceCycle)
         EXPECT_EQ(G.Info.Get_Attendance_Count(), c.want_count) << c.count << " +" << c.days_later;
         EXPECT_EQ(G.Info.Get_Attendance_Able(), c.want_able);
         EXPECT_EQ(G.Info.Avata_Tiket[5], 4);
+    }
+}
+
+// The attendance file keeps the day of the last take: tickets bought or spent
+// before today's take, then a quit, leave the day on offer.
+TEST_F(Days, AttendanceFileKeepsTheDayOfTheLastTake)
+{
+    enum class Ticket { None, Bought, Spent };
+    struct Case
+    {
+        const char* name;
+        bool file;           // false: a new player
+        Day_Stamp stored;    // the take the file holds
+        int count;           // days taken, as the file holds them
+        Ticket before;       // a ticket save before the calendar is opened
+        bool take;           // today's take, as the calendar makes it
+        Ticket after;        // a ticket save after it
+        bool cloud;          // a cloud restore of (126, 165) and 5 days
+        int restart_days;    // the next start: the same day or later
+        Day_Stamp want_date; // the date the file holds
+        int want_count;
+        int want_able;
+    };
+    const Day_Stamp yesterday{126, 164}, today{126, 165}, none{0, 0};
+    const Case cases[] = {
+        {"bought before the take, same day", true, yesterday, 3, Ticket::Bought, false, Ticket::None, false, 0,
+         yesterday, 3, 1},
+        {"spent before the take, same day", true, yesterday, 3, Ticket::Spent, false, Ticket::None, false, 0, yesterday,
+         3, 1},
+        {"bought, then the take", true, yesterday, 3, Ticket::Bought, true, Ticket::None, false, 0, today, 4, 0},
+        {"the take, then a ticket saved", true, yesterday, 3, Ticket::None, true, Ticket::Bought, false, 0, today, 4,
+         0},
+        {"the take, the next day", true, yesterday, 3, Ticket::None, true, Ticket::Spent, false, 1, today, 4, 1},
+        {"a new file survives ticket saves", false, none, 0, Ticket::Bought, false, Ticket::Spent, false, 0, none, 0,
+         1},
+        {"a restore writes the restored date", true, yesterday, 3, Ticket::Bought, false, Ticket::None, true, 0, today,
+         5, 0},
+        {"a count below the cycle", true, yesterday, -3, Ticket::None, false, Ticket::None, false, 0, yesterday, 0, 1},
+        {"a count past the cycle, taken today", true, today, 50, Ticket::None, false, Ticket::None, false, 0, today, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh_Case();
+        Set_Day(2026, 6, 15);
+        if (c.file) {
+            Byte_Writer w;
+            w.Put_I32(c.stored.Year);
+            w.Put_I32(c.stored.Yday);
+            w.Put_I32(c.count);
+            for (int k = 0; k < 6; ++k)
+                w.Put_I32(2);
+            Write("Attandance.txt", w.Bytes());
+        }
+        Game_Info& i = G.Info;
+        i.Load_Attendance();
+        auto ticket = [&](Ticket t) {
+            if (t == Ticket::Bought) {
+                ASSERT_TRUE(Purchase_Grant(PRODUCT_COSTUME_PACKAGE));
+            } else if (t == Ticket::Spent) {
+                i.Set_Avata_Tiket(0, i.Get_Avata_Tiket(0) - 1);
+                ASSERT_TRUE(i.Save_Attendance(false));
+            }
+        };
+        ticket(c.before);
+        if (c.take) {
+            ASSERT_EQ(i.Get_Attendance_Able(), 1);
+            i.Set_Attendance_Able(0);
+            i.Set_Attendance_Count(i.Get_Attendance_Count() + 1);
+            i.Stamp_Attendance_Today();
+            ASSERT_TRUE(i.Save_Attendance(true));
+        }
+        ticket(c.after);
+        if (c.cloud) {
+            i.Update_Cloud("Attendance_year", 126);
+            i.Update_Cloud("Attendance_yday", 165);
+            i.Update_Cloud("AttendanceCount", 5);
+        }
+        const std::string bytes = Read("Attandance.txt");
+        ASSERT_EQ(bytes.size(), 36u);
+        Byte_Reader r(bytes);
+        Day_Stamp written;
+        r.Get_I32(written.Year) && r.Get_I32(written.Yday);
+        EXPECT_EQ(written.Year, c.want_date.Year);
+        EXPECT_EQ(written.Yday, c.want_date.Yday);
+
+        Set_Day(2026, 6, 15 + c.restart_days);
+        Reset_G();
+        G.Info.Load_Attendance();
+        EXPECT_EQ(G.Info.Get_Attendance_Count(), c.want_count);
+        EXPECT_EQ(G.Info.Get_Attendance_Able(), c.want_able);
     }
 }
 

@@ -79,6 +79,18 @@ std::vector<Save_Layout> Layouts()
                    [](Game_Info& i) { i.Load_Free_Gold(); },
                    [](Game_Info& i) { return i.Save_Free_Gold(); }});
 
+    Saved_File attendance{"Attandance.txt", 36, {}};
+    attendance.fields.push_back(Word("year of the last take", 0, 126, [](Game_Info& i) { return i.Attendance_Year; }));
+    attendance.fields.push_back(Word("day of the last take", 4, 100, [](Game_Info& i) { return i.Attendance_Yday; }));
+    attendance.fields.push_back(Word("days taken", 8, 7, [](Game_Info& i) { return i.Get_Attendance_Count(); }));
+    const int tickets[6] = {3, 8, 1, 9, 2, 5};
+    for (int k = 0; k < 6; ++k)
+        attendance.fields.push_back(Word("ticket " + std::to_string(k), 12 + 4 * static_cast<size_t>(k), tickets[k],
+                                         [k](Game_Info& i) { return i.Get_Avata_Tiket(k); }));
+    all.push_back({{attendance},
+                   [](Game_Info& i) { i.Load_Attendance(); },
+                   [](Game_Info& i) { return i.Save_Attendance(false); }});
+
     Saved_File info{"New_Info.txt", 96, {}};
     const int badges[5] = {1, 0, 1, 0, 1};
     for (int k = 0; k < 5; ++k)
